@@ -1,0 +1,51 @@
+# Entry points: `make run` builds and runs the example, `make test` runs every
+# test. Both install what is missing first (as root, with apt-get).
+JOBS      ?= $(shell nproc)
+BUILD     ?= build
+ASAN_DIR  ?= build-asan
+FUZZ_DIR  ?= build-fuzz
+FUZZ_SECS ?= 60
+CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+LAUNCHER  := $(shell command -v ccache >/dev/null 2>&1 && echo "-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
+
+.PHONY: all deps build run test asan fuzz bench install clean
+
+all: build
+
+deps:
+	sh scripts/install-deps
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) $(LAUNCHER)
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/examples/ticket_example
+
+test: build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
+
+# The whole suite again with address and undefined-behaviour sanitizers.
+asan: deps
+	cmake -S . -B $(ASAN_DIR) $(CMAKE_GEN) $(LAUNCHER) -DVC_SANITIZE=ON -DVC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_DIR) -j $(JOBS) --output-on-failure --no-tests=error
+
+# Every libFuzzer target for FUZZ_SECS seconds each (clang).
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) $(LAUNCHER) -DVC_FUZZ=ON -DBUILD_TESTING=OFF \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	sh scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECS)
+
+bench: build
+	sh scripts/run-benchmarks $(BUILD)
+
+install: build
+	cmake --install $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_DIR) $(FUZZ_DIR)
