@@ -1,0 +1,3 @@
+// Load-time anchor of libnimbic.
+namespace varnholt_driver {
+}
