@@ -4,6 +4,7 @@
  * objects own them.
  */
 #include "sheaf_internal.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +16,6 @@
 #include <vector>
 
 namespace {
-
-/* Collects what the library traces at level 1 while it lives. */
-class TraceCapture {
-  public:
-    TraceCapture() {
-        lines().clear();
-        enableTraceCallback(1, &TraceCapture::collect);
-    }
-    ~TraceCapture() { disableTraceCallback(); }
-    static std::vector<std::string> &lines() {
-        static std::vector<std::string> l;
-        return l;
-    }
-
-  private:
-    static void collect(const char *message) { lines().emplace_back(message); }
-};
 
 /* A small object type whose fields hold every value record, so that the
  * set shortcuts and the ownership rules can be exercised. */
@@ -144,17 +128,17 @@ TEST(RangeTest, NewRangeAcceptsOnlyValidPairs) {
         {-1, 3, 2}, {5, 2, 2}, {-2, -5, 2}, {-1, 0, 2},
     };
     for (const RangePair &c : cases) {
-        TraceCapture trace;
+        sheaf_test::TraceCapture trace;
         sheaf_int_range_s *r = nullptr;
         EXPECT_EQ(c.status, newRange(&r, c.lower, c.upper)) << c.lower << " ~ " << c.upper;
         if (c.status == 0) {
             EXPECT_EQ(c.lower, getLower(r));
             EXPECT_EQ(c.upper, getUpper(r));
-            EXPECT_TRUE(TraceCapture::lines().empty());
+            EXPECT_TRUE(trace.lines().empty());
         } else {
             EXPECT_EQ(nullptr, r);
-            ASSERT_EQ(1u, TraceCapture::lines().size());
-            EXPECT_EQ(kInvalidPairTrace, TraceCapture::lines()[0]);
+            ASSERT_EQ(1u, trace.lines().size());
+            EXPECT_EQ(kInvalidPairTrace, trace.lines()[0]);
         }
         destroyRange(r);
     }
@@ -165,10 +149,10 @@ TEST(RangeTest, SettersRefuseInvalidPairsAndKeepTheRange) {
     sheaf_int_range_s *r = nullptr;
     ASSERT_EQ(0, newRange(&r, 2, 5));
     {
-        TraceCapture trace;
+        sheaf_test::TraceCapture trace;
         EXPECT_EQ(2, setLower(r, 6));
         EXPECT_EQ(2, setUpper(r, 1));
-        EXPECT_EQ(2u, TraceCapture::lines().size());
+        EXPECT_EQ(2u, trace.lines().size());
     }
     EXPECT_EQ("2 ~ 5", rangeText(r));
     EXPECT_EQ(0, setUpper(r, -1));
@@ -201,7 +185,7 @@ TEST(RangeTest, FromStringReadsBothForms) {
         {"1 ~ 99999999999999999999", 2, 0, 0},
     };
     for (const RangeText &c : cases) {
-        TraceCapture quiet;
+        sheaf_test::TraceCapture quiet;
         sheaf_int_range_s *r = nullptr;
         ASSERT_EQ(c.status, newRangeFromString(&r, c.text)) << c.text;
         if (c.status == 0) {
