@@ -52,10 +52,7 @@ enum {
 
 /* Insert-sheet positions: after (Trailer) or before (Header) the page. */
 typedef int sheaf_position_t;
-enum {
-    SHEAF_POSITION_TRAILER = 1,
-    SHEAF_POSITION_HEADER = 2
-};
+enum { SHEAF_POSITION_TRAILER = 1, SHEAF_POSITION_HEADER = 2 };
 
 /* Stitch types. */
 typedef int sheaf_stitch_type_t;
@@ -68,17 +65,11 @@ enum {
 
 /* Folding component types. */
 typedef int sheaf_folding_component_type_t;
-enum {
-    SHEAF_FOLDING_COMPONENT_PARTIAL_PRODUCT = 1,
-    SHEAF_FOLDING_COMPONENT_SHEET = 2
-};
+enum { SHEAF_FOLDING_COMPONENT_PARTIAL_PRODUCT = 1, SHEAF_FOLDING_COMPONENT_SHEET = 2 };
 
 /* Hole-making spacings. */
 typedef int sheaf_holemakingspacing_t;
-enum {
-    SHEAF_HOLE_SPACING_EVEN = 1,
-    SHEAF_HOLE_SPACING_GROUPED2 = 2
-};
+enum { SHEAF_HOLE_SPACING_EVEN = 1, SHEAF_HOLE_SPACING_GROUPED2 = 2 };
 
 /* Media colours: each JDF named colour with its Dark and Light forms. */
 typedef int sheaf_media_color_t;
@@ -153,10 +144,7 @@ enum {
 
 /* Media coating details. */
 typedef int sheaf_media_coating_detail_t;
-enum {
-    SHEAF_MEDIA_COATING_DETAIL_MAGNETIC = 1,
-    SHEAF_MEDIA_COATING_DETAIL_METALLIC_PEARL = 2
-};
+enum { SHEAF_MEDIA_COATING_DETAIL_MAGNETIC = 1, SHEAF_MEDIA_COATING_DETAIL_METALLIC_PEARL = 2 };
 
 /* Number-up presentation directions, named by their JDF keyword. */
 typedef int sheaf_presentation_direction_t;
@@ -173,17 +161,11 @@ enum {
 
 /* Trapping. */
 typedef int sheaf_trapping_t;
-enum {
-    SHEAF_TRAPPING_NONE = 1,
-    SHEAF_TRAPPING_ON = 2
-};
+enum { SHEAF_TRAPPING_NONE = 1, SHEAF_TRAPPING_ON = 2 };
 
 /* Trimming. */
 typedef int sheaf_trimming_t;
-enum {
-    SHEAF_TRIMMING_NONE = 1,
-    SHEAF_TRIMMING_ON = 4
-};
+enum { SHEAF_TRIMMING_NONE = 1, SHEAF_TRIMMING_ON = 4 };
 
 /* Register mark names. */
 typedef int sheaf_register_mark_name_t;
@@ -194,10 +176,7 @@ enum {
 
 /* Trim and bleed mark names. */
 typedef int sheaf_trim_bleed_mark_name_t;
-enum {
-    SHEAF_TRIM_BLEED_MARK_NAME_BLEED_MARK = 1,
-    SHEAF_TRIM_BLEED_MARK_NAME_TRIM_MARK = 2
-};
+enum { SHEAF_TRIM_BLEED_MARK_NAME_BLEED_MARK = 1, SHEAF_TRIM_BLEED_MARK_NAME_TRIM_MARK = 2 };
 
 /* Page rotations. */
 typedef int sheaf_rotation_t;
@@ -210,10 +189,7 @@ enum {
 
 /* Sheet sides. */
 typedef int sheaf_sheet_side_t;
-enum {
-    SHEAF_SHEET_SIDE_BACK = 1,
-    SHEAF_SHEET_SIDE_FRONT = 2
-};
+enum { SHEAF_SHEET_SIDE_BACK = 1, SHEAF_SHEET_SIDE_FRONT = 2 };
 
 /* Sides of the printed sheets. */
 typedef int sheaf_sides_t;
@@ -224,13 +200,10 @@ enum {
     SHEAF_SIDES_TWO_SIDED_FLIP_X = 4,
     SHEAF_SIDES_TWO_SIDED_FLIP_Y = 5
 };
+
 /* Banner-sheet types ("banner-sheet-type"). */
 typedef int sheaf_banner_sheet_type_t;
-enum {
-    SHEAF_BANNER_SHEET_TRAILER = 1,
-    SHEAF_BANNER_SHEET_HEADER = 2,
-    SHEAF_BANNER_SHEET_NONE = 3
-};
+enum { SHEAF_BANNER_SHEET_TRAILER = 1, SHEAF_BANNER_SHEET_HEADER = 2, SHEAF_BANNER_SHEET_NONE = 3 };
 
 /* Insert-sheet contents ("insert-sheet-content"). */
 typedef int sheaf_insert_sheet_content_t;
@@ -244,11 +217,11 @@ enum {
 /* Separator-sheet types ("separator-sheet-type"). */
 typedef int sheaf_separator_sheet_t;
 enum {
-    SHEAF_SEPARATOR_SHEET_TRAILER = 1,       /* job sheet at the end */
-    SHEAF_SEPARATOR_SHEET_HEADER = 2,        /* job sheet at the start */
-    SHEAF_SEPARATOR_SHEET_SLIP_COPY = 3,     /* sheets between copies */
-    SHEAF_SEPARATOR_SHEET_NO_JOB_SHEET = 4,  /* job sheets switched off */
-    SHEAF_SEPARATOR_SHEET_NO_SLIP_COPY = 5   /* sheets between copies switched off */
+    SHEAF_SEPARATOR_SHEET_TRAILER = 1,      /* job sheet at the end */
+    SHEAF_SEPARATOR_SHEET_HEADER = 2,       /* job sheet at the start */
+    SHEAF_SEPARATOR_SHEET_SLIP_COPY = 3,    /* sheets between copies */
+    SHEAF_SEPARATOR_SHEET_NO_JOB_SHEET = 4, /* job sheets switched off */
+    SHEAF_SEPARATOR_SHEET_NO_SLIP_COPY = 5  /* sheets between copies switched off */
 };
 
 /* Kinds of a modification record. */
@@ -310,11 +283,12 @@ SHEAF_API const char *getObjectStringFromParserString(const sheaf_string_pair_s 
  * (value -> keyword, as getStringForEnum) and its reverse lookup
  * fromStrGet<X> (keyword -> value, as getEnumForString).
  */
-#define SHEAF_KEYWORD_TABLE(table, forward, reverse)                                      \
-    SHEAF_API extern const sheaf_keyword_s table[];                                       \
-    SHEAF_API const char *forward(int value);                                             \
+#define SHEAF_KEYWORD_TABLE(table, forward, reverse)                                               \
+    SHEAF_API extern const sheaf_keyword_s table[];                                                \
+    SHEAF_API const char *forward(int value);                                                      \
     SHEAF_API int reverse(const char *keyword);
 
+/* clang-format off */
 SHEAF_KEYWORD_TABLE(boolStrings, getBooleanString, fromStrGetBoolean)
 SHEAF_KEYWORD_TABLE(bindingStrings, getBindingString, fromStrGetBinding)
 SHEAF_KEYWORD_TABLE(bindingEdgeStrings, getBindingEdgeString, fromStrGetBindingEdge)
@@ -402,6 +376,7 @@ SHEAF_KEYWORD_TABLE(printModeStrings, getPrintModeString, fromStrGetPrintMode)
 SHEAF_KEYWORD_TABLE(brightnessStrings, getBrightnessString, fromStrGetBrightness)
 SHEAF_KEYWORD_TABLE(digitalPressModeStrings, getDigitalPressModeString, fromStrGetDigitalPressMode)
 SHEAF_KEYWORD_TABLE(imageSmoothStrings, getImageSmoothString, fromStrGetImageSmooth)
+/* clang-format on */
 
 #undef SHEAF_KEYWORD_TABLE
 
@@ -409,13 +384,17 @@ SHEAF_KEYWORD_TABLE(imageSmoothStrings, getImageSmoothString, fromStrGetImageSmo
  * One row per string-pair table: the table, its forward lookup (library text
  * -> JDF text, as getParserStringFromObjectString) and its reverse lookup
  * (JDF text -> library text, as getObjectStringFromParserString). The empty
- * tables pass every text through unchanged.
+ * tables pass every text through unchanged. jtAttributetoXPathStrings pairs
+ * the job attributes that a modification audit can name with their JDF
+ * location; "media-x-dimension" and "media-y-dimension" share one XPath,
+ * which reads back as "media-x-dimension".
  */
-#define SHEAF_STRING_PAIR_TABLE(table, forward, reverse)                                  \
-    SHEAF_API extern const sheaf_string_pair_s table[];                                   \
-    SHEAF_API const char *forward(const char *object_string);                             \
+#define SHEAF_STRING_PAIR_TABLE(table, forward, reverse)                                           \
+    SHEAF_API extern const sheaf_string_pair_s table[];                                            \
+    SHEAF_API const char *forward(const char *object_string);                                      \
     SHEAF_API const char *reverse(const char *parser_string);
 
+/* clang-format off */
 SHEAF_STRING_PAIR_TABLE(documentFormatStrings, getDocumentFormatString, fromStrGetDocumentFormat)
 SHEAF_STRING_PAIR_TABLE(documentFormatVersionStrings, getDocumentFormatVersionString, fromStrGetDocumentFormatVersion)
 SHEAF_STRING_PAIR_TABLE(jtAttributetoXPathStrings, getXPathFromJtAttr, getAttrNameFromXPath)
@@ -430,6 +409,7 @@ SHEAF_STRING_PAIR_TABLE(processColorModelStrings, getProcessColorModelString, fr
 SHEAF_STRING_PAIR_TABLE(numberUpDistributionStrings, getNumberUpDistributionString, fromStrGetNumberUpDistribution)
 SHEAF_STRING_PAIR_TABLE(outputBinStrings, getOutputBinString, fromStrGetOutputBin)
 SHEAF_STRING_PAIR_TABLE(screeningFamilyStrings, getScreeningFamilyString, fromStrGetScreeningFamily)
+/* clang-format on */
 
 #undef SHEAF_STRING_PAIR_TABLE
 
