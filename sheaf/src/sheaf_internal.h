@@ -155,6 +155,10 @@ bool fieldIsSet(const sheaf_attr_info_s *row, const void *data);
 /* A heap copy of a text (malloc), none for none or when memory runs out. */
 char *copyText(const char *text);
 
+/* The text a trace line shows for a value of the named attribute: a fixed
+ * mask for passwords and PINs, "(null)" for none. */
+const char *traceText(const char *name, const char *value);
+
 } // namespace sheaf
 
 #endif /* SHEAF_INTERNAL_H */
