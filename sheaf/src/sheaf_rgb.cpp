@@ -15,13 +15,13 @@ const int kComponentMax = 255;
 const int kUnread = -1;
 const char kRGBPattern[] = "%d %d %d";
 
-bool isComponent(int v) { return v >= kComponentMin && v <= kComponentMax; }
+bool isComponent(int v) {
+    return v >= kComponentMin && v <= kComponentMax;
+}
 
 /* Stores one component; out-of-range values are refused. */
-int setComponent(sheaf_RGB_s *rgb, int32_t sheaf_RGB_s::*field, int v)
-{
-    if (!rgb || !isComponent(v))
-        return SHEAF_ERR_INVALID;
+int setComponent(sheaf_RGB_s *rgb, int32_t sheaf_RGB_s::*field, int v) {
+    if (!rgb || !isComponent(v)) return SHEAF_ERR_INVALID;
     rgb->*field = v;
     return SHEAF_OK;
 }
@@ -34,13 +34,11 @@ extern "C" {
  * newRGB - a new colour; 2 when out is none or a component is outside 0
  * to 255, 1 out of memory. The caller owns it until it is set.
  */
-SHEAF_API int newRGB(sheaf_RGB_s **out, int red, int green, int blue)
-{
+SHEAF_API int newRGB(sheaf_RGB_s **out, int red, int green, int blue) {
     if (!out || !isComponent(red) || !isComponent(green) || !isComponent(blue))
         return SHEAF_ERR_INVALID;
     auto *rgb = static_cast<sheaf_RGB_s *>(std::malloc(sizeof(sheaf_RGB_s)));
-    if (!rgb)
-        return SHEAF_ERR_MEMORY;
+    if (!rgb) return SHEAF_ERR_MEMORY;
     rgb->red = red;
     rgb->green = green;
     rgb->blue = blue;
@@ -52,10 +50,8 @@ SHEAF_API int newRGB(sheaf_RGB_s **out, int red, int green, int blue)
  * newRGBFromString - a colour from "r g b"; 2 for no text, a missing
  * component or one outside 0 to 255.
  */
-SHEAF_API int newRGBFromString(sheaf_RGB_s **out, const char *text)
-{
-    if (!out || !text)
-        return SHEAF_ERR_INVALID;
+SHEAF_API int newRGBFromString(sheaf_RGB_s **out, const char *text) {
+    if (!out || !text) return SHEAF_ERR_INVALID;
     int red = kUnread, green = kUnread, blue = kUnread;
     int *const fields[] = {&red, &green, &blue};
     sheaf::scanInts(text, kRGBPattern, fields);
@@ -65,34 +61,43 @@ SHEAF_API int newRGBFromString(sheaf_RGB_s **out, const char *text)
 /*
  * destroyRGB - frees a colour; nothing for none.
  */
-SHEAF_API void destroyRGB(sheaf_RGB_s *rgb) { std::free(rgb); }
+SHEAF_API void destroyRGB(sheaf_RGB_s *rgb) {
+    std::free(rgb);
+}
 
 /*
  * setRed, setGreen, setBlue - store a component; 2 outside 0 to 255
  * (unchanged).
  */
-SHEAF_API int setRed(sheaf_RGB_s *rgb, int v) { return setComponent(rgb, &sheaf_RGB_s::red, v); }
-SHEAF_API int setGreen(sheaf_RGB_s *rgb, int v)
-{
+SHEAF_API int setRed(sheaf_RGB_s *rgb, int v) {
+    return setComponent(rgb, &sheaf_RGB_s::red, v);
+}
+SHEAF_API int setGreen(sheaf_RGB_s *rgb, int v) {
     return setComponent(rgb, &sheaf_RGB_s::green, v);
 }
-SHEAF_API int setBlue(sheaf_RGB_s *rgb, int v) { return setComponent(rgb, &sheaf_RGB_s::blue, v); }
+SHEAF_API int setBlue(sheaf_RGB_s *rgb, int v) {
+    return setComponent(rgb, &sheaf_RGB_s::blue, v);
+}
 
 /*
  * getRed, getGreen, getBlue - the component; 0 for none.
  */
-SHEAF_API int getRed(const sheaf_RGB_s *rgb) { return rgb ? rgb->red : 0; }
-SHEAF_API int getGreen(const sheaf_RGB_s *rgb) { return rgb ? rgb->green : 0; }
-SHEAF_API int getBlue(const sheaf_RGB_s *rgb) { return rgb ? rgb->blue : 0; }
+SHEAF_API int getRed(const sheaf_RGB_s *rgb) {
+    return rgb ? rgb->red : 0;
+}
+SHEAF_API int getGreen(const sheaf_RGB_s *rgb) {
+    return rgb ? rgb->green : 0;
+}
+SHEAF_API int getBlue(const sheaf_RGB_s *rgb) {
+    return rgb ? rgb->blue : 0;
+}
 
 /*
  * toStringRGB - "r g b". The buffer holds at least SHEAF_RGB_TEXT_SIZE
  * characters. Returns the buffer, none when either argument is none.
  */
-SHEAF_API char *toStringRGB(char *buffer, const sheaf_RGB_s *rgb)
-{
-    if (!buffer || !rgb)
-        return nullptr;
+SHEAF_API char *toStringRGB(char *buffer, const sheaf_RGB_s *rgb) {
+    if (!buffer || !rgb) return nullptr;
     std::snprintf(buffer, SHEAF_RGB_TEXT_SIZE, "%d %d %d", rgb->red, rgb->green, rgb->blue);
     return buffer;
 }
@@ -100,10 +105,8 @@ SHEAF_API char *toStringRGB(char *buffer, const sheaf_RGB_s *rgb)
 /*
  * cloneRGB - an independent copy; 2 when either is none, 1 out of memory.
  */
-SHEAF_API int cloneRGB(sheaf_RGB_s **out, const sheaf_RGB_s *rgb)
-{
-    if (!out || !rgb)
-        return SHEAF_ERR_INVALID;
+SHEAF_API int cloneRGB(sheaf_RGB_s **out, const sheaf_RGB_s *rgb) {
+    if (!out || !rgb) return SHEAF_ERR_INVALID;
     return newRGB(out, rgb->red, rgb->green, rgb->blue);
 }
 
@@ -111,10 +114,8 @@ SHEAF_API int cloneRGB(sheaf_RGB_s **out, const sheaf_RGB_s *rgb)
  * compareRGB - 0 when all three components are equal (or both are none),
  * else 1.
  */
-SHEAF_API int compareRGB(const sheaf_RGB_s *a, const sheaf_RGB_s *b)
-{
-    if (!a || !b)
-        return a == b ? 0 : 1;
+SHEAF_API int compareRGB(const sheaf_RGB_s *a, const sheaf_RGB_s *b) {
+    if (!a || !b) return a == b ? 0 : 1;
     return (a->red == b->red && a->green == b->green && a->blue == b->blue) ? 0 : 1;
 }
 
@@ -123,15 +124,8 @@ SHEAF_API int compareRGB(const sheaf_RGB_s *a, const sheaf_RGB_s *b)
  *
  * On 0 the object owns the colour; otherwise it stays the caller's.
  */
-SHEAF_API int setRGBAttribute(sheaf_int_object_s *obj, const char *name, sheaf_RGB_s *rgb)
-{
-    sheaf_int_attr_s *attr = nullptr;
-    int rc = newAttribute(&attr, name, VT_RGB, rgb);
-    if (rc != SHEAF_OK)
-        return rc;
-    rc = set(obj, attr);
-    destroyAttribute(attr);
-    return rc;
+SHEAF_API int setRGBAttribute(sheaf_int_object_s *obj, const char *name, sheaf_RGB_s *rgb) {
+    return sheaf::setOne(obj, name, VT_RGB, rgb);
 }
 
 } // extern "C"

@@ -19,13 +19,11 @@ namespace sheaf {
 /* Reads one %d at text: blanks, an optional sign, decimal digits. false
  * when there are no digits or the number does not fit an int; else the
  * value, whether it was written with a minus sign, and the end. */
-inline bool scanOneInt(const char *text, int *value, bool *minus, const char **end)
-{
+inline bool scanOneInt(const char *text, int *value, bool *minus, const char **end) {
     char *stop = nullptr;
     errno = 0;
     long v = std::strtol(text, &stop, 10);
-    if (stop == text || errno == ERANGE || v < INT_MIN || v > INT_MAX)
-        return false;
+    if (stop == text || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
     const char *p = text;
     while (std::isspace(static_cast<unsigned char>(*p)))
         ++p;
@@ -42,8 +40,7 @@ inline bool scanOneInt(const char *text, int *value, bool *minus, const char **e
  * for each number read whether it carried a minus sign (a "-00" offset is
  * 0, yet west of UTC). Returns how many numbers were read. */
 inline int scanInts(const char *text, const char *pattern, int *const values[],
-                    bool *minus = nullptr)
-{
+                    bool *minus = nullptr) {
     int read = 0;
     const char *t = text;
     for (const char *p = pattern; *p; ++p) {
@@ -51,11 +48,9 @@ inline int scanInts(const char *text, const char *pattern, int *const values[],
             int v = 0;
             bool neg = false;
             const char *end = nullptr;
-            if (!scanOneInt(t, &v, &neg, &end))
-                return read;
+            if (!scanOneInt(t, &v, &neg, &end)) return read;
             *values[read] = v;
-            if (minus)
-                minus[read] = neg;
+            if (minus) minus[read] = neg;
             ++read;
             t = end;
             ++p;
