@@ -38,7 +38,8 @@ void runSetCase(sheaf_int_object_s *obj, const SetCase &c) {
     }
     if (c.status != SHEAF_OK) {
         Attr after(get(obj, c.attr));
-        EXPECT_EQ(attributesEqual(before.get(), after.get()), 1) << describe(c) << " changed the value";
+        EXPECT_EQ(attributesEqual(before.get(), after.get()), 1)
+            << describe(c) << " changed the value";
     }
 }
 
