@@ -9,6 +9,7 @@
 #include <vector>
 
 using set_cases::Attr;
+using set_cases::countSet;
 using set_cases::isSet;
 using set_cases::Kind;
 using set_cases::number;
@@ -397,17 +398,6 @@ Obj filledTrimming() {
     EXPECT_EQ(setDoubleAttribute(t.get(), "trimming-width", 210.0), 0);
     EXPECT_EQ(setDoubleAttribute(t.get(), "trimming-offset", 0.0), 0);
     return t;
-}
-
-/* Every attribute that holds a value, read through the get operation. */
-int countSet(sheaf_int_object_s *obj) {
-    sheaf_int_attr_s **list = nullptr;
-    getSetAttributes(obj, &list);
-    int n = 0;
-    while (list && list[n])
-        ++n;
-    freeSetAttributesList(list);
-    return n;
 }
 
 } // namespace

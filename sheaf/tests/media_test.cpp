@@ -9,6 +9,7 @@
 #include <cstring>
 
 using set_cases::Attr;
+using set_cases::countSet;
 using set_cases::isSet;
 using set_cases::Kind;
 using set_cases::number;
@@ -27,16 +28,6 @@ Obj media(const char *name = nullptr) {
     sheaf_int_object_s *m = nullptr;
     EXPECT_EQ(newMedia(&m, name), 0);
     return Obj(m);
-}
-
-int setCount(sheaf_int_object_s *obj) {
-    sheaf_int_attr_s **list = nullptr;
-    getSetAttributes(obj, &list);
-    int n = 0;
-    while (list && list[n])
-        ++n;
-    freeSetAttributesList(list);
-    return n;
 }
 
 } // namespace
@@ -59,9 +50,9 @@ TEST(Media, TableListsItsRowsInOrder) {
 
 TEST(Media, NewMediaStartsNotSet) {
     Obj plain = media("Plain");
-    EXPECT_EQ(setCount(plain.get()), 1);
+    EXPECT_EQ(countSet(plain.get()), 1);
     EXPECT_EQ(text(plain.get(), "media-name"), "Plain");
-    EXPECT_EQ(setCount(media().get()), 0);
+    EXPECT_EQ(countSet(media().get()), 0);
     EXPECT_EQ(number(plain.get(), "media-print-registration-simplex-x"), 999999.0);
     EXPECT_EQ(number(plain.get(), "media-hole-count"), -2);
 

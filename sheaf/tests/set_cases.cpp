@@ -66,6 +66,15 @@ sheaf_int_object_s *objectValue(sheaf_int_object_s *obj, const char *name) {
     return static_cast<sheaf_int_object_s *>(sheaf::firstPointer(a.get()));
 }
 
+int countSet(sheaf_int_object_s *obj) {
+    sheaf_int_attr_s **list = nullptr;
+    getSetAttributes(obj, &list);
+    int n = 0;
+    while (list && list[n]) ++n;
+    freeSetAttributesList(list);
+    return n;
+}
+
 int countNames(char **names) {
     int n = countAttributes(names);
     freeAttributeNames(names);
