@@ -89,7 +89,7 @@ typedef struct element_info_s {
  * UTF-8 result handed to other code with destroyText). Stateless.
  */
 class SHEAF_API UTF8Transcoder {
-public:
+  public:
     /* init - nothing to set up; true. */
     static bool init();
     /* transcode - new UTF-16 copy of at most maxChars units (0: the whole
@@ -246,8 +246,8 @@ SHEAF_API parser_result_s add2ndLvlAttr(XERCES_CPP_NAMESPACE::DOMElement *elemen
 SHEAF_API parser_result_s getAttrs(XERCES_CPP_NAMESPACE::DOMElement *element,
                                    attribute_value_s ***array);
 /* getAttrByName - new record (destroyAttributeValue) or NULL with code 0. */
-SHEAF_API parser_result_s getAttrByName(XERCES_CPP_NAMESPACE::DOMElement *element,
-                                        const char *name, attribute_value_s **attribute);
+SHEAF_API parser_result_s getAttrByName(XERCES_CPP_NAMESPACE::DOMElement *element, const char *name,
+                                        attribute_value_s **attribute);
 SHEAF_API parser_result_s getRunLvlAttrs(XERCES_CPP_NAMESPACE::DOMElement *element,
                                          attribute_value_s ***array);
 SHEAF_API parser_result_s getDocIndexLvlAttrs(XERCES_CPP_NAMESPACE::DOMElement *element,
@@ -335,9 +335,8 @@ SHEAF_API parser_result_s cloneElementAttribute(XERCES_CPP_NAMESPACE::DOMElement
                                                 XERCES_CPP_NAMESPACE::DOMElement *target);
 /* addCellIndexLvlLayoutPreparationParams - move the LayoutPreparationParams
  * below source that carry a RunIndex under target. 12 NULL. */
-SHEAF_API parser_result_s
-addCellIndexLvlLayoutPreparationParams(XERCES_CPP_NAMESPACE::DOMElement *source,
-                                       XERCES_CPP_NAMESPACE::DOMElement *target);
+SHEAF_API parser_result_s addCellIndexLvlLayoutPreparationParams(
+    XERCES_CPP_NAMESPACE::DOMElement *source, XERCES_CPP_NAMESPACE::DOMElement *target);
 
 /* Partition finders: the partition of key = value below element, made when
  * there is none; PartIDKeys as the partition rules say. NULL on failure. */

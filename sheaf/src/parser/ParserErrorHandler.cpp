@@ -10,30 +10,25 @@
 
 namespace {
 
-int narrow(XMLFileLoc location)
-{
+int narrow(XMLFileLoc location) {
     return location > static_cast<XMLFileLoc>(INT_MAX) ? INT_MAX : static_cast<int>(location);
 }
 
 } // namespace
 
-void ParserErrorHandler::warning(const xercesc::SAXParseException &e)
-{
+void ParserErrorHandler::warning(const xercesc::SAXParseException &e) {
     handleException(e);
 }
 
-void ParserErrorHandler::error(const xercesc::SAXParseException &e)
-{
+void ParserErrorHandler::error(const xercesc::SAXParseException &e) {
     handleException(e);
 }
 
-void ParserErrorHandler::fatalError(const xercesc::SAXParseException &e)
-{
+void ParserErrorHandler::fatalError(const xercesc::SAXParseException &e) {
     handleException(e);
 }
 
-void ParserErrorHandler::handleException(const xercesc::SAXParseException &e)
-{
+void ParserErrorHandler::handleException(const xercesc::SAXParseException &e) {
     errorOccurred = 1;
     lineNumber = narrow(e.getLineNumber());
     columnNumber = narrow(e.getColumnNumber());

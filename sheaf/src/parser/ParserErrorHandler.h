@@ -9,7 +9,7 @@
 #include <xercesc/sax/SAXParseException.hpp>
 
 class ParserErrorHandler : public xercesc::HandlerBase {
-public:
+  public:
     void warning(const xercesc::SAXParseException &e) override;
     void error(const xercesc::SAXParseException &e) override;
     void fatalError(const xercesc::SAXParseException &e) override;
@@ -20,7 +20,7 @@ public:
     int getLineNumber() const { return lineNumber; }
     int getColumnNumber() const { return columnNumber; }
 
-private:
+  private:
     int errorOccurred = 0;
     int lineNumber = 0;
     int columnNumber = 0;
