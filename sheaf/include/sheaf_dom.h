@@ -15,6 +15,7 @@
 
 #include "sheaf_defs.h"
 
+#include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
 XERCES_CPP_NAMESPACE_BEGIN
@@ -104,6 +105,29 @@ class SHEAF_API UTF8Transcoder {
     /* release - array-delete *text and set it to NULL. */
     static void release(char **text);
     static void release(XMLCh **text);
+};
+
+/*
+ * ParserErrorHandler - the error handler getDOMDocument gives the parser:
+ * warnings, errors and fatal errors alike mark the parse as failed, at the
+ * position of the last one, and the parser goes on as far as it can.
+ */
+class SHEAF_API ParserErrorHandler : public XERCES_CPP_NAMESPACE::HandlerBase {
+  public:
+    void warning(const XERCES_CPP_NAMESPACE::SAXParseException &e) override;
+    void error(const XERCES_CPP_NAMESPACE::SAXParseException &e) override;
+    void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException &e) override;
+
+    /* handleException - record the problem and trace it. */
+    void handleException(const XERCES_CPP_NAMESPACE::SAXParseException &e);
+    int didErrorOccur() const;
+    int getLineNumber() const;
+    int getColumnNumber() const;
+
+  private:
+    int errorOccurred = 0;
+    int lineNumber = 0;
+    int columnNumber = 0;
 };
 
 SHEAF_BEGIN_DECLS

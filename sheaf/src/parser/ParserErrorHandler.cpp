@@ -2,9 +2,9 @@
  * ParserErrorHandler.cpp - warnings, errors and fatal errors of the parser
  * all mark the parse as failed, at the position of the last one.
  */
-#include "ParserErrorHandler.h"
-
 #include "parser_utils.h"
+
+#include <xercesc/sax/SAXParseException.hpp>
 
 #include <climits>
 
@@ -26,6 +26,18 @@ void ParserErrorHandler::error(const xercesc::SAXParseException &e) {
 
 void ParserErrorHandler::fatalError(const xercesc::SAXParseException &e) {
     handleException(e);
+}
+
+int ParserErrorHandler::didErrorOccur() const {
+    return errorOccurred;
+}
+
+int ParserErrorHandler::getLineNumber() const {
+    return lineNumber;
+}
+
+int ParserErrorHandler::getColumnNumber() const {
+    return columnNumber;
 }
 
 void ParserErrorHandler::handleException(const xercesc::SAXParseException &e) {

@@ -122,15 +122,15 @@ parser_result_s add2ndLvlAttr(DOMElement *element, const attribute_value_s *attr
 }
 
 parser_result_s addRunLvlAttr(DOMElement *element, const attribute_value_s *attribute) {
-    return add1stLvlAttr(element, attribute, "Run");
+    return add1stLvlAttr(element, attribute, kRunLevel.first);
 }
 
 parser_result_s addDocIndexLvlAttr(DOMElement *element, const attribute_value_s *attribute) {
-    return add1stLvlAttr(element, attribute, "DocIndex");
+    return add1stLvlAttr(element, attribute, kDocLevel.first);
 }
 
 parser_result_s addRunIndexLvlAttr(DOMElement *element, const attribute_value_s *attribute) {
-    return add2ndLvlAttr(element, attribute, "Run", "RunIndex", "Run RunIndex");
+    return add2ndLvlAttr(element, attribute, kRunLevel.first, kRunLevel.second, kRunLevel.both);
 }
 
 /*
@@ -140,7 +140,7 @@ parser_result_s addRunIndexLvlAttr(DOMElement *element, const attribute_value_s 
 parser_result_s addDocRunIndexLvlAttr(DOMElement *element, const attribute_value_s *attribute) {
     if (!element || !attribute) return result(SHEAF_ERR_ARG_MISSING);
     if (!attribute->firstLvlValue) return result(SHEAF_ERR_NAME_MISSING);
-    return add2ndLvlAttr(element, attribute, "DocIndex", "DocRunIndex", "DocIndex DocRunIndex");
+    return add2ndLvlAttr(element, attribute, kDocLevel.first, kDocLevel.second, kDocLevel.both);
 }
 
 /*
@@ -239,19 +239,19 @@ parser_result_s get2ndLvlAttrs(DOMElement *element, attribute_value_s ***array,
 }
 
 parser_result_s getRunLvlAttrs(DOMElement *element, attribute_value_s ***array) {
-    return get1stLvlAttrs(element, array, "Run");
+    return get1stLvlAttrs(element, array, kRunLevel.first);
 }
 
 parser_result_s getDocIndexLvlAttrs(DOMElement *element, attribute_value_s ***array) {
-    return get1stLvlAttrs(element, array, "DocIndex");
+    return get1stLvlAttrs(element, array, kDocLevel.first);
 }
 
 parser_result_s getRunIndexLvlAttrs(DOMElement *element, attribute_value_s ***array) {
-    return get2ndLvlAttrs(element, array, "Run", "RunIndex", "Run RunIndex");
+    return get2ndLvlAttrs(element, array, kRunLevel.first, kRunLevel.second, kRunLevel.both);
 }
 
 parser_result_s getDocRunIndexLvlAttrs(DOMElement *element, attribute_value_s ***array) {
-    return get2ndLvlAttrs(element, array, "DocIndex", "DocRunIndex", "DocIndex DocRunIndex");
+    return get2ndLvlAttrs(element, array, kDocLevel.first, kDocLevel.second, kDocLevel.both);
 }
 
 /*

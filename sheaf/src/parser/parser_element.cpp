@@ -175,15 +175,15 @@ parser_result_s add2ndLvlElement(DOMElement *parent, element_info_s *info, const
 }
 
 parser_result_s addRunLvlElement(DOMElement *parent, element_info_s *info) {
-    return add1stLvlElement(parent, info, "Run");
+    return add1stLvlElement(parent, info, kRunLevel.first);
 }
 
 parser_result_s addDocIndexLvlElement(DOMElement *parent, element_info_s *info) {
-    return add1stLvlElement(parent, info, "DocIndex");
+    return add1stLvlElement(parent, info, kDocLevel.first);
 }
 
 parser_result_s addRunIndexLvlElement(DOMElement *parent, element_info_s *info) {
-    return add2ndLvlElement(parent, info, "Run", "RunIndex", "Run RunIndex");
+    return add2ndLvlElement(parent, info, kRunLevel.first, kRunLevel.second, kRunLevel.both);
 }
 
 /*
@@ -192,7 +192,7 @@ parser_result_s addRunIndexLvlElement(DOMElement *parent, element_info_s *info) 
  */
 parser_result_s addDocRunIndexLvlElement(DOMElement *parent, element_info_s *info) {
     if (!info || !info->firstLvlValue) return result(SHEAF_ERR_ARG_MISSING);
-    return add2ndLvlElement(parent, info, "DocIndex", "DocRunIndex", "DocIndex DocRunIndex");
+    return add2ndLvlElement(parent, info, kDocLevel.first, kDocLevel.second, kDocLevel.both);
 }
 
 /*
@@ -203,8 +203,9 @@ parser_result_s addDocRunIndexLvlElement(DOMElement *parent, element_info_s *inf
 parser_result_s addConditionRunIndexLvlElement(DOMElement *parent, element_info_s *info) {
     if (!info || !info->firstLvlValue) return result(SHEAF_ERR_ARG_MISSING);
     if (info->secondLvlValue)
-        return add2ndLvlElement(parent, info, "Condition", "RunIndex", "Condition RunIndex");
-    return add1stLvlElement(parent, info, "Condition");
+        return add2ndLvlElement(parent, info, kConditionLevel.first, kConditionLevel.second,
+                                kConditionLevel.both);
+    return add1stLvlElement(parent, info, kConditionLevel.first);
 }
 
 /*
@@ -276,19 +277,19 @@ parser_result_s get2ndLvlElements(DOMElement *parent, element_info_s ***array, c
 }
 
 parser_result_s getRunLvlElements(DOMElement *parent, element_info_s ***array) {
-    return get1stLvlElements(parent, array, "Run");
+    return get1stLvlElements(parent, array, kRunLevel.first);
 }
 
 parser_result_s getDocIndexLvlElements(DOMElement *parent, element_info_s ***array) {
-    return get1stLvlElements(parent, array, "DocIndex");
+    return get1stLvlElements(parent, array, kDocLevel.first);
 }
 
 parser_result_s getRunIndexLvlElements(DOMElement *parent, element_info_s ***array) {
-    return get2ndLvlElements(parent, array, "Run", "RunIndex", "Run RunIndex");
+    return get2ndLvlElements(parent, array, kRunLevel.first, kRunLevel.second, kRunLevel.both);
 }
 
 parser_result_s getDocRunIndexLvlElements(DOMElement *parent, element_info_s ***array) {
-    return get2ndLvlElements(parent, array, "DocIndex", "DocRunIndex", "DocIndex DocRunIndex");
+    return get2ndLvlElements(parent, array, kDocLevel.first, kDocLevel.second, kDocLevel.both);
 }
 
 /*

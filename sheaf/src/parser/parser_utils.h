@@ -162,6 +162,16 @@ DOMElement *secondPartition(DOMElement *element, const XMLCh *firstKey, const XM
 
 constexpr XMLCh kPartIDKeys[] = u"PartIDKeys";
 
+/* A partition level: its first key, second key and the PartIDKeys of both. */
+struct PartitionLevel {
+    const char *first;
+    const char *second;
+    const char *both;
+};
+constexpr PartitionLevel kRunLevel{"Run", "RunIndex", "Run RunIndex"};
+constexpr PartitionLevel kDocLevel{"DocIndex", "DocRunIndex", "DocIndex DocRunIndex"};
+constexpr PartitionLevel kConditionLevel{"Condition", "RunIndex", "Condition RunIndex"};
+
 /* The partitions of one level, for the getters. visit(partition, first
  * value, second value) returns false to stop (out of memory); the walk
  * then returns false. First level: every child element that has key, only
