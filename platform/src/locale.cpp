@@ -56,9 +56,8 @@ std::wstring decimal_separator() {
     // separator's bytes can be decoded; a numeric locale alone still serves
     // for an ASCII separator.
     ScopedLocale loc(newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t(0)));
-    ScopedLocale numeric_only(loc.get() == locale_t(0)
-                                  ? newlocale(LC_NUMERIC_MASK, "", locale_t(0))
-                                  : locale_t(0));
+    ScopedLocale numeric_only(loc.get() == locale_t(0) ? newlocale(LC_NUMERIC_MASK, "", locale_t(0))
+                                                       : locale_t(0));
     const locale_t use = loc.get() != locale_t(0) ? loc.get() : numeric_only.get();
     if (use == locale_t(0)) return kDefaultSeparator;
     const char *radix = nl_langinfo_l(RADIXCHAR, use);

@@ -17,8 +17,7 @@ class NIMBIC_API PageRangeUtl {
 
     // Sorted by start, overlapping and adjacent ranges merged, written as
     // "1-3,5,7-".
-    static std::wstring
-    ToCanonicalPageRangeString(const std::vector<std::pair<int, int>> &pairs);
+    static std::wstring ToCanonicalPageRangeString(const std::vector<std::pair<int, int>> &pairs);
 };
 
 } // namespace varnholt_driver

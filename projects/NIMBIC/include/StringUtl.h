@@ -19,14 +19,12 @@ NIMBIC_API std::wstring toWstringFromInt(int value);
 // Splits at every occurrence of separator; pieces may be empty. When the text
 // ends with the separator (or is empty) a final empty piece is added only if
 // omitTrailingEmpty is false. An empty separator gives the text as one piece.
-NIMBIC_API std::vector<std::wstring> splitString(const std::wstring &text,
-                                                 const std::wstring &separator,
-                                                 bool omitTrailingEmpty);
+NIMBIC_API std::vector<std::wstring>
+splitString(const std::wstring &text, const std::wstring &separator, bool omitTrailingEmpty);
 
 // As splitString, but a failure while collecting (memory exhausted) returns
 // the pieces collected so far instead of throwing.
-NIMBIC_API std::vector<std::wstring> SplitString(const std::wstring &text,
-                                                 const std::wstring &separator,
-                                                 bool omitTrailingEmpty);
+NIMBIC_API std::vector<std::wstring>
+SplitString(const std::wstring &text, const std::wstring &separator, bool omitTrailingEmpty);
 
 #endif // NIMBIC_STRING_UTL_H

@@ -23,12 +23,14 @@ int fail(int code) {
 // terminator is among them.
 template <typename Ch> std::size_t boundedLength(const Ch *text, std::size_t limit) {
     std::size_t length = 0;
-    while (length < limit && text[length] != Ch(0)) ++length;
+    while (length < limit && text[length] != Ch(0))
+        ++length;
     return length;
 }
 
 template <typename Ch> void copyTerminated(Ch *dest, const Ch *src, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i) dest[i] = src[i];
+    for (std::size_t i = 0; i < length; ++i)
+        dest[i] = src[i];
     dest[length] = Ch(0);
 }
 
@@ -77,9 +79,13 @@ int wcscat_s(wchar_t *dest, size_t size, const wchar_t *src) {
     return boundedAppend(dest, size, src);
 }
 
-int strcpy_s(char *dest, size_t size, const char *src) { return boundedCopy(dest, size, src); }
+int strcpy_s(char *dest, size_t size, const char *src) {
+    return boundedCopy(dest, size, src);
+}
 
-int strcat_s(char *dest, size_t size, const char *src) { return boundedAppend(dest, size, src); }
+int strcat_s(char *dest, size_t size, const char *src) {
+    return boundedAppend(dest, size, src);
+}
 
 int _itow_s(int value, wchar_t *buffer, size_t size, int radix) {
     if (buffer == nullptr || size == 0) return fail(kInvalid);
@@ -98,7 +104,8 @@ int _itow_s(int value, wchar_t *buffer, size_t size, int radix) {
     } while (rest != 0);
     if (negative) reversed[length++] = L'-';
     if (length + 1 > size) return fail(kInvalid);
-    for (std::size_t i = 0; i < length; ++i) buffer[i] = reversed[length - 1 - i];
+    for (std::size_t i = 0; i < length; ++i)
+        buffer[i] = reversed[length - 1 - i];
     buffer[length] = L'\0';
     return kOk;
 }

@@ -1,7 +1,7 @@
 #include "ErrorLogger.h"
 
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -21,7 +21,9 @@ const wchar_t kItemMessage[] = L"Value of %s was reset";
 const wchar_t kValueMessage[] = L"Unexpected value: %s was %s";
 const wchar_t kSheafMessage[] = L"SHEAF internal error occured";
 
-std::wstring orEmpty(const wchar_t *text) { return text != nullptr ? text : L""; }
+std::wstring orEmpty(const wchar_t *text) {
+    return text != nullptr ? text : L"";
+}
 
 // Fills each "%s" of format with the next argument, cut to fit the message
 // buffer.

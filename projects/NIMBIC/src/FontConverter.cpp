@@ -36,7 +36,8 @@ FontConverter::FontMap &FontConverter::psdValue2NimbicValueMap() {
     if (!fonts.empty()) return fonts;
     std::vector<std::pair<std::wstring, std::wstring>> list;
     list.reserve(sizeof kFontPairs / sizeof kFontPairs[0]);
-    for (const FontPair &pair : kFontPairs) list.emplace_back(pair.psd, pair.nimbic);
+    for (const FontPair &pair : kFontPairs)
+        list.emplace_back(pair.psd, pair.nimbic);
     FontMap filled(list.begin(), list.end());
     fonts = std::move(filled);
     return fonts;

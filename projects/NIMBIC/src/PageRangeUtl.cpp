@@ -19,7 +19,9 @@ const std::wstring PAGE_SEPARATOR = L"-";
 const std::wstring RANGE_SEPARATOR = L",";
 const std::wstring END_PAGE_STRING = L"";
 
-bool CmpPageRangeStart(const PagePair &a, const PagePair &b) { return a.first < b.first; }
+bool CmpPageRangeStart(const PagePair &a, const PagePair &b) {
+    return a.first < b.first;
+}
 
 // An open end counts as the last page when ranges are compared.
 std::int64_t comparableEnd(int end) {
@@ -43,8 +45,8 @@ std::wstring rangeText(const PagePair &pair) {
     std::wstring text = ToString(pair.first, 0);
     if (pair.first == pair.second) return text;
     text += PAGE_SEPARATOR;
-    text += pair.second == PageNumberDecomposer::END_PAGE ? END_PAGE_STRING
-                                                          : ToString(pair.second, 0);
+    text +=
+        pair.second == PageNumberDecomposer::END_PAGE ? END_PAGE_STRING : ToString(pair.second, 0);
     return text;
 }
 
@@ -65,7 +67,8 @@ std::wstring PageRangeUtl::ToCanonicalPageRangeString(const std::vector<PagePair
 
     std::vector<std::wstring> texts;
     texts.reserve(ranges.size());
-    for (const PagePair &range : ranges) texts.push_back(rangeText(range));
+    for (const PagePair &range : ranges)
+        texts.push_back(rangeText(range));
     return ConnectStrings(texts, RANGE_SEPARATOR);
 }
 
@@ -84,14 +87,15 @@ std::wstring ToString(int value, unsigned int digits) {
         if (digits == 0) return std::to_wstring(value);
         if (digits > kMaxDigits) return text;
         double scaled = value;
-        for (unsigned int i = 0; i < digits && scaled != 0.0; ++i) scaled /= 10.0;
+        for (unsigned int i = 0; i < digits && scaled != 0.0; ++i)
+            scaled /= 10.0;
         // Fixed notation as printf's "%.*f" in the C locale writes it; the
         // user's decimal point goes in afterwards. After one division the
         // integer part has at most nine digits.
         std::string narrow(digits + 16, '\0');
         const std::to_chars_result written =
-            std::to_chars(&narrow[0], &narrow[0] + narrow.size(), scaled,
-                          std::chars_format::fixed, static_cast<int>(digits));
+            std::to_chars(&narrow[0], &narrow[0] + narrow.size(), scaled, std::chars_format::fixed,
+                          static_cast<int>(digits));
         if (written.ec != std::errc()) return text;
         narrow.resize(static_cast<std::size_t>(written.ptr - narrow.data()));
         text.assign(narrow.begin(), narrow.end());
@@ -103,12 +107,12 @@ std::wstring ToString(int value, unsigned int digits) {
     return text;
 }
 
-std::wstring ConnectStrings(const std::vector<std::wstring> &texts,
-                            const std::wstring &separator) {
+std::wstring ConnectStrings(const std::vector<std::wstring> &texts, const std::wstring &separator) {
     std::wstring joined;
     try {
         std::size_t total = 0;
-        for (const std::wstring &text : texts) total += text.size() + separator.size();
+        for (const std::wstring &text : texts)
+            total += text.size() + separator.size();
         joined.reserve(total);
         for (const std::wstring &text : texts) {
             joined += text;

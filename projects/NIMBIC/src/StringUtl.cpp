@@ -45,7 +45,9 @@ std::string toUtf8String(const std::wstring &text) {
     return narrow;
 }
 
-std::wstring toWstringFromInt(int value) { return std::to_wstring(value); }
+std::wstring toWstringFromInt(int value) {
+    return std::to_wstring(value);
+}
 
 std::vector<std::wstring> splitString(const std::wstring &text, const std::wstring &separator,
                                       bool omitTrailingEmpty) {

@@ -40,7 +40,8 @@ std::vector<std::wstring> TableItemUtl::DecodeRow(const std::wstring &row) {
     const std::size_t end = row.rfind(kRowEnd);
     std::vector<std::wstring> cells =
         splitString(end == std::wstring::npos ? row : row.substr(0, end), kCellSeparator, false);
-    for (std::wstring &cell : cells) cell = Unescape(cell);
+    for (std::wstring &cell : cells)
+        cell = Unescape(cell);
     return cells;
 }
 

@@ -47,12 +47,14 @@ struct Case {
 
 const std::string kNullSrc = "\x01";
 
-std::string repeat(char c, std::size_t n) { return std::string(n, c); }
+std::string repeat(char c, std::size_t n) {
+    return std::string(n, c);
+}
 
 const std::string s259 = repeat('s', 259), s260 = repeat('s', 260);
 
 const Case kCases[] = {
-    // fn            dest  size  src        value radix code  result
+    // function, destination, size, source, value, radix -> code, result
     {Fn::wcscpy_s, "old", 260, s259, 0, 0, 0, s259},
     {Fn::wcscpy_s, "old", 260, s260, 0, 0, ERANGE, ""},
     {Fn::wcscpy_s, "old", 4, "abc", 0, 0, 0, "abc"},

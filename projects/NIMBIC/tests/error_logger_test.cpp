@@ -19,7 +19,9 @@ template <typename Report> std::string captured(Report report) {
 }
 
 // A job ticket's start as the generator makes it.
-void startTicket(ErrorLogger &log) { log.initEventSource(L"drv", L"1.0.0", L"", L"", 2); }
+void startTicket(ErrorLogger &log) {
+    log.initEventSource(L"drv", L"1.0.0", L"", L"", 2);
+}
 
 TEST(ErrorLogger, RecordsAsTheGeneratorStartsThem) {
     ErrorLogger log;
@@ -117,9 +119,8 @@ TEST(ErrorLogger, NullTextsKeepTheEarlierSource) {
 
 TEST(ErrorLogger, NarrowValuesReportAsWideOnes) {
     ErrorLogger wide, narrow;
-    const std::string expected = captured([&] {
-        wide.generateValueErrorLog(L"f", 1, L"resolution", L"600");
-    });
+    const std::string expected =
+        captured([&] { wide.generateValueErrorLog(L"f", 1, L"resolution", L"600"); });
     EXPECT_EQ(captured([&] { narrow.generateSHEAFValueErrorLog(L"f", 1, "resolution", "600"); }),
               expected);
     EXPECT_EQ(expected, "ERROR: [2002] Unexpected value: resolution was 600\n");
@@ -152,7 +153,8 @@ TEST(ErrorLogger, MultibytePiecesAreCutAtWholeCharacters) {
     // 500 two-byte characters: 399 of them fill 798 of the 799 bytes.
     const std::wstring message(500, L'\u00e9');
     std::string expected = "ERROR: [1] ";
-    for (int i = 0; i < 399; ++i) expected += "\xc3\xa9";
+    for (int i = 0; i < 399; ++i)
+        expected += "\xc3\xa9";
     EXPECT_EQ(captured([&] { log.generateErrorLog(L"f", 1, 0, 1, message.c_str()); }),
               expected + "\n");
 }

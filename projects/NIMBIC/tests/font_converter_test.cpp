@@ -61,8 +61,8 @@ TEST(FontConverter, DebugLineCarriesTheNameInUtf8) {
     ASSERT_TRUE(utf8.ok());
     CaptureStderr();
     EXPECT_EQ(FontConverter::toNIMBICValue(L"Futura-M\u00e9dium"), L"");
-    EXPECT_EQ(GetCapturedStderr(),
-              "DEBUG: \"Futura-M\xc3\xa9" "dium\" : Unable to find key in unordered_map.\n");
+    EXPECT_EQ(GetCapturedStderr(), "DEBUG: \"Futura-M\xc3\xa9"
+                                   "dium\" : Unable to find key in unordered_map.\n");
 }
 
 TEST(FontConverter, TableIsOneToOne) {

@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+// glibc's newlocale keeps the search path it builds from LOCPATH, which only
+// the comma-locale tests set; the leak checker is told so.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions() {
+    return "leak:__argz_add_sep\nleak:__argz_create_sep\n";
+}
+
 namespace {
 
 using varnholt_driver::PageDecomposeError_E;

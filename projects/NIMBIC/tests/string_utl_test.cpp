@@ -26,16 +26,17 @@ TEST_F(Utf8Locale, NarrowToWide) {
     } const cases[] = {
         {"", L""},
         {"Courier-Bold", L"Courier-Bold"},
-        {"\xc3\xa9t\xc3\xa9", L"\u00e9t\u00e9"},          // two-byte characters
-        {"\xe2\x82\xac", L"\u20ac"},                       // three bytes
+        {"\xc3\xa9t\xc3\xa9", L"\u00e9t\u00e9"},              // two-byte characters
+        {"\xe2\x82\xac", L"\u20ac"},                          // three bytes
         {"\xf0\x9d\x84\x9e", std::wstring(1, L'\U0001d11e')}, // four bytes
-        {"\xff", L""},                                     // never valid
-        {"ab\xc3", L""},                                   // cut sequence
-        {"\xc3(", L""},                                    // bad continuation
-        {"\xc0\xaf", L""},                                 // overlong form
-        {"\xed\xa0\x80", L""},                             // encoded surrogate
+        {"\xff", L""},                                        // never valid
+        {"ab\xc3", L""},                                      // cut sequence
+        {"\xc3(", L""},                                       // bad continuation
+        {"\xc0\xaf", L""},                                    // overlong form
+        {"\xed\xa0\x80", L""},                                // encoded surrogate
     };
-    for (const Case &c : cases) EXPECT_EQ(toWideString(c.narrow), c.wide) << c.narrow;
+    for (const Case &c : cases)
+        EXPECT_EQ(toWideString(c.narrow), c.wide) << c.narrow;
 }
 
 TEST_F(Utf8Locale, WideToNarrow) {
@@ -49,13 +50,17 @@ TEST_F(Utf8Locale, WideToNarrow) {
         {std::wstring(1, L'\U0001d11e'), "\xf0\x9d\x84\x9e"},
         {std::wstring(L"ok") + wchar_t(-1), ""}, // no character
     };
-    for (const Case &c : cases) EXPECT_EQ(toUtf8String(c.wide), c.narrow);
+    for (const Case &c : cases)
+        EXPECT_EQ(toUtf8String(c.wide), c.narrow);
 }
 
 TEST_F(Utf8Locale, ConvertibleTextRoundTrips) {
-    const std::string texts[] = {"plain", "Gr\xc3\xbc\xc3\x9f" "e", "\xe6\x97\xa5\xe6\x9c\xac",
-                                 "mixed \xf0\x9f\x96\xa8 printer"};
-    for (const std::string &text : texts) EXPECT_EQ(toUtf8String(toWideString(text)), text);
+    const std::string texts[] = {"plain",
+                                 "Gr\xc3\xbc\xc3\x9f"
+                                 "e",
+                                 "\xe6\x97\xa5\xe6\x9c\xac", "mixed \xf0\x9f\x96\xa8 printer"};
+    for (const std::string &text : texts)
+        EXPECT_EQ(toUtf8String(toWideString(text)), text);
 }
 
 TEST(StringUtl, IntToWide) {
@@ -96,11 +101,12 @@ TEST(TableItemUtl, Unescape) {
         std::wstring cell;
         std::wstring text;
     } const cases[] = {
-        {L"plain", L"plain"},     {L"a\\\\b", L"a\\b"}, {L"a\\cb", L"a:b"},
-        {L"a\\rb", L"a;b"},       {L"x\\q", L"x"},      {L"x\\", L"x"},
-        {L"\\s", L""},            {L"\\\\c", L"\\c"},   {L"", L""},
+        {L"plain", L"plain"}, {L"a\\\\b", L"a\\b"}, {L"a\\cb", L"a:b"},
+        {L"a\\rb", L"a;b"},   {L"x\\q", L"x"},      {L"x\\", L"x"},
+        {L"\\s", L""},        {L"\\\\c", L"\\c"},   {L"", L""},
     };
-    for (const Case &c : cases) EXPECT_EQ(TableItemUtl::Unescape(c.cell), c.text) << c.cell.size();
+    for (const Case &c : cases)
+        EXPECT_EQ(TableItemUtl::Unescape(c.cell), c.text) << c.cell.size();
 }
 
 TEST(TableItemUtl, DecodeRow) {
