@@ -11,3 +11,17 @@ add_custom_command(
   COMMENT "Generating the font-name table"
   VERBATIM)
 list(APPEND NIMBIC_GENERATED ${CONVTOOLS_OUT}/font_pairs.inc)
+
+set(CONVTOOLS_CATALOG_DATA
+  ${CONVTOOLS_DATA}/media_catalog_keys.tsv
+  ${CONVTOOLS_DATA}/media_catalog_values.tsv
+  ${CONVTOOLS_DATA}/media_catalog_ranges.tsv)
+add_custom_command(
+  OUTPUT ${CONVTOOLS_OUT}/media_catalog_keys.inc ${CONVTOOLS_OUT}/media_catalog_tables.inc
+  COMMAND ${Python3_EXECUTABLE} ${CONVTOOLS_GEN} catalog ${CONVTOOLS_CATALOG_DATA}
+    ${CONVTOOLS_OUT}/media_catalog_keys.inc ${CONVTOOLS_OUT}/media_catalog_tables.inc
+  DEPENDS ${CONVTOOLS_GEN} ${CONVTOOLS_CATALOG_DATA}
+  COMMENT "Generating the media-catalog tables"
+  VERBATIM)
+list(APPEND NIMBIC_GENERATED
+  ${CONVTOOLS_OUT}/media_catalog_keys.inc ${CONVTOOLS_OUT}/media_catalog_tables.inc)
