@@ -1,8 +1,7 @@
 #include "platform/locale.h"
 
 #include <clocale>
-#include <cstring>
-#include <cwchar>
+#include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -28,22 +27,14 @@ class ScopedLocale {
 };
 
 // The separator bytes are in the locale's own character set, so they are
-// decoded under that locale's character type.
+// decoded under that locale's character type; undecodable bytes give none.
 std::wstring decode(const char *bytes, locale_t loc) {
     const locale_t previous = uselocale(loc);
     std::wstring text;
-    std::mbstate_t state{};
-    const char *cursor = bytes;
-    std::size_t left = std::strlen(bytes);
-    while (left > 0) {
-        wchar_t wc = 0;
-        const std::size_t used = std::mbrtowc(&wc, cursor, left, &state);
-        if (used == 0 || used == static_cast<std::size_t>(-1) ||
-            used == static_cast<std::size_t>(-2))
-            break;
-        text.push_back(wc);
-        cursor += used;
-        left -= used;
+    const std::size_t length = std::mbstowcs(nullptr, bytes, 0);
+    if (length != static_cast<std::size_t>(-1)) {
+        text.resize(length);
+        std::mbstowcs(&text[0], bytes, length);
     }
     uselocale(previous);
     return text;

@@ -23,9 +23,9 @@ class NIMBIC_API PageNumberDecomposer {
     typedef std::pair<int, int> PagePair;
     typedef std::vector<std::wstring> Entry;
 
-    static const int MIN_PAGE = 1;
-    static const int MAX_PAGE = 2147483647;
-    static const int END_PAGE = -1;
+    static constexpr int MIN_PAGE = 1;
+    static constexpr int MAX_PAGE = 2147483647;
+    static constexpr int END_PAGE = -1;
 
     PageNumberDecomposer() = delete;
 
