@@ -29,8 +29,7 @@ class NIMBIC_API MediaCatalogValueConverter {
     static CatalogEntry convertAttribute(PpdEntry &entry);
 
     static std::wstring convertPickoneItemValue(const std::string &name, const std::string &value);
-    static std::wstring convertPickoneItemValue2(const std::string &name,
-                                                 const std::string &value);
+    static std::wstring convertPickoneItemValue2(const std::string &name, const std::string &value);
     static std::wstring convertRangeItemValue(const std::string &name, const std::string &value);
 
     // The value converters; the name is not used.
