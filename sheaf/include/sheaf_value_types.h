@@ -13,6 +13,7 @@ SHEAF_BEGIN_DECLS
 #define SHEAF_RANGE_TEXT_SIZE 44
 #define SHEAF_DATE_TIME_TEXT_SIZE 26
 #define SHEAF_TIME_PERIOD_TEXT_SIZE 100
+#define SHEAF_RGB_TEXT_SIZE 12
 
 /* Page range */
 SHEAF_API int newRange(sheaf_int_range_s **out, long lower, long upper);
@@ -26,7 +27,9 @@ SHEAF_API char *toStringRange(char *buffer, const sheaf_int_range_s *range);
 SHEAF_API int cloneRange(sheaf_int_range_s **out, const sheaf_int_range_s *range);
 SHEAF_API int compareRange(const sheaf_int_range_s *a, const sheaf_int_range_s *b);
 
-/* Date-time */
+/* Date-time. The offset's sign lives in the offset hours (-12 to 14); the
+ * offset minutes are 0 to 59, and negative only for an offset west of UTC
+ * by less than an hour (-00:30 is hours 0, minutes -30). */
 SHEAF_API int newDateTime(sheaf_int_date_time_s **out, int hour, int minute, int second, int month,
                           int day, int year, int offset_hours);
 SHEAF_API int newCurrentDateTime(sheaf_int_date_time_s **out);

@@ -1,0 +1,100 @@
+/*
+ * sheaf_type.cpp - the seven-function pattern shared by every object type:
+ * a type is its TypeDesc plus one-line wrappers named after it.
+ */
+#include "sheaf_internal.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace sheaf {
+
+namespace {
+
+/* Every numeric field starts at its row's not-set default, every array
+ * field without a value (calloc). */
+void initDefaults(const TypeDesc &d, void *data) {
+    for (const sheaf_attr_info_s *row = d.table; row->name; ++row) {
+        void *field = static_cast<char *>(data) + row->field;
+        switch (vtype(row->value_type)) {
+        case VType::Integer:
+            *static_cast<int32_t *>(field) = static_cast<int32_t>(row->not_set_default);
+            break;
+        case VType::Double:
+            *static_cast<double *>(field) = row->not_set_default;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int typeNew(const TypeDesc &d, sheaf_int_object_s **out) {
+    if (!out) return SHEAF_ERR_INVALID;
+    void *data = std::calloc(1, d.data_size);
+    if (!data) return SHEAF_ERR_MEMORY;
+    initDefaults(d, data);
+    if (d.init) d.init(data);
+    sheaf_int_object_s *obj = nullptr;
+    if (newObject(&obj, d.type, data) != SHEAF_OK) {
+        std::free(data);
+        return SHEAF_ERR_MEMORY;
+    }
+    obj->destroy = d.destroy;
+    obj->get = d.get;
+    obj->set = d.set;
+    obj->clone = d.clone;
+    obj->compare = d.compare;
+    *out = obj;
+    return SHEAF_OK;
+}
+
+void typeDestroy(const TypeDesc &d, sheaf_int_object_s *obj, const char *fname) {
+    if (!isValid(obj, d.type)) {
+        sheaf_trace("passed invalid object to %s\n", fname);
+        return;
+    }
+    freeAllAttributes(d.table, obj->data);
+    std::free(obj->data);
+    obj->data = nullptr;
+}
+
+sheaf_int_attr_s *typeGet(const TypeDesc &d, void *data, const char *name) {
+    return genericGet(d.table, data, name, name);
+}
+
+int typeSet(const TypeDesc &d, void *data, sheaf_int_attr_s *attr) {
+    if (!attr) return SHEAF_ERR_INVALID;
+    genericInitAttr(d.table, attr->name, attr);
+    if (d.check) {
+        int status = d.check(data, attr->name, attr);
+        if (status != SHEAF_OK) return status;
+    }
+    resetIterator(attr);
+    return genericSet(d.table, data, attr->name, attr);
+}
+
+int typeClone(const TypeDesc &d, sheaf_int_object_s **out, sheaf_int_object_s *src,
+              int (*make)(sheaf_int_object_s **fresh)) {
+    if (!out || !src) return SHEAF_ERR_INVALID;
+    sheaf_int_object_s *fresh = nullptr;
+    int status = make ? make(&fresh) : typeNew(d, &fresh);
+    if (status != SHEAF_OK) return status;
+    status = genericClone(d.table, src, fresh);
+    if (status != SHEAF_OK) {
+        destroy(fresh);
+        return status;
+    }
+    *out = fresh;
+    return SHEAF_OK;
+}
+
+int typeCompare(const TypeDesc &d, sheaf_int_object_s *a, sheaf_int_object_s *b) {
+    return genericCompare(d.table, a, b);
+}
+
+int typeAttributes(const TypeDesc &d, char ***names) { return genericGetAttributes(d.table, d.rows, names); }
+
+} // namespace sheaf
