@@ -197,7 +197,8 @@ SHEAF_API int cloneJobTicket(sheaf_int_object_s **out, sheaf_int_object_s *ticke
     *out = nullptr;
     sheaf_int_object_s *job = getJob(ticket);
     if (!job) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *job_copy = cloneObject(job);
+    /* extension objects have no clone operation; the copy gets its own */
+    sheaf_int_object_s *job_copy = cloneObject(sheaf::baseObject(job, sheaf::kJobType));
     if (!job_copy) return SHEAF_ERR_MEMORY;
     sheaf_int_object_s *copy = nullptr;
     int status = newJobTicketInfoFromJob(&copy, job_copy);
