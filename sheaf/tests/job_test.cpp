@@ -3,8 +3,8 @@
  * prefix addressing of the shared settings, name lists, the document list,
  * the ticket and its media, and clone, compare and destroy of whole trees.
  */
+#include "set_cases.h"
 #include "sheaf_jdp_internal.h"
-#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +17,15 @@
 #include <string>
 #include <vector>
 
+using set_cases::Attr;
+using set_cases::Kind;
+using set_cases::Obj;
+using set_cases::SetCase;
+using set_cases::text;
 using sheaf_test::newThing;
 using sheaf_test::TraceCapture;
 
 namespace {
-
-struct ObjDeleter {
-    void operator()(sheaf_int_object_s *o) const { destroy(o); }
-};
-struct AttrDeleter {
-    void operator()(sheaf_int_attr_s *a) const { destroyAttribute(a); }
-};
-using Obj = std::unique_ptr<sheaf_int_object_s, ObjDeleter>;
-using Attr = std::unique_ptr<sheaf_int_attr_s, AttrDeleter>;
 
 sheaf_int_range_s *range(long lower, long upper) {
     sheaf_int_range_s *r = nullptr;
@@ -76,12 +72,6 @@ Obj thing(const char *name) {
     return Obj(t);
 }
 
-std::string text(sheaf_int_object_s *obj, const char *name) {
-    Attr a(get(obj, name));
-    const char *t = a ? sheaf::firstString(a.get()) : nullptr;
-    return t ? t : "(none)";
-}
-
 std::string rangeText(sheaf_int_object_s *obj, const char *name) {
     Attr a(get(obj, name));
     auto *r = static_cast<sheaf_int_range_s *>(sheaf::firstPointer(a.get()));
@@ -97,29 +87,11 @@ std::vector<std::string> names(sheaf_int_object_s *obj) {
     return out;
 }
 
-/* The check lines a trace holds: the set shortcuts and attribute frees
- * trace too. */
-std::vector<std::string> checkLines(const TraceCapture &trace) {
-    std::vector<std::string> out;
-    for (const auto &l : trace.lines()) {
-        if (l.rfind("Attempted to", 0) == 0 || l.find("cannot be NULL") != std::string::npos ||
-            l.find("must be a string") != std::string::npos)
-            out.push_back(l);
-    }
-    return out;
-}
-
-enum class Kind { Int, Double, Text, NoValue };
-
+/* A set case for an object of a kind: "job", "document", "page-range",
+ * "page-cell" or "ticket". */
 struct CheckCase {
-    const char *object; /* "job", "document", "page-range", "page-cell", "ticket" */
-    const char *name;
-    Kind kind;
-    int i;
-    double d;
-    const char *s;
-    int status;
-    const char *trace; /* the one check line, or none */
+    const char *object;
+    SetCase c;
 };
 
 Obj make(const std::string &kind) {
@@ -130,123 +102,100 @@ Obj make(const std::string &kind) {
     return ticket(job());
 }
 
-int setCase(sheaf_int_object_s *obj, const CheckCase &c) {
-    switch (c.kind) {
-    case Kind::Int:
-        return setIntegerAttribute(obj, c.name, c.i);
-    case Kind::Double:
-        return setDoubleAttribute(obj, c.name, c.d);
-    case Kind::Text:
-        return setStringAttribute(obj, c.name, c.s);
-    case Kind::NoValue:
-        break;
-    }
-    /* a value record row without a value */
-    sheaf_int_attr_s *a = nullptr;
-    newAttribute(&a, c.name, VT_RANGE, nullptr);
-    int status = set(obj, a);
-    destroyAttribute(a);
-    return status;
-}
-
 const CheckCase kCheckCases[] = {
-    {"job", "job-hold", Kind::Int, 2, 0, nullptr, 2,
-     "Attempted to set boolean attribute job-hold to 2, must be true, false, or not_set.\n"},
-    {"job", "job-hold", Kind::Int, -1, 0, nullptr, 0, nullptr},
-    {"job", "job-hold", Kind::Int, 1, 0, nullptr, 0, nullptr},
-    {"job", "job-use-substitute-color-table", Kind::Int, -2, 0, nullptr, 2,
-     "Attempted to set boolean attribute job-use-substitute-color-table to -2, must be true, false, or not_set.\n"},
-    {"job", "job-toner-limit", Kind::Int, 12, 0, nullptr, 2,
-     "Attempted to set job-toner-limit to 12, must be set to a positive value between 0 and 11.\n"},
-    {"job", "job-toner-limit-text", Kind::Int, -2, 0, nullptr, 2,
-     "Attempted to set job-toner-limit-text to -2, must be set to a positive value between 0 and 11.\n"},
-    {"job", "job-toner-limit", Kind::Int, 11, 0, nullptr, 0, nullptr},
-    {"job", "job-black-substitution-cyan", Kind::Int, 0, 0, nullptr, 0, nullptr},
-    {"job", "job-black-substitution-cyan", Kind::Int, 51, 0, nullptr, 2,
-     "Attempted to set job-black-substitution-cyan to 51, must be set to a value between 1 and 50.\n"},
-    {"job", "job-black-substitution-cyan", Kind::Int, 50, 0, nullptr, 0, nullptr},
-    {"job", "job-copies", Kind::Int, -1, 0, nullptr, 2,
-     "Attempted to set job-copies to -1, must be greater than or equal to 0.\n"},
-    {"job", "job-copies", Kind::Int, 0, 0, nullptr, 0, nullptr},
-    {"job", "job-priority", Kind::Int, 101, 0, nullptr, 2,
-     "Attempted to set job-priority to 101, must be an integer 0-100, inclusive.\n"},
-    {"job", "job-priority", Kind::Int, 100, 0, nullptr, 0, nullptr},
-    {"job", "job-output-resolution-x", Kind::Int, -1, 0, nullptr, 2,
-     "Attempted to set job-output-resolution-x to -1, must be greater than 0.\n"},
-    {"job", "job-jog-offset-amount", Kind::Int, 0, 0, nullptr, 0, nullptr},
-    {"job", "job-convert-rgb-gray-to-black-threshold", Kind::Double, 0, 1.5, nullptr, 2,
+    {"job", {"job-hold", Kind::Int, 2, nullptr, 2,
+     "Attempted to set boolean attribute job-hold to 2, must be true, false, or not_set.\n"}},
+    {"job", {"job-hold", Kind::Int, -1, nullptr, 0, nullptr}},
+    {"job", {"job-hold", Kind::Int, 1, nullptr, 0, nullptr}},
+    {"job", {"job-use-substitute-color-table", Kind::Int, -2, nullptr, 2,
+     "Attempted to set boolean attribute job-use-substitute-color-table to -2, must be true, false, or not_set.\n"}},
+    {"job", {"job-toner-limit", Kind::Int, 12, nullptr, 2,
+     "Attempted to set job-toner-limit to 12, must be set to a positive value between 0 and 11.\n"}},
+    {"job", {"job-toner-limit-text", Kind::Int, -2, nullptr, 2,
+     "Attempted to set job-toner-limit-text to -2, must be set to a positive value between 0 and 11.\n"}},
+    {"job", {"job-toner-limit", Kind::Int, 11, nullptr, 0, nullptr}},
+    {"job", {"job-black-substitution-cyan", Kind::Int, 0, nullptr, 0, nullptr}},
+    {"job", {"job-black-substitution-cyan", Kind::Int, 51, nullptr, 2,
+     "Attempted to set job-black-substitution-cyan to 51, must be set to a value between 1 and 50.\n"}},
+    {"job", {"job-black-substitution-cyan", Kind::Int, 50, nullptr, 0, nullptr}},
+    {"job", {"job-copies", Kind::Int, -1, nullptr, 2,
+     "Attempted to set job-copies to -1, must be greater than or equal to 0.\n"}},
+    {"job", {"job-copies", Kind::Int, 0, nullptr, 0, nullptr}},
+    {"job", {"job-priority", Kind::Int, 101, nullptr, 2,
+     "Attempted to set job-priority to 101, must be an integer 0-100, inclusive.\n"}},
+    {"job", {"job-priority", Kind::Int, 100, nullptr, 0, nullptr}},
+    {"job", {"job-output-resolution-x", Kind::Int, -1, nullptr, 2,
+     "Attempted to set job-output-resolution-x to -1, must be greater than 0.\n"}},
+    {"job", {"job-jog-offset-amount", Kind::Int, 0, nullptr, 0, nullptr}},
+    {"job", {"job-convert-rgb-gray-to-black-threshold", Kind::Real, 1.5, nullptr, 2,
      "Attempted to set job-convert-rgb-gray-to-black-threshold to 1.500000e+00, must be a double between 0 and 1, "
-     "inclusive, or -1 to unset the attribute.\n"},
-    {"job", "job-black-overprint-text-level", Kind::Double, 0, -1.0, nullptr, 0, nullptr},
-    {"job", "job-black-overprint-text-level", Kind::Double, 0, NAN, nullptr, 0, nullptr},
-    {"job", "job-black-overprint-text-level", Kind::Double, 0, 1.0, nullptr, 0, nullptr},
-    {"job", "job-copies-actual", Kind::Double, 0, -0.5, nullptr, 2,
-     "Attempted to set job-copies-actual to -5.000000e-01, must be greater than or equal to 0.\n"},
-    {"job", "job-copies-actual", Kind::Int, -3, 0, nullptr, 2,
-     "Attempted to set job-copies-actual to -3.000000e+00, must be greater than or equal to 0.\n"},
-    {"job", "job-number-up-gutter-y", Kind::Double, 0, -1.0, nullptr, 0, nullptr},
-    {"job", "job-destination-controller-processor-speed", Kind::Double, 0, -1.0, nullptr, 2,
+     "inclusive, or -1 to unset the attribute.\n"}},
+    {"job", {"job-black-overprint-text-level", Kind::Real, -1.0, nullptr, 0, nullptr}},
+    {"job", {"job-black-overprint-text-level", Kind::Real, NAN, nullptr, 0, nullptr}},
+    {"job", {"job-black-overprint-text-level", Kind::Real, 1.0, nullptr, 0, nullptr}},
+    {"job", {"job-copies-actual", Kind::Real, -0.5, nullptr, 2,
+     "Attempted to set job-copies-actual to -5.000000e-01, must be greater than or equal to 0.\n"}},
+    {"job", {"job-copies-actual", Kind::Int, -3, nullptr, 2,
+     "Attempted to set job-copies-actual to -3.000000e+00, must be greater than or equal to 0.\n"}},
+    {"job", {"job-number-up-gutter-y", Kind::Real, -1.0, nullptr, 0, nullptr}},
+    {"job", {"job-destination-controller-processor-speed", Kind::Real, -1.0, nullptr, 2,
      "Attempted to set job-destination-controller-processor-speed to -1.000000e+00, must be greater than or equal "
-     "to 0.\n"},
-    {"job", "job-page-definition", Kind::Text, 0, 0, "123456789", 2,
-     "Attempted to set job-page-definition to 123456789, value must be 8 or fewer characters.\n"},
-    {"job", "job-form-definition", Kind::Text, 0, 0, "12345678", 0, nullptr},
-    {"job", "job-anti-aliasing", Kind::Text, 0, 0, " \t", 2,
-     "Attempted to set job-anti-aliasing to empty string or a string that contains only spaces.\n"},
-    {"job", "job-process-color-model", Kind::Text, 0, 0, "Device CMYK", 2,
-     "Attempted to set job-process-color-model to Device CMYK, Spaces are not allowed.\n"},
-    {"job", "job-trimming-units", Kind::Text, 0, 0, "", 2,
-     "Attempted to set job-trimming-units to empty string or a string that contains only spaces.\n"},
-    {"job", "job-trimming-units", Kind::Text, 0, 0, "pt mm", 0, nullptr},
-    {"job", "job-authentication-login-name", Kind::Text, 0, 0, "", 2,
-     "Attempted to set job-authentication-login-name to an empty string."},
-    {"job", "job-authentication-password", Kind::Text, 0, 0, "", 2,
-     "Attempted to set job-authentication-password to an empty string."},
-    {"job", "job-number-up-distribution", Kind::Text, 0, 0, "a b", 2,
-     "Attempted to set job-number-up-distribution to a b, Spaces are not allowed.\n"},
-    {"job", "job-output-bin-name", Kind::Text, 0, 0, "  ", 2,
-     "Attempted to set job-output-bin-name to empty string or a string that contains only spaces.\n"},
-    {"job", "job-number-up-x", Kind::Int, -1, 0, nullptr, 2,
-     "Attempted to set job-number-up-x to -1. Must be a value greater than 0.\n"},
-    {"job", "job-number-up-scb-lower-left-x", Kind::Double, 0, -1.0, nullptr, 0, nullptr},
-    {"job", "job-number-up-scb-lower-left-x", Kind::Double, 0, -0.5, nullptr, 2,
-     "Attempted to set job-number-up-scb-lower-left-x to -0.500000. Must be a value greater than or equal to 0.\n"},
-    {"job", "job-copies", Kind::Double, 0, 2.0, nullptr, 2, nullptr},
-    {"job", "document-sides", Kind::Int, 1, 0, nullptr, 3, nullptr},
-    {"page-range", "page-range-number-up-x", Kind::Int, -1, 0, nullptr, 2,
-     "Attempted to set page-range-number-up-x to -1. Must be a value greater than 0.\n"},
-    {"page-range", "page-range-process-color-model", Kind::Text, 0, 0, "a b", 2,
-     "Attempted to set page-range-process-color-model to a b, Spaces are not allowed.\n"},
-    {"page-range", "page-range-pages", Kind::NoValue, 0, 0, nullptr, 2,
-     "Attempted to unset required attribute page-range-pages.\n"},
-    {"page-cell", "page-cell-cells", Kind::NoValue, 0, 0, nullptr, 2,
-     "Attempted to unset required attribute page-cell-cells.\n"},
-    {"page-cell", "page-cell-trim-size-x", Kind::Double, 0, 0.0, nullptr, 2,
-     "Attempted to set page-cell-trim-size-x to 0.000000e+00, must be greater than 0.\n"},
-    {"page-cell", "page-cell-trim-size-y", Kind::Double, 0, 999999.0, nullptr, 0, nullptr},
-    {"page-cell", "page-cell-trim-size-y", Kind::Double, 0, NAN, nullptr, 0, nullptr},
-    {"page-cell", "page-cell-clip-box-units", Kind::Text, 0, 0, "", 2,
-     "Attempted to set page-cell-clip-box-units to empty string or a string that contains only spaces.\n"},
-    {"page-cell", "page-cell-rotate-to-match-binding-edge", Kind::Int, 2, 0, nullptr, 2,
+     "to 0.\n"}},
+    {"job", {"job-page-definition", Kind::Text, 0, "123456789", 2,
+     "Attempted to set job-page-definition to 123456789, value must be 8 or fewer characters.\n"}},
+    {"job", {"job-form-definition", Kind::Text, 0, "12345678", 0, nullptr}},
+    {"job", {"job-anti-aliasing", Kind::Text, 0, " \t", 2,
+     "Attempted to set job-anti-aliasing to empty string or a string that contains only spaces.\n"}},
+    {"job", {"job-process-color-model", Kind::Text, 0, "Device CMYK", 2,
+     "Attempted to set job-process-color-model to Device CMYK, Spaces are not allowed.\n"}},
+    {"job", {"job-trimming-units", Kind::Text, 0, "", 2,
+     "Attempted to set job-trimming-units to empty string or a string that contains only spaces.\n"}},
+    {"job", {"job-trimming-units", Kind::Text, 0, "pt mm", 0, nullptr}},
+    {"job", {"job-authentication-login-name", Kind::Text, 0, "", 2,
+     "Attempted to set job-authentication-login-name to an empty string."}},
+    {"job", {"job-authentication-password", Kind::Text, 0, "", 2,
+     "Attempted to set job-authentication-password to an empty string."}},
+    {"job", {"job-number-up-distribution", Kind::Text, 0, "a b", 2,
+     "Attempted to set job-number-up-distribution to a b, Spaces are not allowed.\n"}},
+    {"job", {"job-output-bin-name", Kind::Text, 0, "  ", 2,
+     "Attempted to set job-output-bin-name to empty string or a string that contains only spaces.\n"}},
+    {"job", {"job-number-up-x", Kind::Int, -1, nullptr, 2,
+     "Attempted to set job-number-up-x to -1. Must be a value greater than 0.\n"}},
+    {"job", {"job-number-up-scb-lower-left-x", Kind::Real, -1.0, nullptr, 0, nullptr}},
+    {"job", {"job-number-up-scb-lower-left-x", Kind::Real, -0.5, nullptr, 2,
+     "Attempted to set job-number-up-scb-lower-left-x to -0.500000. Must be a value greater than or equal to 0.\n"}},
+    {"job", {"job-copies", Kind::Real, 2.0, nullptr, 2, nullptr}},
+    {"job", {"document-sides", Kind::Int, 1, nullptr, 3, nullptr}},
+    {"page-range", {"page-range-number-up-x", Kind::Int, -1, nullptr, 2,
+     "Attempted to set page-range-number-up-x to -1. Must be a value greater than 0.\n"}},
+    {"page-range", {"page-range-process-color-model", Kind::Text, 0, "a b", 2,
+     "Attempted to set page-range-process-color-model to a b, Spaces are not allowed.\n"}},
+    {"page-cell", {"page-cell-trim-size-x", Kind::Real, 0.0, nullptr, 2,
+     "Attempted to set page-cell-trim-size-x to 0.000000e+00, must be greater than 0.\n"}},
+    {"page-cell", {"page-cell-trim-size-y", Kind::Real, 999999.0, nullptr, 0, nullptr}},
+    {"page-cell", {"page-cell-trim-size-y", Kind::Real, NAN, nullptr, 0, nullptr}},
+    {"page-cell", {"page-cell-clip-box-units", Kind::Text, 0, "", 2,
+     "Attempted to set page-cell-clip-box-units to empty string or a string that contains only spaces.\n"}},
+    {"page-cell", {"page-cell-rotate-to-match-binding-edge", Kind::Int, 2, nullptr, 2,
      "Attempted to set boolean attribute page-cell-rotate-to-match-binding-edge to 2, must be true, false, or "
-     "not_set.\n"},
-    {"page-cell", "page-cell-output-bin-name", Kind::Text, 0, 0, "", 2,
-     "Attempted to set page-cell-output-bin-name to empty string or a string that contains only spaces.\n"},
-    {"document", "document-checksum", Kind::Text, 0, 0, "0123456789abcdefABCDEF0123456789", 0, nullptr},
-    {"document", "document-checksum", Kind::Text, 0, 0, "0123456789abcdefABCDEF012345678", 2,
-     "Attempted to set document-checksum to 0123456789abcdefABCDEF012345678, must be 32 hexadecimal digits.\n"},
-    {"document", "document-checksum", Kind::Text, 0, 0, "0123456789abcdefABCDEF012345678g", 2,
-     "Attempted to set document-checksum to 0123456789abcdefABCDEF012345678g, must be 32 hexadecimal digits.\n"},
-    {"document", "document-format", Kind::Text, 0, 0, " ", 2,
-     "Attempted to set document-format to empty string or a string that contains only spaces.\n"},
-    {"ticket", "jt-syntax-version", Kind::Text, 0, 0, "2.0", 3, nullptr},
-    {"ticket", "jt-api-version", Kind::Text, 0, 0, "2.0", 3, nullptr},
-    {"ticket", "jt-type", Kind::Text, 0, 0, "   ", 2,
-     "Attempted to set jt-type to empty string or a string that contains only spaces.\n"},
-    {"ticket", "jt-type", Kind::Text, 0, 0, nullptr, 0, nullptr},
-    {"ticket", "jt-jdf-node-id", Kind::Text, 0, 0, "Abc", 0, nullptr},
-    {"ticket", "jt-jdf-node-id", Kind::Text, 0, 0, "_x", 0, nullptr},
-    {"ticket", "jt-jdf-node-id", Kind::Text, 0, 0, nullptr, 2, "jt-jdf-node-id cannot be NULL\n"},
+     "not_set.\n"}},
+    {"page-cell", {"page-cell-output-bin-name", Kind::Text, 0, "", 2,
+     "Attempted to set page-cell-output-bin-name to empty string or a string that contains only spaces.\n"}},
+    {"document", {"document-checksum", Kind::Text, 0, "0123456789abcdefABCDEF0123456789", 0, nullptr}},
+    {"document", {"document-checksum", Kind::Text, 0, "0123456789abcdefABCDEF012345678", 2,
+     "Attempted to set document-checksum to 0123456789abcdefABCDEF012345678, must be 32 hexadecimal digits.\n"}},
+    {"document", {"document-checksum", Kind::Text, 0, "0123456789abcdefABCDEF012345678g", 2,
+     "Attempted to set document-checksum to 0123456789abcdefABCDEF012345678g, must be 32 hexadecimal digits.\n"}},
+    {"document", {"document-format", Kind::Text, 0, " ", 2,
+     "Attempted to set document-format to empty string or a string that contains only spaces.\n"}},
+    {"ticket", {"jt-syntax-version", Kind::Text, 0, "2.0", 3, nullptr}},
+    {"ticket", {"jt-api-version", Kind::Text, 0, "2.0", 3, nullptr}},
+    {"ticket", {"jt-type", Kind::Text, 0, "   ", 2,
+     "Attempted to set jt-type to empty string or a string that contains only spaces.\n"}},
+    {"ticket", {"jt-type", Kind::Text, 0, nullptr, 0, nullptr}},
+    {"ticket", {"jt-jdf-node-id", Kind::Text, 0, "Abc", 0, nullptr}},
+    {"ticket", {"jt-jdf-node-id", Kind::Text, 0, "_x", 0, nullptr}},
+    {"ticket", {"jt-jdf-node-id", Kind::Text, 0, nullptr, 2, "jt-jdf-node-id cannot be NULL\n"}},
 };
 
 const char kNodeIdLine[] = "jt-jdf-node-id must be a string that contains no space or colon (':') characters and "
@@ -256,17 +205,28 @@ const char kNodeIdLine[] = "jt-jdf-node-id must be a string that contains no spa
 
 TEST(JobChecks, StatusAndTraceLine) {
     for (const CheckCase &c : kCheckCases) {
-        SCOPED_TRACE(std::string(c.object) + " " + c.name);
         Obj obj = make(c.object);
+        set_cases::runSetCase(obj.get(), c.c);
+    }
+}
+
+TEST(JobChecks, RequiredRangesCannotBeUnset) {
+    struct Case {
+        Obj obj;
+        const char *name;
+        const char *line;
+    } cases[] = {
+        {pageRange(), "page-range-pages", "Attempted to unset required attribute page-range-pages.\n"},
+        {pageCell(), "page-cell-cells", "Attempted to unset required attribute page-cell-cells.\n"},
+    };
+    for (Case &c : cases) {
+        sheaf_int_attr_s *none = nullptr;
+        ASSERT_EQ(newAttribute(&none, c.name, VT_RANGE, nullptr), 0);
+        Attr owner(none);
         TraceCapture trace;
-        EXPECT_EQ(setCase(obj.get(), c), c.status);
-        std::vector<std::string> lines = checkLines(trace);
-        if (c.trace) {
-            ASSERT_EQ(lines.size(), 1u);
-            EXPECT_EQ(lines[0], c.trace);
-        } else {
-            EXPECT_TRUE(lines.empty()) << lines[0];
-        }
+        EXPECT_EQ(set(c.obj.get(), none), 2);
+        EXPECT_TRUE(trace.contains(c.line));
+        EXPECT_TRUE(set_cases::isSet(c.obj.get(), c.name));
     }
 }
 
@@ -595,24 +555,27 @@ TEST(Ticket, CompareSeesTheJobs) {
     ASSERT_EQ(setIntegerAttribute(getJob(b.get()), "job-copies", 3), 0);
     EXPECT_NE(compareObjects(a.get(), b.get()), 0) << "equal jt- rows, different jobs";
     ASSERT_EQ(setStringAttribute(getJob(a.get()), "job-name", "x"), 0);
+    ASSERT_EQ(setStringAttribute(a.get(), "jt-type", nullptr), 0);
+    ASSERT_EQ(setStringAttribute(a.get(), "jt-comment", "note"), 0);
     Obj c(cloneObj(a.get()));
     ASSERT_TRUE(c);
     EXPECT_EQ(compareObjects(a.get(), c.get()), 0);
     EXPECT_NE(getJob(c.get()), getJob(a.get()));
+    EXPECT_EQ(text(c.get(), "jt-type"), "(none)") << "unset stays unset";
+    EXPECT_EQ(text(c.get(), "jt-comment"), "note");
+    EXPECT_EQ(text(c.get(), "jt-syntax-version"), "1.4");
 }
 
 namespace {
 
-/* A holder of the sheet and binding media rows, standing in for the
- * binding and sheet objects. */
+/* A holder of the special sheets' media rows, standing in for the sheet
+ * objects. */
 struct Holder {
-    void **binding_media;
     void **insert_sheet_media;
     void **separator_sheet_media;
     void **banner_sheet_media;
 };
 const sheaf_attr_info_s kHolderInfo[] = {
-    {"binding-media", offsetof(Holder, binding_media), VT_OBJECT, 0, 0},
     {"insert-sheet-media", offsetof(Holder, insert_sheet_media), VT_OBJECT, 0, 0},
     {"separator-sheet-media", offsetof(Holder, separator_sheet_media), VT_OBJECT, 0, 0},
     {"banner-sheet-media", offsetof(Holder, banner_sheet_media), VT_OBJECT, 0, 0},
@@ -621,7 +584,7 @@ const sheaf_attr_info_s kHolderInfo[] = {
 void destroyHolder(sheaf_int_object_s *);
 sheaf_int_attr_s *getHolder(void *d, const char *n) { return genericGet(kHolderInfo, d, n, n); }
 int setHolder(void *d, sheaf_int_attr_s *a) { return genericSet(kHolderInfo, d, getName(a), a); }
-const sheaf::TypeDesc kHolder = {"TEST_HOLDER", kHolderInfo, 5,       sizeof(Holder), nullptr, nullptr,
+const sheaf::TypeDesc kHolder = {"TEST_HOLDER", kHolderInfo, 4,       sizeof(Holder), nullptr, nullptr,
                                  destroyHolder, getHolder,   setHolder, nullptr,       nullptr};
 void destroyHolder(sheaf_int_object_s *o) { sheaf::typeDestroy(kHolder, o, "destroyHolder"); }
 
@@ -632,23 +595,35 @@ sheaf_int_object_s *holder(const char *row, sheaf_int_object_s *media) {
     return h;
 }
 
+sheaf_int_object_s *media(const char *name) {
+    sheaf_int_object_s *m = nullptr;
+    EXPECT_EQ(newMedia(&m, name), 0);
+    return m;
+}
+
+sheaf_int_object_s *binding(sheaf_int_object_s *cover) {
+    sheaf_int_object_s *b = nullptr;
+    EXPECT_EQ(newBinding(&b, SHEAF_BINDING_COVER_APPLICATION_PARAMS, 0), 0);
+    EXPECT_EQ(setObjectAttribute(b, "binding-media", cover), 0);
+    return b;
+}
+
 } // namespace
 
 TEST(Ticket, GetMediaListsEachMediaOnce) {
     Obj j = job();
-    sheaf_int_object_s *job_media = thing("A4").release();
-    sheaf_int_object_s *tab_media = thing("tab").release();
-    sheaf_int_object_s *separator_media = thing("blue").release();
-    sheaf_int_object_s *range_media = thing("A3").release();
+    sheaf_int_object_s *job_media = media("A4");
+    sheaf_int_object_s *tab_media = media("tab");
+    sheaf_int_object_s *separator_media = media("blue");
+    sheaf_int_object_s *range_media = media("A3");
     ASSERT_EQ(setObjectAttribute(j.get(), "job-media", job_media), 0);
-    ASSERT_EQ(setObjectAttribute(j.get(), "job-binding", holder("binding-media", thing("A4").release())), 0);
-    void *inserts[] = {holder("insert-sheet-media", tab_media), holder("insert-sheet-media", thing("A4").release()),
-                       nullptr};
+    ASSERT_EQ(setObjectAttribute(j.get(), "job-binding", binding(media("A4"))), 0);
+    void *inserts[] = {holder("insert-sheet-media", tab_media), holder("insert-sheet-media", media("A4")), nullptr};
     ASSERT_EQ(setObjectsAttribute(j.get(), "job-insert-sheets", inserts), 0);
     ASSERT_EQ(setObjectAttribute(j.get(), "job-separator-sheets", holder("separator-sheet-media", separator_media)),
               0);
-    void *ranges[] = {pageRange(thing("tab").release()).release(), pageRange().release(),
-                      pageRange(range_media).release(), nullptr};
+    void *ranges[] = {pageRange(media("tab")).release(), pageRange().release(), pageRange(range_media).release(),
+                      nullptr};
     ASSERT_EQ(setObjectsAttribute(j.get(), "job-page-ranges", ranges), 0);
     Obj t = ticket(std::move(j));
 
@@ -775,8 +750,8 @@ bool endsWith(const std::string &s, const char *tail) {
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
-/* Objects for the object rows: filled page ranges and cells where those
- * belong, named things elsewhere. */
+/* Objects for the object rows: filled page ranges and cells, media and
+ * bindings where those belong, named things elsewhere. */
 void *valueFor(const std::string &name) {
     if (endsWith(name, "page-cells")) {
         Obj cell = pageCell();
@@ -788,6 +763,8 @@ void *valueFor(const std::string &name) {
         fill(r.get(), valueFor);
         return r.release();
     }
+    if (endsWith(name, "media") || endsWith(name, "medias")) return media(name.c_str());
+    if (endsWith(name, "binding")) return binding(media("cover"));
     return thing(name.c_str()).release();
 }
 
