@@ -32,13 +32,14 @@ namespace {
 using sheaf::Rule;
 
 constexpr double kUnsetNumber = -1.0;
+const char kNumberUpText[] = "Attempted to set %s to %i. Must be a value greater than 0.\n";
 
 /* Keyed by the name without prefix. */
 const Rule kSharedRules[] = {
     sheaf::noSpaces("number-up-distribution", sheaf::kSpacesText),
     sheaf::notBlank("output-bin-name"),
-    sheaf::intRange("number-up-x", "Attempted to set %s to %i. Must be a value greater than 0.\n", 0),
-    sheaf::intRange("number-up-y", "Attempted to set %s to %i. Must be a value greater than 0.\n", 0),
+    sheaf::intRange("number-up-x", kNumberUpText, 0),
+    sheaf::intRange("number-up-y", kNumberUpText, 0),
 };
 
 /* Scan-box corners: >= 0, or -1 for not set. */

@@ -331,11 +331,31 @@ TEST(NameLists, EveryTypeListsItsOwnThenTheSharedNames) {
     for (const auto &s : shared) expected.push_back("page-range-" + s);
     EXPECT_EQ(names(pageRange().get()), expected);
 
+    expected = {"page-cell-cells",
+                "page-cell-clip-box-lower-left-x",
+                "page-cell-clip-box-lower-left-y",
+                "page-cell-clip-box-units",
+                "page-cell-clip-box-upper-right-x",
+                "page-cell-clip-box-upper-right-y",
+                "page-cell-fit-policy",
+                "page-cell-fit-policy-position-x",
+                "page-cell-fit-policy-position-y",
+                "page-cell-image-shift-back-x",
+                "page-cell-image-shift-back-y",
+                "page-cell-image-shift-front-x",
+                "page-cell-image-shift-front-y",
+                "page-cell-marks",
+                "page-cell-rotation",
+                "page-cell-rotate-policy",
+                "page-cell-rotate-to-match-binding-edge",
+                "page-cell-sheet-side",
+                "page-cell-trim-size-units",
+                "page-cell-trim-size-x",
+                "page-cell-trim-size-y"};
+    for (const auto &s : shared) expected.push_back("page-cell-" + s);
     std::vector<std::string> cell = names(pageCell().get());
+    EXPECT_EQ(cell, expected);
     ASSERT_EQ(cell.size(), 51u);
-    EXPECT_EQ(cell[0], "page-cell-cells");
-    EXPECT_EQ(cell[20], "page-cell-trim-size-y");
-    EXPECT_EQ(cell[21], "page-cell-binding");
     EXPECT_EQ(cell.back(), "page-cell-trimming");
 
     std::vector<std::string> doc = names(document().get());
