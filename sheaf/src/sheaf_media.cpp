@@ -126,43 +126,11 @@ const sheaf::TypeDesc kMedia = {
     nullptr,           checkMedia,    destroyMedia,      getMediaAttrValue,
     setMediaAttrValue, cloneMedia,    compareMedia};
 
-/* The media record of a chain: the first object that is no extension. */
-sheaf_media_s *baseMedia(sheaf_int_object_s *obj) {
-    for (; obj; obj = obj->parent) {
-        if (!obj->is_extension && isValid(obj, kMediaType))
-            return static_cast<sheaf_media_s *>(obj->data);
-    }
-    return nullptr;
-}
-
-/*
- * A clone holds only what its source holds: a value that a check set on
- * the way (the "Custom" name that comes with the intervention) is taken
- * out again where the source has none.
- */
-void dropValuesNotInSource(sheaf_int_object_s *src, sheaf_media_s *copy) {
-    if (!copy) return;
-    for (const sheaf_attr_info_s *row = mediaAttrInfo; row->name; ++row) {
-        if (!sheaf::fieldIsSet(row, copy)) continue;
-        sheaf_int_attr_s *value = get(src, row->name);
-        bool in_source = hasNextValue(value) != 0;
-        destroyAttribute(value);
-        if (in_source) continue;
-        void *field = getPtrToData(row->field, copy);
-        switch (sheaf::vtype(row->value_type)) {
-        case sheaf::VType::Integer:
-            *static_cast<int32_t *>(field) = static_cast<int32_t>(row->not_set_default);
-            break;
-        case sheaf::VType::Double:
-            *static_cast<double *>(field) = row->not_set_default;
-            break;
-        default: {
-            void **&array = *static_cast<void ***>(field);
-            freeAttribute(array, row->value_type, nullptr);
-            array = nullptr;
-        }
-        }
-    }
+bool holdsName(sheaf_int_object_s *media) {
+    sheaf_int_attr_s *name = get(media, kMediaName);
+    bool held = hasNextValue(name) != 0;
+    destroyAttribute(name);
+    return held;
 }
 
 } // namespace
@@ -241,7 +209,9 @@ SHEAF_API int cloneMedia(sheaf_int_object_s **out, sheaf_int_object_s *src) {
         }
     }
     genericClone(mediaAttrInfo, src, copy);
-    dropValuesNotInSource(src, baseMedia(copy));
+    /* The intervention names the copy "Custom" on its way in; a source
+     * without a name keeps a copy without one. */
+    if (!holdsName(src) && holdsName(copy)) setStringAttribute(copy, kMediaName, nullptr);
     *out = copy;
     return SHEAF_OK;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 using set_cases::Attr;
+using set_cases::countSet;
 using set_cases::isSet;
 using set_cases::Kind;
 using set_cases::number;
@@ -29,15 +30,6 @@ Obj media(const char *name = nullptr) {
     return Obj(m);
 }
 
-int setCount(sheaf_int_object_s *obj) {
-    sheaf_int_attr_s **list = nullptr;
-    getSetAttributes(obj, &list);
-    int n = 0;
-    while (list && list[n]) ++n;
-    freeSetAttributesList(list);
-    return n;
-}
-
 } // namespace
 
 TEST(Media, TableListsItsRowsInOrder) {
@@ -50,16 +42,17 @@ TEST(Media, TableListsItsRowsInOrder) {
     freeAttributeNames(names);
 
     Obj m = media();
-    EXPECT_EQ(set_cases::countNames(getAttributeNames(m.get())), 89) << "listed through the name map";
+    EXPECT_EQ(set_cases::countNames(getAttributeNames(m.get())), 89)
+        << "listed through the name map";
     EXPECT_STREQ(getObjectType(m.get()), "SHEAF_MEDIA");
     EXPECT_EQ(getIsExtension(m.get()), 0);
 }
 
 TEST(Media, NewMediaStartsNotSet) {
     Obj plain = media("Plain");
-    EXPECT_EQ(setCount(plain.get()), 1);
+    EXPECT_EQ(countSet(plain.get()), 1);
     EXPECT_EQ(text(plain.get(), "media-name"), "Plain");
-    EXPECT_EQ(setCount(media().get()), 0);
+    EXPECT_EQ(countSet(media().get()), 0);
     EXPECT_EQ(number(plain.get(), "media-print-registration-simplex-x"), 999999.0);
     EXPECT_EQ(number(plain.get(), "media-hole-count"), -2);
 
@@ -96,7 +89,8 @@ TEST(Media, ChecksAndTraces) {
         {"media-hole-count", Kind::Int, -2, nullptr, 0, nullptr},
         {"media-hole-count", Kind::Int, -1, nullptr, 0, nullptr},
         {"media-preprinted", Kind::Int, 2, nullptr, 2,
-         "Attempted to set media-preprinted to 2, must be \t\t\t\t\t\t\ttrue, false, or not_set.\n"},
+         "Attempted to set media-preprinted to 2, must be \t\t\t\t\t\t\ttrue, false, or "
+         "not_set.\n"},
         {"media-sensitive-side", Kind::Int, -5, nullptr, 2,
          "Attempted to set media-sensitive-side to -5, must be \t\t\t\t\t\t\ttrue, false, or "
          "not_set.\n"},
@@ -125,7 +119,8 @@ TEST(Media, ChecksAndTraces) {
          "Attempted to set media-tab-shift to nan, must be \t\t\t\t\t\t\tgreater than or equal to "
          "0.\n"},
         {"media-weight", Kind::Int, -3, nullptr, 2,
-         "Attempted to set media-weight to -3, must be \t\t\t\t\t\t\tgreater than or equal to 0.\n"},
+         "Attempted to set media-weight to -3, must be \t\t\t\t\t\t\tgreater than or equal to "
+         "0.\n"},
         {"media-weight", Kind::Real, 80.0, nullptr, 0, nullptr},
         {"media-x-dimension", Kind::Real, -1.0, nullptr, 2,
          "Attempted to set media-x-dimension to -1, must be \t\t\t\t\t\t\tgreater than 0.\n"},
@@ -143,7 +138,8 @@ TEST(Media, ChecksAndTraces) {
         {"media-no-such", Kind::Int, 3, nullptr, 3, nullptr},
     };
     Obj m = media();
-    for (const auto &c : cases) set_cases::runSetCase(m.get(), c);
+    for (const auto &c : cases)
+        set_cases::runSetCase(m.get(), c);
     EXPECT_EQ(number(m.get(), "media-weight"), 80.0);
 }
 
@@ -159,7 +155,8 @@ TEST(Media, CustomDimensionNamesTheMedia) {
         {kIntervention, Kind::Int, -1, nullptr, 0, nullptr},
         {"media-name", Kind::Text, 0, "Plain", 0, nullptr},
     };
-    for (const auto &c : cases) set_cases::runSetCase(m.get(), c);
+    for (const auto &c : cases)
+        set_cases::runSetCase(m.get(), c);
     EXPECT_EQ(text(m.get(), "media-name"), "Plain");
 }
 
@@ -254,7 +251,9 @@ void *createExt() {
     auto *v = static_cast<int *>(std::calloc(1, sizeof(int)));
     return v;
 }
-void destroyExt(sheaf_int_object_s *obj) { std::free(getData(obj)); }
+void destroyExt(sheaf_int_object_s *obj) {
+    std::free(getData(obj));
+}
 sheaf_int_attr_s *getExt(void *data, const char *name) {
     if (std::strcmp(name, "ext-value") != 0) return nullptr;
     sheaf_int_attr_s *a = nullptr;
@@ -279,7 +278,7 @@ int compareExt(sheaf_int_object_s *a, sheaf_int_object_s *b) {
 class MediaExtension : public ::testing::Test {
   protected:
     void SetUp() override {
-        media_extension_functions[0] = {createExt, destroyExt, getExt, setExt,
+        media_extension_functions[0] = {createExt, destroyExt, getExt,   setExt,
                                         nullptr,   nullptr,    cloneExt, compareExt};
     }
     void TearDown() override {

@@ -38,7 +38,8 @@ void runSetCase(sheaf_int_object_s *obj, const SetCase &c) {
     }
     if (c.status != SHEAF_OK) {
         Attr after(get(obj, c.attr));
-        EXPECT_EQ(attributesEqual(before.get(), after.get()), 1) << describe(c) << " changed the value";
+        EXPECT_EQ(attributesEqual(before.get(), after.get()), 1)
+            << describe(c) << " changed the value";
     }
 }
 
@@ -63,6 +64,15 @@ std::string text(sheaf_int_object_s *obj, const char *name) {
 sheaf_int_object_s *objectValue(sheaf_int_object_s *obj, const char *name) {
     Attr a(get(obj, name));
     return static_cast<sheaf_int_object_s *>(sheaf::firstPointer(a.get()));
+}
+
+int countSet(sheaf_int_object_s *obj) {
+    sheaf_int_attr_s **list = nullptr;
+    getSetAttributes(obj, &list);
+    int n = 0;
+    while (list && list[n]) ++n;
+    freeSetAttributesList(list);
+    return n;
 }
 
 int countNames(char **names) {

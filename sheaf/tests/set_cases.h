@@ -43,6 +43,8 @@ double number(sheaf_int_object_s *obj, const char *name);
 std::string text(sheaf_int_object_s *obj, const char *name);
 /* The first object value of an attribute (lent), or none. */
 sheaf_int_object_s *objectValue(sheaf_int_object_s *obj, const char *name);
+/* How many attributes of an object hold a value (getSetAttributes). */
+int countSet(sheaf_int_object_s *obj);
 /* How many names a list holds; frees the list. */
 int countNames(char **names);
 
