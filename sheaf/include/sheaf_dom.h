@@ -15,6 +15,7 @@
 
 #include "sheaf_defs.h"
 
+#include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
 XERCES_CPP_NAMESPACE_BEGIN
@@ -89,7 +90,7 @@ typedef struct element_info_s {
  * UTF-8 result handed to other code with destroyText). Stateless.
  */
 class SHEAF_API UTF8Transcoder {
-public:
+  public:
     /* init - nothing to set up; true. */
     static bool init();
     /* transcode - new UTF-16 copy of at most maxChars units (0: the whole
@@ -104,6 +105,29 @@ public:
     /* release - array-delete *text and set it to NULL. */
     static void release(char **text);
     static void release(XMLCh **text);
+};
+
+/*
+ * ParserErrorHandler - the error handler getDOMDocument gives the parser:
+ * warnings, errors and fatal errors alike mark the parse as failed, at the
+ * position of the last one, and the parser goes on as far as it can.
+ */
+class SHEAF_API ParserErrorHandler : public XERCES_CPP_NAMESPACE::HandlerBase {
+  public:
+    void warning(const XERCES_CPP_NAMESPACE::SAXParseException &e) override;
+    void error(const XERCES_CPP_NAMESPACE::SAXParseException &e) override;
+    void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException &e) override;
+
+    /* handleException - record the problem and trace it. */
+    void handleException(const XERCES_CPP_NAMESPACE::SAXParseException &e);
+    int didErrorOccur() const;
+    int getLineNumber() const;
+    int getColumnNumber() const;
+
+  private:
+    int errorOccurred = 0;
+    int lineNumber = 0;
+    int columnNumber = 0;
 };
 
 SHEAF_BEGIN_DECLS
@@ -246,8 +270,8 @@ SHEAF_API parser_result_s add2ndLvlAttr(XERCES_CPP_NAMESPACE::DOMElement *elemen
 SHEAF_API parser_result_s getAttrs(XERCES_CPP_NAMESPACE::DOMElement *element,
                                    attribute_value_s ***array);
 /* getAttrByName - new record (destroyAttributeValue) or NULL with code 0. */
-SHEAF_API parser_result_s getAttrByName(XERCES_CPP_NAMESPACE::DOMElement *element,
-                                        const char *name, attribute_value_s **attribute);
+SHEAF_API parser_result_s getAttrByName(XERCES_CPP_NAMESPACE::DOMElement *element, const char *name,
+                                        attribute_value_s **attribute);
 SHEAF_API parser_result_s getRunLvlAttrs(XERCES_CPP_NAMESPACE::DOMElement *element,
                                          attribute_value_s ***array);
 SHEAF_API parser_result_s getDocIndexLvlAttrs(XERCES_CPP_NAMESPACE::DOMElement *element,
@@ -335,9 +359,8 @@ SHEAF_API parser_result_s cloneElementAttribute(XERCES_CPP_NAMESPACE::DOMElement
                                                 XERCES_CPP_NAMESPACE::DOMElement *target);
 /* addCellIndexLvlLayoutPreparationParams - move the LayoutPreparationParams
  * below source that carry a RunIndex under target. 12 NULL. */
-SHEAF_API parser_result_s
-addCellIndexLvlLayoutPreparationParams(XERCES_CPP_NAMESPACE::DOMElement *source,
-                                       XERCES_CPP_NAMESPACE::DOMElement *target);
+SHEAF_API parser_result_s addCellIndexLvlLayoutPreparationParams(
+    XERCES_CPP_NAMESPACE::DOMElement *source, XERCES_CPP_NAMESPACE::DOMElement *target);
 
 /* Partition finders: the partition of key = value below element, made when
  * there is none; PartIDKeys as the partition rules say. NULL on failure. */

@@ -22,18 +22,29 @@ const char kDocumentType[] = "SHEAF_DOCUMENT";
 const char kPageRangeType[] = "SHEAF_PAGE_RANGE";
 const char kPageCellType[] = "SHEAF_PAGE_CELL";
 
-const char kTraceBlank[] = "Attempted to set %s to empty string or a string that contains only spaces.\n";
-const char kTraceSpaces[] = "Attempted to set %s to %s, Spaces are not allowed.\n";
-const char kTraceThreeState[] = "Attempted to set boolean attribute %s to %i, must be true, false, or not_set.\n";
-const char kTraceUnsetRequired[] = "Attempted to unset required attribute %s.\n";
+const char kSpacesText[] = "Attempted to set %s to %s, Spaces are not allowed.\n";
+const char kThreeStateText[] = "Attempted to set boolean attribute %s to %i, must be true, false, or not_set.\n";
 
 } // namespace sheaf
 
 namespace {
 
-using sheaf::holdsValue;
+using sheaf::Rule;
 
-int checkShared(void *data, const char *name, sheaf_int_attr_s *attr);
+constexpr double kUnsetNumber = -1.0;
+const char kNumberUpText[] = "Attempted to set %s to %i. Must be a value greater than 0.\n";
+
+/* Keyed by the name without prefix. */
+const Rule kSharedRules[] = {
+    sheaf::noSpaces("number-up-distribution", sheaf::kSpacesText),
+    sheaf::notBlank("output-bin-name"),
+    sheaf::intRange("number-up-x", kNumberUpText, 0),
+    sheaf::intRange("number-up-y", kNumberUpText, 0),
+};
+
+/* Scan-box corners: >= 0, or -1 for not set. */
+const char *const kScanBoxRows[] = {"number-up-scb-lower-left-x", "number-up-scb-lower-left-y",
+                                    "number-up-scb-upper-right-x", "number-up-scb-upper-right-y"};
 
 const sheaf::TypeDesc kJdp = {sheaf::kAbstractJdpType,
                               abstract_jdp_info,
@@ -47,23 +58,24 @@ const sheaf::TypeDesc kJdp = {sheaf::kAbstractJdpType,
                               nullptr, /* cloned through its owner */
                               compareAbstractJDP};
 
-bool named(const char *key, const char *name) { return std::strcmp(key, name) == 0; }
-
-/* The checks by the name without prefix; the traces print the full name. */
-int checkShared(void *data, const char *name, sheaf_int_attr_s *attr) {
-    const char *key = removePrefix(static_cast<sheaf_abstract_jdp_s *>(data)->prefix, name);
-    if (!holdsValue(attr)) return SHEAF_OK;
-    if (named(key, "number-up-distribution")) return sheaf::refuseSpaces(name, attr);
-    if (named(key, "output-bin-name")) return sheaf::refuseBlank(name, attr);
-    int i = 0;
-    if ((named(key, "number-up-x") || named(key, "number-up-y")) && sheaf::firstInt(attr, &i) && i < 0) {
-        sheaf_trace("Attempted to set %s to %i. Must be a value greater than 0.\n", name, i);
-        return SHEAF_ERR_INVALID;
+/* The rules of a key, run as rules of the full name so that their traces
+ * name the attribute as the client did. */
+int runSharedRules(const char *key, const char *name, sheaf_int_attr_s *attr) {
+    for (Rule rule : kSharedRules) {
+        if (std::strcmp(rule.attr, key) != 0) continue;
+        rule.attr = name;
+        int status = sheaf::runRules(&rule, 1, name, attr);
+        if (status != SHEAF_OK) return status;
     }
+    return SHEAF_OK;
+}
+
+int checkShared(const char *key, const char *name, sheaf_int_attr_s *attr) {
+    int status = runSharedRules(key, name, attr);
+    if (status != SHEAF_OK || !sheaf::holdsValue(attr)) return status;
     double d = 0.0;
-    if ((named(key, "number-up-scb-lower-left-x") || named(key, "number-up-scb-lower-left-y") ||
-         named(key, "number-up-scb-upper-right-x") || named(key, "number-up-scb-upper-right-y")) &&
-        sheaf::firstNumber(attr, &d) && d < 0 && d != -1) {
+    for (const char *row : kScanBoxRows) {
+        if (std::strcmp(key, row) != 0 || !sheaf::firstNumber(attr, &d) || !(d < 0 && d != kUnsetNumber)) continue;
         sheaf_trace("Attempted to set %s to %f. Must be a value greater than or equal to 0.\n", name, d);
         return SHEAF_ERR_INVALID;
     }
@@ -73,38 +85,6 @@ int checkShared(void *data, const char *name, sheaf_int_attr_s *attr) {
 } // namespace
 
 namespace sheaf {
-
-bool holdsValue(sheaf_int_attr_s *attr) {
-    resetIterator(attr);
-    if (!hasNextValue(attr)) return false;
-    return isNumeric(vtype(attr->value_type)) || pointerAt(attr, 0) != nullptr;
-}
-
-int refuseBlank(const char *name, sheaf_int_attr_s *attr) {
-    if (!isBlank(firstString(attr))) return SHEAF_OK;
-    sheaf_trace(kTraceBlank, name);
-    return SHEAF_ERR_INVALID;
-}
-
-int refuseSpaces(const char *name, sheaf_int_attr_s *attr) {
-    const char *text = firstString(attr);
-    if (!isBlank(text) && !hasBlankChar(text)) return SHEAF_OK;
-    sheaf_trace(kTraceSpaces, name, traceText(name, text));
-    return SHEAF_ERR_INVALID;
-}
-
-int refuseThreeState(const char *name, sheaf_int_attr_s *attr) {
-    int v = 0;
-    if (!firstInt(attr, &v) || v == 0 || v == 1 || v == -1) return SHEAF_OK;
-    sheaf_trace(kTraceThreeState, name, v);
-    return SHEAF_ERR_INVALID;
-}
-
-int refuseUnset(const char *name, sheaf_int_attr_s *attr) {
-    if (holdsValue(attr)) return SHEAF_OK;
-    sheaf_trace(kTraceUnsetRequired, name);
-    return SHEAF_ERR_INVALID;
-}
 
 int typeNewShared(const TypeDesc &d, const char *prefix, sheaf_int_object_s **out) {
     if (!out) return SHEAF_ERR_INVALID;
@@ -146,6 +126,19 @@ int typeCompareShared(const TypeDesc &d, sheaf_int_object_s *a, sheaf_int_object
 
 int typeAttributesShared(const TypeDesc &d, const char *prefix, char ***names) {
     return genericGetAttributesExt(d.table, d.rows, names, getJDPAttributes, prefix);
+}
+
+int setEveryPage(sheaf_int_object_s *obj, const char *name) {
+    sheaf_int_range_s *pages = nullptr;
+    int status = newRange(&pages, 0, -1);
+    if (status != SHEAF_OK) return status;
+    status = setObjectAttribute(obj, name, pages);
+    if (status != SHEAF_OK) destroyRange(pages);
+    return status;
+}
+
+int extensionCompare(const sheaf_extension_entry_s *table, sheaf_int_object_s *a, sheaf_int_object_s *b) {
+    return table[0].compare ? table[0].compare(a, b) : 0;
 }
 
 void keepUnsetRows(sheaf_int_object_s *src, sheaf_int_object_s *copy, const char *const *names) {
@@ -215,7 +208,7 @@ SHEAF_API int setJDPAttrValue(void *data, sheaf_int_attr_s *attr) {
     if (!data || !attr) return SHEAF_ERR_INVALID;
     const char *key = removePrefix(static_cast<sheaf_abstract_jdp_s *>(data)->prefix, attr->name);
     genericInitAttr(abstract_jdp_info, key, attr);
-    int status = checkShared(data, attr->name, attr);
+    int status = checkShared(key, attr->name, attr);
     if (status != SHEAF_OK) return status;
     resetIterator(attr);
     return genericSet(abstract_jdp_info, data, key, attr);

@@ -20,15 +20,17 @@ bool isChecksum(const char *text) {
     return std::strlen(text) == kChecksumDigits && std::strspn(text, kHexDigits) == kChecksumDigits;
 }
 
+const sheaf::Rule kDocumentRules[] = {
+    sheaf::notBlank("document-format"),
+};
+
 int checkDocument(void *, const char *name, sheaf_int_attr_s *attr) {
-    if (!sheaf::holdsValue(attr)) return SHEAF_OK;
-    const char *text = sheaf::firstString(attr);
-    if (std::strcmp(name, "document-checksum") == 0 && text && !isChecksum(text)) {
+    const char *text = sheaf::holdsValue(attr) ? sheaf::firstString(attr) : nullptr;
+    if (text && std::strcmp(name, "document-checksum") == 0 && !isChecksum(text)) {
         sheaf_trace("Attempted to set %s to %s, must be 32 hexadecimal digits.\n", name, sheaf::traceText(name, text));
         return SHEAF_ERR_INVALID;
     }
-    if (std::strcmp(name, "document-format") == 0) return sheaf::refuseBlank(name, attr);
-    return SHEAF_OK;
+    return sheaf::runRules(kDocumentRules, name, attr);
 }
 
 const sheaf::TypeDesc kDocument = {sheaf::kDocumentType, doc_attr_info,  doc_attr_infoRows, sizeof(sheaf_document_s),
@@ -51,12 +53,7 @@ SHEAF_API int newDocument(sheaf_int_object_s **out, const char *file_name) {
     int status = sheaf::typeNewShared(kDocument, kDocumentPrefix, &document);
     if (status != SHEAF_OK) return status;
     if (file_name) status = setStringAttribute(document, "document-file-name", file_name);
-    sheaf_int_range_s *pages = nullptr;
-    if (status == SHEAF_OK) status = newRange(&pages, 0, -1);
-    if (status == SHEAF_OK) {
-        status = setObjectAttribute(document, "document-include-pages", pages);
-        if (status != SHEAF_OK) destroyRange(pages);
-    }
+    if (status == SHEAF_OK) status = sheaf::setEveryPage(document, "document-include-pages");
     if (status != SHEAF_OK) {
         destroy(document);
         return status;

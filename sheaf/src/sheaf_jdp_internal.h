@@ -6,7 +6,7 @@
 #ifndef SHEAF_JDP_INTERNAL_H
 #define SHEAF_JDP_INTERNAL_H
 
-#include "sheaf_internal.h"
+#include "sheaf_type_support.h"
 
 namespace sheaf {
 
@@ -18,22 +18,12 @@ extern const char kDocumentType[];
 extern const char kPageRangeType[];
 extern const char kPageCellType[];
 
-/* Trace texts more than one check prints. */
-extern const char kTraceBlank[];
-extern const char kTraceSpaces[];
-extern const char kTraceThreeState[];
-extern const char kTraceUnsetRequired[];
+/* Trace texts of the family's rules (name, then the value). */
+extern const char kSpacesText[];
+extern const char kThreeStateText[];
 
-/* True when the attribute's first value reads as set (the not-set rule)
- * and, for pointer kinds, is present. Leaves the iterator at the start. */
-bool holdsValue(sheaf_int_attr_s *attr);
-
-/* The shared checks: each traces its message with name and returns 2 when
- * the attribute's value fails, else 0. */
-int refuseBlank(const char *name, sheaf_int_attr_s *attr);      /* empty or only white space */
-int refuseSpaces(const char *name, sheaf_int_attr_s *attr);     /* blank or holding white space */
-int refuseThreeState(const char *name, sheaf_int_attr_s *attr); /* other than 0, 1, -1 */
-int refuseUnset(const char *name, sheaf_int_attr_s *attr);      /* a required row without value */
+/* A switch that takes 0, 1 or -1 (not set). */
+constexpr Rule threeState(const char *attr) { return intRange(attr, kThreeStateText, -1, 1); }
 
 /* new<X> of a type that stands in front of a shared-attribute object with
  * the given prefix; on failure both are freed. */
@@ -45,6 +35,14 @@ int typeCloneShared(const TypeDesc &d, sheaf_int_object_s **out, sheaf_int_objec
 int typeCompareShared(const TypeDesc &d, sheaf_int_object_s *a, sheaf_int_object_s *b);
 /* get<X>Attributes: the own names, then the shared names behind the prefix. */
 int typeAttributesShared(const TypeDesc &d, const char *prefix, char ***names);
+
+/* Stores a new range 0 ~ -1 (every page) in a row; 0, or the failure of
+ * the range or the set (the range is then freed). */
+int setEveryPage(sheaf_int_object_s *obj, const char *name);
+
+/* The result of the compare operation of a table's first extension entry,
+ * 0 when it has none. */
+int extensionCompare(const sheaf_extension_entry_s *table, sheaf_int_object_s *a, sheaf_int_object_s *b);
 
 /* After a clone: rows of names that start with a value of their own (a
  * job's copies, a document's page selection) but read as not set on the

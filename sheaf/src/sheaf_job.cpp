@@ -9,216 +9,216 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
-using sheaf::holdsValue;
+using sheaf::Rule;
 
 const char kJobPrefix[] = "job-";
 /* Slots of a new document list; the list doubles when full. */
 constexpr int kFirstDocumentSlots = 4;
 constexpr int kCopiesAtStart = 1;
 constexpr double kUnsetNumber = -1.0;
-constexpr int kPriorityMax = 100;
-constexpr int kTonerLimitMax = 11;
-constexpr int kCyanMin = 1;
-constexpr int kCyanMax = 50;
+constexpr double kPriorityMax = 100;
+constexpr double kTonerLimitMax = 11;
+constexpr double kCyanMin = 1;
+constexpr double kCyanMax = 50;
 constexpr size_t kShortNameMax = 8;
 
 /* Rows that start with a value of their own rather than their not-set default. */
 const char *const kStartValueRows[] = {"job-copies", "job-include-pages", nullptr};
 
-/* The value checks a row is subject to. */
-enum : unsigned {
-    kNotBlank = 1u << 0,       /* text neither empty nor only white space */
-    kCopies = 1u << 1,         /* >= 0 */
-    kPriority = 1u << 2,       /* 0 to 100 */
-    kFraction = 1u << 3,       /* 0.0 to 1.0, or -1 */
-    kAmountOrUnset = 1u << 4,  /* >= 0, or -1 */
-    kAmount = 1u << 5,         /* >= 0 */
-    kCount = 1u << 6,          /* >= 0 */
-    kThreeState = 1u << 7,     /* 0, 1 or -1 */
-    kTonerLimit = 1u << 8,     /* 0 to 11, or -1 */
-    kCyan = 1u << 9,           /* 1 to 50 */
-    kShortName = 1u << 10,     /* at most 8 characters */
-    kNotEmpty = 1u << 11,      /* text not empty */
-    kNoSpaces = 1u << 12,      /* text without white space */
+const char kCopiesText[] = "Attempted to set %s to %i, must be greater than or equal to 0.\n";
+const char kPriorityText[] = "Attempted to set %s to %i, must be an integer 0-100, inclusive.\n";
+const char kCountText[] = "Attempted to set %s to %i, must be greater than 0.\n";
+const char kTonerLimitText[] = "Attempted to set %s to %i, must be set to a positive value between 0 and 11.\n";
+const char kCyanText[] = "Attempted to set %s to %i, must be set to a value between 1 and 50.\n";
+
+/* Blank texts are refused before white space inside them. */
+const Rule kJobRules[] = {
+    sheaf::notBlank("job-anti-aliasing"),
+    sheaf::notBlank("job-color-control-bar-type"),
+    sheaf::notBlank("job-process-color-model"),
+    sheaf::notBlank("job-destination-connector-file-format"),
+    sheaf::notBlank("job-image-shift-units"),
+    sheaf::notBlank("job-number-up-creep-units"),
+    sheaf::notBlank("job-number-up-gutter-units"),
+    sheaf::notBlank("job-number-up-scb-units"),
+    sheaf::notBlank("job-trimming-units"),
+    sheaf::noSpaces("job-anti-aliasing", sheaf::kSpacesText),
+    sheaf::noSpaces("job-color-control-bar-type", sheaf::kSpacesText),
+    sheaf::noSpaces("job-process-color-model", sheaf::kSpacesText),
+    sheaf::intRange("job-copies", kCopiesText, 0),
+    sheaf::intRange("job-priority", kPriorityText, 0, kPriorityMax),
+    sheaf::intRange("job-black-overprint-text-threshold", kCountText, 0),
+    sheaf::intRange("job-jog-offset-amount", kCountText, 0),
+    sheaf::intRange("job-max-pages-per-record", kCountText, 0),
+    sheaf::intRange("job-min-pages-per-record", kCountText, 0),
+    sheaf::intRange("job-number-records", kCountText, 0),
+    sheaf::intRange("job-output-resolution-x", kCountText, 0),
+    sheaf::intRange("job-output-resolution-y", kCountText, 0),
+    sheaf::intRange("job-resolution-image-x", kCountText, 0),
+    sheaf::intRange("job-resolution-image-y", kCountText, 0),
+    sheaf::threeState("job-black-overprint-line-art"),
+    sheaf::threeState("job-black-overprint-text"),
+    sheaf::threeState("job-black-point-compensation"),
+    sheaf::threeState("job-black-point-compensation-image"),
+    sheaf::threeState("job-black-point-compensation-line-art-smooth-shades-text"),
+    sheaf::threeState("job-black-point-compensation-cmyk"),
+    sheaf::threeState("job-black-point-compensation-cmyk-image"),
+    sheaf::threeState("job-black-point-compensation-cmyk-line-art-smooth-shades-text"),
+    sheaf::threeState("job-black-point-compensation-gray"),
+    sheaf::threeState("job-black-point-compensation-gray-image"),
+    sheaf::threeState("job-black-point-compensation-gray-line-art-smooth-shades-text"),
+    sheaf::threeState("job-black-point-compensation-rgb"),
+    sheaf::threeState("job-black-point-compensation-rgb-image"),
+    sheaf::threeState("job-black-point-compensation-rgb-line-art-smooth-shades-text"),
+    sheaf::threeState("job-convert-cmy-gray-to-black"),
+    sheaf::threeState("job-convert-rgb-gray-to-black"),
+    sheaf::threeState("job-convert-rgb-gray-to-black-image"),
+    sheaf::threeState("job-convert-rgb-gray-to-black-line-art"),
+    sheaf::threeState("job-convert-rgb-gray-to-black-smooth-shades"),
+    sheaf::threeState("job-convert-rgb-gray-to-black-text"),
+    sheaf::threeState("job-edge-enhancement"),
+    sheaf::threeState("job-eject-to-front-face"),
+    sheaf::threeState("job-hold"),
+    sheaf::threeState("job-ignore-embedded-cmyk-profile"),
+    sheaf::threeState("job-ignore-embedded-gray-profile"),
+    sheaf::threeState("job-ignore-embedded-rgb-profile"),
+    sheaf::threeState("job-knockout-cmyk-white"),
+    sheaf::threeState("job-level-pages"),
+    sheaf::threeState("job-maximum-c-density"),
+    sheaf::threeState("job-maximum-k-density"),
+    sheaf::threeState("job-maximum-m-density"),
+    sheaf::threeState("job-maximum-y-density"),
+    sheaf::threeState("job-preserve-cmy-colors"),
+    sheaf::threeState("job-preserve-cmy-colors-secondaries"),
+    sheaf::threeState("job-preserve-cmy-colors-image"),
+    sheaf::threeState("job-preserve-cmy-colors-image-secondaries"),
+    sheaf::threeState("job-preserve-cmy-colors-line-art"),
+    sheaf::threeState("job-preserve-cmy-colors-line-art-secondaries"),
+    sheaf::threeState("job-preserve-cmy-colors-smooth-shades"),
+    sheaf::threeState("job-preserve-cmy-colors-smooth-shades-secondaries"),
+    sheaf::threeState("job-preserve-cmy-colors-text"),
+    sheaf::threeState("job-preserve-cmy-colors-text-secondaries"),
+    sheaf::threeState("job-preserve-k-black"),
+    sheaf::threeState("job-preserve-k-black-image"),
+    sheaf::threeState("job-preserve-k-black-line-art"),
+    sheaf::threeState("job-preserve-k-black-smooth-shades"),
+    sheaf::threeState("job-preserve-k-black-text"),
+    sheaf::threeState("job-rotate-to-match-binding-edge"),
+    sheaf::threeState("job-spot-color-matching"),
+    sheaf::threeState("job-table-reference-chars"),
+    sheaf::threeState("job-thin-line-enhancement"),
+    sheaf::threeState("job-unstructure-allowed"),
+    sheaf::threeState("job-use-pdfx-output-intent-profile"),
+    sheaf::threeState("job-use-pdfx-output-intent-profile-as-input"),
+    sheaf::threeState("job-use-default-font"),
+    sheaf::threeState("job-use-ps-dsc-optimization"),
+    sheaf::threeState("job-use-rip-spool"),
+    sheaf::threeState("job-use-substitute-color-table"),
+    sheaf::intRange("job-toner-limit", kTonerLimitText, -1, kTonerLimitMax),
+    sheaf::intRange("job-toner-limit-image", kTonerLimitText, -1, kTonerLimitMax),
+    sheaf::intRange("job-toner-limit-line-art", kTonerLimitText, -1, kTonerLimitMax),
+    sheaf::intRange("job-toner-limit-smooth-shades", kTonerLimitText, -1, kTonerLimitMax),
+    sheaf::intRange("job-toner-limit-text", kTonerLimitText, -1, kTonerLimitMax),
+    sheaf::intRange("job-black-substitution-cyan", kCyanText, kCyanMin, kCyanMax),
 };
 
-struct CheckRule {
-    const char *name;
-    unsigned checks;
+/* Checks the rule rows cannot say: ranges with -1 beside them, NaN let
+ * through, text lengths, and empty secrets whose value is never shown. */
+enum class Check {
+    Fraction,      /* 0.0 to 1.0, or -1 */
+    AmountOrUnset, /* >= 0, or -1 */
+    Amount,        /* >= 0 */
+    ShortName,     /* at most 8 characters */
+    NotEmpty       /* text not empty */
 };
 
-const CheckRule kJobChecks[] = {
-    {"job-anti-aliasing", kNotBlank | kNoSpaces},
-    {"job-color-control-bar-type", kNotBlank | kNoSpaces},
-    {"job-process-color-model", kNotBlank | kNoSpaces},
-    {"job-destination-connector-file-format", kNotBlank},
-    {"job-image-shift-units", kNotBlank},
-    {"job-number-up-creep-units", kNotBlank},
-    {"job-number-up-gutter-units", kNotBlank},
-    {"job-number-up-scb-units", kNotBlank},
-    {"job-trimming-units", kNotBlank},
-    {"job-copies", kCopies},
-    {"job-priority", kPriority},
-    {"job-black-overprint-line-art-level", kFraction},
-    {"job-black-overprint-text-level", kFraction},
-    {"job-convert-cmy-gray-to-black-threshold", kFraction},
-    {"job-convert-rgb-gray-to-black-threshold", kFraction},
-    {"job-convert-rgb-gray-to-black-image-threshold", kFraction},
-    {"job-convert-rgb-gray-to-black-line-art-threshold", kFraction},
-    {"job-convert-rgb-gray-to-black-smooth-shades-threshold", kFraction},
-    {"job-convert-rgb-gray-to-black-text-threshold", kFraction},
-    {"job-copies-actual", kAmountOrUnset},
-    {"job-number-up-gutter-x", kAmountOrUnset},
-    {"job-number-up-gutter-y", kAmountOrUnset},
-    {"job-destination-controller-installed-memory", kAmount},
-    {"job-destination-controller-processor-speed", kAmount},
-    {"job-black-overprint-text-threshold", kCount},
-    {"job-jog-offset-amount", kCount},
-    {"job-max-pages-per-record", kCount},
-    {"job-min-pages-per-record", kCount},
-    {"job-number-records", kCount},
-    {"job-output-resolution-x", kCount},
-    {"job-output-resolution-y", kCount},
-    {"job-resolution-image-x", kCount},
-    {"job-resolution-image-y", kCount},
-    {"job-black-overprint-line-art", kThreeState},
-    {"job-black-overprint-text", kThreeState},
-    {"job-black-point-compensation", kThreeState},
-    {"job-black-point-compensation-image", kThreeState},
-    {"job-black-point-compensation-line-art-smooth-shades-text", kThreeState},
-    {"job-black-point-compensation-cmyk", kThreeState},
-    {"job-black-point-compensation-cmyk-image", kThreeState},
-    {"job-black-point-compensation-cmyk-line-art-smooth-shades-text", kThreeState},
-    {"job-black-point-compensation-gray", kThreeState},
-    {"job-black-point-compensation-gray-image", kThreeState},
-    {"job-black-point-compensation-gray-line-art-smooth-shades-text", kThreeState},
-    {"job-black-point-compensation-rgb", kThreeState},
-    {"job-black-point-compensation-rgb-image", kThreeState},
-    {"job-black-point-compensation-rgb-line-art-smooth-shades-text", kThreeState},
-    {"job-convert-cmy-gray-to-black", kThreeState},
-    {"job-convert-rgb-gray-to-black", kThreeState},
-    {"job-convert-rgb-gray-to-black-image", kThreeState},
-    {"job-convert-rgb-gray-to-black-line-art", kThreeState},
-    {"job-convert-rgb-gray-to-black-smooth-shades", kThreeState},
-    {"job-convert-rgb-gray-to-black-text", kThreeState},
-    {"job-edge-enhancement", kThreeState},
-    {"job-eject-to-front-face", kThreeState},
-    {"job-hold", kThreeState},
-    {"job-ignore-embedded-cmyk-profile", kThreeState},
-    {"job-ignore-embedded-gray-profile", kThreeState},
-    {"job-ignore-embedded-rgb-profile", kThreeState},
-    {"job-knockout-cmyk-white", kThreeState},
-    {"job-level-pages", kThreeState},
-    {"job-maximum-c-density", kThreeState},
-    {"job-maximum-k-density", kThreeState},
-    {"job-maximum-m-density", kThreeState},
-    {"job-maximum-y-density", kThreeState},
-    {"job-preserve-cmy-colors", kThreeState},
-    {"job-preserve-cmy-colors-secondaries", kThreeState},
-    {"job-preserve-cmy-colors-image", kThreeState},
-    {"job-preserve-cmy-colors-image-secondaries", kThreeState},
-    {"job-preserve-cmy-colors-line-art", kThreeState},
-    {"job-preserve-cmy-colors-line-art-secondaries", kThreeState},
-    {"job-preserve-cmy-colors-smooth-shades", kThreeState},
-    {"job-preserve-cmy-colors-smooth-shades-secondaries", kThreeState},
-    {"job-preserve-cmy-colors-text", kThreeState},
-    {"job-preserve-cmy-colors-text-secondaries", kThreeState},
-    {"job-preserve-k-black", kThreeState},
-    {"job-preserve-k-black-image", kThreeState},
-    {"job-preserve-k-black-line-art", kThreeState},
-    {"job-preserve-k-black-smooth-shades", kThreeState},
-    {"job-preserve-k-black-text", kThreeState},
-    {"job-rotate-to-match-binding-edge", kThreeState},
-    {"job-spot-color-matching", kThreeState},
-    {"job-table-reference-chars", kThreeState},
-    {"job-thin-line-enhancement", kThreeState},
-    {"job-unstructure-allowed", kThreeState},
-    {"job-use-pdfx-output-intent-profile", kThreeState},
-    {"job-use-pdfx-output-intent-profile-as-input", kThreeState},
-    {"job-use-default-font", kThreeState},
-    {"job-use-ps-dsc-optimization", kThreeState},
-    {"job-use-rip-spool", kThreeState},
-    {"job-use-substitute-color-table", kThreeState},
-    {"job-toner-limit", kTonerLimit},
-    {"job-toner-limit-image", kTonerLimit},
-    {"job-toner-limit-line-art", kTonerLimit},
-    {"job-toner-limit-smooth-shades", kTonerLimit},
-    {"job-toner-limit-text", kTonerLimit},
-    {"job-black-substitution-cyan", kCyan},
-    {"job-form-definition", kShortName},
-    {"job-page-definition", kShortName},
-    {"job-authentication-login-name", kNotEmpty},
-    {"job-authentication-password", kNotEmpty},
+struct CustomCheck {
+    const char *attr;
+    Check check;
 };
 
-unsigned checksOf(const char *name) {
-    static const std::unordered_map<std::string_view, unsigned> index = [] {
-        std::unordered_map<std::string_view, unsigned> m;
-        for (const CheckRule &rule : kJobChecks) m[rule.name] |= rule.checks;
+const CustomCheck kJobCustomChecks[] = {
+    {"job-black-overprint-line-art-level", Check::Fraction},
+    {"job-black-overprint-text-level", Check::Fraction},
+    {"job-convert-cmy-gray-to-black-threshold", Check::Fraction},
+    {"job-convert-rgb-gray-to-black-threshold", Check::Fraction},
+    {"job-convert-rgb-gray-to-black-image-threshold", Check::Fraction},
+    {"job-convert-rgb-gray-to-black-line-art-threshold", Check::Fraction},
+    {"job-convert-rgb-gray-to-black-smooth-shades-threshold", Check::Fraction},
+    {"job-convert-rgb-gray-to-black-text-threshold", Check::Fraction},
+    {"job-copies-actual", Check::AmountOrUnset},
+    {"job-number-up-gutter-x", Check::AmountOrUnset},
+    {"job-number-up-gutter-y", Check::AmountOrUnset},
+    {"job-destination-controller-installed-memory", Check::Amount},
+    {"job-destination-controller-processor-speed", Check::Amount},
+    {"job-form-definition", Check::ShortName},
+    {"job-page-definition", Check::ShortName},
+    {"job-authentication-login-name", Check::NotEmpty},
+    {"job-authentication-password", Check::NotEmpty},
+};
+
+/* What one job row is checked for; most rows have nothing. */
+struct RowChecks {
+    std::vector<Rule> rules;
+    std::vector<Check> custom;
+};
+
+/* Rows found by hash, so a set does not walk the rule rows. */
+const RowChecks *checksOf(const char *name) {
+    static const std::unordered_map<std::string_view, RowChecks> index = [] {
+        std::unordered_map<std::string_view, RowChecks> m;
+        for (const Rule &rule : kJobRules) m[rule.attr].rules.push_back(rule);
+        for (const CustomCheck &c : kJobCustomChecks) m[c.attr].custom.push_back(c.check);
         return m;
     }();
     auto it = index.find(name);
-    return it == index.end() ? 0 : it->second;
+    return it == index.end() ? nullptr : &it->second;
 }
 
-/* The checks of a job row; numbers equal to their not-set default pass. */
-int checkJob(void *, const char *name, sheaf_int_attr_s *attr) {
-    unsigned checks = checksOf(name);
-    if (!checks) return SHEAF_OK;
-    if ((checks & kNotBlank) && sheaf::refuseBlank(name, attr) != SHEAF_OK) return SHEAF_ERR_INVALID;
-    if (!holdsValue(attr)) return SHEAF_OK;
-
-    int i = 0;
+/* NaN fails no comparison, so it passes, as a value that is not a number. */
+int runCustom(Check check, const char *name, sheaf_int_attr_s *attr) {
     double d = 0.0;
-    bool is_int = sheaf::firstInt(attr, &i);
     bool is_number = sheaf::firstNumber(attr, &d);
     const char *text = sheaf::firstString(attr);
-    if ((checks & kCopies) && is_int && i < 0) {
-        sheaf_trace("Attempted to set %s to %i, must be greater than or equal to 0.\n", name, i);
-        return SHEAF_ERR_INVALID;
-    }
-    if ((checks & kPriority) && is_int && (i < 0 || i > kPriorityMax)) {
-        sheaf_trace("Attempted to set %s to %i, must be an integer 0-100, inclusive.\n", name, i);
-        return SHEAF_ERR_INVALID;
-    }
-    /* NaN fails no comparison and passes, as a value that is not a number */
-    if ((checks & kFraction) && is_number && (d < 0.0 || d > 1.0) && d != kUnsetNumber) {
+    switch (check) {
+    case Check::Fraction:
+        if (!is_number || d == kUnsetNumber || !(d < 0.0 || d > 1.0)) return SHEAF_OK;
         sheaf_trace("Attempted to set %s to %e, must be a double between 0 and 1, inclusive, or -1 to "
                     "unset the attribute.\n",
                     name, d);
         return SHEAF_ERR_INVALID;
-    }
-    if ((checks & (kAmountOrUnset | kAmount)) && is_number && d < 0.0 &&
-        !((checks & kAmountOrUnset) && d == kUnsetNumber)) {
+    case Check::AmountOrUnset:
+    case Check::Amount:
+        if (!is_number || !(d < 0.0) || (check == Check::AmountOrUnset && d == kUnsetNumber)) return SHEAF_OK;
         sheaf_trace("Attempted to set %s to %e, must be greater than or equal to 0.\n", name, d);
         return SHEAF_ERR_INVALID;
-    }
-    if ((checks & kCount) && is_int && i < 0) {
-        sheaf_trace("Attempted to set %s to %i, must be greater than 0.\n", name, i);
-        return SHEAF_ERR_INVALID;
-    }
-    if ((checks & kThreeState) && sheaf::refuseThreeState(name, attr) != SHEAF_OK) return SHEAF_ERR_INVALID;
-    if ((checks & kTonerLimit) && is_int && i != -1 && (i < 0 || i > kTonerLimitMax)) {
-        sheaf_trace("Attempted to set %s to %i, must be set to a positive value between 0 and 11.\n", name, i);
-        return SHEAF_ERR_INVALID;
-    }
-    if ((checks & kCyan) && is_int && (i < kCyanMin || i > kCyanMax)) {
-        sheaf_trace("Attempted to set %s to %i, must be set to a value between 1 and 50.\n", name, i);
-        return SHEAF_ERR_INVALID;
-    }
-    if ((checks & kShortName) && text && std::strlen(text) > kShortNameMax) {
+    case Check::ShortName:
+        if (!text || std::strlen(text) <= kShortNameMax) return SHEAF_OK;
         sheaf_trace("Attempted to set %s to %s, value must be 8 or fewer characters.\n", name,
                     sheaf::traceText(name, text));
         return SHEAF_ERR_INVALID;
-    }
-    if ((checks & kNotEmpty) && text && !*text) {
+    case Check::NotEmpty:
+        if (!text || *text) return SHEAF_OK;
         sheaf_trace("Attempted to set %s to an empty string.", name);
         return SHEAF_ERR_INVALID;
     }
-    if ((checks & kNoSpaces) && sheaf::refuseSpaces(name, attr) != SHEAF_OK) return SHEAF_ERR_INVALID;
+    return SHEAF_OK;
+}
+
+/* The checks of a job row; numbers equal to their not-set default pass. */
+int checkJob(void *, const char *name, sheaf_int_attr_s *attr) {
+    const RowChecks *checks = checksOf(name);
+    if (!checks) return SHEAF_OK;
+    int status = sheaf::runRules(checks->rules.data(), checks->rules.size(), name, attr);
+    if (status != SHEAF_OK || checks->custom.empty() || !sheaf::holdsValue(attr)) return status;
+    for (Check check : checks->custom) {
+        status = runCustom(check, name, attr);
+        if (status != SHEAF_OK) return status;
+    }
     return SHEAF_OK;
 }
 
@@ -268,12 +268,7 @@ int makeJob(sheaf_int_object_s **out) {
         return SHEAF_ERR_MEMORY;
     }
     data->document_capacity = kFirstDocumentSlots;
-    sheaf_int_range_s *pages = nullptr;
-    status = newRange(&pages, 0, -1);
-    if (status == SHEAF_OK) {
-        status = setObjectAttribute(job, "job-include-pages", pages);
-        if (status != SHEAF_OK) destroyRange(pages);
-    }
+    status = sheaf::setEveryPage(job, "job-include-pages");
     if (status != SHEAF_OK) {
         destroy(job);
         return status;
@@ -373,10 +368,7 @@ SHEAF_API int setJobAttrValue(void *data, sheaf_int_attr_s *attr) { return sheaf
  * documents (in order) are equal.
  */
 SHEAF_API int compareJobs(sheaf_int_object_s *a, sheaf_int_object_s *b) {
-    if (job_extension_functions[0].compare) {
-        int result = job_extension_functions[0].compare(a, b);
-        if (result != 0) return result;
-    }
+    if (int result = sheaf::extensionCompare(job_extension_functions, a, b)) return result;
     if (sheaf::typeCompareShared(kJob, a, b) != 0) return 1;
     return compareDocumentLists(a, b);
 }

@@ -21,6 +21,10 @@ const char kTicketKind[] = "JDF";
 /* Rows that start with a value of their own rather than no value. */
 const char *const kStartValueRows[] = {"jt-charset", "jt-type", nullptr};
 
+const sheaf::Rule kTicketRules[] = {
+    sheaf::notBlank("jt-type"),
+};
+
 bool named(const char *name, const char *row) { return std::strcmp(name, row) == 0; }
 
 /* A JDF ID: a letter or "_" first, no white space, no ":". */
@@ -34,7 +38,6 @@ bool isNodeId(const char *text) {
 int checkTicket(void *, const char *name, sheaf_int_attr_s *attr) {
     /* the versions are the library's own */
     if (named(name, "jt-syntax-version") || named(name, "jt-api-version")) return SHEAF_ERR_UNKNOWN_ATTR;
-    if (named(name, "jt-type")) return sheaf::refuseBlank(name, attr);
     if (named(name, "jt-jdf-node-id")) {
         const char *text = sheaf::firstString(attr);
         if (!text) {
@@ -48,7 +51,7 @@ int checkTicket(void *, const char *name, sheaf_int_attr_s *attr) {
             return SHEAF_ERR_INVALID;
         }
     }
-    return SHEAF_OK;
+    return sheaf::runRules(kTicketRules, name, attr);
 }
 
 const sheaf::TypeDesc kTicket = {sheaf::kJobTicketType, jt_attr_info,   jt_attr_infoRows,    sizeof(sheaf_job_ticket_s),
@@ -180,10 +183,7 @@ SHEAF_API int setJTAttrValue(void *data, sheaf_int_attr_s *attr) { return sheaf:
 
 /* compareJobTicketInfos() - 0 when the jt- rows and the two jobs are equal. */
 SHEAF_API int compareJobTicketInfos(sheaf_int_object_s *a, sheaf_int_object_s *b) {
-    if (job_ticket_info_extension_functions[0].compare) {
-        int result = job_ticket_info_extension_functions[0].compare(a, b);
-        if (result != 0) return result;
-    }
+    if (int result = sheaf::extensionCompare(job_ticket_info_extension_functions, a, b)) return result;
     if (sheaf::typeCompare(kTicket, a, b) != 0) return 1;
     sheaf_job_ticket_s *da = ticketData(sheaf::baseObject(a, sheaf::kJobTicketType));
     sheaf_job_ticket_s *db = ticketData(sheaf::baseObject(b, sheaf::kJobTicketType));
@@ -197,7 +197,8 @@ SHEAF_API int cloneJobTicket(sheaf_int_object_s **out, sheaf_int_object_s *ticke
     *out = nullptr;
     sheaf_int_object_s *job = getJob(ticket);
     if (!job) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *job_copy = cloneObject(job);
+    /* extension objects have no clone operation; the copy gets its own */
+    sheaf_int_object_s *job_copy = cloneObject(sheaf::baseObject(job, sheaf::kJobType));
     if (!job_copy) return SHEAF_ERR_MEMORY;
     sheaf_int_object_s *copy = nullptr;
     int status = newJobTicketInfoFromJob(&copy, job_copy);

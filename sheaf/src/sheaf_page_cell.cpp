@@ -12,22 +12,25 @@ namespace {
 
 const char kPageCellPrefix[] = "page-cell-";
 
-bool named(const char *name, const char *row) { return std::strcmp(name, row) == 0; }
+const sheaf::Rule kPageCellRules[] = {
+    sheaf::required("page-cell-cells"),
+    sheaf::notBlank("page-cell-clip-box-units"),
+    sheaf::notBlank("page-cell-trim-size-units"),
+    sheaf::threeState("page-cell-rotate-to-match-binding-edge"),
+};
+
+bool isTrimSize(const char *name) {
+    return std::strcmp(name, "page-cell-trim-size-x") == 0 || std::strcmp(name, "page-cell-trim-size-y") == 0;
+}
 
 int checkPageCell(void *, const char *name, sheaf_int_attr_s *attr) {
-    if (named(name, "page-cell-cells")) return sheaf::refuseUnset(name, attr);
-    if (!sheaf::holdsValue(attr)) return SHEAF_OK;
     double d = 0.0;
-    /* NaN fails no comparison and passes */
-    if ((named(name, "page-cell-trim-size-x") || named(name, "page-cell-trim-size-y")) &&
-        sheaf::firstNumber(attr, &d) && d <= 0.0) {
+    /* NaN fails no comparison and passes, unlike the rule rows' number ranges */
+    if (isTrimSize(name) && sheaf::holdsValue(attr) && sheaf::firstNumber(attr, &d) && d <= 0.0) {
         sheaf_trace("Attempted to set %s to %e, must be greater than 0.\n", name, d);
         return SHEAF_ERR_INVALID;
     }
-    if (named(name, "page-cell-clip-box-units") || named(name, "page-cell-trim-size-units"))
-        return sheaf::refuseBlank(name, attr);
-    if (named(name, "page-cell-rotate-to-match-binding-edge")) return sheaf::refuseThreeState(name, attr);
-    return SHEAF_OK;
+    return sheaf::runRules(kPageCellRules, name, attr);
 }
 
 const sheaf::TypeDesc kPageCell = {sheaf::kPageCellType, pageCellAttrInfo,     pageCellAttrInfoRows,

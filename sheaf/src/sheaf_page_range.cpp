@@ -14,11 +14,13 @@ namespace {
 
 const char kPageRangePrefix[] = "page-range-";
 
+const sheaf::Rule kPageRangeRules[] = {
+    sheaf::required("page-range-pages"),
+    sheaf::noSpaces("page-range-process-color-model", sheaf::kSpacesText),
+};
+
 int checkPageRange(void *, const char *name, sheaf_int_attr_s *attr) {
-    if (std::strcmp(name, "page-range-pages") == 0) return sheaf::refuseUnset(name, attr);
-    if (std::strcmp(name, "page-range-process-color-model") == 0 && sheaf::holdsValue(attr))
-        return sheaf::refuseSpaces(name, attr);
-    return SHEAF_OK;
+    return sheaf::runRules(kPageRangeRules, name, attr);
 }
 
 const sheaf::TypeDesc kPageRange = {sheaf::kPageRangeType, pageRangeAttrInfo,     pageRangeAttrInfoRows,
@@ -54,14 +56,10 @@ SHEAF_API int newPageRange(sheaf_int_object_s **out, sheaf_int_range_s *pages, s
     int status = sheaf::typeNewShared(kPageRange, kPageRangePrefix, &range);
     if (status != SHEAF_OK) return status;
     if (media) status = setObjectAttribute(range, "page-range-media", media);
-    sheaf_int_range_s *every_page = nullptr;
-    if (status == SHEAF_OK && !pages) status = newRange(&every_page, 0, -1);
     if (status == SHEAF_OK) {
-        status = setObjectAttribute(range, "page-range-pages", pages ? pages : every_page);
-        if (status != SHEAF_OK) {
-            destroyRange(every_page);
-            if (media) releaseMedia(range);
-        }
+        status = pages ? setObjectAttribute(range, "page-range-pages", pages)
+                       : sheaf::setEveryPage(range, "page-range-pages");
+        if (status != SHEAF_OK && media) releaseMedia(range);
     }
     if (status != SHEAF_OK) {
         destroy(range);

@@ -31,7 +31,9 @@ struct ParseCase {
     int column;
 };
 
-void PrintTo(const ParseCase &c, std::ostream *os) { *os << c.label; }
+void PrintTo(const ParseCase &c, std::ostream *os) {
+    *os << c.label;
+}
 
 const ParseCase kParseCases[] = {
     {"well formed", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<JDF/>", 0, 0, 0},
@@ -39,8 +41,8 @@ const ParseCase kParseCases[] = {
     {"mismatched end tag", "<?xml version=\"1.0\"?>\n<JDF>\n  <A></B>\n</JDF>", 7, 3, 8},
     {"undefined entity", "<?xml version=\"1.0\"?>\n<JDF>&undefined;</JDF>", 7, 2, 17},
     {"unclosed root", "<JDF>\n<A/>\n", 7, 3, 1},
-    {"warning only", "<!DOCTYPE a [<!ATTLIST a x CDATA #IMPLIED><!ATTLIST a x CDATA #IMPLIED>]><a/>",
-     7, 1, 56},
+    {"warning only",
+     "<!DOCTYPE a [<!ATTLIST a x CDATA #IMPLIED><!ATTLIST a x CDATA #IMPLIED>]><a/>", 7, 1, 56},
     {"empty text", "", 7, 1, 1},
     {"internal entity", "<!DOCTYPE a [<!ENTITY e \"expanded\">]><a>&e;</a>", 0, 0, 0},
 };
@@ -159,6 +161,14 @@ TEST(DomParse, EntityExpansionIsBounded) {
         EXPECT_EQ(parsed.result().line, 14);
         EXPECT_EQ(parsed.doc(), nullptr);
     }
+
+    // Predefined entities and character references are no expansions.
+    std::string plain = "<JDF a=\"";
+    for (int i = 0; i < 30000; ++i)
+        plain += "&amp;&#x41;";
+    plain += "\">&lt;</JDF>";
+    ParsedDoc parsed(plain.c_str());
+    EXPECT_EQ(parsed.result().code, 0);
 }
 
 TEST(DomDocument, CreateChecksItsRecord) {
@@ -311,8 +321,8 @@ TEST(DomErrors, DomExceptionsBecomeStatus8) {
     EXPECT_EQ(badElement.element, nullptr);
 
     // a second root is refused by the DOM
-    jdf_node_info_s node{nullptr, "JDF1", "Combined", "", "Ready", "Informative", "ns", nullptr,
-                         "1.4", nullptr};
+    jdf_node_info_s node{nullptr,       "JDF1", "Combined", "",    "Ready",
+                         "Informative", "ns",   nullptr,    "1.4", nullptr};
     EXPECT_EQ(createJDFNode(t.doc(), &node).code, 8);
 
     document_info_s info{};

@@ -54,7 +54,9 @@ struct LevelCase {
     const char *tree;
 };
 
-void PrintTo(const LevelCase &c, std::ostream *os) { *os << c.label; }
+void PrintTo(const LevelCase &c, std::ostream *os) {
+    *os << c.label;
+}
 
 const LevelCase kLevelCases[] = {
     {"job level",
@@ -284,8 +286,7 @@ TEST(DomGetters, LevelsOfAPartitionedResource) {
         {"job level", [&](attribute_value_s ***a) { return getAttrs(r, a); },
          "PartIDKeys=Run RunIndex@-/- Top=t@-/-"},
         {"Run level, any child with the key",
-         [&](attribute_value_s ***a) { return getRunLvlAttrs(r, a); },
-         "Own=o@1/- D=d@3/-"},
+         [&](attribute_value_s ***a) { return getRunLvlAttrs(r, a); }, "Own=o@1/- D=d@3/-"},
         {"RunIndex level", [&](attribute_value_s ***a) { return getRunIndexLvlAttrs(r, a); },
          "A=a@1/0 ~ 3 B=b@1/4 C=c@2/5"},
         {"no DocIndex partitions",
@@ -418,8 +419,7 @@ Element *firstMatch(Element *element, const XMLCh *key, const std::u16string &va
     xercesc::DOMNodeList *all = element->getElementsByTagName(element->getTagName());
     for (XMLSize_t i = 0; i < all->getLength(); ++i) {
         auto *e = static_cast<Element *>(all->item(i));
-        if (e->hasAttribute(key) && value == e->getAttribute(key))
-            return e;
+        if (e->hasAttribute(key) && value == e->getAttribute(key)) return e;
     }
     return nullptr;
 }
@@ -466,8 +466,7 @@ TEST(DomPartitions, FoundPartitionIsTheFirstInDocumentOrder) {
             break;
         }
         case 4:
-            if (next(40) == 0)
-                removeAllChildElements(r);
+            if (next(40) == 0) removeAllChildElements(r);
             break;
         default: {
             // renaming a partition's key value moves it to another value
@@ -484,8 +483,8 @@ TEST(DomPartitions, FoundPartitionIsTheFirstInDocumentOrder) {
         std::u16string value(run.begin(), run.end());
         Element *expected = firstMatch(r, u"RunIndex", value);
         if (expected) {
-            Element *found = find2ndPartition(r, "Run", nullptr, "RunIndex", run.c_str(),
-                                              "Run RunIndex");
+            Element *found =
+                find2ndPartition(r, "Run", nullptr, "RunIndex", run.c_str(), "Run RunIndex");
             ASSERT_EQ(found, expected) << "step " << step;
         }
         std::u16string cellValue(cell.begin(), cell.end());

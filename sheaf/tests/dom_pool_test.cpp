@@ -18,9 +18,16 @@ using sheaf_test::utf8;
 namespace {
 
 jdf_node_info_s nodeInfo(const char *types = "LayoutPreparation DigitalPrinting") {
-    return jdf_node_info_s{nullptr, "JDF1",   "Combined", types,  "Ready",
-                           "Informative", "http://www.CIP4.org/JDFSchema_1_1", nullptr,
-                           "1.3", nullptr};
+    return jdf_node_info_s{nullptr,
+                           "JDF1",
+                           "Combined",
+                           types,
+                           "Ready",
+                           "Informative",
+                           "http://www.CIP4.org/JDFSchema_1_1",
+                           nullptr,
+                           "1.3",
+                           nullptr};
 }
 
 TEST(DomJdfNode, CreateWritesItsAttributes) {
@@ -42,7 +49,7 @@ TEST(DomJdfNode, CreateChecksItsRecord) {
     EXPECT_EQ(createJDFNode(nullptr, &info).code, 12);
     EXPECT_EQ(createJDFNode(t.doc(), nullptr).code, 12);
     const char *jdf_node_info_s::*required[] = {
-        &jdf_node_info_s::ID,     &jdf_node_info_s::Type,  &jdf_node_info_s::Types,
+        &jdf_node_info_s::ID,     &jdf_node_info_s::Type,       &jdf_node_info_s::Types,
         &jdf_node_info_s::Status, &jdf_node_info_s::Activation, &jdf_node_info_s::xmlns,
         &jdf_node_info_s::Version};
     for (auto field : required) {
@@ -190,9 +197,9 @@ TEST_F(Pools, KindsStandInTheirOrder) {
         std::string expected;
         for (size_t start = 0; start < linkOrder.size();) {
             size_t end = linkOrder.find(' ', start);
-            if (end == std::string::npos)
-                end = linkOrder.size();
-            expected += (expected.empty() ? "" : " ") + linkOrder.substr(start, end - start) + "Link";
+            if (end == std::string::npos) end = linkOrder.size();
+            expected +=
+                (expected.empty() ? "" : " ") + linkOrder.substr(start, end - start) + "Link";
             start = end + 1;
         }
         EXPECT_EQ(order(links_), expected);
@@ -205,12 +212,11 @@ TEST_F(Pools, EqualKindsKeepCreationOrder) {
     make("Component", "C1");
     make("Zeta", "Z0");
     make("Alpha", "A0");
-    EXPECT_EQ(outline(pool_),
-              "ResourcePool(Component[Class=Parameter,ID=C0,Status=Available] "
-              "Component[Class=Parameter,ID=C1,Status=Available] "
-              "Media[Class=Parameter,ID=M0,Status=Available] "
-              "Zeta[Class=Parameter,ID=Z0,Status=Available] "
-              "Alpha[Class=Parameter,ID=A0,Status=Available])");
+    EXPECT_EQ(outline(pool_), "ResourcePool(Component[Class=Parameter,ID=C0,Status=Available] "
+                              "Component[Class=Parameter,ID=C1,Status=Available] "
+                              "Media[Class=Parameter,ID=M0,Status=Available] "
+                              "Zeta[Class=Parameter,ID=Z0,Status=Available] "
+                              "Alpha[Class=Parameter,ID=A0,Status=Available])");
 }
 
 TEST_F(Pools, LinksCarryUsageRefAndProcessIndex) {
@@ -229,8 +235,8 @@ TEST_F(Pools, LinksCarryUsageRefAndProcessIndex) {
                  {"3 4", "ComponentLink[CombinedProcessIndex=-1,Usage=Output,rRef=C]"},
                  {nullptr, "ComponentLink[Usage=Output,rRef=C]"}};
     for (const Case &c : cases) {
-        resource_info_s info{nullptr, nullptr, "Component", "C", "Quantity", "Available", "Input",
-                             c.index};
+        resource_info_s info{nullptr,    nullptr,     "Component", "C",
+                             "Quantity", "Available", "Input",     c.index};
         xercesc::DOMElement *out = getResourceOutputLinkElement(pool_, links_, &info);
         ASSERT_NE(out, nullptr);
         EXPECT_EQ(outline(out), c.output);
@@ -240,7 +246,8 @@ TEST_F(Pools, LinksCarryUsageRefAndProcessIndex) {
 
 TEST_F(Pools, TwoLinkComponentGoesIntoBothPlaces) {
     make("Media", "M0");
-    resource_info_s info{nullptr, nullptr, "Component", "C0", "Quantity", "Available", "Input", "5"};
+    resource_info_s info{nullptr,    nullptr,     "Component", "C0",
+                         "Quantity", "Available", "Input",     "5"};
     ASSERT_EQ(createResourceElementTwoLink(pool_, links_, &info).code, 0);
     EXPECT_EQ(outline(links_),
               "ResourceLinkPool(ComponentLink[CombinedProcessIndex=5,Usage=Input,rRef=C0] "
@@ -250,7 +257,8 @@ TEST_F(Pools, TwoLinkComponentGoesIntoBothPlaces) {
 }
 
 TEST_F(Pools, WrongArgumentsInsertNothing) {
-    resource_info_s info{nullptr, nullptr, "Media", "M0", "Consumable", "Available", "Input", nullptr};
+    resource_info_s info{nullptr,      nullptr,     "Media", "M0",
+                         "Consumable", "Available", "Input", nullptr};
     EXPECT_EQ(createResourceElement(nullptr, links_, &info).code, 12);
     EXPECT_EQ(createResourceElement(pool_, links_, nullptr).code, 12);
     {
@@ -290,9 +298,11 @@ TEST(DomPoolOrder, WeightsByPrefix) {
     struct Case {
         const char *name;
         int weight;
-    } cases[] = {{"FileSpec", 0},          {"MediaLink", 15},        {"ComponentLink", 13},
-                 {"LayoutElementLink", 1}, {"Layout", 16},           {"LayoutPreparationParams", 3},
-                 {"CustomerInfo", 99999},  {"velacrest:RecordInfo", 21}, {"PageCell", 30}};
+    } cases[] = {{"FileSpec", 0},         {"MediaLink", 15},
+                 {"ComponentLink", 13},   {"LayoutElementLink", 1},
+                 {"Layout", 16},          {"LayoutPreparationParams", 3},
+                 {"CustomerInfo", 99999}, {"velacrest:RecordInfo", 21},
+                 {"PageCell", 30}};
     for (const Case &c : cases)
         EXPECT_EQ(getResourceWeight(t.add(c.name)), c.weight) << c.name;
     EXPECT_EQ(getResourceWeight(nullptr), 99999);
@@ -306,8 +316,8 @@ TEST(DomPoolOrder, ParsedPoolWithWhiteSpace) {
                      "<ResourceLinkPool/></JDF>");
     ASSERT_EQ(parsed.result().code, 0);
     xercesc::DOMElement *pool = parsed.doc()->getDocumentElement()->getFirstElementChild();
-    resource_info_s info{nullptr, nullptr, "RunList", "RL0", "Parameter", "Available", "Input",
-                         nullptr};
+    resource_info_s info{nullptr,     nullptr,     "RunList", "RL0",
+                         "Parameter", "Available", "Input",   nullptr};
     ASSERT_EQ(createResourceElement(pool, nullptr, &info).code, 0);
     EXPECT_EQ(outline(pool),
               "ResourcePool(RunList[Class=Parameter,ID=RL0,Status=Available] \"\n \" Media[ID=M] "
@@ -318,8 +328,8 @@ TEST(DomPoolOrder, ParsedPoolWithWhiteSpace) {
  * them (before the first child that weighs more), also when other code
  * appends to or empties the pool in between. */
 TEST_F(Pools, ManyInsertionsMatchThePlainRule) {
-    const char *kinds[] = {"Media", "Component", "UsageCounter", "FileSpec", "Extra", "RunList",
-                           "PageCell", "Layout", "LayoutElement"};
+    const char *kinds[] = {"Media",   "Component", "UsageCounter", "FileSpec",     "Extra",
+                           "RunList", "PageCell",  "Layout",       "LayoutElement"};
     struct Entry {
         xercesc::DOMNode *node;
         int weight;
@@ -332,14 +342,12 @@ TEST_F(Pools, ManyInsertionsMatchThePlainRule) {
     unsigned seed = 7;
     for (int i = 0; i < 900; ++i) {
         seed = seed * 1103515245u + 12345u;
-        if (i == 200)
-            appendForeign("Foreign"); // an unknown kind behind the index's back
+        if (i == 200) appendForeign("Foreign"); // an unknown kind behind the index's back
         if (i == 400) {
             removeAllChildElements(pool_);
             model.clear();
         }
-        if (i == 600)
-            appendForeign("FileSpec"); // out of order from here on
+        if (i == 600) appendForeign("FileSpec"); // out of order from here on
         resource_info_s r = make(kinds[(seed >> 16) % 9], ("X" + std::to_string(i)).c_str());
         int weight = getResourceWeight(r.resource);
         auto place = model.begin();

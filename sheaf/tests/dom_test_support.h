@@ -30,20 +30,17 @@ inline std::string outline(const xercesc::DOMNode *node) {
     if (attrs && attrs->getLength() > 0) {
         out += '[';
         for (XMLSize_t i = 0; i < attrs->getLength(); ++i) {
-            if (i)
-                out += ',';
+            if (i) out += ',';
             out += utf8(attrs->item(i)->getNodeName()) + '=' + utf8(attrs->item(i)->getNodeValue());
         }
         out += ']';
     }
     std::string children;
     for (const xercesc::DOMNode *c = node->getFirstChild(); c; c = c->getNextSibling()) {
-        if (c->getNodeType() == xercesc::DOMNode::COMMENT_NODE)
-            continue;
+        if (c->getNodeType() == xercesc::DOMNode::COMMENT_NODE) continue;
         children += (children.empty() ? "" : " ") + outline(c);
     }
-    if (!children.empty())
-        out += '(' + children + ')';
+    if (!children.empty()) out += '(' + children + ')';
     return out;
 }
 
@@ -52,8 +49,7 @@ struct LabelName {
     template <typename P> std::string operator()(const ::testing::TestParamInfo<P> &info) const {
         std::string name = info.param.label;
         for (char &ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     }
 };

@@ -24,8 +24,7 @@ struct TranscoderDeleter {
 };
 using TranscoderPtr = std::unique_ptr<XMLTranscoder, TranscoderDeleter>;
 
-size_t unitCount(const XMLCh *text)
-{
+size_t unitCount(const XMLCh *text) {
     size_t n = 0;
     if (text)
         while (text[n])
@@ -38,15 +37,13 @@ size_t unitCount(const XMLCh *text)
 namespace sheaf::dom {
 
 bool utf8ToUtf16(const char *utf8, size_t length, XMLCh *target, size_t maxChars,
-                 size_t *consumed)
-{
+                 size_t *consumed) {
     target[0] = 0;
     *consumed = 0;
     return guarded("transcode", false, [&] {
         std::unique_ptr<unsigned char[]> charSizes(new unsigned char[length + 1]);
         TranscoderPtr converter(createXMLTranscoder());
-        if (!converter)
-            return false;
+        if (!converter) return false;
         XMLSize_t eaten = 0;
         XMLSize_t written = 0;
         try {
@@ -72,15 +69,14 @@ extern "C" {
  * createXMLTranscoder - a UTF-8 converter of the XML library's transcoding
  * service; NULL after a trace line when none can be made.
  */
-XMLTranscoder *createXMLTranscoder(void)
-{
+XMLTranscoder *createXMLTranscoder(void) {
     return sheaf::dom::guarded("createXMLTranscoder", static_cast<XMLTranscoder *>(nullptr), [] {
         XMLTransService::Codes code = XMLTransService::Ok;
-        XMLTranscoder *t = XMLPlatformUtils::fgTransService
-                               ? XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
-                                     "UTF-8", code, kTranscoderBlockSize,
-                                     XMLPlatformUtils::fgMemoryManager)
-                               : nullptr;
+        XMLTranscoder *t =
+            XMLPlatformUtils::fgTransService
+                ? XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
+                      "UTF-8", code, kTranscoderBlockSize, XMLPlatformUtils::fgMemoryManager)
+                : nullptr;
         if (!t || code != XMLTransService::Ok) {
             delete t;
             sheaf_trace("ERROR: XML::Xerces: INIT: Could not create UTF-8 transcoder");
@@ -93,64 +89,51 @@ XMLTranscoder *createXMLTranscoder(void)
 /*
  * releaseXMLTranscoder - delete a converter; NULL ignored.
  */
-void releaseXMLTranscoder(XMLTranscoder *transcoder)
-{
+void releaseXMLTranscoder(XMLTranscoder *transcoder) {
     delete transcoder;
 }
 
 } // extern "C"
 
-bool UTF8Transcoder::init()
-{
+bool UTF8Transcoder::init() {
     return true;
 }
 
-XMLCh *UTF8Transcoder::transcode(const char *utf8, unsigned long maxChars)
-{
+XMLCh *UTF8Transcoder::transcode(const char *utf8, unsigned long maxChars) {
     size_t length = utf8 ? std::strlen(utf8) : 0;
-    if (maxChars == 0 || maxChars > length)
-        maxChars = length;
+    if (maxChars == 0 || maxChars > length) maxChars = length;
     XMLCh *target = sheaf::dom::guarded("transcode", static_cast<XMLCh *>(nullptr),
                                         [&] { return new XMLCh[length + 1]; });
-    if (!target)
-        return nullptr;
+    if (!target) return nullptr;
     target[0] = 0;
-    if (utf8)
-        transcode(utf8, target, maxChars);
+    if (utf8) transcode(utf8, target, maxChars);
     return target;
 }
 
-bool UTF8Transcoder::transcode(const char *utf8, XMLCh *target, unsigned long maxChars)
-{
-    if (!target)
-        return false;
+bool UTF8Transcoder::transcode(const char *utf8, XMLCh *target, unsigned long maxChars) {
+    if (!target) return false;
     target[0] = 0;
-    if (!utf8)
-        return false;
+    if (!utf8) return false;
     size_t length = std::strlen(utf8);
     size_t consumed = 0;
-    return sheaf::dom::utf8ToUtf16(utf8, length, target, maxChars, &consumed) &&
-           consumed == length;
+    return sheaf::dom::utf8ToUtf16(utf8, length, target, maxChars, &consumed) && consumed == length;
 }
 
-char *UTF8Transcoder::transcode(const XMLCh *text)
-{
+char *UTF8Transcoder::transcode(const XMLCh *text) {
     return sheaf::dom::guarded("transcode", static_cast<char *>(nullptr), [&]() -> char * {
         size_t length = unitCount(text);
         size_t size = kUtf8BytesPerUnit * length + kUtf8BytesPerUnit;
         std::unique_ptr<char[]> result(new char[size]);
         result[0] = 0;
-        if (length == 0)
-            return result.release();
+        if (length == 0) return result.release();
         TranscoderPtr converter(createXMLTranscoder());
-        if (!converter)
-            return nullptr;
+        if (!converter) return nullptr;
         XMLSize_t eaten = 0;
         XMLSize_t written = 0;
         try {
-            written = converter->transcodeTo(text, length,
-                                             reinterpret_cast<XMLByte *>(result.get()), size - 1,
-                                             eaten, XMLTranscoder::UnRep_RepChar);
+            written =
+                converter->transcodeTo(text, length, reinterpret_cast<XMLByte *>(result.get()),
+                                       size - 1, eaten, XMLTranscoder::UnRep_RepChar);
         } catch (const XMLException &e) {
             /* A broken surrogate pair: nothing trustworthy was written. */
             sheaf::dom::U8Str message(e.getMessage());
@@ -162,18 +145,16 @@ char *UTF8Transcoder::transcode(const XMLCh *text)
     });
 }
 
-void UTF8Transcoder::release(char **text)
-{
+void UTF8Transcoder::release(char **text) {
     if (text && *text) {
-        delete[] *text;
+        delete[] * text;
         *text = nullptr;
     }
 }
 
-void UTF8Transcoder::release(XMLCh **text)
-{
+void UTF8Transcoder::release(XMLCh **text) {
     if (text && *text) {
-        delete[] *text;
+        delete[] * text;
         *text = nullptr;
     }
 }

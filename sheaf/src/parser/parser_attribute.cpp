@@ -20,23 +20,19 @@ constexpr XMLCh kCellIndexRunIndex[] = u"CellIndex RunIndex";
 /* Name and value of a record, converted; 11 or 2 when they cannot be. */
 struct NameValue {
     explicit NameValue(const attribute_value_s *a, unsigned long maxChars = 0)
-        : name(a->name), value(a->value, maxChars)
-    {
-    }
+        : name(a->name), value(a->value, maxChars) {}
     XStr name;
     XStr value;
     bool valid() const { return name.valid() && value.valid(); }
 };
 
 /* Set the record's attribute on target. */
-parser_result_s setOn(DOMElement *target, const NameValue &nv)
-{
+parser_result_s setOn(DOMElement *target, const NameValue &nv) {
     setAttr(target, nv.name.get(), nv.value.get());
     return result(SHEAF_OK);
 }
 
-bool isExcluded(const char *name, const char *firstKey, const char *secondKey)
-{
+bool isExcluded(const char *name, const char *firstKey, const char *secondKey) {
     return (firstKey && std::strcmp(name, firstKey) == 0) ||
            (secondKey && std::strcmp(name, secondKey) == 0);
 }
@@ -46,11 +42,9 @@ bool isExcluded(const char *name, const char *firstKey, const char *secondKey)
 namespace sheaf::dom {
 
 attribute_value_s *newAttributeRecord(const XMLCh *name, const XMLCh *value, const char *first,
-                                      const char *second)
-{
+                                      const char *second) {
     auto *record = static_cast<attribute_value_s *>(std::calloc(1, sizeof(attribute_value_s)));
-    if (!record)
-        return nullptr;
+    if (!record) return nullptr;
     record->name = UTF8Transcoder::transcode(name);
     record->value = UTF8Transcoder::transcode(value);
     record->firstLvlValue = first ? XMLString::replicate(first) : nullptr;
@@ -72,22 +66,17 @@ extern "C" {
  * ignored.
  */
 parser_result_s addAttrMaxNrChars(DOMElement *element, const attribute_value_s *attribute,
-                                  unsigned long maxChars)
-{
-    if (!element || !attribute)
-        return result(SHEAF_ERR_ARG_MISSING);
-    if (!attribute->name || !attribute->value)
-        return result(SHEAF_ERR_NAME_MISSING);
+                                  unsigned long maxChars) {
+    if (!element || !attribute) return result(SHEAF_ERR_ARG_MISSING);
+    if (!attribute->name || !attribute->value) return result(SHEAF_ERR_NAME_MISSING);
     return guardedResult("addAttr", [&] {
         NameValue nv(attribute, maxChars);
-        if (!nv.valid())
-            return result(SHEAF_ERR_INVALID);
+        if (!nv.valid()) return result(SHEAF_ERR_INVALID);
         return setOn(element, nv);
     });
 }
 
-parser_result_s addAttr(DOMElement *element, const attribute_value_s *attribute)
-{
+parser_result_s addAttr(DOMElement *element, const attribute_value_s *attribute) {
     return addAttrMaxNrChars(element, attribute, 0);
 }
 
@@ -96,17 +85,14 @@ parser_result_s addAttr(DOMElement *element, const attribute_value_s *attribute)
  * attribute->firstLvlValue (made when missing).
  */
 parser_result_s add1stLvlAttr(DOMElement *element, const attribute_value_s *attribute,
-                              const char *key)
-{
-    if (!element || !attribute || !key)
-        return result(SHEAF_ERR_ARG_MISSING);
+                              const char *key) {
+    if (!element || !attribute || !key) return result(SHEAF_ERR_ARG_MISSING);
     if (!attribute->name || !attribute->value || !attribute->firstLvlValue)
         return result(SHEAF_ERR_NAME_MISSING);
     return guardedResult("add1stLvlAttr", [&] {
         NameValue nv(attribute);
         XStr k(key), v(attribute->firstLvlValue);
-        if (!nv.valid() || !k.valid() || !v.valid())
-            return result(SHEAF_ERR_INVALID);
+        if (!nv.valid() || !k.valid() || !v.valid()) return result(SHEAF_ERR_INVALID);
         return setOn(firstPartition(element, v.get(), k.get()), nv);
     });
 }
@@ -117,8 +103,7 @@ parser_result_s add1stLvlAttr(DOMElement *element, const attribute_value_s *attr
  * that is given.
  */
 parser_result_s add2ndLvlAttr(DOMElement *element, const attribute_value_s *attribute,
-                              const char *firstKey, const char *secondKey, const char *bothKeys)
-{
+                              const char *firstKey, const char *secondKey, const char *bothKeys) {
     if (!element || !attribute || !firstKey || !secondKey || !bothKeys)
         return result(SHEAF_ERR_ARG_MISSING);
     if (!attribute->name || !attribute->value || !attribute->secondLvlValue)
@@ -136,32 +121,26 @@ parser_result_s add2ndLvlAttr(DOMElement *element, const attribute_value_s *attr
     });
 }
 
-parser_result_s addRunLvlAttr(DOMElement *element, const attribute_value_s *attribute)
-{
-    return add1stLvlAttr(element, attribute, "Run");
+parser_result_s addRunLvlAttr(DOMElement *element, const attribute_value_s *attribute) {
+    return add1stLvlAttr(element, attribute, kRunLevel.first);
 }
 
-parser_result_s addDocIndexLvlAttr(DOMElement *element, const attribute_value_s *attribute)
-{
-    return add1stLvlAttr(element, attribute, "DocIndex");
+parser_result_s addDocIndexLvlAttr(DOMElement *element, const attribute_value_s *attribute) {
+    return add1stLvlAttr(element, attribute, kDocLevel.first);
 }
 
-parser_result_s addRunIndexLvlAttr(DOMElement *element, const attribute_value_s *attribute)
-{
-    return add2ndLvlAttr(element, attribute, "Run", "RunIndex", "Run RunIndex");
+parser_result_s addRunIndexLvlAttr(DOMElement *element, const attribute_value_s *attribute) {
+    return add2ndLvlAttr(element, attribute, kRunLevel.first, kRunLevel.second, kRunLevel.both);
 }
 
 /*
  * addDocRunIndexLvlAttr - DocRunIndex partition inside the DocIndex
  * partition; all four fields are required.
  */
-parser_result_s addDocRunIndexLvlAttr(DOMElement *element, const attribute_value_s *attribute)
-{
-    if (!element || !attribute)
-        return result(SHEAF_ERR_ARG_MISSING);
-    if (!attribute->firstLvlValue)
-        return result(SHEAF_ERR_NAME_MISSING);
-    return add2ndLvlAttr(element, attribute, "DocIndex", "DocRunIndex", "DocIndex DocRunIndex");
+parser_result_s addDocRunIndexLvlAttr(DOMElement *element, const attribute_value_s *attribute) {
+    if (!element || !attribute) return result(SHEAF_ERR_ARG_MISSING);
+    if (!attribute->firstLvlValue) return result(SHEAF_ERR_NAME_MISSING);
+    return add2ndLvlAttr(element, attribute, kDocLevel.first, kDocLevel.second, kDocLevel.both);
 }
 
 /*
@@ -169,18 +148,15 @@ parser_result_s addDocRunIndexLvlAttr(DOMElement *element, const attribute_value
  * those named firstKey or secondKey, with the given partition values;
  * 0, or 1 out of memory.
  */
-int addAttrsToArray(DOMNamedNodeMap *attributes, attribute_value_s ***array,
-                    const char *firstKey, const char *firstValue, const char *secondKey,
-                    const char *secondValue, int *count)
-{
-    if (!array || !count)
-        return SHEAF_ERR_MEMORY;
+int addAttrsToArray(DOMNamedNodeMap *attributes, attribute_value_s ***array, const char *firstKey,
+                    const char *firstValue, const char *secondKey, const char *secondValue,
+                    int *count) {
+    if (!array || !count) return SHEAF_ERR_MEMORY;
     for (XMLSize_t i = 0; attributes && i < attributes->getLength(); ++i) {
         DOMNode *attr = attributes->item(i);
         attribute_value_s *record =
             newAttributeRecord(attr->getNodeName(), attr->getNodeValue(), firstValue, secondValue);
-        if (!record)
-            return SHEAF_ERR_MEMORY;
+        if (!record) return SHEAF_ERR_MEMORY;
         if (isExcluded(record->name, firstKey, secondKey)) {
             destroyAttributeValue(record);
             continue;
@@ -197,10 +173,8 @@ int addAttrsToArray(DOMNamedNodeMap *attributes, attribute_value_s ***array,
  * getAttrs - new list of every attribute of the element in the DOM's order,
  * partition values NULL (freeAttrList).
  */
-parser_result_s getAttrs(DOMElement *element, attribute_value_s ***array)
-{
-    if (!element || !array)
-        return result(SHEAF_ERR_ARG_MISSING);
+parser_result_s getAttrs(DOMElement *element, attribute_value_s ***array) {
+    if (!element || !array) return result(SHEAF_ERR_ARG_MISSING);
     return buildList("getAttrs", array, [&](attribute_value_s ***a, int *count) {
         return addAttrsToArray(element->getAttributes(), a, nullptr, nullptr, nullptr, nullptr,
                                count) == SHEAF_OK;
@@ -212,19 +186,14 @@ parser_result_s getAttrs(DOMElement *element, attribute_value_s ***array)
  * (destroyAttributeValue), or NULL with code 0 when there is none.
  */
 parser_result_s getAttrByName(DOMElement *element, const char *name,
-                              attribute_value_s **attribute)
-{
-    if (attribute)
-        *attribute = nullptr;
-    if (!element || !attribute)
-        return result(SHEAF_ERR_ARG_MISSING);
-    if (!name)
-        return result(SHEAF_OK);
+                              attribute_value_s **attribute) {
+    if (attribute) *attribute = nullptr;
+    if (!element || !attribute) return result(SHEAF_ERR_ARG_MISSING);
+    if (!name) return result(SHEAF_OK);
     return guardedResult("getAttrByName", [&] {
         XStr wanted(name);
         const DOMAttr *attr = wanted.valid() ? element->getAttributeNode(wanted.get()) : nullptr;
-        if (!attr)
-            return result(SHEAF_OK);
+        if (!attr) return result(SHEAF_OK);
         *attribute = newAttributeRecord(attr->getName(), attr->getValue(), nullptr, nullptr);
         return result(*attribute ? SHEAF_OK : SHEAF_ERR_MEMORY);
     });
@@ -235,18 +204,16 @@ parser_result_s getAttrByName(DOMElement *element, const char *name,
  * (key itself left out), each with the partition's value; empty when the
  * element has no PartIDKeys.
  */
-parser_result_s get1stLvlAttrs(DOMElement *element, attribute_value_s ***array, const char *key)
-{
-    if (!element || !array || !key)
-        return result(SHEAF_ERR_ARG_MISSING);
+parser_result_s get1stLvlAttrs(DOMElement *element, attribute_value_s ***array, const char *key) {
+    if (!element || !array || !key) return result(SHEAF_ERR_ARG_MISSING);
     return buildList("get1stLvlAttrs", array, [&](attribute_value_s ***a, int *count) {
         XStr k(key);
-        return walkFirstLevel(element, k.get(), [&](DOMElement *p, const XMLCh *first,
-                                                    const XMLCh *) {
-            PartitionText f(first);
-            return addAttrsToArray(p->getAttributes(), a, key, f.get(), nullptr, nullptr,
-                                   count) == SHEAF_OK;
-        });
+        return walkFirstLevel(element, k.get(),
+                              [&](DOMElement *p, const XMLCh *first, const XMLCh *) {
+                                  PartitionText f(first);
+                                  return addAttrsToArray(p->getAttributes(), a, key, f.get(),
+                                                         nullptr, nullptr, count) == SHEAF_OK;
+                              });
     });
 }
 
@@ -258,55 +225,46 @@ parser_result_s get1stLvlAttrs(DOMElement *element, attribute_value_s ***array, 
  */
 parser_result_s get2ndLvlAttrs(DOMElement *element, attribute_value_s ***array,
                                const char *firstKey, const char *secondKey,
-                               const char * /*bothKeys*/)
-{
-    if (!element || !array || !firstKey || !secondKey)
-        return result(SHEAF_ERR_ARG_MISSING);
+                               const char * /*bothKeys*/) {
+    if (!element || !array || !firstKey || !secondKey) return result(SHEAF_ERR_ARG_MISSING);
     return buildList("get2ndLvlAttrs", array, [&](attribute_value_s ***a, int *count) {
         XStr k(firstKey), m(secondKey);
-        return walkSecondLevel(element, k.get(), m.get(), [&](DOMElement *p, const XMLCh *first,
-                                                              const XMLCh *second) {
-            PartitionText f(first), s(second);
-            return addAttrsToArray(p->getAttributes(), a, firstKey, f.get(), secondKey, s.get(),
-                                   count) == SHEAF_OK;
-        });
+        return walkSecondLevel(element, k.get(), m.get(),
+                               [&](DOMElement *p, const XMLCh *first, const XMLCh *second) {
+                                   PartitionText f(first), s(second);
+                                   return addAttrsToArray(p->getAttributes(), a, firstKey, f.get(),
+                                                          secondKey, s.get(), count) == SHEAF_OK;
+                               });
     });
 }
 
-parser_result_s getRunLvlAttrs(DOMElement *element, attribute_value_s ***array)
-{
-    return get1stLvlAttrs(element, array, "Run");
+parser_result_s getRunLvlAttrs(DOMElement *element, attribute_value_s ***array) {
+    return get1stLvlAttrs(element, array, kRunLevel.first);
 }
 
-parser_result_s getDocIndexLvlAttrs(DOMElement *element, attribute_value_s ***array)
-{
-    return get1stLvlAttrs(element, array, "DocIndex");
+parser_result_s getDocIndexLvlAttrs(DOMElement *element, attribute_value_s ***array) {
+    return get1stLvlAttrs(element, array, kDocLevel.first);
 }
 
-parser_result_s getRunIndexLvlAttrs(DOMElement *element, attribute_value_s ***array)
-{
-    return get2ndLvlAttrs(element, array, "Run", "RunIndex", "Run RunIndex");
+parser_result_s getRunIndexLvlAttrs(DOMElement *element, attribute_value_s ***array) {
+    return get2ndLvlAttrs(element, array, kRunLevel.first, kRunLevel.second, kRunLevel.both);
 }
 
-parser_result_s getDocRunIndexLvlAttrs(DOMElement *element, attribute_value_s ***array)
-{
-    return get2ndLvlAttrs(element, array, "DocIndex", "DocRunIndex", "DocIndex DocRunIndex");
+parser_result_s getDocRunIndexLvlAttrs(DOMElement *element, attribute_value_s ***array) {
+    return get2ndLvlAttrs(element, array, kDocLevel.first, kDocLevel.second, kDocLevel.both);
 }
 
 /*
  * destroyAttributeValue - free a record of this layer with its texts;
  * NULL ignored.
  */
-void destroyAttributeValue(attribute_value_s *attribute)
-{
-    if (!attribute)
-        return;
+void destroyAttributeValue(attribute_value_s *attribute) {
+    if (!attribute) return;
     destroyAttributeValueContents(*attribute);
     std::free(attribute);
 }
 
-void destroyAttributeValueContents(attribute_value_s attribute)
-{
+void destroyAttributeValueContents(attribute_value_s attribute) {
     delete[] attribute.name;
     delete[] attribute.value;
     char *first = const_cast<char *>(attribute.firstLvlValue);
@@ -318,10 +276,8 @@ void destroyAttributeValueContents(attribute_value_s attribute)
 /*
  * freeAttrList - free every record of a list and the list; NULL ignored.
  */
-void freeAttrList(attribute_value_s **list)
-{
-    if (!list)
-        return;
+void freeAttrList(attribute_value_s **list) {
+    if (!list) return;
     for (attribute_value_s **entry = list; *entry; ++entry)
         destroyAttributeValue(*entry);
     std::free(list);
@@ -331,10 +287,8 @@ void freeAttrList(attribute_value_s **list)
  * addCellIndex - PartIDKeys "CellIndex RunIndex" when the element already
  * has PartIDKeys, else "CellIndex".
  */
-parser_result_s addCellIndex(DOMElement *element)
-{
-    if (!element)
-        return result(SHEAF_ERR_ARG_MISSING);
+parser_result_s addCellIndex(DOMElement *element) {
+    if (!element) return result(SHEAF_ERR_ARG_MISSING);
     return guardedResult("addCellIndex", [&] {
         setAttr(element, kPartIDKeys,
                 element->hasAttribute(kPartIDKeys) ? kCellIndexRunIndex : kCellIndex);

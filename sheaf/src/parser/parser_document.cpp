@@ -7,13 +7,13 @@
  * a bounded number of entity expansions. A document that tries is refused
  * as a parser complaint (7).
  */
-#include "ParserErrorHandler.h"
 #include "parser_utils.h"
 
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
@@ -41,10 +41,8 @@ constexpr XMLSize_t kOutputInitialCapacity = 1023;
  * resolver refuses any load that would still be asked for.
  */
 class SafeDOMParser : public XercesDOMParser, private XMLEntityResolver {
-public:
-    SafeDOMParser()
-        : XercesDOMParser(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr)
-    {
+  public:
+    SafeDOMParser() : XercesDOMParser(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr) {
         security_.setEntityExpansionLimit(kEntityExpansionLimit);
         setSecurityManager(&security_);
         setLoadExternalDTD(false);
@@ -53,57 +51,50 @@ public:
         /* Internal entities arrive as plain text, which is what readers see. */
         setCreateEntityReferenceNodes(false);
     }
-    ~SafeDOMParser() override = default;
+    ~SafeDOMParser() override {
+        setXMLEntityResolver(nullptr);
+        setSecurityManager(nullptr);
+    }
 
     /* The handler lives for one parse only. */
-    void attach(ParserErrorHandler *handler)
-    {
+    void attach(ParserErrorHandler *handler) {
         handler_ = handler;
         setErrorHandler(handler);
     }
-    void detach()
-    {
+    void detach() {
         handler_ = nullptr;
         setErrorHandler(nullptr);
     }
 
     void doctypeDecl(const DTDElementDecl &elemDecl, const XMLCh *const publicId,
                      const XMLCh *const systemId, const bool hasIntSubset,
-                     const bool hasExtSubset) override
-    {
-        if (systemId && *systemId)
-            refuse(u"External DTD refused: ", systemId, currentLocation());
+                     const bool hasExtSubset) override {
+        if (systemId && *systemId) refuse(u"External DTD refused: ", systemId, currentLocation());
         XercesDOMParser::doctypeDecl(elemDecl, publicId, systemId, hasIntSubset, hasExtSubset);
     }
 
-    void entityDecl(const DTDEntityDecl &decl, const bool isPEDecl, const bool isIgnored) override
-    {
+    void entityDecl(const DTDEntityDecl &decl, const bool isPEDecl, const bool isIgnored) override {
         const XMLCh *systemId = decl.getSystemId();
         if (systemId && *systemId)
             refuse(u"External entity refused: ", systemId, currentLocation());
         XercesDOMParser::entityDecl(decl, isPEDecl, isIgnored);
     }
 
-private:
-    InputSource *resolveEntity(XMLResourceIdentifier *resource) override
-    {
+  private:
+    InputSource *resolveEntity(XMLResourceIdentifier *resource) override {
         refuse(u"External resource refused: ", resource ? resource->getSystemId() : nullptr,
                resource ? resource->getLocator() : nullptr);
         return nullptr;
     }
 
-    const Locator *currentLocation() const
-    {
+    const Locator *currentLocation() const {
         return getScanner() ? getScanner()->getLocator() : nullptr;
     }
 
-    void refuse(const XMLCh *what, const XMLCh *systemId, const Locator *where)
-    {
-        if (!handler_)
-            return;
+    void refuse(const XMLCh *what, const XMLCh *systemId, const Locator *where) {
+        if (!handler_) return;
         std::u16string message(what);
-        if (systemId)
-            message += systemId;
+        if (systemId) message += systemId;
         if (where) {
             handler_->error(SAXParseException(message.c_str(), *where));
         } else {
@@ -121,18 +112,15 @@ template <typename T> struct Releaser {
 };
 template <typename T> using Released = std::unique_ptr<T, Releaser<T>>;
 
-char *declaredText(const XMLCh *text)
-{
-    if (!text || !*text)
-        return nullptr;
+char *declaredText(const XMLCh *text) {
+    if (!text || !*text) return nullptr;
     return UTF8Transcoder::transcode(text);
 }
 
 } // namespace
 
 /* Start of the XML library when libsheaf is loaded. */
-SHEAF_Xerces::SHEAF_Xerces() : errorText(), ready(false)
-{
+SHEAF_Xerces::SHEAF_Xerces() : errorText(), ready(false) {
     try {
         XMLPlatformUtils::Initialize(XMLUni::fgXercescDefaultLocale, nullptr, nullptr, nullptr);
         sheaf_trace("successfully initialized Xerces system\n");
@@ -146,8 +134,7 @@ SHEAF_Xerces::SHEAF_Xerces() : errorText(), ready(false)
     }
 }
 
-SHEAF_Xerces::~SHEAF_Xerces()
-{
+SHEAF_Xerces::~SHEAF_Xerces() {
     try {
         XMLPlatformUtils::Terminate();
     } catch (...) {
@@ -162,22 +149,17 @@ extern "C" {
 /*
  * initializeDocumentInfo - every field zero or NULL.
  */
-void initializeDocumentInfo(document_info_s *info)
-{
-    if (info)
-        *info = document_info_s{};
+void initializeDocumentInfo(document_info_s *info) {
+    if (info) *info = document_info_s{};
 }
 
 /*
  * createDOMDocument - an empty document of the record's XML version and
  * standalone flag; the encoding must be given but the serialiser fixes it.
  */
-parser_result_s createDOMDocument(document_info_s *info)
-{
-    if (!info)
-        return result(SHEAF_ERR_ARG_MISSING);
-    if (!info->xmlVersion || !info->encoding)
-        return result(SHEAF_ERR_NAME_MISSING);
+parser_result_s createDOMDocument(document_info_s *info) {
+    if (!info) return result(SHEAF_ERR_ARG_MISSING);
+    if (!info->xmlVersion || !info->encoding) return result(SHEAF_ERR_NAME_MISSING);
     if (!SHEAF_XercesObj.ready) {
         sheaf_trace("%s", SHEAF_XercesObj.errorText.c_str());
         return result(SHEAF_ERR_XML_NOT_INIT);
@@ -189,8 +171,7 @@ parser_result_s createDOMDocument(document_info_s *info)
             return result(SHEAF_ERR_XML_NOT_INIT);
         }
         XStr version(info->xmlVersion);
-        if (!version.valid())
-            return result(SHEAF_ERR_INVALID);
+        if (!version.valid()) return result(SHEAF_ERR_INVALID);
         DOMDocument *doc = impl->createDocument(XMLPlatformUtils::fgMemoryManager);
         try {
             doc->setXmlVersion(version.get());
@@ -208,10 +189,8 @@ parser_result_s createDOMDocument(document_info_s *info)
  * destroyDOMDocument - release a document of createDOMDocument with all it
  * holds; NULL ignored.
  */
-void destroyDOMDocument(DOMDocument *document)
-{
-    if (document)
-        guardedVoid("destroyDOMDocument", [&] { document->release(); });
+void destroyDOMDocument(DOMDocument *document) {
+    if (document) guardedVoid("destroyDOMDocument", [&] { document->release(); });
 }
 
 /*
@@ -220,11 +199,9 @@ void destroyDOMDocument(DOMDocument *document)
  * destroyParser; document and texts are set only on 0.
  */
 parser_result_s getDOMDocument(const char *text, document_info_s *info,
-                               sheaf_int_object_s * /*ticket*/)
-{
+                               sheaf_int_object_s * /*ticket*/) {
     initializeDocumentInfo(info);
-    if (!text || !info)
-        return result(SHEAF_ERR_ARG_MISSING);
+    if (!text || !info) return result(SHEAF_ERR_ARG_MISSING);
     if (!SHEAF_XercesObj.ready) {
         sheaf_trace("%s", SHEAF_XercesObj.errorText.c_str());
         return result(SHEAF_ERR_XML_NOT_INIT);
@@ -252,8 +229,7 @@ parser_result_s getDOMDocument(const char *text, document_info_s *info,
         return true;
     });
     parser->detach();
-    if (!parsed)
-        return result(SHEAF_ERR_PARSER_FAILURE);
+    if (!parsed) return result(SHEAF_ERR_PARSER_FAILURE);
     if (handler.didErrorOccur()) {
         sheaf_trace("parsing failed with message\n");
         return result(SHEAF_ERR_PARSER_COMPLAINT, handler.getLineNumber(),
@@ -261,8 +237,7 @@ parser_result_s getDOMDocument(const char *text, document_info_s *info,
     }
     return guardedResult("getDOMDocument", [&] {
         DOMDocument *doc = parser->getDocument();
-        if (!doc)
-            return result(SHEAF_ERR_PARSER_FAILURE);
+        if (!doc) return result(SHEAF_ERR_PARSER_FAILURE);
         info->xmlVersion = declaredText(doc->getXmlVersion());
         info->encoding = declaredText(doc->getXmlEncoding());
         info->standalone = doc->getXmlStandalone() ? 1 : 0;
@@ -275,8 +250,7 @@ parser_result_s getDOMDocument(const char *text, document_info_s *info,
  * destroyDocumentInfoContents - free the texts of a parsed record; the record
  * itself is the caller's.
  */
-void destroyDocumentInfoContents(document_info_s info)
-{
+void destroyDocumentInfoContents(document_info_s info) {
     delete[] info.xmlVersion;
     delete[] info.encoding;
 }
@@ -285,10 +259,8 @@ void destroyDocumentInfoContents(document_info_s info)
  * destroyParser - delete the parser (which frees its document) and then the
  * input source; fields set NULL.
  */
-void destroyParser(document_info_s *info)
-{
-    if (!info)
-        return;
+void destroyParser(document_info_s *info) {
+    if (!info) return;
     guardedVoid("destroyParser", [&] {
         XercesDOMParser *parser = info->parser;
         info->parser = nullptr;
@@ -307,14 +279,11 @@ void destroyParser(document_info_s *info)
  * serialiser allows it; NULL for NULL or on failure. Freed with
  * releaseXMLBuffer.
  */
-char *writeJDFJobTicket(DOMDocument *document)
-{
-    if (!document)
-        return nullptr;
+char *writeJDFJobTicket(DOMDocument *document) {
+    if (!document) return nullptr;
     return guarded("writeJDFJobTicket", static_cast<char *>(nullptr), [&]() -> char * {
         auto *impl = static_cast<DOMImplementationLS *>(document->getImplementation());
-        if (!impl)
-            return nullptr;
+        if (!impl) return nullptr;
         Released<DOMLSSerializer> serializer(impl->createLSSerializer());
         DOMConfiguration *config = serializer->getDomConfig();
         if (config->canSetParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true))
@@ -323,8 +292,7 @@ char *writeJDFJobTicket(DOMDocument *document)
         output->setEncoding(u"UTF-8");
         MemBufFormatTarget target(kOutputInitialCapacity);
         output->setByteStream(&target);
-        if (!serializer->write(document, output.get()))
-            return nullptr;
+        if (!serializer->write(document, output.get())) return nullptr;
         return XMLString::replicate(reinterpret_cast<const char *>(target.getRawBuffer()));
     });
 }
@@ -332,10 +300,8 @@ char *writeJDFJobTicket(DOMDocument *document)
 /*
  * releaseXMLBuffer - free a text of writeJDFJobTicket; NULL ignored.
  */
-void releaseXMLBuffer(char *text)
-{
-    if (text)
-        XMLString::release(&text, XMLPlatformUtils::fgMemoryManager);
+void releaseXMLBuffer(char *text) {
+    if (text) XMLString::release(&text, XMLPlatformUtils::fgMemoryManager);
 }
 
 } // extern "C"

@@ -59,31 +59,28 @@ constexpr XMLCh kLinkSuffix[] = u"Link";
 constexpr size_t kIndexTextSize = 32;
 
 /* A text that is a whole integer, else 0 (as the link index rule wants). */
-long wholeInteger(const char *text)
-{
-    if (!text || !*text)
-        return 0;
+long wholeInteger(const char *text) {
+    if (!text || !*text) return 0;
     errno = 0;
     char *end = nullptr;
     long value = std::strtol(text, &end, 10);
-    if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX)
-        return 0;
+    if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX) return 0;
     return value;
 }
 
 /* The checks shared by the functions that make a resource or its link. */
-parser_result_s checkPools(DOMElement *pool, DOMElement *linkPool, const resource_info_s *info)
-{
-    if (!pool || !info)
-        return result(SHEAF_ERR_ARG_MISSING);
+parser_result_s checkPools(DOMElement *pool, DOMElement *linkPool, const resource_info_s *info) {
+    if (!pool || !info) return result(SHEAF_ERR_ARG_MISSING);
     if (!info->name || !info->ID || !info->Class || !info->Status)
         return result(SHEAF_ERR_NAME_MISSING);
     if (!hasName(pool, u"ResourcePool")) {
-        sheaf_trace("resourcePoolElement that was passed in \t\t\t\t\tis not the resourcePool element\n ");
+        sheaf_trace(
+            "resourcePoolElement that was passed in \t\t\t\t\tis not the resourcePool element\n ");
         return result(SHEAF_ERR_ELEMENT_MISSING);
     }
     if (linkPool && !hasName(linkPool, u"ResourceLinkPool")) {
-        sheaf_trace("resourceLinkPoolElement that was passed in \t\t\t\t\t\tis not the resourceLinkPool element\n ");
+        sheaf_trace("resourceLinkPoolElement that was passed in \t\t\t\t\t\tis not the "
+                    "resourceLinkPool element\n ");
         return result(SHEAF_ERR_ELEMENT_MISSING);
     }
     return result(SHEAF_OK);
@@ -91,21 +88,18 @@ parser_result_s checkPools(DOMElement *pool, DOMElement *linkPool, const resourc
 
 /* A link named after the resource, with Usage, rRef and the index text. */
 DOMElement *makeLink(DOMDocument *doc, const XStr &name, const XMLCh *usage, const XMLCh *ref,
-                     const XMLCh *combinedProcessIndex)
-{
+                     const XMLCh *combinedProcessIndex) {
     std::u16string linkName(name.get());
     linkName += kLinkSuffix;
     DOMElement *link = doc->createElement(linkName.c_str());
     setAttr(link, u"Usage", usage);
     setAttr(link, u"rRef", ref);
-    if (combinedProcessIndex)
-        setAttr(link, u"CombinedProcessIndex", combinedProcessIndex);
+    if (combinedProcessIndex) setAttr(link, u"CombinedProcessIndex", combinedProcessIndex);
     return link;
 }
 
 /* Insert a node into its pool at its place by weight. */
-void insertByWeight(DOMElement *pool, DOMElement *node)
-{
+void insertByWeight(DOMElement *pool, DOMElement *node) {
     int weight = getResourceWeight(node);
     DomIndex *index = DomIndex::of(pool, true);
     DOMNode *before = index->insertionPoint(pool, weight);
@@ -113,11 +107,9 @@ void insertByWeight(DOMElement *pool, DOMElement *node)
     index->inserted(pool, node, weight);
 }
 
-bool textsValid(std::initializer_list<const XStr *> texts)
-{
+bool textsValid(std::initializer_list<const XStr *> texts) {
     for (const XStr *t : texts)
-        if (!t->valid())
-            return false;
+        if (!t->valid()) return false;
     return true;
 }
 
@@ -129,8 +121,7 @@ extern "C" {
  * getResourcePoolOrder - the NULL-terminated table of kinds; constant, so
  * there is nothing to fill and nothing to race on.
  */
-const XMLCh *const *getResourcePoolOrder(void)
-{
+const XMLCh *const *getResourcePoolOrder(void) {
     return kResourceOrder;
 }
 
@@ -139,14 +130,11 @@ const XMLCh *const *getResourcePoolOrder(void)
  * the node's name ("MediaLink" weighs like "Media", "LayoutElement" takes
  * its own entry before "Layout"); 99999 for none or NULL.
  */
-int getResourceWeight(DOMNode *element)
-{
-    if (!element)
-        return kUnknownWeight;
+int getResourceWeight(DOMNode *element) {
+    if (!element) return kUnknownWeight;
     const XMLCh *name = element->getNodeName();
     for (int weight = 0; kResourceOrder[weight]; ++weight)
-        if (XMLString::startsWith(name, kResourceOrder[weight]))
-            return weight;
+        if (XMLString::startsWith(name, kResourceOrder[weight])) return weight;
     return kUnknownWeight;
 }
 
@@ -155,10 +143,8 @@ int getResourceWeight(DOMNode *element)
  * element (kinds of equal weight keep their order of creation), or NULL to
  * append.
  */
-DOMNode *findResourceToInsertBefore(DOMNode *parent, DOMNode *element)
-{
-    if (!parent || !element)
-        return nullptr;
+DOMNode *findResourceToInsertBefore(DOMNode *parent, DOMNode *element) {
+    if (!parent || !element) return nullptr;
     return guarded("findResourceToInsertBefore", static_cast<DOMNode *>(nullptr), [&] {
         return DomIndex::of(parent, true)->insertionPoint(parent, getResourceWeight(element));
     });
@@ -170,18 +156,15 @@ DOMNode *findResourceToInsertBefore(DOMNode *parent, DOMNode *element)
  * CombinedProcessIndex when given).
  */
 parser_result_s createResourcePoolElement(DOMElement *pool, DOMElement *linkPool,
-                                          resource_info_s *info)
-{
+                                          resource_info_s *info) {
     parser_result_s checked = checkPools(pool, linkPool, info);
-    if (checked.code != SHEAF_OK)
-        return checked;
-    if (linkPool && !info->Usage)
-        return result(SHEAF_ERR_NAME_MISSING);
+    if (checked.code != SHEAF_OK) return checked;
+    if (linkPool && !info->Usage) return result(SHEAF_ERR_NAME_MISSING);
     return guardedResult("createResourcePoolElement", [&] {
         XStr name(info->name), id(info->ID), cls(info->Class), status(info->Status);
         XStr usage(info->Usage), index(info->CombinedProcessIndex);
-        if (!textsValid({&name, &id, &cls, &status}) ||
-            (linkPool && !usage.valid()) || (info->CombinedProcessIndex && !index.valid()))
+        if (!textsValid({&name, &id, &cls, &status}) || (linkPool && !usage.valid()) ||
+            (info->CombinedProcessIndex && !index.valid()))
             return result(SHEAF_ERR_INVALID);
         DOMDocument *doc = pool->getOwnerDocument();
         DOMElement *resource = doc->createElement(name.get());
@@ -203,15 +186,12 @@ parser_result_s createResourcePoolElement(DOMElement *pool, DOMElement *linkPool
  * into its pool at its place by kind.
  */
 parser_result_s createResourceElement(DOMElement *pool, DOMElement *linkPool,
-                                      resource_info_s *info)
-{
+                                      resource_info_s *info) {
     parser_result_s made = createResourcePoolElement(pool, linkPool, info);
-    if (made.code != SHEAF_OK)
-        return made;
+    if (made.code != SHEAF_OK) return made;
     return guardedResult("createResourceElement", [&] {
         insertByWeight(pool, info->resource);
-        if (linkPool && info->link)
-            insertByWeight(linkPool, info->link);
+        if (linkPool && info->link) insertByWeight(linkPool, info->link);
         return result(SHEAF_OK);
     });
 }
@@ -221,15 +201,12 @@ parser_result_s createResourceElement(DOMElement *pool, DOMElement *linkPool,
  * link for a component that one process makes and the next consumes.
  */
 parser_result_s createResourceElementTwoLink(DOMElement *pool, DOMElement *linkPool,
-                                             resource_info_s *info)
-{
+                                             resource_info_s *info) {
     parser_result_s made = createResourceElement(pool, linkPool, info);
-    if (made.code != SHEAF_OK || !linkPool)
-        return made;
+    if (made.code != SHEAF_OK || !linkPool) return made;
     return guardedResult("createResourceElementTwoLink", [&] {
         DOMElement *output = getResourceOutputLinkElement(pool, linkPool, info);
-        if (!output)
-            return result(SHEAF_ERR_PARSER_FAILURE);
+        if (!output) return result(SHEAF_ERR_PARSER_FAILURE);
         insertByWeight(linkPool, output);
         return result(SHEAF_OK);
     });
@@ -241,15 +218,12 @@ parser_result_s createResourceElementTwoLink(DOMElement *pool, DOMElement *linkP
  * integer counts as 0. NULL on wrong arguments.
  */
 DOMElement *getResourceOutputLinkElement(DOMElement *pool, DOMElement *linkPool,
-                                         resource_info_s *info)
-{
-    if (checkPools(pool, linkPool, info).code != SHEAF_OK)
-        return nullptr;
+                                         resource_info_s *info) {
+    if (checkPools(pool, linkPool, info).code != SHEAF_OK) return nullptr;
     return guarded("getResourceOutputLinkElement", static_cast<DOMElement *>(nullptr),
                    [&]() -> DOMElement * {
                        XStr name(info->name), id(info->ID);
-                       if (!name.valid() || !id.valid())
-                           return nullptr;
+                       if (!name.valid() || !id.valid()) return nullptr;
                        std::u16string indexText;
                        if (info->CombinedProcessIndex) {
                            char text[kIndexTextSize];

@@ -11,14 +11,11 @@ extern "C" {
 /*
  * addText - append text (UTF-8) as a new text node, the element's last child.
  */
-parser_result_s addText(DOMElement *element, const char *text)
-{
-    if (!element || !text)
-        return result(SHEAF_ERR_ARG_MISSING);
+parser_result_s addText(DOMElement *element, const char *text) {
+    if (!element || !text) return result(SHEAF_ERR_ARG_MISSING);
     return guardedResult("addText", [&] {
         XStr content(text);
-        if (!content.valid())
-            return result(SHEAF_ERR_INVALID);
+        if (!content.valid()) return result(SHEAF_ERR_INVALID);
         appendNode(element, element->getOwnerDocument()->createTextNode(content.get()));
         return result(SHEAF_OK);
     });
@@ -30,10 +27,8 @@ parser_result_s addText(DOMElement *element, const char *text)
  * section in the middle loses nothing. Elements and comments are skipped.
  * Freed with destroyText.
  */
-parser_result_s getText(DOMElement *element, char **text)
-{
-    if (!element || !text)
-        return result(SHEAF_ERR_ARG_MISSING);
+parser_result_s getText(DOMElement *element, char **text) {
+    if (!element || !text) return result(SHEAF_ERR_ARG_MISSING);
     return guardedResult("getText", [&] {
         std::u16string content;
         for (DOMNode *child = element->getFirstChild(); child; child = child->getNextSibling()) {
@@ -42,8 +37,7 @@ parser_result_s getText(DOMElement *element, char **text)
                 content += child->getNodeValue();
         }
         char *copy = UTF8Transcoder::transcode(content.c_str());
-        if (!copy)
-            return result(SHEAF_ERR_MEMORY);
+        if (!copy) return result(SHEAF_ERR_MEMORY);
         *text = copy;
         return result(SHEAF_OK);
     });
@@ -52,8 +46,7 @@ parser_result_s getText(DOMElement *element, char **text)
 /*
  * destroyText - array-delete a text of this layer; NULL ignored.
  */
-void destroyText(char *text)
-{
+void destroyText(char *text) {
     delete[] text;
 }
 

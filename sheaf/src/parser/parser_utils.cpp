@@ -17,89 +17,80 @@ constexpr XMLCh kIndexKey[] = u"sheaf-dom-index";
 
 /* Frees a document's index when the document is released. */
 class IndexReleaser : public xercesc::DOMUserDataHandler {
-public:
+  public:
     void handle(DOMOperationType operation, const XMLCh *, void *data, const DOMNode *,
-                DOMNode *) override
-    {
-        if (operation == NODE_DELETED)
-            delete static_cast<DomIndex *>(data);
+                DOMNode *) override {
+        if (operation == NODE_DELETED) delete static_cast<DomIndex *>(data);
     }
 };
 
 /* Never destroyed: a document released during static destruction must
  * still find its handler. */
-IndexReleaser &releaser()
-{
+IndexReleaser &releaser() {
     static IndexReleaser *handler = new IndexReleaser;
     return *handler;
 }
 
-bool isAncestor(const DOMNode *ancestor, const DOMNode *node)
-{
+bool isAncestor(const DOMNode *ancestor, const DOMNode *node) {
     for (const DOMNode *n = node ? node->getParentNode() : nullptr; n; n = n->getParentNode())
-        if (n == ancestor)
-            return true;
+        if (n == ancestor) return true;
     return false;
 }
 
 } // namespace
 
-void traceException(const char *where, const char *message)
-{
-    sheaf_trace("%s failed with message %s\n", where, message ? message : "");
+void traceException(const char *where, const char *message) noexcept {
+    try {
+        sheaf_trace("%s failed with message %s\n", where, message ? message : "");
+    } catch (...) {
+    }
 }
 
-void traceException(const char *where, const XMLCh *message)
-{
-    U8Str text(message);
-    traceException(where, text.get());
+void traceException(const char *where, const XMLCh *message) noexcept {
+    try {
+        U8Str text(message);
+        traceException(where, text.get());
+    } catch (...) {
+    }
 }
 
-XStr::XStr(const char *utf8, unsigned long maxChars) : text_(nullptr), valid_(false)
-{
+XStr::XStr(const char *utf8, unsigned long maxChars) : text_(nullptr), valid_(false) {
     size_t length = utf8 ? std::strlen(utf8) : 0;
     bool whole = maxChars == 0 || maxChars >= length;
     size_t limit = whole ? length : maxChars;
     text_ = new XMLCh[limit + 1];
     text_[0] = 0;
-    if (!utf8)
-        return;
+    if (!utf8) return;
     size_t consumed = 0;
     /* A text cut short on request is valid; one that stops early on its own
      * ends in a broken sequence. */
     valid_ = utf8ToUtf16(utf8, length, text_, limit, &consumed) && (!whole || consumed == length);
-    if (!valid_)
-        text_[0] = 0;
+    if (!valid_) text_[0] = 0;
 }
 
 U8Str::U8Str(const XMLCh *text) : text_(UTF8Transcoder::transcode(text)) {}
 
-char *newText(const char *text)
-{
+char *newText(const char *text) {
     size_t length = std::strlen(text);
     char *copy = new char[length + 1];
     std::memcpy(copy, text, length + 1);
     return copy;
 }
 
-bool hasName(const DOMNode *node, const XMLCh *name)
-{
+bool hasName(const DOMNode *node, const XMLCh *name) {
     return node && xercesc::XMLString::equals(node->getNodeName(), name);
 }
 
-bool sameName(const DOMNode *a, const DOMNode *b)
-{
+bool sameName(const DOMNode *a, const DOMNode *b) {
     return a && b && xercesc::XMLString::equals(a->getNodeName(), b->getNodeName());
 }
 
-const XMLCh *attrValue(const DOMElement *element, const XMLCh *name)
-{
+const XMLCh *attrValue(const DOMElement *element, const XMLCh *name) {
     const xercesc::DOMAttr *attr = element->getAttributeNode(name);
     return attr ? attr->getValue() : nullptr;
 }
 
-void setAttr(DOMElement *element, const XMLCh *name, const XMLCh *value)
-{
+void setAttr(DOMElement *element, const XMLCh *name, const XMLCh *value) {
     DomIndex *index = DomIndex::of(element, false);
     if (!index) {
         element->setAttribute(name, value);
@@ -111,37 +102,29 @@ void setAttr(DOMElement *element, const XMLCh *name, const XMLCh *value)
     index->attributeSet(element, name, old ? &oldCopy : nullptr, value);
 }
 
-void appendNode(DOMNode *parent, DOMNode *child)
-{
+void appendNode(DOMNode *parent, DOMNode *child) {
     parent->appendChild(child);
-    if (DomIndex *index = DomIndex::of(parent, false))
-        index->subtreeInserted(parent, child);
+    if (DomIndex *index = DomIndex::of(parent, false)) index->subtreeInserted(parent, child);
 }
 
-void insertNode(DOMNode *parent, DOMNode *child, DOMNode *before)
-{
+void insertNode(DOMNode *parent, DOMNode *child, DOMNode *before) {
     parent->insertBefore(child, before);
-    if (DomIndex *index = DomIndex::of(parent, false))
-        index->subtreeInserted(parent, child);
+    if (DomIndex *index = DomIndex::of(parent, false)) index->subtreeInserted(parent, child);
 }
 
-int weightSlot(int weight)
-{
+int weightSlot(int weight) {
     constexpr int kUnknownSlot = 31;
     return weight >= 0 && weight < kUnknownSlot ? weight : kUnknownSlot;
 }
 
 /* ---- DomIndex ------------------------------------------------------------ */
 
-DomIndex *DomIndex::of(const DOMNode *anyNode, bool create)
-{
-    if (!anyNode)
-        return nullptr;
+DomIndex *DomIndex::of(const DOMNode *anyNode, bool create) {
+    if (!anyNode) return nullptr;
     DOMDocument *doc = anyNode->getNodeType() == DOMNode::DOCUMENT_NODE
                            ? const_cast<DOMDocument *>(static_cast<const DOMDocument *>(anyNode))
                            : anyNode->getOwnerDocument();
-    if (!doc)
-        return nullptr;
+    if (!doc) return nullptr;
     auto *index = static_cast<DomIndex *>(doc->getUserData(kIndexKey));
     if (!index && create) {
         index = new DomIndex;
@@ -150,35 +133,28 @@ DomIndex *DomIndex::of(const DOMNode *anyNode, bool create)
     return index;
 }
 
-DomIndex::Pool &DomIndex::pool(DOMNode *poolNode)
-{
+DomIndex::Pool &DomIndex::pool(DOMNode *poolNode) {
     auto found = pools_.find(poolNode);
-    if (found != pools_.end() && poolValid(found->second, poolNode))
-        return found->second;
+    if (found != pools_.end() && poolValid(found->second, poolNode)) return found->second;
     Pool &p = pools_[poolNode];
     rebuild(p, poolNode);
     return p;
 }
 
-bool DomIndex::poolValid(const Pool &p, const DOMNode *poolNode) const
-{
-    if (p.tail != poolNode->getLastChild())
-        return false;
+bool DomIndex::poolValid(const Pool &p, const DOMNode *poolNode) const {
+    if (p.tail != poolNode->getLastChild()) return false;
     for (const DOMNode *n : p.lastOfWeight)
-        if (n && n->getParentNode() != poolNode)
-            return false;
+        if (n && n->getParentNode() != poolNode) return false;
     return true;
 }
 
-void DomIndex::rebuild(Pool &p, DOMNode *poolNode)
-{
+void DomIndex::rebuild(Pool &p, DOMNode *poolNode) {
     p = Pool{};
     p.sorted = true;
     int previous = -1;
     for (DOMNode *child = poolNode->getFirstChild(); child; child = child->getNextSibling()) {
         int weight = getResourceWeight(child);
-        if (weight < previous)
-            p.sorted = false;
+        if (weight < previous) p.sorted = false;
         previous = weight;
         p.lastOfWeight[weightSlot(weight)] = child;
     }
@@ -188,62 +164,49 @@ void DomIndex::rebuild(Pool &p, DOMNode *poolNode)
 /* In a pool ordered by weight the place is right after the last child that
  * weighs no more than the new one. False when the tree changed behind the
  * index. */
-bool DomIndex::placeInOrder(const Pool &p, DOMNode *poolNode, int weight, DOMNode **place)
-{
+bool DomIndex::placeInOrder(const Pool &p, DOMNode *poolNode, int weight, DOMNode **place) {
     for (int slot = weightSlot(weight); slot >= 0; --slot) {
         DOMNode *last = p.lastOfWeight[slot];
-        if (!last)
-            continue;
+        if (!last) continue;
         DOMNode *next = last->getNextSibling();
-        if (next && getResourceWeight(next) <= weight)
-            return false;
+        if (next && getResourceWeight(next) <= weight) return false;
         *place = next;
         return true;
     }
     DOMNode *first = poolNode->getFirstChild();
-    if (first && getResourceWeight(first) <= weight)
-        return false;
+    if (first && getResourceWeight(first) <= weight) return false;
     *place = first;
     return true;
 }
 
-DOMNode *DomIndex::insertionPoint(DOMNode *poolNode, int weight)
-{
+DOMNode *DomIndex::insertionPoint(DOMNode *poolNode, int weight) {
     Pool &p = pool(poolNode);
     DOMNode *place = nullptr;
     if (p.sorted) {
-        if (placeInOrder(p, poolNode, weight, &place))
-            return place;
+        if (placeInOrder(p, poolNode, weight, &place)) return place;
         rebuild(p, poolNode);
-        if (p.sorted && placeInOrder(p, poolNode, weight, &place))
-            return place;
+        if (p.sorted && placeInOrder(p, poolNode, weight, &place)) return place;
     }
     /* Out of order (a parsed pool with white space, say): the plain walk. */
     for (DOMNode *child = poolNode->getFirstChild(); child; child = child->getNextSibling())
-        if (getResourceWeight(child) > weight)
-            return child;
+        if (getResourceWeight(child) > weight) return child;
     return nullptr;
 }
 
-void DomIndex::inserted(DOMNode *poolNode, DOMNode *node, int weight)
-{
+void DomIndex::inserted(DOMNode *poolNode, DOMNode *node, int weight) {
     auto found = pools_.find(poolNode);
-    if (found == pools_.end())
-        return;
+    if (found == pools_.end()) return;
     Pool &p = found->second;
     /* Only an ordered pool uses the slots; the place given keeps it ordered. */
-    if (p.sorted)
-        p.lastOfWeight[weightSlot(weight)] = node;
+    if (p.sorted) p.lastOfWeight[weightSlot(weight)] = node;
     p.tail = poolNode->getLastChild();
 }
 
-DomIndex::ValueMap &DomIndex::keyIndex(DOMElement *element, const XMLCh *key, bool fresh)
-{
+DomIndex::ValueMap &DomIndex::keyIndex(DOMElement *element, const XMLCh *key, bool fresh) {
     KeyMap &keys = partitions_[element];
     std::u16string keyText(key);
     auto found = keys.find(keyText);
-    if (found != keys.end() && !fresh)
-        return found->second;
+    if (found != keys.end() && !fresh) return found->second;
     ValueMap &values = keys[keyText];
     values.clear();
     /* Every descendant named like element, in document order; the first of
@@ -268,14 +231,12 @@ DomIndex::ValueMap &DomIndex::keyIndex(DOMElement *element, const XMLCh *key, bo
     return values;
 }
 
-DOMElement *DomIndex::partition(DOMElement *element, const XMLCh *key, const XMLCh *value)
-{
+DOMElement *DomIndex::partition(DOMElement *element, const XMLCh *key, const XMLCh *value) {
     std::u16string valueText(value);
     for (bool fresh : {false, true}) {
         ValueMap &values = keyIndex(element, key, fresh);
         auto found = values.find(valueText);
-        if (found == values.end())
-            return nullptr;
+        if (found == values.end()) return nullptr;
         DOMElement *hit = found->second;
         const XMLCh *current = attrValue(hit, key);
         if (current && valueText == current && sameName(hit, element) && isAncestor(element, hit))
@@ -284,23 +245,17 @@ DOMElement *DomIndex::partition(DOMElement *element, const XMLCh *key, const XML
     return nullptr;
 }
 
-void DomIndex::attributeSet(DOMElement *element, const XMLCh *name,
-                            const std::u16string *oldValue, const XMLCh *value)
-{
-    if (partitions_.empty())
-        return;
-    if (oldValue && *oldValue == value)
-        return;
+void DomIndex::attributeSet(DOMElement *element, const XMLCh *name, const std::u16string *oldValue,
+                            const XMLCh *value) {
+    if (partitions_.empty()) return;
+    if (oldValue && *oldValue == value) return;
     std::u16string keyText(name);
     for (DOMNode *up = element->getParentNode(); up; up = up->getParentNode()) {
-        if (up->getNodeType() != DOMNode::ELEMENT_NODE || !sameName(up, element))
-            continue;
+        if (up->getNodeType() != DOMNode::ELEMENT_NODE || !sameName(up, element)) continue;
         auto owner = partitions_.find(static_cast<DOMElement *>(up));
-        if (owner == partitions_.end())
-            continue;
+        if (owner == partitions_.end()) continue;
         auto keyed = owner->second.find(keyText);
-        if (keyed == owner->second.end())
-            continue;
+        if (keyed == owner->second.end()) continue;
         ValueMap &values = keyed->second;
         if (oldValue) {
             /* The element may have been the first of its old value; only a
@@ -319,16 +274,13 @@ void DomIndex::attributeSet(DOMElement *element, const XMLCh *name,
     }
 }
 
-void DomIndex::subtreeInserted(DOMNode *parent, DOMNode *node)
-{
-    if (partitions_.empty())
-        return;
+void DomIndex::subtreeInserted(DOMNode *parent, DOMNode *node) {
+    if (partitions_.empty()) return;
     /* A fresh element has no attributes yet; its keys arrive through
      * setAttr. Anything else may bring matches the index has not seen. */
     bool fresh = node->getNodeType() != DOMNode::ELEMENT_NODE ||
                  (!node->hasAttributes() && !node->hasChildNodes());
-    if (fresh)
-        return;
+    if (fresh) return;
     for (DOMNode *up = parent; up; up = up->getParentNode())
         if (up->getNodeType() == DOMNode::ELEMENT_NODE)
             partitions_.erase(static_cast<DOMElement *>(up));

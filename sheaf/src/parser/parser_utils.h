@@ -6,13 +6,13 @@
 #ifndef SHEAF_PARSER_UTILS_H
 #define SHEAF_PARSER_UTILS_H
 
-#include "sheaf_dom.h"
 #include "sheaf_api.h"
+#include "sheaf_dom.h"
 
 #include <xercesc/dom/DOM.hpp>
+#include <xercesc/sax/SAXException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
-#include <xercesc/sax/SAXException.hpp>
 
 #include <cstdlib>
 #include <new>
@@ -22,7 +22,7 @@
 /* The XML library, started when libsheaf is loaded and stopped when it is
  * unloaded. */
 class SHEAF_Xerces {
-public:
+  public:
     SHEAF_Xerces();
     ~SHEAF_Xerces();
     SHEAF_Xerces(const SHEAF_Xerces &) = delete;
@@ -39,19 +39,18 @@ using xercesc::DOMDocument;
 using xercesc::DOMElement;
 using xercesc::DOMNode;
 
-inline parser_result_s result(int code, int line = 0, int column = 0)
-{
+inline parser_result_s result(int code, int line = 0, int column = 0) {
     return parser_result_s{code, line, column};
 }
 
-/* Trace what a caught exception says, as "<where> failed with message ...". */
-void traceException(const char *where, const XMLCh *message);
-void traceException(const char *where, const char *message);
+/* Trace what a caught exception says, as "<where> failed with message ...";
+ * a trace that fails itself is dropped. */
+void traceException(const char *where, const XMLCh *message) noexcept;
+void traceException(const char *where, const char *message) noexcept;
 
 /* Run body; any exception becomes fallback after a trace line. The DOM and
  * the parser throw several unrelated types; none may leave a C function. */
-template <typename R, typename F> R guarded(const char *where, R fallback, F &&body) noexcept
-{
+template <typename R, typename F> R guarded(const char *where, R fallback, F &&body) noexcept {
     try {
         return body();
     } catch (const xercesc::OutOfMemoryException &) {
@@ -70,13 +69,11 @@ template <typename R, typename F> R guarded(const char *where, R fallback, F &&b
     return fallback;
 }
 
-template <typename F> parser_result_s guardedResult(const char *where, F &&body) noexcept
-{
+template <typename F> parser_result_s guardedResult(const char *where, F &&body) noexcept {
     return guarded(where, result(SHEAF_ERR_PARSER_FAILURE), std::forward<F>(body));
 }
 
-template <typename F> void guardedVoid(const char *where, F &&body) noexcept
-{
+template <typename F> void guardedVoid(const char *where, F &&body) noexcept {
     guarded(where, 0, [&] {
         body();
         return 0;
@@ -86,7 +83,7 @@ template <typename F> void guardedVoid(const char *where, F &&body) noexcept
 /* UTF-16 copy of a UTF-8 text, owned. valid() is false for a NULL text or
  * one that is not UTF-8; the held text is then empty. */
 class XStr {
-public:
+  public:
     explicit XStr(const char *utf8, unsigned long maxChars = 0);
     ~XStr() { delete[] text_; }
     XStr(const XStr &) = delete;
@@ -94,37 +91,28 @@ public:
     const XMLCh *get() const { return text_; }
     bool valid() const { return valid_; }
 
-private:
+  private:
     XMLCh *text_;
     bool valid_;
 };
 
-/* UTF-8 copy of a UTF-16 text, owned; get() is never NULL. release() hands
- * the array-new text over. */
+/* UTF-8 copy of a UTF-16 text, owned; get() is never NULL. */
 class U8Str {
-public:
+  public:
     explicit U8Str(const XMLCh *text);
     ~U8Str() { delete[] text_; }
     U8Str(const U8Str &) = delete;
     U8Str &operator=(const U8Str &) = delete;
     const char *get() const { return text_ ? text_ : ""; }
-    bool ok() const { return text_ != nullptr; }
-    char *release()
-    {
-        char *t = text_;
-        text_ = nullptr;
-        return t;
-    }
 
-private:
+  private:
     char *text_;
 };
 
 /* Convert length bytes of UTF-8 into at most maxChars units of target and
  * terminate it; consumed tells how many bytes were used. False (target
  * empty) when no converter could be made or the text is not UTF-8. */
-bool utf8ToUtf16(const char *utf8, size_t length, XMLCh *target, size_t maxChars,
-                 size_t *consumed);
+bool utf8ToUtf16(const char *utf8, size_t length, XMLCh *target, size_t maxChars, size_t *consumed);
 
 /* Array-new copy of a UTF-8 text. */
 char *newText(const char *text);
@@ -143,23 +131,19 @@ void insertNode(DOMNode *parent, DOMNode *child, DOMNode *before);
 
 /* Growing NULL-terminated arrays of malloc'd records: realloc'd one entry at
  * a time with room for the terminator. */
-template <typename T> bool appendRecord(T ***array, int *count, T *record)
-{
+template <typename T> bool appendRecord(T ***array, int *count, T *record) {
     void *grown = std::realloc(*array, sizeof(T *) * (static_cast<size_t>(*count) + 2));
-    if (!grown)
-        return false;
+    if (!grown) return false;
     *array = static_cast<T **>(grown);
     (*array)[(*count)++] = record;
     (*array)[*count] = nullptr;
     return true;
 }
 /* A one-slot array for an empty result; false when memory runs out. */
-template <typename T> bool terminateArray(T ***array, int count)
-{
+template <typename T> bool terminateArray(T ***array, int count) {
     if (!*array) {
         *array = static_cast<T **>(std::malloc(sizeof(T *)));
-        if (!*array)
-            return false;
+        if (!*array) return false;
     }
     (*array)[count] = nullptr;
     return true;
@@ -178,18 +162,25 @@ DOMElement *secondPartition(DOMElement *element, const XMLCh *firstKey, const XM
 
 constexpr XMLCh kPartIDKeys[] = u"PartIDKeys";
 
+/* A partition level: its first key, second key and the PartIDKeys of both. */
+struct PartitionLevel {
+    const char *first;
+    const char *second;
+    const char *both;
+};
+constexpr PartitionLevel kRunLevel{"Run", "RunIndex", "Run RunIndex"};
+constexpr PartitionLevel kDocLevel{"DocIndex", "DocRunIndex", "DocIndex DocRunIndex"};
+constexpr PartitionLevel kConditionLevel{"Condition", "RunIndex", "Condition RunIndex"};
+
 /* The partitions of one level, for the getters. visit(partition, first
  * value, second value) returns false to stop (out of memory); the walk
  * then returns false. First level: every child element that has key, only
  * when element has PartIDKeys. */
-template <typename Visit> bool walkFirstLevel(DOMElement *element, const XMLCh *key, Visit visit)
-{
-    if (!element->hasAttribute(kPartIDKeys))
-        return true;
+template <typename Visit> bool walkFirstLevel(DOMElement *element, const XMLCh *key, Visit visit) {
+    if (!element->hasAttribute(kPartIDKeys)) return true;
     for (DOMElement *c = element->getFirstElementChild(); c; c = c->getNextElementSibling())
         if (const XMLCh *value = attrValue(c, key))
-            if (!visit(c, value, static_cast<const XMLCh *>(nullptr)))
-                return false;
+            if (!visit(c, value, static_cast<const XMLCh *>(nullptr))) return false;
     return true;
 }
 
@@ -198,20 +189,16 @@ template <typename Visit> bool walkFirstLevel(DOMElement *element, const XMLCh *
  * secondKey; or children with secondKey directly. */
 template <typename Visit>
 bool walkSecondLevel(DOMElement *element, const XMLCh *firstKey, const XMLCh *secondKey,
-                     Visit visit)
-{
+                     Visit visit) {
     for (DOMElement *c = element->getFirstElementChild(); c; c = c->getNextElementSibling()) {
-        if (!sameName(c, element))
-            continue;
+        if (!sameName(c, element)) continue;
         if (const XMLCh *first = attrValue(c, firstKey)) {
             for (DOMElement *g = c->getFirstElementChild(); g; g = g->getNextElementSibling()) {
                 const XMLCh *second = sameName(g, element) ? attrValue(g, secondKey) : nullptr;
-                if (second && !visit(g, first, second))
-                    return false;
+                if (second && !visit(g, first, second)) return false;
             }
         } else if (const XMLCh *second = attrValue(c, secondKey)) {
-            if (!visit(c, static_cast<const XMLCh *>(nullptr), second))
-                return false;
+            if (!visit(c, static_cast<const XMLCh *>(nullptr), second)) return false;
         }
     }
     return true;
@@ -225,18 +212,19 @@ element_info_s *newElementRecord(DOMElement *element, const char *first, const c
 
 /* Fill a new list through fill(array, &count) → bool (false: out of
  * memory). On any failure the list is freed and *array is NULL. */
-inline void freeList(attribute_value_s **list) { freeAttrList(list); }
-inline void freeList(element_info_s **list) { freeElementList(list); }
+inline void freeList(attribute_value_s **list) {
+    freeAttrList(list);
+}
+inline void freeList(element_info_s **list) {
+    freeElementList(list);
+}
 template <typename T, typename Fill>
-parser_result_s buildList(const char *where, T ***array, Fill &&fill) noexcept
-{
+parser_result_s buildList(const char *where, T ***array, Fill &&fill) noexcept {
     *array = nullptr;
     int count = 0;
-    parser_result_s built = guardedResult(where, [&] {
-        return result(fill(array, &count) ? SHEAF_OK : SHEAF_ERR_MEMORY);
-    });
-    if (built.code == SHEAF_OK && !terminateArray(array, count))
-        built = result(SHEAF_ERR_MEMORY);
+    parser_result_s built = guardedResult(
+        where, [&] { return result(fill(array, &count) ? SHEAF_OK : SHEAF_ERR_MEMORY); });
+    if (built.code == SHEAF_OK && !terminateArray(array, count)) built = result(SHEAF_ERR_MEMORY);
     if (built.code != SHEAF_OK) {
         freeList(*array);
         *array = nullptr;
@@ -246,17 +234,15 @@ parser_result_s buildList(const char *where, T ***array, Fill &&fill) noexcept
 
 /* A partition value as a UTF-8 text for the records, NULL staying NULL. */
 class PartitionText {
-public:
+  public:
     explicit PartitionText(const XMLCh *value)
-        : text_(value ? UTF8Transcoder::transcode(value) : nullptr)
-    {
-    }
+        : text_(value ? UTF8Transcoder::transcode(value) : nullptr) {}
     ~PartitionText() { delete[] text_; }
     PartitionText(const PartitionText &) = delete;
     PartitionText &operator=(const PartitionText &) = delete;
     const char *get() const { return text_; }
 
-private:
+  private:
     char *text_;
 };
 
@@ -270,7 +256,7 @@ private:
  * through this layer.
  */
 class DomIndex {
-public:
+  public:
     /* The document's index; made on first use when create is true. */
     static DomIndex *of(const DOMNode *anyNode, bool create);
 
@@ -288,7 +274,7 @@ public:
     void subtreeInserted(DOMNode *parent, DOMNode *node);
     void treeChanged() { partitions_.clear(); }
 
-private:
+  private:
     static constexpr int kWeightSlots = 32; /* 31 kinds and the unknown kind */
     struct Pool {
         DOMNode *lastOfWeight[kWeightSlots] = {};
