@@ -279,139 +279,424 @@ SHEAF_API const char *getObjectStringFromParserString(const sheaf_string_pair_s 
                                                       const char *parser_string);
 
 /*
- * One row per keyword table: the table, its forward lookup get<X>String
- * (value -> keyword, as getStringForEnum) and its reverse lookup
- * fromStrGet<X> (keyword -> value, as getEnumForString).
+ * The keyword tables, each with its forward lookup get<X>String (value ->
+ * keyword, as getStringForEnum over the table) and its reverse lookup
+ * fromStrGet<X> (keyword -> value, as getEnumForString over the table).
  */
-#define SHEAF_KEYWORD_TABLE(table, forward, reverse)                                               \
-    SHEAF_API extern const sheaf_keyword_s table[];                                                \
-    SHEAF_API const char *forward(int value);                                                      \
-    SHEAF_API int reverse(const char *keyword);
 
-/* clang-format off */
-SHEAF_KEYWORD_TABLE(boolStrings, getBooleanString, fromStrGetBoolean)
-SHEAF_KEYWORD_TABLE(bindingStrings, getBindingString, fromStrGetBinding)
-SHEAF_KEYWORD_TABLE(bindingEdgeStrings, getBindingEdgeString, fromStrGetBindingEdge)
-SHEAF_KEYWORD_TABLE(pageRangeImpositionStrings, getPageRangeImpositionString, fromStrGetPageRangeImposition)
-SHEAF_KEYWORD_TABLE(interfaceBoxFunctionStrings, getInterfaceBoxFunctionString, fromStrGetInterfaceBoxFunction)
-SHEAF_KEYWORD_TABLE(inkNameStrings, getInkNameString, fromStrGetInkName)
-SHEAF_KEYWORD_TABLE(screeningSpotFunctionStrings, getScreeningSpotFunctionString, fromStrGetScreeningSpotFunction)
-SHEAF_KEYWORD_TABLE(screeningTypeStrings, getScreeningTypeString, fromStrGetScreeningType)
-SHEAF_KEYWORD_TABLE(calibrationAccuracyModeStrings, getCalibrationAccuracyModeString, fromStrGetCalibrationAccuracyMode)
-SHEAF_KEYWORD_TABLE(baseScreenStrings, getBaseScreenString, fromStrGetBaseScreen)
-SHEAF_KEYWORD_TABLE(jobStatusStrings, getJobStatusString, fromStrGetJobStatus)
-SHEAF_KEYWORD_TABLE(cmykOverprintModeStrings, getCMYKOverprintModeString, fromStrGetCMYKOverprintMode)
-SHEAF_KEYWORD_TABLE(jobStatusDetailsStrings, getJobStatusDetailsString, fromStrGetJobStatusDetails)
-SHEAF_KEYWORD_TABLE(mirrorStrings, getMirrorString, fromStrGetMirror)
-SHEAF_KEYWORD_TABLE(tonerLimitPrintModeStrings, getTonerLimitPrintModeString, fromStrGetTonerLimitPrintMode)
-SHEAF_KEYWORD_TABLE(specialPlanePriorityStrings, getSpecialPlanePriorityString, fromStrGetSpecialPlanePriority)
-SHEAF_KEYWORD_TABLE(inkUsageUnitsStrings, getInkUsageUnitsString, fromStrGetInkUsageUnits)
-SHEAF_KEYWORD_TABLE(processRunEndStatusStrings, getProcessRunEndStatusString, fromStrGetProcessRunEndStatus)
-SHEAF_KEYWORD_TABLE(startPageDescriptionStrings, getStartPageDescription, fromStrGetStartPageDescription)
-SHEAF_KEYWORD_TABLE(notificationAuditClassStrings, getNotificationAuditClassString, fromStrGetNotificationAuditClass)
-SHEAF_KEYWORD_TABLE(ctmRotationStrings, getCTMRotationString, fromStrGetCTMRotation)
-SHEAF_KEYWORD_TABLE(referenceEdgeRotationStrings, getReferenceEdgeRotationString, fromStrGetReferenceEdgeRotation)
-SHEAF_KEYWORD_TABLE(anchorStrings, getAnchorString, fromStrGetAnchor)
-SHEAF_KEYWORD_TABLE(cellToRotateStrings, getCellToRotateString, fromStrGetCellToRotate)
-SHEAF_KEYWORD_TABLE(usageCounterReasonStrings, getUsageCounterReasonString, fromStrGetUsageCounterReason)
-SHEAF_KEYWORD_TABLE(usageCounterMediaSidesStrings, getUsageCounterMediaSidesString, fromStrGetUsageCounterMediaSides)
-SHEAF_KEYWORD_TABLE(usageCounterColorantStrings, getUsageCounterColorantsString, fromStrGetUsageCounterColorants)
-SHEAF_KEYWORD_TABLE(usageCounterUnitStrings, getUsageCounterUnitString, fromStrGetUsageCounterUnit)
-SHEAF_KEYWORD_TABLE(presentationDirectionStrings, getPresentationDirectionString, fromStrGetPresentationDirection)
-SHEAF_KEYWORD_TABLE(finishingOrderStrings, getFinishingOrderString, fromStrGetFinishingOrder)
-SHEAF_KEYWORD_TABLE(dateFormatStrings, getDateFormatString, fromStrGetDateFormat)
-SHEAF_KEYWORD_TABLE(baseColorsStrings, getBaseColorsString, fromStrGetBaseColors)
-SHEAF_KEYWORD_TABLE(timeFormatStrings, getTimeFormatString, fromStrGetTimeFormat)
-SHEAF_KEYWORD_TABLE(templateStrings, getTemplateString, fromStrGetTemplate)
-SHEAF_KEYWORD_TABLE(carriageControlTypeStrings, getCarriageControlTypeString, fromStrGetCarriageControlType)
-SHEAF_KEYWORD_TABLE(collationOrderStrings, getCollationOrderString, fromStrGetCollationOrder)
-SHEAF_KEYWORD_TABLE(collateStrings, getCollateString, fromStrGetCollate)
-SHEAF_KEYWORD_TABLE(coatingDetailStrings, getCoatingDetailString, fromStrGetCoatingDetail)
-SHEAF_KEYWORD_TABLE(coatingStrings, getCoatingString, fromStrGetCoating)
-SHEAF_KEYWORD_TABLE(foldingComponentStrings, getFoldingComponentString, fromStrGetFoldingComponent)
-SHEAF_KEYWORD_TABLE(colorStandardStrings, getColorStandardString, fromStrGetColorStandard)
-SHEAF_KEYWORD_TABLE(deliveryMethodStrings, getDeliveryMethodString, fromStrGetDeliveryMethod)
-SHEAF_KEYWORD_TABLE(jobHoldActionStrings, getJobHoldActionString, fromStrGetHoldAction)
-SHEAF_KEYWORD_TABLE(fuserSettingStrings, getFuserSettingString, fromStrGetFuserSetting)
-SHEAF_KEYWORD_TABLE(fitPolicyStrings, getFitPolicyString, fromStrGetFitPolicy)
-SHEAF_KEYWORD_TABLE(fitPolicyReferenceStrings, getFitPolicyReferenceString, fromStrGetFitPolicyReference)
-SHEAF_KEYWORD_TABLE(rotatePolicyStrings, getRotatePolicyString, fromStrGetRotatePolicy)
-SHEAF_KEYWORD_TABLE(holeTypeStrings, getHoleTypeString, fromStrGetHoleType)
-SHEAF_KEYWORD_TABLE(holeSpacingStrings, getHoleSpacingString, fromStrGetHoleSpacing)
-SHEAF_KEYWORD_TABLE(contactInfoTypeStrings, getContactInfoTypeString, fromStrGetContactInfoType)
-SHEAF_KEYWORD_TABLE(jogOffsetStrings, getJogOffsetString, fromStrGetJogOffset)
-SHEAF_KEYWORD_TABLE(mediaColorStrings, getMediaColorString, fromStrGetMediaColor)
-SHEAF_KEYWORD_TABLE(mediaHoleTypeStrings, getMediaHoleTypeString, fromStrGetMediaHoleType)
-SHEAF_KEYWORD_TABLE(mediaFeedEdgeStrings, getMediaFeedEdgeString, fromStrGetMediaFeedEdge)
-SHEAF_KEYWORD_TABLE(mediaImagableSideStrings, getMediaImagableSideString, fromStrGetMediaImagableSide)
-SHEAF_KEYWORD_TABLE(registerMarkNameStrings, getRegisterMarkNameString, fromStrGetRegisterMarkName)
-SHEAF_KEYWORD_TABLE(trimBleedMarkNameStrings, getTrimBleedMarkNameString, fromStrGetTrimBleedMarkName)
-SHEAF_KEYWORD_TABLE(markSideStrings, getMarkSideString, fromStrGetMarkSide)
-SHEAF_KEYWORD_TABLE(mediaOpacityStrings, getMediaOpacityString, fromStrGetMediaOpacity)
-SHEAF_KEYWORD_TABLE(mediaOverrideSnapshotStrings, getMediaOverrideSnapshotString, fromStrGetMediaOverrideSnapshot)
-SHEAF_KEYWORD_TABLE(blackSubstitutionMethodStrings, getBlackSubstitutionMethodString, fromStrGetBlackSubstitutionMethod)
-SHEAF_KEYWORD_TABLE(sourceObjectsStrings, getSourceObjectString, fromStrGetSourceObject)
-SHEAF_KEYWORD_TABLE(mediaUnitFormatStrings, getMediaUnitFormatString, fromStrGetMediaUnitFormat)
-SHEAF_KEYWORD_TABLE(holeShapeStrings, getHoleShapeString, fromStrGetHoleShape)
-SHEAF_KEYWORD_TABLE(printingTypeStrings, getPrintingTypeString, fromStrGetPrintingType)
-SHEAF_KEYWORD_TABLE(mediaColorRenderingIntentStrings, getMediaColorRenderingIntentString, fromStrGetMediaColorRenderingIntent)
-SHEAF_KEYWORD_TABLE(colorRenderingIntentSourceStrings, getColorRenderingIntentSourceString, fromStrGetColorRenderingIntentSource)
-SHEAF_KEYWORD_TABLE(preserveKBlackModeStrings, getPreserveKBlackModeString, fromStrGetPreserveKBlackMode)
-SHEAF_KEYWORD_TABLE(preserveCMYColorsModeStrings, getPreserveCMYColorsModeString, fromStrGetPreserveCMYColorsMode)
-SHEAF_KEYWORD_TABLE(notificationDeliveryStrings, getNotificationDeliveryString, fromStrGetNotificationDelivery)
-SHEAF_KEYWORD_TABLE(numberUpFitBoxStrings, getNumberUpFitBoxString, fromStrGetNumberUpFitBox)
-SHEAF_KEYWORD_TABLE(orientationStrings, getOrientationString, fromStrGetOrientation)
-SHEAF_KEYWORD_TABLE(pageDeliveryStrings, getPageDeliveryString, fromStrGetPageDelivery)
-SHEAF_KEYWORD_TABLE(pageOrderStrings, getPageOrderString, fromStrGetPageOrder)
-SHEAF_KEYWORD_TABLE(pageRotationStrings, getPageRotationString, fromStrGetPageRotation)
-SHEAF_KEYWORD_TABLE(positionStrings, getPositionString, fromStrGetPosition)
-SHEAF_KEYWORD_TABLE(referenceEdgeStrings, getReferenceEdgeString, fromStrGetReferenceEdge)
-SHEAF_KEYWORD_TABLE(referenceEdgeOrientationStrings, getReferenceEdgeStringOrientation, fromStrGetReferenceEdgeOrientation)
-SHEAF_KEYWORD_TABLE(sideStrings, getSideString, fromStrGetSide)
-SHEAF_KEYWORD_TABLE(sheetSideStrings, getSheetSideString, fromStrGetSheetSide)
-SHEAF_KEYWORD_TABLE(stitchTypeStrings, getStitchTypeString, fromStrGetStitchType)
-SHEAF_KEYWORD_TABLE(trappingTypeStrings, getTrappingTypeString, fromStrGetTrappingType)
-SHEAF_KEYWORD_TABLE(trimmingTypeStrings, getTrimmingTypeString, fromStrGetTrimmingType)
-SHEAF_KEYWORD_TABLE(printModeStrings, getPrintModeString, fromStrGetPrintMode)
-SHEAF_KEYWORD_TABLE(brightnessStrings, getBrightnessString, fromStrGetBrightness)
-SHEAF_KEYWORD_TABLE(digitalPressModeStrings, getDigitalPressModeString, fromStrGetDigitalPressMode)
-SHEAF_KEYWORD_TABLE(imageSmoothStrings, getImageSmoothString, fromStrGetImageSmooth)
-/* clang-format on */
+SHEAF_API extern const sheaf_keyword_s boolStrings[];
+SHEAF_API const char *getBooleanString(int value);
+SHEAF_API int fromStrGetBoolean(const char *keyword);
 
-#undef SHEAF_KEYWORD_TABLE
+SHEAF_API extern const sheaf_keyword_s bindingStrings[];
+SHEAF_API const char *getBindingString(int value);
+SHEAF_API int fromStrGetBinding(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s bindingEdgeStrings[];
+SHEAF_API const char *getBindingEdgeString(int value);
+SHEAF_API int fromStrGetBindingEdge(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s pageRangeImpositionStrings[];
+SHEAF_API const char *getPageRangeImpositionString(int value);
+SHEAF_API int fromStrGetPageRangeImposition(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s interfaceBoxFunctionStrings[];
+SHEAF_API const char *getInterfaceBoxFunctionString(int value);
+SHEAF_API int fromStrGetInterfaceBoxFunction(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s inkNameStrings[];
+SHEAF_API const char *getInkNameString(int value);
+SHEAF_API int fromStrGetInkName(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s screeningSpotFunctionStrings[];
+SHEAF_API const char *getScreeningSpotFunctionString(int value);
+SHEAF_API int fromStrGetScreeningSpotFunction(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s screeningTypeStrings[];
+SHEAF_API const char *getScreeningTypeString(int value);
+SHEAF_API int fromStrGetScreeningType(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s calibrationAccuracyModeStrings[];
+SHEAF_API const char *getCalibrationAccuracyModeString(int value);
+SHEAF_API int fromStrGetCalibrationAccuracyMode(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s baseScreenStrings[];
+SHEAF_API const char *getBaseScreenString(int value);
+SHEAF_API int fromStrGetBaseScreen(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s jobStatusStrings[];
+SHEAF_API const char *getJobStatusString(int value);
+SHEAF_API int fromStrGetJobStatus(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s cmykOverprintModeStrings[];
+SHEAF_API const char *getCMYKOverprintModeString(int value);
+SHEAF_API int fromStrGetCMYKOverprintMode(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s jobStatusDetailsStrings[];
+SHEAF_API const char *getJobStatusDetailsString(int value);
+SHEAF_API int fromStrGetJobStatusDetails(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s mirrorStrings[];
+SHEAF_API const char *getMirrorString(int value);
+SHEAF_API int fromStrGetMirror(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s tonerLimitPrintModeStrings[];
+SHEAF_API const char *getTonerLimitPrintModeString(int value);
+SHEAF_API int fromStrGetTonerLimitPrintMode(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s specialPlanePriorityStrings[];
+SHEAF_API const char *getSpecialPlanePriorityString(int value);
+SHEAF_API int fromStrGetSpecialPlanePriority(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s inkUsageUnitsStrings[];
+SHEAF_API const char *getInkUsageUnitsString(int value);
+SHEAF_API int fromStrGetInkUsageUnits(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s processRunEndStatusStrings[];
+SHEAF_API const char *getProcessRunEndStatusString(int value);
+SHEAF_API int fromStrGetProcessRunEndStatus(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s startPageDescriptionStrings[];
+SHEAF_API const char *getStartPageDescription(int value);
+SHEAF_API int fromStrGetStartPageDescription(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s notificationAuditClassStrings[];
+SHEAF_API const char *getNotificationAuditClassString(int value);
+SHEAF_API int fromStrGetNotificationAuditClass(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s ctmRotationStrings[];
+SHEAF_API const char *getCTMRotationString(int value);
+SHEAF_API int fromStrGetCTMRotation(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s referenceEdgeRotationStrings[];
+SHEAF_API const char *getReferenceEdgeRotationString(int value);
+SHEAF_API int fromStrGetReferenceEdgeRotation(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s anchorStrings[];
+SHEAF_API const char *getAnchorString(int value);
+SHEAF_API int fromStrGetAnchor(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s cellToRotateStrings[];
+SHEAF_API const char *getCellToRotateString(int value);
+SHEAF_API int fromStrGetCellToRotate(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s usageCounterReasonStrings[];
+SHEAF_API const char *getUsageCounterReasonString(int value);
+SHEAF_API int fromStrGetUsageCounterReason(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s usageCounterMediaSidesStrings[];
+SHEAF_API const char *getUsageCounterMediaSidesString(int value);
+SHEAF_API int fromStrGetUsageCounterMediaSides(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s usageCounterColorantStrings[];
+SHEAF_API const char *getUsageCounterColorantsString(int value);
+SHEAF_API int fromStrGetUsageCounterColorants(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s usageCounterUnitStrings[];
+SHEAF_API const char *getUsageCounterUnitString(int value);
+SHEAF_API int fromStrGetUsageCounterUnit(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s presentationDirectionStrings[];
+SHEAF_API const char *getPresentationDirectionString(int value);
+SHEAF_API int fromStrGetPresentationDirection(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s finishingOrderStrings[];
+SHEAF_API const char *getFinishingOrderString(int value);
+SHEAF_API int fromStrGetFinishingOrder(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s dateFormatStrings[];
+SHEAF_API const char *getDateFormatString(int value);
+SHEAF_API int fromStrGetDateFormat(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s baseColorsStrings[];
+SHEAF_API const char *getBaseColorsString(int value);
+SHEAF_API int fromStrGetBaseColors(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s timeFormatStrings[];
+SHEAF_API const char *getTimeFormatString(int value);
+SHEAF_API int fromStrGetTimeFormat(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s templateStrings[];
+SHEAF_API const char *getTemplateString(int value);
+SHEAF_API int fromStrGetTemplate(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s carriageControlTypeStrings[];
+SHEAF_API const char *getCarriageControlTypeString(int value);
+SHEAF_API int fromStrGetCarriageControlType(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s collationOrderStrings[];
+SHEAF_API const char *getCollationOrderString(int value);
+SHEAF_API int fromStrGetCollationOrder(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s collateStrings[];
+SHEAF_API const char *getCollateString(int value);
+SHEAF_API int fromStrGetCollate(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s coatingDetailStrings[];
+SHEAF_API const char *getCoatingDetailString(int value);
+SHEAF_API int fromStrGetCoatingDetail(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s coatingStrings[];
+SHEAF_API const char *getCoatingString(int value);
+SHEAF_API int fromStrGetCoating(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s foldingComponentStrings[];
+SHEAF_API const char *getFoldingComponentString(int value);
+SHEAF_API int fromStrGetFoldingComponent(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s colorStandardStrings[];
+SHEAF_API const char *getColorStandardString(int value);
+SHEAF_API int fromStrGetColorStandard(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s deliveryMethodStrings[];
+SHEAF_API const char *getDeliveryMethodString(int value);
+SHEAF_API int fromStrGetDeliveryMethod(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s jobHoldActionStrings[];
+SHEAF_API const char *getJobHoldActionString(int value);
+SHEAF_API int fromStrGetHoldAction(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s fuserSettingStrings[];
+SHEAF_API const char *getFuserSettingString(int value);
+SHEAF_API int fromStrGetFuserSetting(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s fitPolicyStrings[];
+SHEAF_API const char *getFitPolicyString(int value);
+SHEAF_API int fromStrGetFitPolicy(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s fitPolicyReferenceStrings[];
+SHEAF_API const char *getFitPolicyReferenceString(int value);
+SHEAF_API int fromStrGetFitPolicyReference(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s rotatePolicyStrings[];
+SHEAF_API const char *getRotatePolicyString(int value);
+SHEAF_API int fromStrGetRotatePolicy(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s holeTypeStrings[];
+SHEAF_API const char *getHoleTypeString(int value);
+SHEAF_API int fromStrGetHoleType(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s holeSpacingStrings[];
+SHEAF_API const char *getHoleSpacingString(int value);
+SHEAF_API int fromStrGetHoleSpacing(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s contactInfoTypeStrings[];
+SHEAF_API const char *getContactInfoTypeString(int value);
+SHEAF_API int fromStrGetContactInfoType(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s jogOffsetStrings[];
+SHEAF_API const char *getJogOffsetString(int value);
+SHEAF_API int fromStrGetJogOffset(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s mediaColorStrings[];
+SHEAF_API const char *getMediaColorString(int value);
+SHEAF_API int fromStrGetMediaColor(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s mediaHoleTypeStrings[];
+SHEAF_API const char *getMediaHoleTypeString(int value);
+SHEAF_API int fromStrGetMediaHoleType(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s mediaFeedEdgeStrings[];
+SHEAF_API const char *getMediaFeedEdgeString(int value);
+SHEAF_API int fromStrGetMediaFeedEdge(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s mediaImagableSideStrings[];
+SHEAF_API const char *getMediaImagableSideString(int value);
+SHEAF_API int fromStrGetMediaImagableSide(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s registerMarkNameStrings[];
+SHEAF_API const char *getRegisterMarkNameString(int value);
+SHEAF_API int fromStrGetRegisterMarkName(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s trimBleedMarkNameStrings[];
+SHEAF_API const char *getTrimBleedMarkNameString(int value);
+SHEAF_API int fromStrGetTrimBleedMarkName(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s markSideStrings[];
+SHEAF_API const char *getMarkSideString(int value);
+SHEAF_API int fromStrGetMarkSide(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s mediaOpacityStrings[];
+SHEAF_API const char *getMediaOpacityString(int value);
+SHEAF_API int fromStrGetMediaOpacity(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s mediaOverrideSnapshotStrings[];
+SHEAF_API const char *getMediaOverrideSnapshotString(int value);
+SHEAF_API int fromStrGetMediaOverrideSnapshot(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s blackSubstitutionMethodStrings[];
+SHEAF_API const char *getBlackSubstitutionMethodString(int value);
+SHEAF_API int fromStrGetBlackSubstitutionMethod(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s sourceObjectsStrings[];
+SHEAF_API const char *getSourceObjectString(int value);
+SHEAF_API int fromStrGetSourceObject(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s mediaUnitFormatStrings[];
+SHEAF_API const char *getMediaUnitFormatString(int value);
+SHEAF_API int fromStrGetMediaUnitFormat(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s holeShapeStrings[];
+SHEAF_API const char *getHoleShapeString(int value);
+SHEAF_API int fromStrGetHoleShape(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s printingTypeStrings[];
+SHEAF_API const char *getPrintingTypeString(int value);
+SHEAF_API int fromStrGetPrintingType(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s mediaColorRenderingIntentStrings[];
+SHEAF_API const char *getMediaColorRenderingIntentString(int value);
+SHEAF_API int fromStrGetMediaColorRenderingIntent(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s colorRenderingIntentSourceStrings[];
+SHEAF_API const char *getColorRenderingIntentSourceString(int value);
+SHEAF_API int fromStrGetColorRenderingIntentSource(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s preserveKBlackModeStrings[];
+SHEAF_API const char *getPreserveKBlackModeString(int value);
+SHEAF_API int fromStrGetPreserveKBlackMode(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s preserveCMYColorsModeStrings[];
+SHEAF_API const char *getPreserveCMYColorsModeString(int value);
+SHEAF_API int fromStrGetPreserveCMYColorsMode(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s notificationDeliveryStrings[];
+SHEAF_API const char *getNotificationDeliveryString(int value);
+SHEAF_API int fromStrGetNotificationDelivery(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s numberUpFitBoxStrings[];
+SHEAF_API const char *getNumberUpFitBoxString(int value);
+SHEAF_API int fromStrGetNumberUpFitBox(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s orientationStrings[];
+SHEAF_API const char *getOrientationString(int value);
+SHEAF_API int fromStrGetOrientation(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s pageDeliveryStrings[];
+SHEAF_API const char *getPageDeliveryString(int value);
+SHEAF_API int fromStrGetPageDelivery(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s pageOrderStrings[];
+SHEAF_API const char *getPageOrderString(int value);
+SHEAF_API int fromStrGetPageOrder(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s pageRotationStrings[];
+SHEAF_API const char *getPageRotationString(int value);
+SHEAF_API int fromStrGetPageRotation(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s positionStrings[];
+SHEAF_API const char *getPositionString(int value);
+SHEAF_API int fromStrGetPosition(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s referenceEdgeStrings[];
+SHEAF_API const char *getReferenceEdgeString(int value);
+SHEAF_API int fromStrGetReferenceEdge(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s referenceEdgeOrientationStrings[];
+SHEAF_API const char *getReferenceEdgeStringOrientation(int value);
+SHEAF_API int fromStrGetReferenceEdgeOrientation(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s sideStrings[];
+SHEAF_API const char *getSideString(int value);
+SHEAF_API int fromStrGetSide(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s sheetSideStrings[];
+SHEAF_API const char *getSheetSideString(int value);
+SHEAF_API int fromStrGetSheetSide(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s stitchTypeStrings[];
+SHEAF_API const char *getStitchTypeString(int value);
+SHEAF_API int fromStrGetStitchType(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s trappingTypeStrings[];
+SHEAF_API const char *getTrappingTypeString(int value);
+SHEAF_API int fromStrGetTrappingType(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s trimmingTypeStrings[];
+SHEAF_API const char *getTrimmingTypeString(int value);
+SHEAF_API int fromStrGetTrimmingType(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s printModeStrings[];
+SHEAF_API const char *getPrintModeString(int value);
+SHEAF_API int fromStrGetPrintMode(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s brightnessStrings[];
+SHEAF_API const char *getBrightnessString(int value);
+SHEAF_API int fromStrGetBrightness(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s digitalPressModeStrings[];
+SHEAF_API const char *getDigitalPressModeString(int value);
+SHEAF_API int fromStrGetDigitalPressMode(const char *keyword);
+
+SHEAF_API extern const sheaf_keyword_s imageSmoothStrings[];
+SHEAF_API const char *getImageSmoothString(int value);
+SHEAF_API int fromStrGetImageSmooth(const char *keyword);
 
 /*
- * One row per string-pair table: the table, its forward lookup (library text
- * -> JDF text, as getParserStringFromObjectString) and its reverse lookup
- * (JDF text -> library text, as getObjectStringFromParserString). The empty
- * tables pass every text through unchanged. jtAttributetoXPathStrings pairs
- * the job attributes that a modification audit can name with their JDF
- * location; "media-x-dimension" and "media-y-dimension" share one XPath,
+ * The string-pair tables, each with its forward lookup (library text -> JDF
+ * text, as getParserStringFromObjectString over the table) and its reverse
+ * lookup (JDF text -> library text, as getObjectStringFromParserString). The
+ * empty tables pass every text through unchanged. jtAttributetoXPathStrings
+ * pairs the job attributes that a modification audit can name with their
+ * JDF location; "media-x-dimension" and "media-y-dimension" share one XPath,
  * which reads back as "media-x-dimension".
  */
-#define SHEAF_STRING_PAIR_TABLE(table, forward, reverse)                                           \
-    SHEAF_API extern const sheaf_string_pair_s table[];                                            \
-    SHEAF_API const char *forward(const char *object_string);                                      \
-    SHEAF_API const char *reverse(const char *parser_string);
 
-/* clang-format off */
-SHEAF_STRING_PAIR_TABLE(documentFormatStrings, getDocumentFormatString, fromStrGetDocumentFormat)
-SHEAF_STRING_PAIR_TABLE(documentFormatVersionStrings, getDocumentFormatVersionString, fromStrGetDocumentFormatVersion)
-SHEAF_STRING_PAIR_TABLE(jtAttributetoXPathStrings, getXPathFromJtAttr, getAttrNameFromXPath)
-SHEAF_STRING_PAIR_TABLE(containerFormatStrings, getContainerFormatString, fromStrGetContainerFormat)
-SHEAF_STRING_PAIR_TABLE(foldTypeStrings, getFoldTypeString, fromStrGetFoldType)
-SHEAF_STRING_PAIR_TABLE(antiAliasingStrings, getAntiAliasingString, fromStrGetAliasingType)
-SHEAF_STRING_PAIR_TABLE(fontStrings, getFontString, fromStrGetFont)
-SHEAF_STRING_PAIR_TABLE(inputTrayNameStrings, getInputTrayNameString, fromStrGetInputTrayName)
-SHEAF_STRING_PAIR_TABLE(mediaStockStrings, getMediaStockString, fromStrGetMediaStock)
-SHEAF_STRING_PAIR_TABLE(mediaUnitStrings, getMediaUnitString, fromStrGetMediaUnits)
-SHEAF_STRING_PAIR_TABLE(processColorModelStrings, getProcessColorModelString, fromStrGetProcessColorModel)
-SHEAF_STRING_PAIR_TABLE(numberUpDistributionStrings, getNumberUpDistributionString, fromStrGetNumberUpDistribution)
-SHEAF_STRING_PAIR_TABLE(outputBinStrings, getOutputBinString, fromStrGetOutputBin)
-SHEAF_STRING_PAIR_TABLE(screeningFamilyStrings, getScreeningFamilyString, fromStrGetScreeningFamily)
-/* clang-format on */
+SHEAF_API extern const sheaf_string_pair_s documentFormatStrings[];
+SHEAF_API const char *getDocumentFormatString(const char *object_string);
+SHEAF_API const char *fromStrGetDocumentFormat(const char *parser_string);
 
-#undef SHEAF_STRING_PAIR_TABLE
+SHEAF_API extern const sheaf_string_pair_s documentFormatVersionStrings[];
+SHEAF_API const char *getDocumentFormatVersionString(const char *object_string);
+SHEAF_API const char *fromStrGetDocumentFormatVersion(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s jtAttributetoXPathStrings[];
+SHEAF_API const char *getXPathFromJtAttr(const char *object_string);
+SHEAF_API const char *getAttrNameFromXPath(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s containerFormatStrings[];
+SHEAF_API const char *getContainerFormatString(const char *object_string);
+SHEAF_API const char *fromStrGetContainerFormat(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s foldTypeStrings[];
+SHEAF_API const char *getFoldTypeString(const char *object_string);
+SHEAF_API const char *fromStrGetFoldType(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s antiAliasingStrings[];
+SHEAF_API const char *getAntiAliasingString(const char *object_string);
+SHEAF_API const char *fromStrGetAliasingType(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s fontStrings[];
+SHEAF_API const char *getFontString(const char *object_string);
+SHEAF_API const char *fromStrGetFont(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s inputTrayNameStrings[];
+SHEAF_API const char *getInputTrayNameString(const char *object_string);
+SHEAF_API const char *fromStrGetInputTrayName(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s mediaStockStrings[];
+SHEAF_API const char *getMediaStockString(const char *object_string);
+SHEAF_API const char *fromStrGetMediaStock(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s mediaUnitStrings[];
+SHEAF_API const char *getMediaUnitString(const char *object_string);
+SHEAF_API const char *fromStrGetMediaUnits(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s processColorModelStrings[];
+SHEAF_API const char *getProcessColorModelString(const char *object_string);
+SHEAF_API const char *fromStrGetProcessColorModel(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s numberUpDistributionStrings[];
+SHEAF_API const char *getNumberUpDistributionString(const char *object_string);
+SHEAF_API const char *fromStrGetNumberUpDistribution(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s outputBinStrings[];
+SHEAF_API const char *getOutputBinString(const char *object_string);
+SHEAF_API const char *fromStrGetOutputBin(const char *parser_string);
+
+SHEAF_API extern const sheaf_string_pair_s screeningFamilyStrings[];
+SHEAF_API const char *getScreeningFamilyString(const char *object_string);
+SHEAF_API const char *fromStrGetScreeningFamily(const char *parser_string);
 
 /* Media colour details: forward only. */
 SHEAF_API extern const sheaf_string_pair_s mediaColorDetailStrings[];

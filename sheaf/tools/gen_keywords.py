@@ -10,9 +10,9 @@ formats are described at the top of each file) and writes:
   value_map.cpp       getFunction_AttrName_Map, sorted by key
 
 The public declarations live in include/sheaf_keywords.h; the generator
-checks that its table rows name the same tables and lookups as the data, so
-the header and the data cannot drift apart silently. Any fault in the data
-stops the build with a message naming the file and line.
+checks that it declares every table and lookup of the data, so the header
+and the data cannot drift apart silently. Any fault in the data stops the
+build with a message naming the file and line.
 """
 
 import argparse
@@ -20,8 +20,6 @@ import os
 import re
 import sys
 
-HEADER_ROW = re.compile(r"^\s*(SHEAF_KEYWORD_TABLE|SHEAF_STRING_PAIR_TABLE)\(\s*(\w+),\s*(\w+),\s*(\w+)\s*\)",
-                        re.MULTILINE)
 NONE = "-"
 
 
@@ -119,24 +117,17 @@ def c_string(text):
 
 
 def check_header(header_path, keyword_tables, pair_tables):
+    """Every table and lookup of the data must have its public declaration.
+
+    The other direction is the export check's: a declaration without a
+    generated definition is a declared name that libsheaf does not export."""
     with open(header_path, encoding="utf-8") as f:
         text = f.read()
-    rows = {}
-    for m in HEADER_ROW.finditer(text):
-        rows[m.group(2)] = (m.group(1), m.group(3), m.group(4))
-    expected = {}
-    for t in keyword_tables:
-        expected[t.name] = ("SHEAF_KEYWORD_TABLE", t.forward, t.reverse[0] if t.reverse else None)
-    for t in pair_tables:
-        if t.forward and len(t.reverse) == 1:
-            expected[t.name] = ("SHEAF_STRING_PAIR_TABLE", t.forward, t.reverse[0])
-    for name in sorted(set(rows) | set(expected)):
-        if rows.get(name) != expected.get(name):
-            raise DataError("%s: the table row of %s does not match the data" % (header_path, name))
-    words = set(re.findall(r"\w+", text))
     for t in keyword_tables + pair_tables:
-        for name in [t.name, t.forward] + t.reverse:
-            if name and name not in words:
+        if not re.search(r"\b%s\[\];" % t.name, text):
+            raise DataError("%s: table %s (%s) is not declared" % (header_path, t.name, t.where))
+        for name in [t.forward] + t.reverse:
+            if name and not re.search(r"\b%s\(" % name, text):
                 raise DataError("%s: %s (%s) is not declared" % (header_path, name, t.where))
 
 
