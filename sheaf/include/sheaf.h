@@ -21,5 +21,6 @@
 #include "sheaf_keywords.h"     /* enumeration keyword tables */
 #include "sheaf_value_mappings.h" /* JDF texts by attribute, control characters */
 #include "sheaf_ticket_io.h"    /* whole-ticket read and write */
+/* sheaf_dom.h (C++ only, not included here): the XML DOM layer and UTF8Transcoder. */
 
 #endif /* SHEAF_H */

@@ -72,6 +72,10 @@ struct AttrDeleter {
 };
 using AttrPtr = std::unique_ptr<sheaf_int_attr_s, AttrDeleter>;
 
+} // namespace
+
+namespace sheaf {
+
 /* Builds a one-value attribute, sets it and frees it. */
 int setOne(sheaf_int_object_s *obj, const char *name, const char *value_type, void *value) {
     sheaf_int_attr_s *attr = nullptr;
@@ -94,7 +98,7 @@ int setMany(sheaf_int_object_s *obj, const char *name, const char *value_type, v
     return set(obj, attr);
 }
 
-} // namespace
+} // namespace sheaf
 
 extern "C" {
 
@@ -155,7 +159,7 @@ SHEAF_API int setIntegerAttribute(sheaf_int_object_s *obj, const char *name, int
     sheaftrace(0, "%s with object = [object type = %s], attribute = %s, value = %d", fn ? fn : "",
                obj ? obj->type : "(null)", name ? name : "(null)", value);
     std::free(fn);
-    return setOne(obj, name, VT_INTEGER, &value);
+    return sheaf::setOne(obj, name, VT_INTEGER, &value);
 }
 
 SHEAF_API int setDoubleAttribute(sheaf_int_object_s *obj, const char *name, double value) {
@@ -163,7 +167,7 @@ SHEAF_API int setDoubleAttribute(sheaf_int_object_s *obj, const char *name, doub
     sheaftrace(0, "%s with object = [object type = %s], attribute = %s, value = %f", fn ? fn : "",
                obj ? obj->type : "(null)", name ? name : "(null)", value);
     std::free(fn);
-    return setOne(obj, name, VT_DOUBLE, &value);
+    return sheaf::setOne(obj, name, VT_DOUBLE, &value);
 }
 
 /*
@@ -177,7 +181,7 @@ SHEAF_API int setStringAttribute(sheaf_int_object_s *obj, const char *name, cons
     sheaftrace(0, "%s with object = [object type = %s], attribute = %s, value = %s", fn ? fn : "",
                obj ? obj->type : "(null)", name ? name : "(null)", shown);
     std::free(fn);
-    return setOne(obj, name, VT_STRING, const_cast<char *>(value));
+    return sheaf::setOne(obj, name, VT_STRING, const_cast<char *>(value));
 }
 
 /* setObjectAttribute() - set an object or value record; on 0 the object owns it. */
@@ -186,15 +190,15 @@ SHEAF_API int setObjectAttribute(sheaf_int_object_s *obj, const char *name, void
     sheaftrace(0, "%s with object = [object type = %s], attribute = %s", fn ? fn : "",
                obj ? obj->type : "(null)", name ? name : "(null)");
     std::free(fn);
-    return setOne(obj, name, VT_OBJECT, value);
+    return sheaf::setOne(obj, name, VT_OBJECT, value);
 }
 
 SHEAF_API int setObjectsAttribute(sheaf_int_object_s *obj, const char *name, void **values) {
-    return setMany(obj, name, VT_OBJECT, values);
+    return sheaf::setMany(obj, name, VT_OBJECT, values);
 }
 
 SHEAF_API int setStringsAttribute(sheaf_int_object_s *obj, const char *name, char **values) {
-    return setMany(obj, name, VT_STRING, reinterpret_cast<void *const *>(values));
+    return sheaf::setMany(obj, name, VT_STRING, reinterpret_cast<void *const *>(values));
 }
 
 SHEAF_API char **getAttributeNames(sheaf_int_object_s *obj) {

@@ -2,7 +2,6 @@
  * sheaf_attribute.cpp - attributes: named, typed value lists with a read
  * position and the not-set rule.
  */
-#include "sheaf_control_chars.h"
 #include "sheaf_internal.h"
 
 #include <cmath>

@@ -363,12 +363,7 @@ SHEAF_API int compareDateTime(const sheaf_int_date_time_s *a, const sheaf_int_da
  */
 SHEAF_API int setDateTimeAttribute(sheaf_int_object_s *obj, const char *name,
                                    sheaf_int_date_time_s *dt) {
-    sheaf_int_attr_s *attr = nullptr;
-    int rc = newAttribute(&attr, name, VT_DATE_TIME, dt);
-    if (rc != SHEAF_OK) return rc;
-    rc = set(obj, attr);
-    destroyAttribute(attr);
-    return rc;
+    return sheaf::setOne(obj, name, VT_DATE_TIME, dt);
 }
 
 } // extern "C"

@@ -152,6 +152,12 @@ void *pointerAt(const sheaf_int_attr_s *attr, int index);
 /* True when the stored field of a row reads as set (the not-set rule). */
 bool fieldIsSet(const sheaf_attr_info_s *row, const void *data);
 
+/* Set shortcuts: a one-value attribute, or one holding every pointer of a
+ * NULL-terminated array, set and freed; the status of newAttribute,
+ * addValue or set. */
+int setOne(sheaf_int_object_s *obj, const char *name, const char *value_type, void *value);
+int setMany(sheaf_int_object_s *obj, const char *name, const char *value_type, void *const *values);
+
 /* A heap copy of a text (malloc), none for none or when memory runs out. */
 char *copyText(const char *text);
 

@@ -259,19 +259,7 @@ SHEAF_API int compareModified(const sheaf_int_modified_s *a, const sheaf_int_mod
  */
 SHEAF_API int setModificationsAttribute(sheaf_int_object_s *obj, const char *name,
                                         sheaf_int_modified_s **records) {
-    sheaf_int_attr_s *attr = nullptr;
-    int rc = newAttribute(&attr, name, VT_MODIFIED, nullptr);
-    if (rc != SHEAF_OK) return rc;
-    for (sheaf_int_modified_s **r = records; r && *r; ++r) {
-        rc = addValue(attr, *r);
-        if (rc != SHEAF_OK) {
-            destroyAttribute(attr);
-            return rc;
-        }
-    }
-    rc = set(obj, attr);
-    destroyAttribute(attr);
-    return rc;
+    return sheaf::setMany(obj, name, VT_MODIFIED, reinterpret_cast<void *const *>(records));
 }
 
 } // extern "C"

@@ -2,7 +2,6 @@
  * sheaf_object.cpp - the object record and the attribute-info engine that
  * every object type is built from.
  */
-#include "sheaf_control_chars.h"
 #include "sheaf_internal.h"
 
 #include <cctype>

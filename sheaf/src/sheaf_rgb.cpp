@@ -125,12 +125,7 @@ SHEAF_API int compareRGB(const sheaf_RGB_s *a, const sheaf_RGB_s *b) {
  * On 0 the object owns the colour; otherwise it stays the caller's.
  */
 SHEAF_API int setRGBAttribute(sheaf_int_object_s *obj, const char *name, sheaf_RGB_s *rgb) {
-    sheaf_int_attr_s *attr = nullptr;
-    int rc = newAttribute(&attr, name, VT_RGB, rgb);
-    if (rc != SHEAF_OK) return rc;
-    rc = set(obj, attr);
-    destroyAttribute(attr);
-    return rc;
+    return sheaf::setOne(obj, name, VT_RGB, rgb);
 }
 
 } // extern "C"

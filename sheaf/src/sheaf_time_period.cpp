@@ -257,12 +257,7 @@ SHEAF_API int compareTimePeriod(const sheaf_time_period_s *a, const sheaf_time_p
  */
 SHEAF_API int setTimePeriodAttribute(sheaf_int_object_s *obj, const char *name,
                                      sheaf_time_period_s *tp) {
-    sheaf_int_attr_s *attr = nullptr;
-    int rc = newAttribute(&attr, name, VT_TIME_PERIOD, tp);
-    if (rc != SHEAF_OK) return rc;
-    rc = set(obj, attr);
-    destroyAttribute(attr);
-    return rc;
+    return sheaf::setOne(obj, name, VT_TIME_PERIOD, tp);
 }
 
 } // extern "C"

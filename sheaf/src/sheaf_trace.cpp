@@ -36,17 +36,22 @@ bool formatMessage(std::string &out, const char *format, va_list args) {
     int n = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
     if (n < 0) return false;
-    out.resize(static_cast<size_t>(n));
+    try {
+        out.resize(static_cast<size_t>(n));
+    } catch (...) {
+        return false; /* a trace line is dropped, never thrown through C callers */
+    }
     std::vsnprintf(&out[0], static_cast<size_t>(n) + 1, format, args);
     return true;
 }
 
-std::string timeText() {
+void timeText(char (&out)[kTimeTextLength + 1]) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     char buf[64] = {0};
-    if (!localtime_r(&now, &local) || !asctime_r(&local, buf)) return std::string(kTimeTextLength, ' ');
-    return std::string(buf + kTimeTextStart, kTimeTextLength);
+    std::memset(out, ' ', kTimeTextLength);
+    out[kTimeTextLength] = '\0';
+    if (localtime_r(&now, &local) && asctime_r(&local, buf)) std::memcpy(out, buf + kTimeTextStart, kTimeTextLength);
 }
 
 bool levelPasses(int level) {
@@ -58,12 +63,13 @@ bool levelPasses(int level) {
 int writeTrace(int level, const std::string &message) {
     if (fileTraceEnabled) {
         if (!traceFileStream) return 1;
-        std::string when = timeText();
+        char when[kTimeTextLength + 1];
+        timeText(when);
         if (level == 0 && traceLevelFile == 0) {
-            std::fprintf(traceFileStream, "[%s ] %s \n", when.c_str(), message.c_str());
+            std::fprintf(traceFileStream, "[%s ] %s \n", when, message.c_str());
             std::fflush(traceFileStream);
         } else if (traceLevelFile == 1) {
-            std::fprintf(traceFileStream, "[%s ] %s\n", when.c_str(), message.c_str());
+            std::fprintf(traceFileStream, "[%s ] %s\n", when, message.c_str());
             std::fflush(traceFileStream);
         }
     }

@@ -27,7 +27,12 @@ def declared(include_dir):
 def exported(library):
     out = subprocess.run(["nm", "-D", "--defined-only", library], check=True,
                          capture_output=True, text=True).stdout
-    return {line.split()[-1] for line in out.splitlines() if line.strip()}
+    names = {line.split()[-1] for line in out.splitlines() if line.strip()}
+    # Members of exported C++ classes (UTF8Transcoder) count by their own name.
+    out = subprocess.run(["nm", "-D", "--defined-only", "-C", library], check=True,
+                         capture_output=True, text=True).stdout
+    names |= set(re.findall(r"::([A-Za-z_][A-Za-z0-9_]*)\(", out))
+    return names
 
 
 def main():

@@ -1,0 +1,307 @@
+/*
+ * parser_document.cpp - the XML library's life cycle, DOM documents made
+ * empty, parsed from memory and serialised as UTF-8 text.
+ *
+ * Job tickets come from users' files and from devices, so the parser loads
+ * nothing from outside the text: no external DTD, no external entity, and
+ * a bounded number of entity expansions. A document that tries is refused
+ * as a parser complaint (7).
+ */
+#include "parser_utils.h"
+
+#include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLEntityResolver.hpp>
+#include <xercesc/util/XMLResourceIdentifier.hpp>
+#include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/DTD/DTDEntityDecl.hpp>
+
+#include <cstring>
+#include <memory>
+
+using namespace xercesc;
+using namespace sheaf::dom;
+
+namespace {
+
+constexpr char kSystemId[] = "dummySystemID";
+/* Job tickets declare no entities; a few thousand expansions is far more
+ * than any genuine document and far less than an expansion bomb needs. */
+constexpr XMLSize_t kEntityExpansionLimit = 10000;
+constexpr XMLSize_t kOutputInitialCapacity = 1023;
+
+/*
+ * The DOM parser with everything external refused. Declarations of an
+ * external DTD or entity are reported as errors where they stand, and the
+ * resolver refuses any load that would still be asked for.
+ */
+class SafeDOMParser : public XercesDOMParser, private XMLEntityResolver {
+  public:
+    SafeDOMParser() : XercesDOMParser(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr) {
+        security_.setEntityExpansionLimit(kEntityExpansionLimit);
+        setSecurityManager(&security_);
+        setLoadExternalDTD(false);
+        setDisableDefaultEntityResolution(true);
+        setXMLEntityResolver(this);
+        /* Internal entities arrive as plain text, which is what readers see. */
+        setCreateEntityReferenceNodes(false);
+    }
+    ~SafeDOMParser() override {
+        setXMLEntityResolver(nullptr);
+        setSecurityManager(nullptr);
+    }
+
+    /* The handler lives for one parse only. */
+    void attach(ParserErrorHandler *handler) {
+        handler_ = handler;
+        setErrorHandler(handler);
+    }
+    void detach() {
+        handler_ = nullptr;
+        setErrorHandler(nullptr);
+    }
+
+    void doctypeDecl(const DTDElementDecl &elemDecl, const XMLCh *const publicId,
+                     const XMLCh *const systemId, const bool hasIntSubset,
+                     const bool hasExtSubset) override {
+        if (systemId && *systemId) refuse(u"External DTD refused: ", systemId, currentLocation());
+        XercesDOMParser::doctypeDecl(elemDecl, publicId, systemId, hasIntSubset, hasExtSubset);
+    }
+
+    void entityDecl(const DTDEntityDecl &decl, const bool isPEDecl, const bool isIgnored) override {
+        const XMLCh *systemId = decl.getSystemId();
+        if (systemId && *systemId)
+            refuse(u"External entity refused: ", systemId, currentLocation());
+        XercesDOMParser::entityDecl(decl, isPEDecl, isIgnored);
+    }
+
+  private:
+    InputSource *resolveEntity(XMLResourceIdentifier *resource) override {
+        refuse(u"External resource refused: ", resource ? resource->getSystemId() : nullptr,
+               resource ? resource->getLocator() : nullptr);
+        return nullptr;
+    }
+
+    const Locator *currentLocation() const {
+        return getScanner() ? getScanner()->getLocator() : nullptr;
+    }
+
+    void refuse(const XMLCh *what, const XMLCh *systemId, const Locator *where) {
+        if (!handler_) return;
+        std::u16string message(what);
+        if (systemId) message += systemId;
+        if (where) {
+            handler_->error(SAXParseException(message.c_str(), *where));
+        } else {
+            handler_->error(SAXParseException(message.c_str(), u"", u"", 0, 0));
+        }
+    }
+
+    SecurityManager security_;
+    ParserErrorHandler *handler_ = nullptr;
+};
+
+/* Releases what the DOM's load-save interface made, also on exceptions. */
+template <typename T> struct Releaser {
+    void operator()(T *object) const { object->release(); }
+};
+template <typename T> using Released = std::unique_ptr<T, Releaser<T>>;
+
+char *declaredText(const XMLCh *text) {
+    if (!text || !*text) return nullptr;
+    return UTF8Transcoder::transcode(text);
+}
+
+} // namespace
+
+/* Start of the XML library when libsheaf is loaded. */
+SHEAF_Xerces::SHEAF_Xerces() : errorText(), ready(false) {
+    try {
+        XMLPlatformUtils::Initialize(XMLUni::fgXercescDefaultLocale, nullptr, nullptr, nullptr);
+        sheaf_trace("successfully initialized Xerces system\n");
+        ready = UTF8Transcoder::init();
+    } catch (const XMLException &e) {
+        char *message = XMLString::transcode(e.getMessage());
+        errorText = message ? message : "XML library failed to start";
+        XMLString::release(&message);
+    } catch (...) {
+        errorText = "XML library failed to start";
+    }
+}
+
+SHEAF_Xerces::~SHEAF_Xerces() {
+    try {
+        XMLPlatformUtils::Terminate();
+    } catch (...) {
+        /* Unloading goes on whatever the library says. */
+    }
+}
+
+SHEAF_Xerces SHEAF_XercesObj;
+
+extern "C" {
+
+/*
+ * initializeDocumentInfo - every field zero or NULL.
+ */
+void initializeDocumentInfo(document_info_s *info) {
+    if (info) *info = document_info_s{};
+}
+
+/*
+ * createDOMDocument - an empty document of the record's XML version and
+ * standalone flag; the encoding must be given but the serialiser fixes it.
+ */
+parser_result_s createDOMDocument(document_info_s *info) {
+    if (!info) return result(SHEAF_ERR_ARG_MISSING);
+    if (!info->xmlVersion || !info->encoding) return result(SHEAF_ERR_NAME_MISSING);
+    if (!SHEAF_XercesObj.ready) {
+        sheaf_trace("%s", SHEAF_XercesObj.errorText.c_str());
+        return result(SHEAF_ERR_XML_NOT_INIT);
+    }
+    return guardedResult("createDOMDocument", [&] {
+        DOMImplementation *impl = DOMImplementation::getImplementation();
+        if (!impl) {
+            sheaf_trace("DOMImplementation::getImplementation() returned NULL");
+            return result(SHEAF_ERR_XML_NOT_INIT);
+        }
+        XStr version(info->xmlVersion);
+        if (!version.valid()) return result(SHEAF_ERR_INVALID);
+        DOMDocument *doc = impl->createDocument(XMLPlatformUtils::fgMemoryManager);
+        try {
+            doc->setXmlVersion(version.get());
+            doc->setXmlStandalone(info->standalone != 0);
+        } catch (...) {
+            doc->release();
+            throw;
+        }
+        info->document = doc;
+        return result(SHEAF_OK);
+    });
+}
+
+/*
+ * destroyDOMDocument - release a document of createDOMDocument with all it
+ * holds; NULL ignored.
+ */
+void destroyDOMDocument(DOMDocument *document) {
+    if (document) guardedVoid("destroyDOMDocument", [&] { document->release(); });
+}
+
+/*
+ * getDOMDocument - parse text (NUL-terminated UTF-8, not copied) into info.
+ * On every code the record may hold a parser and input source for
+ * destroyParser; document and texts are set only on 0.
+ */
+parser_result_s getDOMDocument(const char *text, document_info_s *info,
+                               sheaf_int_object_s * /*ticket*/) {
+    initializeDocumentInfo(info);
+    if (!text || !info) return result(SHEAF_ERR_ARG_MISSING);
+    if (!SHEAF_XercesObj.ready) {
+        sheaf_trace("%s", SHEAF_XercesObj.errorText.c_str());
+        return result(SHEAF_ERR_XML_NOT_INIT);
+    }
+    info->inputSource = guarded("getDOMDocument", static_cast<MemBufInputSource *>(nullptr), [&] {
+        return new MemBufInputSource(reinterpret_cast<const XMLByte *>(text), std::strlen(text),
+                                     kSystemId, false, XMLPlatformUtils::fgMemoryManager);
+    });
+    if (!info->inputSource) {
+        sheaf_trace("cannot allocate memory buffer ");
+        return result(SHEAF_ERR_PARSER_FAILURE);
+    }
+    auto *parser = guarded("getDOMDocument", static_cast<SafeDOMParser *>(nullptr),
+                           [] { return new SafeDOMParser; });
+    info->parser = parser;
+    if (!parser) {
+        sheaf_trace("cannot allocate parser");
+        return result(SHEAF_ERR_PARSER_FAILURE);
+    }
+
+    ParserErrorHandler handler;
+    parser->attach(&handler);
+    bool parsed = guarded("parsing", false, [&] {
+        parser->parse(*info->inputSource);
+        return true;
+    });
+    parser->detach();
+    if (!parsed) return result(SHEAF_ERR_PARSER_FAILURE);
+    if (handler.didErrorOccur()) {
+        sheaf_trace("parsing failed with message\n");
+        return result(SHEAF_ERR_PARSER_COMPLAINT, handler.getLineNumber(),
+                      handler.getColumnNumber());
+    }
+    return guardedResult("getDOMDocument", [&] {
+        DOMDocument *doc = parser->getDocument();
+        if (!doc) return result(SHEAF_ERR_PARSER_FAILURE);
+        info->xmlVersion = declaredText(doc->getXmlVersion());
+        info->encoding = declaredText(doc->getXmlEncoding());
+        info->standalone = doc->getXmlStandalone() ? 1 : 0;
+        info->document = doc;
+        return result(SHEAF_OK);
+    });
+}
+
+/*
+ * destroyDocumentInfoContents - free the texts of a parsed record; the record
+ * itself is the caller's.
+ */
+void destroyDocumentInfoContents(document_info_s info) {
+    delete[] info.xmlVersion;
+    delete[] info.encoding;
+}
+
+/*
+ * destroyParser - delete the parser (which frees its document) and then the
+ * input source; fields set NULL.
+ */
+void destroyParser(document_info_s *info) {
+    if (!info) return;
+    guardedVoid("destroyParser", [&] {
+        XercesDOMParser *parser = info->parser;
+        info->parser = nullptr;
+        info->document = nullptr;
+        delete parser;
+    });
+    guardedVoid("destroyParser", [&] {
+        MemBufInputSource *source = info->inputSource;
+        info->inputSource = nullptr;
+        delete source;
+    });
+}
+
+/*
+ * writeJDFJobTicket - the document as UTF-8 text, pretty-printed where the
+ * serialiser allows it; NULL for NULL or on failure. Freed with
+ * releaseXMLBuffer.
+ */
+char *writeJDFJobTicket(DOMDocument *document) {
+    if (!document) return nullptr;
+    return guarded("writeJDFJobTicket", static_cast<char *>(nullptr), [&]() -> char * {
+        auto *impl = static_cast<DOMImplementationLS *>(document->getImplementation());
+        if (!impl) return nullptr;
+        Released<DOMLSSerializer> serializer(impl->createLSSerializer());
+        DOMConfiguration *config = serializer->getDomConfig();
+        if (config->canSetParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true))
+            config->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true);
+        Released<DOMLSOutput> output(impl->createLSOutput());
+        output->setEncoding(u"UTF-8");
+        MemBufFormatTarget target(kOutputInitialCapacity);
+        output->setByteStream(&target);
+        if (!serializer->write(document, output.get())) return nullptr;
+        return XMLString::replicate(reinterpret_cast<const char *>(target.getRawBuffer()));
+    });
+}
+
+/*
+ * releaseXMLBuffer - free a text of writeJDFJobTicket; NULL ignored.
+ */
+void releaseXMLBuffer(char *text) {
+    if (text) XMLString::release(&text, XMLPlatformUtils::fgMemoryManager);
+}
+
+} // extern "C"
