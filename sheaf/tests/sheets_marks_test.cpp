@@ -49,6 +49,17 @@ Obj proofPrint() {
     return Obj(o);
 }
 
+Obj media(const char *name = "Plain") {
+    sheaf_int_object_s *o = nullptr;
+    EXPECT_EQ(newMedia(&o, name), 0);
+    return Obj(o);
+}
+Obj folding() {
+    sheaf_int_object_s *o = nullptr;
+    EXPECT_EQ(newFolding(&o, "F4-1"), 0);
+    return Obj(o);
+}
+
 const std::vector<NamedFactory> kFactories = {
     {"insert", insertSheet}, {"separator", separatorSheet}, {"banner", bannerSheet},
     {"mark", mark},          {"register", registerMark},    {"trim", trimBleedMark},
@@ -299,11 +310,11 @@ TEST(SheetsMarks, InsertSheetRangesPastTheEndAreRefused) {
 
 TEST(SheetsMarks, FailedInsertSheetConsumesItsRangesAndReturnsTheMedia) {
     // Runs under the sanitizers: every range is freed exactly once, the
-    // stand-in media stays ours.
+    // media stays ours.
     sheaf_int_range_s *bad[] = {range(1, 2), range(3, -2), nullptr};
-    Obj media = mark();
+    Obj paper = media();
     sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newInsertSheet(&o, SHEAF_POSITION_HEADER, bad, media.get()), 2);
+    EXPECT_EQ(newInsertSheet(&o, SHEAF_POSITION_HEADER, bad, paper.get()), 2);
     EXPECT_EQ(o, nullptr);
 
     sheaf_int_range_s *ok[] = {range(1, 2), nullptr};
@@ -311,16 +322,16 @@ TEST(SheetsMarks, FailedInsertSheetConsumesItsRangesAndReturnsTheMedia) {
     sheaf_int_range_s *sheets[] = {range(4, -3), nullptr};
     EXPECT_EQ(newInsertSheetWithSheets(&o, SHEAF_POSITION_TRAILER, sheets), 2);
     EXPECT_EQ(o, nullptr);
-    EXPECT_TRUE(readsSet(media.get(), "mark-text-format"));
+    EXPECT_TRUE(readsSet(paper.get(), "media-name"));
 }
 
 TEST(SheetsMarks, FailedSeparatorSheetReturnsTheMedia) {
-    Obj media = mark();
+    Obj paper = media();
     sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newSeparatorSheet(&o, 0, media.get()), 2);
+    EXPECT_EQ(newSeparatorSheet(&o, 0, paper.get()), 2);
     EXPECT_EQ(o, nullptr);
-    EXPECT_TRUE(readsSet(media.get(), "mark-text-format"));
-    ASSERT_EQ(newSeparatorSheet(&o, SHEAF_SEPARATOR_SHEET_SLIP_COPY, media.release()), 0);
+    EXPECT_TRUE(readsSet(paper.get(), "media-name")) << "the media stayed ours";
+    ASSERT_EQ(newSeparatorSheet(&o, SHEAF_SEPARATOR_SHEET_SLIP_COPY, paper.release()), 0);
     Obj sheet(o);
     EXPECT_TRUE(readsSet(sheet.get(), "separator-sheet-media"));
 }
@@ -342,6 +353,8 @@ TEST(SheetsMarks, InsertSheetClones) {
     ASSERT_EQ(
         setObjectsAttribute(source.get(), "insert-sheet-marks", reinterpret_cast<void **>(marks)),
         0);
+    ASSERT_EQ(setObjectAttribute(source.get(), "insert-sheet-media", media("Tab").release()), 0);
+    ASSERT_EQ(setObjectAttribute(source.get(), "insert-sheet-folding", folding().release()), 0);
 
     Obj copy(cloneObj(source.get()));
     ASSERT_TRUE(copy);
@@ -350,8 +363,13 @@ TEST(SheetsMarks, InsertSheetClones) {
     EXPECT_FALSE(readsSet(copy.get(), "insert-sheet-pages"));
     Obj second(cloneObj(source.get()));
     source.reset();
-    EXPECT_EQ(compareObjects(copy.get(), second.get()), 0) << "clones own their ranges and marks";
+    EXPECT_EQ(compareObjects(copy.get(), second.get()), 0) << "clones own their ranges and objects";
     EXPECT_EQ(countValues(copy.get(), "insert-sheet-marks"), 2);
+    EXPECT_EQ(
+        set_cases::text(set_cases::objectValue(copy.get(), "insert-sheet-media"), "media-name"),
+        "Tab");
+    EXPECT_TRUE(
+        readsSet(set_cases::objectValue(copy.get(), "insert-sheet-folding"), "folding-type"));
 
     // a position the source does not have set is not invented
     ASSERT_EQ(newInsertSheet(&o, 0, nullptr, nullptr), 0);
