@@ -12,13 +12,18 @@
 
 namespace {
 
-/* build/examples/ticket_example -> build/example-ticket.jdf */
-std::string defaultPath(const char *program) {
-    std::string dir = program;
-    size_t slash = dir.rfind('/');
-    dir = slash == std::string::npos ? "." : dir.substr(0, slash);
-    return dir + "/../example-ticket.jdf";
+/* The parent of a path's directory: build/examples/x -> build. */
+std::string parentDir(const std::string &path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return "..";
+    std::string dir = path.substr(0, slash);
+    slash = dir.rfind('/');
+    if (slash == std::string::npos) return dir == "." ? ".." : ".";
+    return dir.substr(0, slash);
 }
+
+/* build/examples/ticket_example -> build/example-ticket.jdf */
+std::string defaultPath(const char *program) { return parentDir(program) + "/example-ticket.jdf"; }
 
 bool check(int status, const char *what) {
     if (status != SHEAF_OK) std::fprintf(stderr, "%s failed with status %d\n", what, status);
