@@ -439,9 +439,14 @@ TEST(Audit, NameListsFollowTheTables) {
     };
     for (const auto &[list, size] : sizes)
         EXPECT_EQ(namesOf(list).size(), size);
-    Obj retained = retain();
-    Names names(getAttributeNames(retained.get()));
-    EXPECT_EQ(countAttributes(names.get()), 6);
+    const std::vector<std::pair<Factory, size_t>> listed = {
+        {notification, 5}, {notificationAudit, 8}, {phaseTime, 5}, {processRun, 6},
+        {usageCounter, 7}, {contactInfo, 2},       {retain, 6},    {namedFeature, 3},
+    };
+    for (const auto &[make, size] : listed) {
+        Obj o = make();
+        expectLookups(o.get(), size);
+    }
     Obj value = namedFeatureValue();
     EXPECT_EQ(getAttributeNames(value.get()), nullptr)
         << "the name map has no row for feature values";
