@@ -100,6 +100,15 @@ int setMany(sheaf_int_object_s *obj, const char *name, const char *value_type, v
 
 } // namespace sheaf
 
+namespace sheaf {
+
+const char *traceText(const char *name, const char *value) {
+    if (isMasked(name)) return kMaskText;
+    return value ? value : "(null)";
+}
+
+} // namespace sheaf
+
 extern "C" {
 
 SHEAF_LISTING_FUNCTIONS(SHEAF_DECLARE_LISTING)
@@ -177,9 +186,8 @@ SHEAF_API int setDoubleAttribute(sheaf_int_object_s *obj, const char *name, doub
  */
 SHEAF_API int setStringAttribute(sheaf_int_object_s *obj, const char *name, const char *value) {
     char *fn = getFunctionName(__func__);
-    const char *shown = isMasked(name) ? kMaskText : value ? value : "(null)";
     sheaftrace(0, "%s with object = [object type = %s], attribute = %s, value = %s", fn ? fn : "",
-               obj ? obj->type : "(null)", name ? name : "(null)", shown);
+               obj ? obj->type : "(null)", name ? name : "(null)", sheaf::traceText(name, value));
     std::free(fn);
     return sheaf::setOne(obj, name, VT_STRING, const_cast<char *>(value));
 }

@@ -161,6 +161,10 @@ int setMany(sheaf_int_object_s *obj, const char *name, const char *value_type, v
 /* A heap copy of a text (malloc), none for none or when memory runs out. */
 char *copyText(const char *text);
 
+/* The text a trace line shows for a value of the named attribute: a fixed
+ * mask for passwords and PINs, "(null)" for none. */
+const char *traceText(const char *name, const char *value);
+
 } // namespace sheaf
 
 #endif /* SHEAF_INTERNAL_H */
