@@ -8,9 +8,7 @@
 #include <memory>
 #include <vector>
 
-/* Listing functions of the object types. Declared weak so that the name map
- * links while the object types are added one family at a time; a type
- * whose function is missing lists no names. */
+/* The type text and listing function of every type that lists names. */
 #define SHEAF_LISTING_FUNCTIONS(X)                                                                 \
     X("SHEAF_BANNER_SHEET", getBannerSheetAttributes)                                              \
     X("SHEAF_BINDING", getBindingAttributes)                                                       \
@@ -50,7 +48,6 @@
     X("SHEAF_TRIMMING", getTrimmingAttributes)                                                     \
     X("SHEAF_USAGE_COUNTER", getUsageCounterAttributes)
 
-#define SHEAF_DECLARE_LISTING(type, fn) int fn(char ***names) __attribute__((weak));
 #define SHEAF_MAP_ROW(type, fn) {type, fn},
 
 namespace {
@@ -110,8 +107,6 @@ const char *traceText(const char *name, const char *value) {
 } // namespace sheaf
 
 extern "C" {
-
-SHEAF_LISTING_FUNCTIONS(SHEAF_DECLARE_LISTING)
 
 const sheaf_attr_name_map_s get_AttrName_Map[] = {SHEAF_LISTING_FUNCTIONS(SHEAF_MAP_ROW){nullptr, nullptr}};
 
