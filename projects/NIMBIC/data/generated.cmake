@@ -1,3 +1,5 @@
-# Data tables of data/ turned into sources by the generators of tools/. Each
-# part keeps its rules in a file of its own.
+# Sources that the build generates from the tables of this directory, each
+# part with its rules in a file of its own. The vocabularies come first: the
+# other tables refer to their constants.
+include(${CMAKE_CURRENT_LIST_DIR}/vocabulary.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/convtools.cmake)
