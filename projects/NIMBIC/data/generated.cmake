@@ -3,3 +3,4 @@
 # other tables refer to their constants.
 include(${CMAKE_CURRENT_LIST_DIR}/vocabulary.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/convtools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/keywords.cmake)
