@@ -4,3 +4,4 @@
 include(${CMAKE_CURRENT_LIST_DIR}/vocabulary.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/convtools.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/keywords.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/exchange.cmake)

@@ -4,6 +4,8 @@ vocabulary constants.
 
     gen_setting_tables.py keywords --nimbic-table T --psd-table T
         --names TSV --values TSV --names-out INC --values-out INC
+    gen_setting_tables.py special-pages --nimbic-table T --psd-table T
+        --defaults TSV --defaults-out INC
 
 The rows name items and values by their texts; each text is resolved against
 the vocabulary tables (read with tools/generate_vocabulary.py), so a row that
@@ -40,12 +42,16 @@ class Vocabulary:
         return f"&{self.namespace}::{self.item(text).name}::itemname"
 
     def value(self, item_text, value_text):
+        constant = self.value_or_none(item_text, value_text)
+        if constant is None:
+            raise LookupError(f"{item_text!r} has no exported value {value_text!r}")
+        return constant
+
+    def value_or_none(self, item_text, value_text):
         item = self.item(item_text)
         # Constants are compared by text, so any exported one of the text serves.
         exported = [m for m in item.members if m[1] == value_text and not m[2]]
-        if not exported:
-            raise LookupError(f"{self.namespace}::{item.name} has no exported value {value_text!r}")
-        return f"&{self.namespace}::{item.name}::{exported[0][0]}"
+        return f"&{self.namespace}::{item.name}::{exported[0][0]}" if exported else None
 
 
 def rows(path, columns):
@@ -125,6 +131,27 @@ def values_source(path, psd, nimbic):
     return "".join(out)
 
 
+SPECIAL_PAGE_KINDS = ("exception", "insertion", "chapter", "frontcover", "backcover", "tabstock")
+
+
+def defaults_source(path, psd):
+    """Rows (kind, item, value constant or null, text); numbers, names and the
+    empty text are no value constants, so a row may carry only its text."""
+    out = [banner(path)]
+    seen = {}
+    for number, _, (kind, item, value) in rows(path, 3):
+        try:
+            if kind not in SPECIAL_PAGE_KINDS:
+                raise LookupError(f"unknown special-page kind {kind!r}")
+            unique(seen, (kind, item), path, number, "default key")
+            constant = psd.value_or_none(item, value) or "nullptr"
+            out.append(f"{{{SPECIAL_PAGE_KINDS.index(kind)}, {psd.item_name(item)}, {constant}, "
+                       f"{literal(value)}}},\n")
+        except LookupError as error:
+            raise LookupError(f"{path}:{number}: {error}") from None
+    return "".join(out)
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
     with open(path, "w", encoding="utf-8") as out:
@@ -136,8 +163,13 @@ def keywords(args, psd, nimbic):
             args.values_out: values_source(args.values, psd, nimbic)}
 
 
+def special_pages(args, psd, _):
+    return {args.defaults_out: defaults_source(args.defaults, psd)}
+
+
 COMMANDS = {
     "keywords": (keywords, ("--names", "--values", "--names-out", "--values-out")),
+    "special-pages": (special_pages, ("--defaults", "--defaults-out")),
 }
 
 
