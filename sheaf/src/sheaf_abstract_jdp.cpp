@@ -22,9 +22,6 @@ const char kDocumentType[] = "SHEAF_DOCUMENT";
 const char kPageRangeType[] = "SHEAF_PAGE_RANGE";
 const char kPageCellType[] = "SHEAF_PAGE_CELL";
 
-const char kSpacesText[] = "Attempted to set %s to %s, Spaces are not allowed.\n";
-const char kThreeStateText[] = "Attempted to set boolean attribute %s to %i, must be true, false, or not_set.\n";
-
 } // namespace sheaf
 
 namespace {

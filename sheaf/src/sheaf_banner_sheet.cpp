@@ -3,7 +3,7 @@
  * with a text at the start or end of a job.
  */
 #include "banner_sheetAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

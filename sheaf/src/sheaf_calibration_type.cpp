@@ -3,7 +3,7 @@
  * a device calibration by product, screen and accuracy, with its curves.
  */
 #include "calibrationTypeAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -13,8 +13,7 @@ const char kProductPlaceholder[] = "productID";
 const sheaf::Rule kRules[] = {
     sheaf::required("calibration-type-product-id"),
     sheaf::notBlank("calibration-type-product-id"),
-    sheaf::onOff("calibration-type-read-only",
-                 "Attempted to set boolean attribute %s to %i, must be true, false, or not_set.\n"),
+    sheaf::onOff("calibration-type-read-only", sheaf::kThreeStateText),
 };
 
 int checkCalibrationType(void *, const char *name, sheaf_int_attr_s *attr) {

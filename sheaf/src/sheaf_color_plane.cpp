@@ -4,7 +4,7 @@
  * equivalent and the pages and objects they print on.
  */
 #include "colorPlaneAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

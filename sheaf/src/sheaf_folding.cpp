@@ -46,10 +46,9 @@ SHEAF_API int newFolding(sheaf_int_object_s **out, const char *type) {
         sheaf_trace("Type must be specified to create a Folding.\n");
         return SHEAF_ERR_INVALID;
     }
-    sheaf_int_object_s *folding = nullptr;
-    int status = sheaf::typeNew(kFolding, &folding);
-    if (status == SHEAF_OK) status = setStringAttribute(folding, "folding-type", type);
-    return sheaf::handOut(folding, status, out);
+    sheaf::Builder b(kFolding, out);
+    b.text("folding-type", type);
+    return b.finish();
 }
 
 /* destroyFolding() - the destroy operation. */

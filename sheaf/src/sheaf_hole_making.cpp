@@ -49,13 +49,10 @@ extern "C" {
  * below -2.
  */
 SHEAF_API int newHoleMaking(sheaf_int_object_s **out, int count, sheaf_reference_edge_t edge) {
-    if (!out) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *making = nullptr;
-    int status = sheaf::typeNew(kHoleMaking, &making);
-    if (status == SHEAF_OK) status = setIntegerAttribute(making, "hole-making-count", count);
-    if (status == SHEAF_OK)
-        status = setIntegerAttribute(making, "hole-making-reference-edge", edge);
-    return sheaf::handOut(making, status, out);
+    sheaf::Builder b(kHoleMaking, out);
+    b.integer("hole-making-count", count);
+    b.integer("hole-making-reference-edge", edge);
+    return b.finish();
 }
 
 /* destroyHoleMaking() - the destroy operation; its hole lines go with it. */

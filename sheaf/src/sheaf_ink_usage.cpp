@@ -3,7 +3,7 @@
  * a job used.
  */
 #include "inkUsageAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

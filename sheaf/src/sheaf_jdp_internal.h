@@ -18,12 +18,8 @@ extern const char kDocumentType[];
 extern const char kPageRangeType[];
 extern const char kPageCellType[];
 
-/* Trace texts of the family's rules (name, then the value). */
-extern const char kSpacesText[];
-extern const char kThreeStateText[];
-
 /* A switch that takes 0, 1 or -1 (not set). */
-constexpr Rule threeState(const char *attr) { return intRange(attr, kThreeStateText, -1, 1); }
+constexpr Rule threeState(const char *attr) { return onOff(attr, kThreeStateText); }
 
 /* new<X> of a type that stands in front of a shared-attribute object with
  * the given prefix; on failure both are freed. */

@@ -3,7 +3,7 @@
  * sheet, such as page numbers, dates and logos.
  */
 #include "markAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

@@ -145,22 +145,19 @@ extern "C" {
  * 2 for a missing out or a blank name; nothing is handed out on failure.
  */
 SHEAF_API int newMedia(sheaf_int_object_s **out, const char *name) {
-    if (!out) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *media = nullptr;
-    int status = sheaf::typeNew(kMedia, &media);
-    if (status != SHEAF_OK) return status;
-    if (name) status = setStringAttribute(media, kMediaName, name);
-    if (status == SHEAF_OK && media_extension_functions[0].create) {
+    sheaf::Builder b(kMedia, out);
+    if (name) b.text(kMediaName, name);
+    if (b.status() == SHEAF_OK && media_extension_functions[0].create) {
         sheaf_int_object_s *top = nullptr;
-        if (createExtensionObjects(kMediaType, &top, media_extension_functions, media) !=
+        if (createExtensionObjects(kMediaType, &top, media_extension_functions, b.object()) ==
             SHEAF_OK) {
+            b.setTop(top);
+        } else {
             sheaf_trace("create of media extension objects failed");
-            destroy(media);
-            return SHEAF_ERR_MEMORY;
+            b.fail(SHEAF_ERR_MEMORY);
         }
-        media = top;
     }
-    return sheaf::handOut(media, status, out);
+    return b.finish();
 }
 
 /*

@@ -3,7 +3,7 @@
  * free-form device feature by name with its value objects.
  */
 #include "namedFeatureAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

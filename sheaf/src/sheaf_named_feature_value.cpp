@@ -4,7 +4,7 @@
  * display text.
  */
 #include "namedFeatureValueAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

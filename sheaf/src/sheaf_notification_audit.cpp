@@ -4,7 +4,7 @@
  * class, text and time stamp.
  */
 #include "notificationAuditAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
  * printed on ranges of pages.
  */
 #include "paginationAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
  * printed or ripped the job.
  */
 #include "phaseTimeAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

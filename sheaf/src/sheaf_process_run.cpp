@@ -3,7 +3,7 @@
  * the job's processing with its times and end status.
  */
 #include "processRunAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

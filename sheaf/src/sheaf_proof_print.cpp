@@ -3,7 +3,7 @@
  * proof copies a job prints first.
  */
 #include "proofPrintAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
  * marks by which front and back or the colour separations are aligned.
  */
 #include "registerMarkAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

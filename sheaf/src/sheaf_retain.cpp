@@ -3,7 +3,7 @@
  * job after printing, and for how long.
  */
 #include "retainAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

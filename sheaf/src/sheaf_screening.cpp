@@ -3,7 +3,7 @@
  * screen family, frequency and spot function of a job or of some objects.
  */
 #include "scAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

@@ -56,14 +56,11 @@ extern "C" {
  */
 SHEAF_API int newStitching(sheaf_int_object_s **out, int count, sheaf_reference_edge_t edge,
                            sheaf_stitch_type_t type) {
-    if (!out) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *stitching = nullptr;
-    int status = sheaf::typeNew(kStitching, &stitching);
-    if (status == SHEAF_OK) status = setIntegerAttribute(stitching, "stitching-count", count);
-    if (status == SHEAF_OK)
-        status = setIntegerAttribute(stitching, "stitching-reference-edge", edge);
-    if (status == SHEAF_OK) status = setIntegerAttribute(stitching, "stitching-type", type);
-    return sheaf::handOut(stitching, status, out);
+    sheaf::Builder b(kStitching, out);
+    b.integer("stitching-count", count);
+    b.integer("stitching-reference-edge", edge);
+    b.integer("stitching-type", type);
+    return b.finish();
 }
 
 /* destroyStitching() - the destroy operation. */

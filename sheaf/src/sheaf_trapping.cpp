@@ -2,7 +2,7 @@
  * sheaf_trapping.cpp - trappings ("SHEAF_TRAPPING"): whether colour edges
  * are trapped.
  */
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 #include "trappingAttrInfo.h"
 
 namespace {

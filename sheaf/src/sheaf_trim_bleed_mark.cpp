@@ -2,7 +2,7 @@
  * sheaf_trim_bleed_mark.cpp - trim and bleed marks ("SHEAF_TRIM_BLEED_MARK"):
  * the marks that show where a sheet is cut.
  */
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 #include "trimBleedMarkAttrInfo.h"
 
 namespace {

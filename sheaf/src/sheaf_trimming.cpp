@@ -47,11 +47,9 @@ extern "C" {
 
 /* newTrimming() - a new trimming of a type. 2 for a missing out or a type of 0. */
 SHEAF_API int newTrimming(sheaf_int_object_s **out, sheaf_trimming_t type) {
-    if (!out) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *trimming = nullptr;
-    int status = sheaf::typeNew(kTrimming, &trimming);
-    if (status == SHEAF_OK) status = setIntegerAttribute(trimming, "trimming-type", type);
-    return sheaf::handOut(trimming, status, out);
+    sheaf::Builder b(kTrimming, out);
+    b.integer("trimming-type", type);
+    return b.finish();
 }
 
 /* destroyTrimming() - the destroy operation. */

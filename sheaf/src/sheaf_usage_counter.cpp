@@ -2,7 +2,7 @@
  * sheaf_usage_counter.cpp - usage counters ("SHEAF_USAGE_COUNTER"): what a
  * device counted for the job (clicks, impressions) and why.
  */
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 #include "usageCounterAttrInfo.h"
 
 namespace {
