@@ -90,11 +90,14 @@ bool kindsMatch(VType row, VType attr) {
     return attr == VType::Object;
 }
 
-/* Copies the attribute's values into a new NULL-terminated array. Texts and
- * cells are copied; everything else is taken over. Values after a missing
- * entry could never be read again, so they are freed instead of leaked. */
-void **buildArray(sheaf_int_attr_s *attr, VType row, int *status) {
+/* Copies the attribute's values into a new NULL-terminated array for a row
+ * of value type row_type. Texts and cells are copied; everything else is
+ * taken over. Values after a missing entry could never be read again, so
+ * they are freed instead of leaked, as what the row holds: a value record
+ * that came in a VT_OBJECT attribute is no object. */
+void **buildArray(sheaf_int_attr_s *attr, const char *row_type, int *status) {
     *status = SHEAF_OK;
+    VType row = sheaf::vtype(row_type);
     auto **array = static_cast<void **>(std::calloc(static_cast<size_t>(attr->count) + 1, sizeof(void *)));
     if (!array) {
         *status = SHEAF_ERR_MEMORY;
@@ -137,7 +140,7 @@ void **buildArray(sheaf_int_attr_s *attr, VType row, int *status) {
             void *value = sheaf::pointerAt(attr, i);
             bool stored = false;
             for (int j = 0; j < n && !stored; ++j) stored = array[j] == value;
-            if (value && !stored) freeValue(value, attr->value_type);
+            if (value && !stored) freeValue(value, row_type);
         }
     }
     resetIterator(attr);
@@ -420,7 +423,7 @@ SHEAF_API int genericSet(const sheaf_attr_info_s *table, void *data, const char 
     }
 
     int status = SHEAF_OK;
-    void **array = buildArray(attr, rt, &status);
+    void **array = buildArray(attr, row->value_type, &status);
     if (!array) return status;
     void **&slot = arrayField(row, data);
     freeAttribute(slot, row->value_type, attr);

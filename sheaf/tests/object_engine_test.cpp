@@ -211,6 +211,22 @@ TEST(Engine, ReplacingAListKeepsRepeatedObjectsAndFreesTheRest) {
     EXPECT_EQ(setIntegerAttribute(a, "thing-count", 3), 0) << "a is still alive";
 }
 
+TEST(Engine, ValueRecordsPastAMissingValueAreFreedByTheirRowsKind) {
+    // Value records travel in VT_OBJECT attributes; one that can no longer
+    // be stored must be freed as what the row holds, not as an object.
+    Obj o = thing();
+    sheaf_int_range_s *kept = nullptr, *dropped = nullptr;
+    ASSERT_EQ(newRange(&kept, 1, 2), 0);
+    ASSERT_EQ(newRange(&dropped, 3, 4), 0);
+    Attr pages = attr("thing-pages", VT_OBJECT, kept);
+    ASSERT_EQ(addValue(pages.get(), nullptr), 0);
+    ASSERT_EQ(addValue(pages.get(), dropped), 0);
+    ASSERT_EQ(set(o.get(), pages.get()), 0);
+    Attr back(get(o.get(), "thing-pages"));
+    ASSERT_EQ(getNumValues(back.get()), 1);
+    EXPECT_EQ(sheaf::pointerAt(back.get(), 0), kept);
+}
+
 TEST(Engine, IntegerListIsStoredUpToItsFirstDefaultCell) {
     Obj o = thing();
     Attr cells = attr("thing-cells", VT_INTEGER_LIST);
