@@ -103,7 +103,8 @@ typedef struct sheaf_extension_entry_s {
 } sheaf_extension_entry_s;
 /* Room for one entry each, plus the empty entry that ends the list. */
 #define SHEAF_EXTENSION_ENTRIES 2
-SHEAF_API extern sheaf_extension_entry_s job_ticket_info_extension_functions[SHEAF_EXTENSION_ENTRIES];
+SHEAF_API extern sheaf_extension_entry_s
+    job_ticket_info_extension_functions[SHEAF_EXTENSION_ENTRIES];
 SHEAF_API extern sheaf_extension_entry_s job_extension_functions[SHEAF_EXTENSION_ENTRIES];
 SHEAF_API extern sheaf_extension_entry_s media_extension_functions[SHEAF_EXTENSION_ENTRIES];
 SHEAF_API extern sheaf_extension_entry_s notification_extension_functions[SHEAF_EXTENSION_ENTRIES];
