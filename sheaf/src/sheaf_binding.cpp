@@ -17,18 +17,21 @@ const sheaf::Rule kBindingRules[] = {
     sheaf::required("binding-type"),
 };
 
-int checkBinding(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kBindingRules, name, attr);
-}
-
 int makeBinding(sheaf_int_object_s **fresh) {
     return newBinding(fresh, kPlaceholderType, kPlaceholderEdge);
 }
 
-const sheaf::TypeDesc kBinding = {
-    kBindingType,  bindingAttrInfo, bindingAttrInfoRows, sizeof(sheaf_binding_s), nullptr,
-    checkBinding,  destroyBinding,  getBindingAttrValue, setBindingAttrValue,     cloneBinding,
-    compareBinding};
+const sheaf::TypeDesc kBinding = {kBindingType,
+                                  bindingAttrInfo,
+                                  bindingAttrInfoRows,
+                                  sizeof(sheaf_binding_s),
+                                  nullptr,
+                                  sheaf::checkByRules<kBindingRules>,
+                                  destroyBinding,
+                                  getBindingAttrValue,
+                                  setBindingAttrValue,
+                                  cloneBinding,
+                                  compareBinding};
 
 } // namespace
 

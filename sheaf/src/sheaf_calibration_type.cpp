@@ -16,10 +16,6 @@ const sheaf::Rule kRules[] = {
     sheaf::onOff("calibration-type-read-only", sheaf::kThreeStateText),
 };
 
-int checkCalibrationType(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeCalibrationType(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newCalibrationType(fresh, kProductPlaceholder);
 }
@@ -30,7 +26,7 @@ const sheaf::TypeDesc kCalibrationType = {
     calibrationTypeAttrInfoRows,
     sizeof(sheaf_calibration_type_s),
     nullptr,
-    checkCalibrationType,
+    sheaf::checkByRules<kRules>,
     destroyCalibrationType,
     getCalibrationTypeAttrValue,
     setCalibrationTypeAttrValue,

@@ -30,25 +30,19 @@ const Rule kHoleLineRules[] = {
     realAbove("hole-line-pitch", kPositiveText, 0),
 };
 
-int checkHole(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kHoleRules, name, attr);
-}
-
-int checkHoleLine(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kHoleLineRules, name, attr);
-}
-
-const sheaf::TypeDesc kHole = {
-    kHoleType,        holeAttrInfo, holeAttrInfoRows, sizeof(sheaf_hole_s),
-    nullptr,          checkHole,    destroyHole,      getHoleAttrValue,
-    setHoleAttrValue, cloneHole,    compareHole};
+const sheaf::TypeDesc kHole = {kHoleType,        holeAttrInfo,
+                               holeAttrInfoRows, sizeof(sheaf_hole_s),
+                               nullptr,          sheaf::checkByRules<kHoleRules>,
+                               destroyHole,      getHoleAttrValue,
+                               setHoleAttrValue, cloneHole,
+                               compareHole};
 
 const sheaf::TypeDesc kHoleLine = {kHoleLineType,
                                    hole_lineAttrInfo,
                                    hole_lineAttrInfoRows,
                                    sizeof(sheaf_hole_line_s),
                                    nullptr,
-                                   checkHoleLine,
+                                   sheaf::checkByRules<kHoleLineRules>,
                                    destroyHoleLine,
                                    getHoleLineAttrValue,
                                    setHoleLineAttrValue,

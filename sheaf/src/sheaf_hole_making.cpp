@@ -19,10 +19,6 @@ const sheaf::Rule kHoleMakingRules[] = {
                     kMinCount),
 };
 
-int checkHoleMaking(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kHoleMakingRules, name, attr);
-}
-
 int makeHoleMaking(sheaf_int_object_s **fresh) {
     return newHoleMaking(fresh, kPlaceholderCount, kPlaceholderEdge);
 }
@@ -32,7 +28,7 @@ const sheaf::TypeDesc kHoleMaking = {kHoleMakingType,
                                      holeMakingAttrInfoRows,
                                      sizeof(sheaf_hole_making_s),
                                      nullptr,
-                                     checkHoleMaking,
+                                     sheaf::checkByRules<kHoleMakingRules>,
                                      destroyHoleMaking,
                                      getHoleMakingAttrValue,
                                      setHoleMakingAttrValue,

@@ -29,9 +29,7 @@ constexpr size_t kShortNameMax = 8;
 /* Rows that start with a value of their own rather than their not-set default. */
 const char *const kStartValueRows[] = {"job-copies", "job-include-pages", nullptr};
 
-const char kCopiesText[] = "Attempted to set %s to %i, must be greater than or equal to 0.\n";
 const char kPriorityText[] = "Attempted to set %s to %i, must be an integer 0-100, inclusive.\n";
-const char kCountText[] = "Attempted to set %s to %i, must be greater than 0.\n";
 const char kTonerLimitText[] =
     "Attempted to set %s to %i, must be set to a positive value between 0 and 11.\n";
 const char kCyanText[] = "Attempted to set %s to %i, must be set to a value between 1 and 50.\n";
@@ -50,17 +48,17 @@ const Rule kJobRules[] = {
     sheaf::noSpaces("job-anti-aliasing", sheaf::kSpacesText),
     sheaf::noSpaces("job-color-control-bar-type", sheaf::kSpacesText),
     sheaf::noSpaces("job-process-color-model", sheaf::kSpacesText),
-    sheaf::intRange("job-copies", kCopiesText, 0),
+    sheaf::intRange("job-copies", sheaf::kNotNegativeWholeText, 0),
     sheaf::intRange("job-priority", kPriorityText, 0, kPriorityMax),
-    sheaf::intRange("job-black-overprint-text-threshold", kCountText, 0),
-    sheaf::intRange("job-jog-offset-amount", kCountText, 0),
-    sheaf::intRange("job-max-pages-per-record", kCountText, 0),
-    sheaf::intRange("job-min-pages-per-record", kCountText, 0),
-    sheaf::intRange("job-number-records", kCountText, 0),
-    sheaf::intRange("job-output-resolution-x", kCountText, 0),
-    sheaf::intRange("job-output-resolution-y", kCountText, 0),
-    sheaf::intRange("job-resolution-image-x", kCountText, 0),
-    sheaf::intRange("job-resolution-image-y", kCountText, 0),
+    sheaf::intRange("job-black-overprint-text-threshold", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-jog-offset-amount", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-max-pages-per-record", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-min-pages-per-record", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-number-records", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-output-resolution-x", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-output-resolution-y", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-resolution-image-x", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-resolution-image-y", sheaf::kPositiveText, 0),
     sheaf::threeState("job-black-overprint-line-art"),
     sheaf::threeState("job-black-overprint-text"),
     sheaf::threeState("job-black-point-compensation"),
@@ -199,7 +197,7 @@ int runCustom(Check check, const char *name, sheaf_int_attr_s *attr) {
     case Check::Amount:
         if (!is_number || !(d < 0.0) || (check == Check::AmountOrUnset && d == kUnsetNumber))
             return SHEAF_OK;
-        sheaf_trace("Attempted to set %s to %e, must be greater than or equal to 0.\n", name, d);
+        sheaf_trace(sheaf::kNotNegativeRealText, name, d);
         return SHEAF_ERR_INVALID;
     case Check::ShortName:
         if (!text || std::strlen(text) <= kShortNameMax) return SHEAF_OK;

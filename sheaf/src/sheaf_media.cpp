@@ -23,7 +23,6 @@ const char kAtLeastZeroText[] =
     "Attempted to set %s to %g, must be \t\t\t\t\t\t\tgreater than or equal to 0.\n";
 const char kNotNegativeText[] =
     "Attempted to set %s to %g, must be \t\t\t\t\t\t\tgreater than 0.\n";
-const char kSpacesText[] = "Attempted to set %s to %s, Spaces are not allowed.\n";
 const char kNotCustomText[] = "Value of MEDIA_NAME must be CUSTOM when value of "
                               "MEDIA_OPERATOR_INTERVENTION_FOR_CUSTOM_DIMENSION=true";
 
@@ -79,12 +78,11 @@ const Rule kMediaRules[] = {
     realRange("media-tab-extension", kNotNegativeText, 0),
     realRange("media-tab-width", kNotNegativeText, 0),
     realRange("media-y-dimension", kNotNegativeText, 0),
-    noSpaces("media-stock", kSpacesText),
-    noSpaces("media-type-manual-mode", kSpacesText),
-    noSpaces("media-texture", kSpacesText),
-    noSpaces("media-type-details", kSpacesText),
-    intRange(kIntervention, "Attempted to set %s to %i, must be true, false, or not_set.\n",
-             kSwitchOff, kSwitchOn),
+    noSpaces("media-stock", sheaf::kSpacesText),
+    noSpaces("media-type-manual-mode", sheaf::kSpacesText),
+    noSpaces("media-texture", sheaf::kSpacesText),
+    noSpaces("media-type-details", sheaf::kSpacesText),
+    sheaf::onOff(kIntervention),
 };
 
 int setCustomName(void *data) {

@@ -19,16 +19,12 @@ const sheaf::Rule kPageRangeRules[] = {
     sheaf::noSpaces("page-range-process-color-model", sheaf::kSpacesText),
 };
 
-int checkPageRange(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kPageRangeRules, name, attr);
-}
-
 const sheaf::TypeDesc kPageRange = {sheaf::kPageRangeType,
                                     pageRangeAttrInfo,
                                     pageRangeAttrInfoRows,
                                     sizeof(sheaf_page_range_s),
                                     nullptr,
-                                    checkPageRange,
+                                    sheaf::checkByRules<kPageRangeRules>,
                                     destroyPageRange,
                                     getPageRangeAttrValue,
                                     setPageRangeAttrValue,

@@ -21,10 +21,6 @@ const sheaf::Rule kRules[] = {
     sheaf::required("phase-time-type"),
 };
 
-int checkPhaseTime(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 /* The start and the time stamp are required, so a fresh object needs
  * some; the source's replace them. */
 int makePhaseTime(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
@@ -47,7 +43,7 @@ const sheaf::TypeDesc kPhaseTime = {
     phaseTimeAttrInfoRows,
     sizeof(sheaf_phase_time_s),
     nullptr,
-    checkPhaseTime,
+    sheaf::checkByRules<kRules>,
     destroyPhaseTime,
     getPhaseTimeAttrValue,
     setPhaseTimeAttrValue,

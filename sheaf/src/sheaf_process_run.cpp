@@ -14,10 +14,6 @@ const sheaf::Rule kRules[] = {
     sheaf::required("process-run-end-status"),
 };
 
-int checkProcessRun(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 /* No date-times: a clone has those its source has. */
 int makeProcessRun(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newProcessRun(fresh, nullptr, kEndStatusPlaceholder, nullptr, nullptr);
@@ -29,7 +25,7 @@ const sheaf::TypeDesc kProcessRun = {
     processRunAttrInfoRows,
     sizeof(sheaf_process_run_s),
     nullptr,
-    checkProcessRun,
+    sheaf::checkByRules<kRules>,
     destroyProcessRun,
     getProcessRunAttrValue,
     setProcessRunAttrValue,

@@ -25,10 +25,6 @@ const sheaf::Rule kStitchingRules[] = {
     sheaf::required("stitching-type"),
 };
 
-int checkStitching(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kStitchingRules, name, attr);
-}
-
 int makeStitching(sheaf_int_object_s **fresh) {
     return newStitching(fresh, kPlaceholderCount, kPlaceholderEdge, kPlaceholderType);
 }
@@ -38,7 +34,7 @@ const sheaf::TypeDesc kStitching = {kStitchingType,
                                     stitchingAttrInfoRows,
                                     sizeof(sheaf_stitching_s),
                                     nullptr,
-                                    checkStitching,
+                                    sheaf::checkByRules<kStitchingRules>,
                                     destroyStitching,
                                     getStitchingAttrValue,
                                     setStitchingAttrValue,

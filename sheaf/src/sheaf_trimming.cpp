@@ -28,18 +28,21 @@ const sheaf::Rule kTrimmingRules[] = {
     sheaf::required("trimming-type"),
 };
 
-int checkTrimming(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kTrimmingRules, name, attr);
-}
-
 int makeTrimming(sheaf_int_object_s **fresh) {
     return newTrimming(fresh, kPlaceholderType);
 }
 
-const sheaf::TypeDesc kTrimming = {
-    kTrimmingType,  trimmingAttrInfo, trimmingAttrInfoRows, sizeof(sheaf_trimming_s), nullptr,
-    checkTrimming,  destroyTrimming,  getTrimmingAttrValue, setTrimmingAttrValue,     cloneTrimming,
-    compareTrimming};
+const sheaf::TypeDesc kTrimming = {kTrimmingType,
+                                   trimmingAttrInfo,
+                                   trimmingAttrInfoRows,
+                                   sizeof(sheaf_trimming_s),
+                                   nullptr,
+                                   sheaf::checkByRules<kTrimmingRules>,
+                                   destroyTrimming,
+                                   getTrimmingAttrValue,
+                                   setTrimmingAttrValue,
+                                   cloneTrimming,
+                                   compareTrimming};
 
 } // namespace
 

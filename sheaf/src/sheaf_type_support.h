@@ -128,6 +128,12 @@ template <size_t N> int runRules(const Rule (&rules)[N], const char *name, sheaf
     return runRules(rules, N, name, attr);
 }
 
+/* checkByRules<kRules> - the check operation of a TypeDesc whose value
+ * checks are all rows of one rule table. */
+template <auto &Rules> int checkByRules(void *, const char *name, sheaf_int_attr_s *attr) {
+    return runRules(Rules, name, attr);
+}
+
 /* wholeNumber() - a number as a "%i" trace shows it: truncated toward
  * zero, held to the range of an int, NaN as 0. */
 int wholeNumber(double value);
