@@ -40,7 +40,7 @@ const char *refusedText(const Rule &rule, const sheaf_int_attr_s *attr) {
 
 int refuseText(const Rule &rule, const char *name, const char *text) {
     if (rule.shown == Shown::Text)
-        sheaf_trace(rule.text, name, text);
+        sheaf_trace(rule.text, name, traceText(name, text)); /* secrets stay masked */
     else
         sheaf_trace(rule.text, name);
     return SHEAF_ERR_INVALID;
@@ -149,7 +149,6 @@ int typeSetAsGiven(const TypeDesc &d, void *data, sheaf_int_attr_s *attr) {
 /* ---- creating ---- */
 
 int handOut(sheaf_int_object_s *obj, int status, sheaf_int_object_s **out) {
-    if (status == SHEAF_OK && !out) status = SHEAF_ERR_INVALID;
     if (status != SHEAF_OK) {
         if (obj) destroy(obj);
         return status;
