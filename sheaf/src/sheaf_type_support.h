@@ -152,9 +152,9 @@ int typeSetAsGiven(const TypeDesc &d, void *data, sheaf_int_attr_s *attr);
 
 /* ---- creating ---- */
 
-/* handOut() - the end of a creating function that does not use a Builder:
- * hands the object out when every step gave 0, else destroys what was
- * made; returns the status. */
+/* handOut() - the end of a creating or clone function that does not use
+ * a Builder: hands the object out through out (which must be given) when
+ * every step gave 0, else destroys what was made; returns the status. */
 int handOut(sheaf_int_object_s *obj, int status, sheaf_int_object_s **out);
 
 /*
