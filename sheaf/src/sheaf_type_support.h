@@ -3,7 +3,9 @@
  * seven-function pattern of sheaf_internal.h:
  *   - value checks written as rows of data (which attribute, what is
  *     refused, the trace line that says so) and the runner that applies them;
- *   - the Builder, through which every creating function puts its values in;
+ *   - the Builder, through which the creating functions put their values in
+ *     (the job family, with its shared-attribute parent, builds through
+ *     sheaf_jdp_internal.h);
  *   - two clone variants: cloneOfType copies the source over the
  *     placeholders, typeCloneAsSource also takes out again every placeholder
  *     the source does not have set;
