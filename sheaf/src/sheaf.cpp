@@ -83,7 +83,8 @@ int setOne(sheaf_int_object_s *obj, const char *name, const char *value_type, vo
 }
 
 /* Builds a many-value attribute from a NULL-terminated array, sets it. */
-int setMany(sheaf_int_object_s *obj, const char *name, const char *value_type, void *const *values) {
+int setMany(sheaf_int_object_s *obj, const char *name, const char *value_type,
+            void *const *values) {
     sheaf_int_attr_s *attr = nullptr;
     int status = newAttribute(&attr, name, value_type, nullptr);
     if (status != SHEAF_OK) return status;
@@ -108,7 +109,8 @@ const char *traceText(const char *name, const char *value) {
 
 extern "C" {
 
-const sheaf_attr_name_map_s get_AttrName_Map[] = {SHEAF_LISTING_FUNCTIONS(SHEAF_MAP_ROW){nullptr, nullptr}};
+const sheaf_attr_name_map_s get_AttrName_Map[] = {
+    SHEAF_LISTING_FUNCTIONS(SHEAF_MAP_ROW){nullptr, nullptr}};
 
 /*
  * get() - a new attribute from the first object of the chain that knows
@@ -241,31 +243,42 @@ SHEAF_API void getSetAttributes(sheaf_int_object_s *obj, sheaf_int_attr_s ***lis
         }
     }
     freeAttributeNames(names);
-    auto **out = static_cast<sheaf_int_attr_s **>(std::calloc(found.size() + 1, sizeof(sheaf_int_attr_s *)));
+    auto **out =
+        static_cast<sheaf_int_attr_s **>(std::calloc(found.size() + 1, sizeof(sheaf_int_attr_s *)));
     if (!out) {
-        for (sheaf_int_attr_s *a : found) destroyAttribute(a);
+        for (sheaf_int_attr_s *a : found)
+            destroyAttribute(a);
         return;
     }
-    for (size_t i = 0; i < found.size(); ++i) out[i] = found[i];
+    for (size_t i = 0; i < found.size(); ++i)
+        out[i] = found[i];
     *list = out;
 }
 
 SHEAF_API void freeAttributeNames(char **names) {
     if (!names) return;
-    for (int i = 0; names[i]; ++i) std::free(names[i]);
+    for (int i = 0; names[i]; ++i)
+        std::free(names[i]);
     std::free(names);
 }
 
 SHEAF_API void freeSetAttributesList(sheaf_int_attr_s **list) {
     if (!list) return;
-    for (int i = 0; list[i]; ++i) destroyAttribute(list[i]);
+    for (int i = 0; list[i]; ++i)
+        destroyAttribute(list[i]);
     std::free(list);
 }
 
-SHEAF_API int compareObjects(sheaf_int_object_s *a, sheaf_int_object_s *b) { return compareObject(a, b); }
+SHEAF_API int compareObjects(sheaf_int_object_s *a, sheaf_int_object_s *b) {
+    return compareObject(a, b);
+}
 
-SHEAF_API sheaf_int_object_s *cloneObj(sheaf_int_object_s *obj) { return cloneObject(obj); }
+SHEAF_API sheaf_int_object_s *cloneObj(sheaf_int_object_s *obj) {
+    return cloneObject(obj);
+}
 
-SHEAF_API const char *getObjectType(const sheaf_int_object_s *obj) { return getType(obj); }
+SHEAF_API const char *getObjectType(const sheaf_int_object_s *obj) {
+    return getType(obj);
+}
 
 } // extern "C"

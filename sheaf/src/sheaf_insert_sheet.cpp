@@ -3,7 +3,7 @@
  * tabs and other sheets inserted before or after pages or sheets.
  */
 #include "insertSheetAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 #include <cstdlib>
 #include <cstring>

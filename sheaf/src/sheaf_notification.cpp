@@ -4,7 +4,7 @@
  * in front of a notification (notification_extension_functions).
  */
 #include "notificationAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 #include <cstdlib>
 #include <cstring>
