@@ -234,15 +234,27 @@ SHEAF_API void getSetAttributes(sheaf_int_object_s *obj, sheaf_int_attr_s ***lis
     *list = nullptr;
     char **names = getAttributeNames(obj);
     std::vector<sheaf_int_attr_s *> found;
+    bool complete = true;
     for (int i = 0; names && names[i]; ++i) {
         sheaf_int_attr_s *attr = get(obj, names[i]);
-        if (hasNextValue(attr)) {
-            found.push_back(attr);
-        } else {
+        if (!hasNextValue(attr)) {
             destroyAttribute(attr);
+            continue;
+        }
+        try {
+            found.push_back(attr);
+        } catch (...) { /* out of memory: no list, nothing thrown through C */
+            destroyAttribute(attr);
+            complete = false;
+            break;
         }
     }
     freeAttributeNames(names);
+    if (!complete) {
+        for (sheaf_int_attr_s *a : found)
+            destroyAttribute(a);
+        return;
+    }
     auto **out =
         static_cast<sheaf_int_attr_s **>(std::calloc(found.size() + 1, sizeof(sheaf_int_attr_s *)));
     if (!out) {

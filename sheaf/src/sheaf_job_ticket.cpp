@@ -267,12 +267,16 @@ SHEAF_API int getMedia(sheaf_int_object_s *ticket, sheaf_int_object_s ***list) {
     if (!list || !isValid(ticket, sheaf::kJobTicketType)) return SHEAF_ERR_INVALID;
     sheaf_int_object_s *job = getJob(ticket);
     std::vector<sheaf_int_object_s *> media;
-    offerMedia(media, firstObject(job, "job-media"));
-    offerMedia(media, firstObject(firstObject(job, "job-binding"), "binding-media"));
-    offerMediaOf(media, job, "job-insert-sheets", "insert-sheet-media");
-    offerMediaOf(media, job, "job-separator-sheets", "separator-sheet-media");
-    offerMediaOf(media, job, "job-banner-sheets", "banner-sheet-media");
-    offerMediaOf(media, job, "job-page-ranges", "page-range-media");
+    try {
+        offerMedia(media, firstObject(job, "job-media"));
+        offerMedia(media, firstObject(firstObject(job, "job-binding"), "binding-media"));
+        offerMediaOf(media, job, "job-insert-sheets", "insert-sheet-media");
+        offerMediaOf(media, job, "job-separator-sheets", "separator-sheet-media");
+        offerMediaOf(media, job, "job-banner-sheets", "banner-sheet-media");
+        offerMediaOf(media, job, "job-page-ranges", "page-range-media");
+    } catch (...) { /* out of memory: nothing is thrown through C callers */
+        return SHEAF_ERR_MEMORY;
+    }
     auto **out = static_cast<sheaf_int_object_s **>(
         std::calloc(media.size() + 1, sizeof(sheaf_int_object_s *)));
     if (!out) return SHEAF_ERR_MEMORY;
