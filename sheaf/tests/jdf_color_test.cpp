@@ -303,6 +303,39 @@ TEST(JdfColorRoundTrip, MediaProfilesFollowTheirMediaRef) {
     destroyIdElementList(list);
 }
 
+// A media's profile op carries no setting, so a job setting of the same
+// pair opens its own op beside it.
+TEST(JdfColorWriter, MediaProfileOpsAreNotShared) {
+    Ticket t;
+    sheaf_int_object_s *media = nullptr;
+    ASSERT_EQ(newMedia(&media, "Plain"), 0);
+    ASSERT_EQ(setStringAttribute(media, "media-color-profile-input-cmyk", "m.icc"), 0);
+    ASSERT_EQ(setIntegerAttribute(t.job(), "job-color-rendering-intent-cmyk", 4), 0);
+    Stepped s(t.get());
+    writeMedia(s.ctx(), media, nullptr, nullptr, nullptr);
+    writeColorRenderingIntent(s.ctx(), t.job());
+    destroy(media);
+    std::vector<std::string> ops = outlines(s.ctx()->colorSpaceConversionParams, "ColorSpaceConversionOp");
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].find("RenderingIntent"), std::string::npos);
+    EXPECT_EQ(ops[1], std::string(kOp) + "RenderingIntent=Saturation,SourceCS=ICCCMYK,SourceObjects=All]");
+}
+
+// Output profiles of the two sides go into two partitions.
+TEST(JdfColorWriter, OutputProfilesPerSide) {
+    Ticket t;
+    ASSERT_EQ(setStringAttribute(t.job(), "job-color-profile-output-image-front", "f.icc"), 0);
+    ASSERT_EQ(setStringAttribute(t.job(), "job-color-profile-output-back", "b.icc"), 0);
+    Written w(t.get());
+    EXPECT_EQ(outlines(w.resource("ColorSpaceConversionParams"), "ColorSpaceConversionParams"),
+              (std::vector<std::string>{
+                  "ColorSpaceConversionParams[Side=Back](ColorSpaceConversionOp[Operation=Convert,SourceObjects=All]"
+                  "(velacrest:FileSpec[ResourceUsage=FinalTargetDevice,UserFileName=b.icc]))",
+                  "ColorSpaceConversionParams[Side=Front](ColorSpaceConversionOp[Operation=Convert,"
+                  "SourceObjects=ImagePhotographic](velacrest:FileSpec[ResourceUsage=FinalTargetDevice,"
+                  "UserFileName=f.icc]))"}));
+}
+
 // ---- Reader forms the writer does not make ----------------------------------
 
 struct ReadCase {
@@ -439,6 +472,27 @@ TEST(JdfColorRoundTrip, ColorPlanesWithPages) {
     for (size_t i = 0; i < 4; ++i)
         expectSameAttrs(static_cast<sheaf_int_object_s *>(planes[i]), static_cast<sheaf_int_object_s *>(read[i]), all);
     EXPECT_EQ(textOf(r.job(), "job-process-color-model"), "DeviceCMYK");
+}
+
+// Page texts are as long as the plane's pages, in the Color and in the link.
+TEST(JdfColorRoundTrip, LongPageListsAreWhole) {
+    Ticket t;
+    sheaf_int_object_s *spot = plane("Spot");
+    std::vector<std::pair<long, long>> ranges;
+    for (long i = 0; i < 120; ++i)
+        ranges.push_back({1000 * i + 1, 1000 * i + 999});
+    ASSERT_EQ(setRanges(spot, "color-plane-pages", ranges), 0);
+    void *planes[] = {spot, nullptr};
+    ASSERT_EQ(setObjectsAttribute(t.job(), "job-color-planes", planes), 0);
+    Written w(t.get());
+    std::string saved = attr(child(child(w.resource("ColorantControl"), "ColorPool"), "Color"), "velacrest:RunIndexToSave");
+    EXPECT_EQ(saved.substr(saved.size() - 15), "119001 ~ 119999");
+    DOMElement *link = child(child(w.root(), "ResourceLinkPool"), "ColorantControlLink");
+    EXPECT_EQ(attr(child(link, "Part"), "RunIndex"), saved);
+    Read r(w.text());
+    auto *back = static_cast<sheaf_int_object_s *>(sheaf::rw::firstObject(r.job(), "job-color-planes"));
+    ASSERT_NE(back, nullptr);
+    expectSameAttrs(spot, back, {"color-plane-pages"});
 }
 
 TEST(JdfColorWriter, PlanesWithoutPrintSwitchHaveNoOrder) {
