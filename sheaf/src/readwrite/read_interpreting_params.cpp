@@ -7,7 +7,6 @@
 
 #include "sheaf_color.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +18,6 @@ namespace {
 
 /* The leading decimal digits of a text, as atoi reads them, held to int. */
 int leadingInt(const char *text) {
-    errno = 0;
     long value = std::strtol(text, nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;

@@ -20,12 +20,8 @@ int rawInt(sheaf_int_object_s *object, const char *name) {
     return value;
 }
 
-void putChecked(DOMElement *element, const char *name, const char *value) {
-    putTraced(element, name, value);
-}
-
 void putSwitch(DOMElement *element, const char *name, int value) {
-    putChecked(element, name, value != 0 ? "true" : "false");
+    putTraced(element, name, value != 0 ? "true" : "false");
 }
 
 } // namespace
@@ -45,18 +41,18 @@ SHEAF_API int writeInterpretingParams(jdf_template_info_s *context, sheaf_int_ob
     DOMElement *e = iip ? appendElement(iip, "velacrest:VelacrestInterpretingParams") : nullptr;
     if (e) {
         putSwitch(e, "BlackDetection", rawInt(rip, "rip-params-black-detection"));
-        putChecked(e, "Brightness", getBrightnessString(rawInt(rip, "rip-params-brightness")));
+        putTraced(e, "Brightness", getBrightnessString(rawInt(rip, "rip-params-brightness")));
         putSwitch(e, "CombinedSeparations", rawInt(rip, "rip-params-combined-separations"));
-        putChecked(e, "CreateMaster", formatInt(rawInt(rip, "rip-params-create-master")).c_str());
-        putChecked(e, "DigitalPressMode",
+        putTraced(e, "CreateMaster", formatInt(rawInt(rip, "rip-params-create-master")).c_str());
+        putTraced(e, "DigitalPressMode",
                    getDigitalPressModeString(rawInt(rip, "rip-params-digital-press-mode")));
-        putChecked(e, "ImageSmooth", getImageSmoothString(rawInt(rip, "rip-params-image-smooth")));
+        putTraced(e, "ImageSmooth", getImageSmoothString(rawInt(rip, "rip-params-image-smooth")));
         putSwitch(e, "Mirror", rawInt(rip, "rip-params-mirror"));
         putSwitch(e, "Negative", rawInt(rip, "rip-params-negative"));
-        putChecked(e, "PrintMode", getPrintModeString(rawInt(rip, "rip-params-print-mode")));
+        putTraced(e, "PrintMode", getPrintModeString(rawInt(rip, "rip-params-print-mode")));
         putSwitch(e, "RemoveWhitePPTBackground", rawInt(rip, "rip-params-remove-white-ppt-background"));
         putSwitch(e, "TextGraphicEnhancement", rawInt(rip, "rip-params-text-graphic-enhancement"));
-        putChecked(e, "UseMaster", formatInt(rawInt(rip, "rip-params-use-master")).c_str());
+        putTraced(e, "UseMaster", formatInt(rawInt(rip, "rip-params-use-master")).c_str());
     }
     sheaf_trace("<< Leaving writeInterpretingParams\n");
     return SHEAF_OK;
