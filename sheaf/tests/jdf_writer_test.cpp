@@ -20,7 +20,7 @@ std::string typesOf(sheaf_int_object_s *ticket) {
     return parsed.doc() ? attr(parsed.doc()->getDocumentElement(), "Types") : "";
 }
 
-// The empty ticket, byte for byte: root attributes, Types, the three
+// The empty ticket, byte for byte: root attributes, Types, the four
 // resources every ticket carries in pool order, and their links.
 TEST(JdfWriter, EmptyTicketSkeleton) {
     Ticket t;
@@ -32,12 +32,14 @@ TEST(JdfWriter, EmptyTicketSkeleton) {
   <ResourcePool>
     <LayoutPreparationParams Class="Parameter" ID="LPP0" Status="Available"/>
     <InterpretingParams Class="Parameter" ID="IIP0" Status="Available"/>
+    <RenderingParams Class="Parameter" ID="RP0" Status="Available"/>
     <DigitalPrintingParams Class="Parameter" ID="DPP0" Status="Available"/>
   </ResourcePool>
 
   <ResourceLinkPool>
     <LayoutPreparationParamsLink CombinedProcessIndex="0" Usage="Input" rRef="LPP0"/>
     <InterpretingParamsLink CombinedProcessIndex="2" Usage="Input" rRef="IIP0"/>
+    <RenderingParamsLink CombinedProcessIndex="3" Usage="Input" rRef="RP0"/>
     <DigitalPrintingParamsLink CombinedProcessIndex="4" Usage="Input" rRef="DPP0"/>
   </ResourceLinkPool>
 
