@@ -28,6 +28,8 @@ std::vector<void *> valuesOf(sheaf_int_attr_s *attr);
 int appendObject(sheaf_int_object_s *holder, const char *listName, sheaf_int_object_s *object);
 /* A clone of the media of the first list entry with that ID, or NULL. */
 sheaf_int_object_s *cloneListedMedia(id_element_s **mediaList, const char *id);
+/* The page texts of a page-list text ("0~4", "7"), in order. */
+std::vector<std::string> pageTexts(const char *pageList);
 /* Whether the text is exactly "true". */
 bool isTrue(const char *text);
 /* Whether two texts are both given and equal. */

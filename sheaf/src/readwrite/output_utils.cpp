@@ -4,6 +4,7 @@
  */
 #include "output_internal.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace sheaf::rw {
@@ -63,6 +64,18 @@ sheaf_int_object_s *cloneListedMedia(id_element_s **mediaList, const char *id) {
     for (id_element_s **p = mediaList; id && p && *p; ++p)
         if (sameText((*p)->ID, id)) return (*p)->media ? cloneObj((*p)->media) : nullptr;
     return nullptr;
+}
+
+std::vector<std::string> pageTexts(const char *pageList) {
+    std::vector<std::string> out;
+    char **pages = nullptr;
+    if (pageList) parsePages(pageList, &pages);
+    for (char **p = pages; p && *p; ++p) {
+        out.push_back(*p);
+        std::free(*p);
+    }
+    std::free(pages);
+    return out;
 }
 
 bool isTrue(const char *text) { return text && std::strcmp(text, "true") == 0; }

@@ -235,16 +235,12 @@ SHEAF_API void readAmountPool(DOMElement *link, sheaf_int_object_s *job, const c
                 std::string text = runIndex.value() ? runIndex.value() : "";
                 if (cover && binding) readCoverPart(part, text, binding);
                 if (!finishing) continue;
-                char **pages = nullptr;
-                parsePages(text.c_str(), &pages);
-                for (char **p = pages; p && *p; ++p) {
+                for (const std::string &page : pageTexts(text.c_str())) {
                     sheaf_int_object_s *range = nullptr;
-                    if (findPageRangeObject(&range, job, *p) == SHEAF_OK && range)
+                    if (findPageRangeObject(&range, job, page.c_str()) == SHEAF_OK && range)
                         if (auto *object = jobObject(range, finishing))
                             setIntegerAttribute(object, edgeName, inForce);
-                    std::free(*p);
                 }
-                std::free(pages);
             }
         }
     }

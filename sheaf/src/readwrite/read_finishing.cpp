@@ -32,15 +32,9 @@ bool belongs(const attribute_value_s *a, const char *docIndex, const char *pageT
 /* The page texts of the RunIndex partitions the records name, in order. */
 std::vector<std::string> pageTextsOf(char **runIndexList) {
     std::vector<std::string> out;
-    for (char **r = runIndexList; r && *r; ++r) {
-        char **pages = nullptr;
-        parsePages(*r, &pages);
-        for (char **p = pages; p && *p; ++p) {
-            out.push_back(*p);
-            std::free(*p);
-        }
-        std::free(pages);
-    }
+    for (char **r = runIndexList; r && *r; ++r)
+        for (std::string &page : pageTexts(*r))
+            out.push_back(std::move(page));
     return out;
 }
 

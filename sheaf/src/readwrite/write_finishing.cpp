@@ -58,6 +58,19 @@ void writeSwitchedOff(jdf_template_info_s *context, jdf_element_getter_fn getter
         writeAtLevel(context, getter, "NoOp", "true", nullptr, docIndex);
 }
 
+/* The "on" setting of a finishing at its level; a page range also tells
+ * the job-level NoOp rule that it is on. */
+void writeSwitchedOn(jdf_template_info_s *context, jdf_element_getter_fn getter, const char *name,
+                     const char *value, const char *runIndex, const char *docIndex) {
+    writeAtLevel(context, getter, name, value, runIndex, docIndex);
+    if (runIndex) writeJobLevelNoOp(context, getter, name, "false", runIndex, docIndex);
+}
+
+/* The finishing object a writer's attribute holds, or none. */
+sheaf_int_object_s *finishingOf(jdf_template_info_s *context, sheaf_int_attr_s *attr) {
+    return context && attr ? static_cast<sheaf_int_object_s *>(sheaf::firstPointer(attr)) : nullptr;
+}
+
 /* An attribute in the RunIndex partition of element, or on it. */
 void setAtRunIndex(DOMElement *element, const char *name, const char *value, const char *runIndex) {
     if (!element) return;
@@ -118,8 +131,7 @@ SHEAF_API void writeFoldingComponentType(jdf_template_info_s *context, sheaf_int
 SHEAF_API void writeFolding(jdf_template_info_s *context, sheaf_int_attr_s *folding,
                             const char *runIndex, const char *docIndex) {
     sheaf_trace(">> entering writeFolding\n");
-    auto *object = context && folding ? static_cast<sheaf_int_object_s *>(sheaf::firstPointer(folding))
-                                      : nullptr;
+    sheaf_int_object_s *object = finishingOf(context, folding);
     if (object) {
         writeFoldingComponentType(context, object, runIndex);
         std::string bin;
@@ -131,10 +143,8 @@ SHEAF_API void writeFolding(jdf_template_info_s *context, sheaf_int_attr_s *fold
             } else if (type == "velacrest:OutputBinOnly") {
                 writeAtLevel(context, getFolding, "velacrest:OutputBinOnly", "true", runIndex, docIndex);
             } else {
-                writeAtLevel(context, getFolding, "FoldCatalog", getFoldTypeString(type.c_str()),
-                             runIndex, docIndex);
-                if (runIndex)
-                    writeJobLevelNoOp(context, getFolding, "FoldCatalog", "false", runIndex, docIndex);
+                writeSwitchedOn(context, getFolding, "FoldCatalog", getFoldTypeString(type.c_str()), runIndex,
+                                docIndex);
             }
         }
     }
@@ -146,19 +156,15 @@ SHEAF_API void writeFolding(jdf_template_info_s *context, sheaf_int_attr_s *fold
 SHEAF_API void writeStitching(jdf_template_info_s *context, sheaf_int_attr_s *stitching,
                               const char *runIndex, const char *docIndex) {
     sheaf_trace(">> entering writeStitching\n");
-    auto *object = context && stitching
-                       ? static_cast<sheaf_int_object_s *>(sheaf::firstPointer(stitching))
-                       : nullptr;
+    sheaf_int_object_s *object = finishingOf(context, stitching);
     if (object) {
         int type = 0, edge = 0, angle = 0, count = 0;
         if (intValue(object, "stitching-type", &type)) {
             if (type == 1) {
                 writeSwitchedOff(context, getStitching, "StitchType", runIndex, docIndex);
             } else {
-                writeAtLevel(context, getStitching, "StitchType", getStitchTypeString(type), runIndex,
-                             docIndex);
-                if (runIndex)
-                    writeJobLevelNoOp(context, getStitching, "StitchType", "false", runIndex, docIndex);
+                writeSwitchedOn(context, getStitching, "StitchType", getStitchTypeString(type), runIndex,
+                                docIndex);
             }
         }
         if (intValue(object, "stitching-reference-edge", &edge))
@@ -177,9 +183,7 @@ SHEAF_API void writeStitching(jdf_template_info_s *context, sheaf_int_attr_s *st
 SHEAF_API void writeHoleMaking(jdf_template_info_s *context, sheaf_int_attr_s *holeMaking,
                                const char *runIndex, const char *docIndex) {
     sheaf_trace(">> entering writeHoleMaking\n");
-    auto *object = context && holeMaking
-                       ? static_cast<sheaf_int_object_s *>(sheaf::firstPointer(holeMaking))
-                       : nullptr;
+    sheaf_int_object_s *object = finishingOf(context, holeMaking);
     if (object) {
         int count = 0, spacing = 0, edge = 0;
         if (intValue(object, "hole-making-count", &count)) {
@@ -192,9 +196,7 @@ SHEAF_API void writeHoleMaking(jdf_template_info_s *context, sheaf_int_attr_s *h
                     std::snprintf(generic, sizeof generic, "S%d-generic", count);
                     keyword = generic;
                 }
-                writeAtLevel(context, getHoleMaking, "HoleType", keyword, runIndex, docIndex);
-                if (runIndex)
-                    writeJobLevelNoOp(context, getHoleMaking, "HoleType", "false", runIndex, docIndex);
+                writeSwitchedOn(context, getHoleMaking, "HoleType", keyword, runIndex, docIndex);
             }
         }
         for (void *line : objects(object, "hole-making-hole-lines")) {
@@ -340,9 +342,7 @@ SHEAF_API void writeBinding(jdf_template_info_s *context, sheaf_int_attr_s *bind
 SHEAF_API void writeTrimming(jdf_template_info_s *context, sheaf_int_attr_s *trimming,
                              const char *runIndex, const char *docIndex) {
     sheaf_trace(">> entering writeTrimming\n");
-    auto *object = context && trimming
-                       ? static_cast<sheaf_int_object_s *>(sheaf::firstPointer(trimming))
-                       : nullptr;
+    sheaf_int_object_s *object = finishingOf(context, trimming);
     if (object) {
         std::string bin;
         if (stringValue(object, "trimming-output-bin-name", &bin)) writeOutputBin(context, "Trimming", bin);
