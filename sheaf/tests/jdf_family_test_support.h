@@ -183,8 +183,11 @@ inline std::vector<sheaf_int_object_s *> objs(sheaf_int_object_s *holder, const 
     return out;
 }
 
-/* An integer or real attribute, or the fallback when it is not there. */
-inline int intOf(sheaf_int_object_s *holder, const char *name, int fallback = -99) {
+/* What intOf and realOf give for an attribute that is not set. */
+inline constexpr int kUnset = -99;
+
+/* An integer or real attribute, or the fallback when it is not set. */
+inline int intOf(sheaf_int_object_s *holder, const char *name, int fallback = kUnset) {
     sheaf_int_attr_s *a = get(holder, name);
     int out = fallback;
     if (a && hasNextValue(a)) out = *static_cast<int *>(nextValue(a));
@@ -192,7 +195,7 @@ inline int intOf(sheaf_int_object_s *holder, const char *name, int fallback = -9
     return out;
 }
 
-inline double realOf(sheaf_int_object_s *holder, const char *name, double fallback = -99) {
+inline double realOf(sheaf_int_object_s *holder, const char *name, double fallback = kUnset) {
     sheaf_int_attr_s *a = get(holder, name);
     double out = fallback;
     if (a && hasNextValue(a)) out = *static_cast<double *>(nextValue(a));

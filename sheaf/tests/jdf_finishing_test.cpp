@@ -266,7 +266,7 @@ TEST_P(JdfHoleMaking, JobHoleMakingWrittenAndReadBack) {
     TestTicket back;
     readInto(jdf.text(), back);
     sheaf_int_object_s *read = firstObj(back.job, "job-hole-making");
-    EXPECT_EQ(intOf(read, "hole-making-count"), c.holeLine ? -2 : c.count);
+    EXPECT_EQ(intOf(read, "hole-making-count"), c.holeLine ? kUnset : c.count);
     EXPECT_EQ(intOf(read, "hole-making-spacing"), 2);
     EXPECT_EQ(objs(read, "hole-making-hole-lines").size(), c.holeLine ? 1u : 0u);
 }

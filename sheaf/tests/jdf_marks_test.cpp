@@ -267,7 +267,7 @@ TEST(JdfStripMarks, OffsetNeedsBothNumbers) {
              back);
     std::vector<sheaf_int_object_s *> read = objs(back.job, "job-register-marks");
     ASSERT_EQ(read.size(), 2u);
-    EXPECT_DOUBLE_EQ(realOf(read[0], "register-mark-offset-x"), -1);
+    EXPECT_DOUBLE_EQ(realOf(read[0], "register-mark-offset-x"), kUnset);
 }
 
 TEST(JdfColorControlBar, StripTypeOrSwitchedOff) {

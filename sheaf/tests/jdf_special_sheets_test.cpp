@@ -253,6 +253,8 @@ TEST(JdfBannerSheets, HeaderWithTextRoundTrips) {
     readLayoutSheets(jdf, back);
     std::vector<sheaf_int_object_s *> read = objs(back.job, "job-banner-sheets");
     ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(intOf(read[0], "banner-sheet-type"), 2);
+    EXPECT_EQ(textOf(read[0], "banner-sheet-text"), "Job for Ann");
     EXPECT_EQ(compareObjects(read[0], sheet), 0);
 }
 
@@ -277,7 +279,7 @@ TEST(JdfRunInsertSheets, PositionPicksTheFirstOrLastPageOfEachRange) {
         int position;
         long firstPage, secondPage;
         int content, copies;
-    } expected[] = {{2, 4, 9, 0, -1}, {1, 7, 9, 3, 2}, {0, 4, 9, 0, -1}};
+    } expected[] = {{2, 4, 9, 0, kUnset}, {1, 7, 9, 3, 2}, {0, 4, 9, 0, kUnset}};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(intOf(read[i], "insert-sheet-position", 0), expected[i].position);
         EXPECT_EQ(intOf(read[i], "insert-sheet-content", 0), expected[i].content);

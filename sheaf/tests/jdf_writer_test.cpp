@@ -21,7 +21,8 @@ std::string typesOf(sheaf_int_object_s *ticket) {
 }
 
 // The empty ticket, byte for byte: root attributes, Types, the three
-// resources every ticket carries in pool order, and their links.
+// resources every ticket carries in pool order, the final product that
+// carries the one copy of a new job, and their links.
 TEST(JdfWriter, EmptyTicketSkeleton) {
     Ticket t;
     EXPECT_EQ(writeText(t.get()), R"(<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>
@@ -32,12 +33,14 @@ TEST(JdfWriter, EmptyTicketSkeleton) {
   <ResourcePool>
     <LayoutPreparationParams Class="Parameter" ID="LPP0" Status="Available"/>
     <InterpretingParams Class="Parameter" ID="IIP0" Status="Available"/>
+    <Component Class="Quantity" ComponentType="FinalProduct" ID="C0" Status="Available"/>
     <DigitalPrintingParams Class="Parameter" ID="DPP0" Status="Available"/>
   </ResourcePool>
 
   <ResourceLinkPool>
     <LayoutPreparationParamsLink CombinedProcessIndex="0" Usage="Input" rRef="LPP0"/>
     <InterpretingParamsLink CombinedProcessIndex="2" Usage="Input" rRef="IIP0"/>
+    <ComponentLink Amount="1" CombinedProcessIndex="4" Usage="Output" rRef="C0"/>
     <DigitalPrintingParamsLink CombinedProcessIndex="4" Usage="Input" rRef="DPP0"/>
   </ResourceLinkPool>
 

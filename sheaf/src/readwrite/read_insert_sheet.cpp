@@ -171,11 +171,13 @@ SHEAF_API int readInsertSheetElement(sheaf_int_object_s **object, element_info_s
     int copies = -1;
     for (DOMElement *layout : childrenNamed(element, "Layout")) {
         for (DOMElement *mark : childrenNamed(layout, "Mark"))
-            for (DOMElement *field : childrenNamed(mark, "JobField"))
-                if (const char *format = ElementAttr(field, "JobFormat").value()) {
-                    text = format;
+            for (DOMElement *field : childrenNamed(mark, "JobField")) {
+                ElementAttr format(field, "JobFormat");
+                if (format.value()) {
+                    text = format.value();
                     hasText = true;
                 }
+            }
         readMediaRefs(layout, mediaList, &media);
     }
     for (DOMElement *runList : childrenNamed(element, "RunList"))
