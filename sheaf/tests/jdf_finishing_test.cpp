@@ -397,6 +397,32 @@ TEST(JdfBinding, FrontCoverWithMediaRoundTrips) {
     EXPECT_EQ(textOf(firstObj(read, "binding-media"), "media-name"), "Cover stock");
 }
 
+TEST(JdfBinding, PendingCoverWithoutCoverApplicationIsFreed) {
+    const std::string pool =
+        "<Media ID=\"Media0\" Class=\"Consumable\" Status=\"Available\" DescriptiveName=\"Cover\"/>"
+        "<Component ID=\"C0\" Class=\"Quantity\"><MediaRef rRef=\"Media0\"/></Component>"
+        "<CoverApplicationParams/>";
+    TestTicket back;
+    readInto(jdfText(kEmptyJobTypes + " CoverApplication", pool, ""), back);
+    EXPECT_EQ(firstObj(back.job, "job-binding"), nullptr);
+}
+
+TEST(JdfFinishing, OutputBinsRoundTrip) {
+    TestTicket t;
+    sheaf_int_object_s *f = folding("F4-1");
+    ASSERT_EQ(setStringAttribute(f, "folding-output-bin-name", "Tray3"), 0);
+    ASSERT_EQ(setObjectAttribute(t.job, "job-folding", f), 0);
+    sheaf_int_object_s *trim = nullptr;
+    ASSERT_EQ(newTrimming(&trim, 4), 0);
+    ASSERT_EQ(setStringAttribute(trim, "trimming-output-bin-name", "Stacker"), 0);
+    ASSERT_EQ(setObjectAttribute(t.job, "job-trimming", trim), 0);
+    Jdf jdf(writeFinishing(t));
+    TestTicket back;
+    readInto(jdf.text(), back);
+    EXPECT_EQ(textOf(firstObj(back.job, "job-folding"), "folding-output-bin-name"), "Tray3");
+    EXPECT_EQ(textOf(firstObj(back.job, "job-trimming"), "trimming-output-bin-name"), "Stacker");
+}
+
 TEST(JdfTrimming, LengthsAndSwitchesRoundTrip) {
     TestTicket t;
     sheaf_int_object_s *trim = nullptr;

@@ -94,7 +94,8 @@ TEST(JdfInsertSheet, FoldingNoneSwitchesTheSheetsFoldingOff) {
     ASSERT_EQ(newAttribute(&attr0, "insert-sheet-folding", VT_OBJECT, fold), 0);
     writeInsertSheetFolding(attr0, params);
     destroy(fold);
-    DOMElement *written = Jdf(w.text()).find("ResourcePool/LayoutPreparationParams/FoldingParams");
+    Jdf jdf(w.text());
+    DOMElement *written = jdf.find("ResourcePool/LayoutPreparationParams/FoldingParams");
     EXPECT_EQ(attr(written, "NoOp"), "true");
 }
 
