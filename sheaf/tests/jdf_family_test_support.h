@@ -1,10 +1,11 @@
-// Helpers of the JDF family tests: a ticket with an empty job, a writer
-// context over a fresh document, and a parsed JDF text with path lookups,
-// so that expected documents are checked element by element.
+// Helpers of the JDF family tests beside those of the writer's and
+// reader's tests: a parsed JDF text with path lookups, so that expected
+// documents are checked element by element, hand-written tickets, and the
+// objects a read gives back.
 #ifndef SHEAF_JDF_FAMILY_TEST_SUPPORT_H
 #define SHEAF_JDF_FAMILY_TEST_SUPPORT_H
 
-#include "dom_test_support.h"
+#include "jdf_test_support.h"
 #include "sheaf.h"
 #include "sheaf_internal.h"
 #include "sheaf_jdf_output.h"
@@ -18,59 +19,21 @@
 
 namespace sheaf_test {
 
-/* The text attr() gives for an attribute the element does not carry. */
-inline constexpr const char *kNone = "(none)";
+/* What attr() gives for an attribute the element does not carry. */
+inline constexpr const char *kNone = "";
+/* What intOf and doubleOf give for an attribute that is not set. */
+inline constexpr int kUnset = -12345;
 
-/* A ticket with an empty job; freed with the holder. */
-struct TestTicket {
-    sheaf_int_object_s *ticket = nullptr;
-    sheaf_int_object_s *job = nullptr;
-    TestTicket() {
-        EXPECT_EQ(newJobNoDocument(&job), 0);
-        EXPECT_EQ(newJobTicketInfoFromJob(&ticket, job), 0);
-    }
-    ~TestTicket() { destroy(ticket); }
-    TestTicket(const TestTicket &) = delete;
-    TestTicket &operator=(const TestTicket &) = delete;
-};
-
-/* A writer context with the document and root node of a ticket, for
- * running single write steps; text() serialises what they wrote. */
-class TestWriter {
-  public:
-    explicit TestWriter(sheaf_int_object_s *ticket) {
-        EXPECT_EQ(createJDFDocument(&context_, "UTF-8").code, 0);
-        EXPECT_EQ(writeJDFElement(&context_, ticket).code, 0);
-    }
-    ~TestWriter() {
-        destroyMediaReferences(&context_);
-        resetComponentCount(&context_);
-        destroyDOMDocument(context_.document);
-    }
-    TestWriter(const TestWriter &) = delete;
-    TestWriter &operator=(const TestWriter &) = delete;
-    jdf_template_info_s *ctx() { return &context_; }
-    std::string text() const {
-        char *text = writeJDFJobTicket(context_.document);
-        std::string out = text ? text : "";
-        releaseXMLBuffer(text);
-        return out;
-    }
-
-  private:
-    jdf_template_info_s context_{};
-};
-
-inline std::string attr(const xercesc::DOMElement *element, const char *name) {
-    if (!element) return kNone;
-    XMLCh *key = UTF8Transcoder::transcode(name, 0);
-    const xercesc::DOMAttr *node = element->getAttributeNode(key);
-    UTF8Transcoder::release(&key);
-    return node ? utf8(node->getValue()) : kNone;
+/* The text of the document a writer context holds. */
+inline std::string documentText(Writer &w) {
+    char *text = writeJDFJobTicket(w.ctx()->document);
+    std::string out = text ? text : "";
+    releaseXMLBuffer(text);
+    return out;
 }
 
 /* One step of a path: "Name" or "Name[Attr=Value]". */
-inline bool matches(const xercesc::DOMElement *e, const std::string &step) {
+inline bool matches(xercesc::DOMElement *e, const std::string &step) {
     std::string name = step, key, value;
     size_t open = step.find('[');
     if (open != std::string::npos) {
@@ -137,16 +100,6 @@ class Jdf {
     ParsedDoc doc_;
 };
 
-/* The whole ticket written by the writer entry. */
-inline std::string writeAll(const TestTicket &t) {
-    jdf_template_info_s context{};
-    char *text = nullptr;
-    EXPECT_EQ(writeJDFString(&context, t.ticket, &text), 0);
-    std::string out = text ? text : "";
-    releaseJDFString(text);
-    return out;
-}
-
 /* A JDF document around a resource pool and a link pool, with the Types
  * of an empty job plus the given processes. */
 inline std::string jdfText(const std::string &types, const std::string &pool, const std::string &links) {
@@ -160,8 +113,8 @@ inline std::string jdfText(const std::string &types, const std::string &pool, co
 inline const std::string kEmptyJobTypes = "LayoutPreparation Imposition Interpreting Rendering DigitalPrinting";
 
 /* The ticket read back from a JDF text. */
-inline void readInto(const std::string &text, TestTicket &into) {
-    EXPECT_EQ(readJDFString(text.c_str(), into.ticket).code, 0);
+inline void readInto(const std::string &text, Ticket &into) {
+    EXPECT_EQ(readJDFString(text.c_str(), into.get()).code, 0);
 }
 
 /* The first object of an object attribute (lent), or NULL. */
@@ -183,35 +136,6 @@ inline std::vector<sheaf_int_object_s *> objs(sheaf_int_object_s *holder, const 
     return out;
 }
 
-/* What intOf and realOf give for an attribute that is not set. */
-inline constexpr int kUnset = -99;
-
-/* An integer or real attribute, or the fallback when it is not set. */
-inline int intOf(sheaf_int_object_s *holder, const char *name, int fallback = kUnset) {
-    sheaf_int_attr_s *a = get(holder, name);
-    int out = fallback;
-    if (a && hasNextValue(a)) out = *static_cast<int *>(nextValue(a));
-    destroyAttribute(a);
-    return out;
-}
-
-inline double realOf(sheaf_int_object_s *holder, const char *name, double fallback = kUnset) {
-    sheaf_int_attr_s *a = get(holder, name);
-    double out = fallback;
-    if (a && hasNextValue(a)) out = *static_cast<double *>(nextValue(a));
-    destroyAttribute(a);
-    return out;
-}
-
-inline std::string textOf(sheaf_int_object_s *holder, const char *name) {
-    sheaf_int_attr_s *a = get(holder, name);
-    std::string out = kNone;
-    if (a && hasNextValue(a))
-        if (const char *t = static_cast<const char *>(nextValue(a))) out = t;
-    destroyAttribute(a);
-    return out;
-}
-
 /* The job's page range of a range, or NULL. */
 inline sheaf_int_object_s *pageRangeOf(sheaf_int_object_s *job, long lower, long upper) {
     for (sheaf_int_object_s *range : objs(job, "job-page-ranges")) {
@@ -226,17 +150,14 @@ inline sheaf_int_object_s *pageRangeOf(sheaf_int_object_s *job, long lower, long
 
 /* A new page range of the job for lower ~ upper (the job takes it). */
 inline sheaf_int_object_s *addPageRange(sheaf_int_object_s *job, long lower, long upper) {
-    sheaf_int_range_s *range = nullptr;
-    EXPECT_EQ(newRange(&range, lower, upper), 0);
-    sheaf_int_object_s *pageRange = nullptr;
-    EXPECT_EQ(newPageRange(&pageRange, range, nullptr), 0);
+    sheaf_int_object_s *added = pageRange(lower, upper);
     std::vector<void *> values;
     for (sheaf_int_object_s *o : objs(job, "job-page-ranges"))
         values.push_back(o);
-    values.push_back(pageRange);
+    values.push_back(added);
     values.push_back(nullptr);
     EXPECT_EQ(setObjectsAttribute(job, "job-page-ranges", values.data()), 0);
-    return pageRange;
+    return added;
 }
 
 } // namespace sheaf_test

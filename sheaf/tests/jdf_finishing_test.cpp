@@ -38,8 +38,8 @@ DOMElement *componentOf(const Jdf &jdf, DOMElement *link) {
 }
 
 /* Runs every finishing writer for the job, then for its page ranges. */
-std::string writeFinishing(TestTicket &t) {
-    TestWriter w(t.ticket);
+std::string writeFinishing(Ticket &t) {
+    Writer w(t.get());
     auto level = [&](sheaf_int_object_s *object, const char *prefix, const char *runIndex) {
         auto name = [&](const char *what) { return std::string(prefix) + what; };
         writeBinding(w.ctx(), get(object, name("binding").c_str()), runIndex, nullptr);
@@ -48,30 +48,30 @@ std::string writeFinishing(TestTicket &t) {
         writeStitching(w.ctx(), get(object, name("stitching").c_str()), runIndex, nullptr);
         writeTrimming(w.ctx(), get(object, name("trimming").c_str()), runIndex, nullptr);
     };
-    level(t.job, "job-", nullptr);
-    for (sheaf_int_object_s *range : objs(t.job, "job-page-ranges")) {
+    level(t.job(), "job-", nullptr);
+    for (sheaf_int_object_s *range : objs(t.job(), "job-page-ranges")) {
         sheaf_int_attr_s *pages = get(range, "page-range-pages");
         char text[SHEAF_RANGE_TEXT_SIZE];
         toStringRange(text, static_cast<sheaf_int_range_s *>(nextValue(pages)));
         destroyAttribute(pages);
         level(range, "page-range-", text);
     }
-    return w.text();
+    return documentText(w);
 }
 
 TEST(JdfFolding, JobFoldingWithOrientationAndComponentRoundTrips) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *f = folding("F6-4", 1, 2);
-    ASSERT_EQ(setObjectAttribute(t.job, "job-folding", f), 0);
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-folding", f), 0);
     Jdf jdf(writeFinishing(t));
     EXPECT_EQ(attr(jdf.pool("FoldingParams"), "FoldCatalog"), "F6-4");
     std::vector<DOMElement *> links = inputLinks(jdf, "Folding");
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(attr(links[0], "Orientation"), "Rotate270");
     EXPECT_EQ(attr(componentOf(jdf, links[0]), "ComponentType"), "Sheet PartialProduct");
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    EXPECT_EQ(compareObjects(firstObj(back.job, "job-folding"), f), 0);
+    EXPECT_EQ(compareObjects(firstObj(back.job(), "job-folding"), f), 0);
 }
 
 struct FoldCase {
@@ -84,16 +84,16 @@ class JdfFoldTypes : public ::testing::TestWithParam<FoldCase> {};
 
 TEST_P(JdfFoldTypes, JobLevelAttributesAndReadBack) {
     const FoldCase &c = GetParam();
-    TestTicket t;
-    ASSERT_EQ(setObjectAttribute(t.job, "job-folding", folding(c.type)), 0);
+    Ticket t;
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-folding", folding(c.type)), 0);
     Jdf jdf(writeFinishing(t));
     DOMElement *params = jdf.pool("FoldingParams");
     EXPECT_EQ(attr(params, "NoOp"), c.noOp);
     EXPECT_EQ(attr(params, "FoldCatalog"), c.catalog);
     EXPECT_EQ(attr(params, "velacrest:OutputBinOnly"), c.outputBinOnly);
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    EXPECT_EQ(textOf(firstObj(back.job, "job-folding"), "folding-type"), c.type);
+    EXPECT_EQ(textOf(firstObj(back.job(), "job-folding"), "folding-type"), c.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JdfFoldTypes,
@@ -113,19 +113,19 @@ class JdfJobLevelNoOp : public ::testing::TestWithParam<NoOpCase> {};
 
 TEST_P(JdfJobLevelNoOp, PageRangeFoldingAgainstTheJob) {
     const NoOpCase &c = GetParam();
-    TestTicket t;
+    Ticket t;
     if (c.jobType) {
-        ASSERT_EQ(setObjectAttribute(t.job, "job-folding", folding(c.jobType)), 0);
+        ASSERT_EQ(setObjectAttribute(t.job(), "job-folding", folding(c.jobType)), 0);
     }
-    ASSERT_EQ(setObjectAttribute(addPageRange(t.job, 1, 4), "page-range-folding", folding(c.rangeType)), 0);
+    ASSERT_EQ(setObjectAttribute(addPageRange(t.job(), 1, 4), "page-range-folding", folding(c.rangeType)), 0);
     Jdf jdf(writeFinishing(t));
     EXPECT_EQ(attr(jdf.pool("FoldingParams"), "NoOp"), c.resourceNoOp);
     DOMElement *partition = jdf.find("ResourcePool/FoldingParams/FoldingParams[RunIndex=1 ~ 4]");
     EXPECT_EQ(attr(partition, "NoOp"), c.partitionNoOp);
     EXPECT_EQ(attr(partition, "FoldCatalog"), c.partitionCatalog);
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    sheaf_int_object_s *range = pageRangeOf(back.job, 1, 4);
+    sheaf_int_object_s *range = pageRangeOf(back.job(), 1, 4);
     ASSERT_NE(range, nullptr);
     EXPECT_EQ(textOf(firstObj(range, "page-range-folding"), "folding-type"), c.rangeType);
 }
@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
     LabelName());
 
 TEST(JdfFolding, SwitchedOffPageRangeSwitchesItsComponentOff) {
-    TestTicket t;
-    ASSERT_EQ(setObjectAttribute(addPageRange(t.job, 1, 4), "page-range-folding", folding("None", 0, 1)), 0);
+    Ticket t;
+    ASSERT_EQ(setObjectAttribute(addPageRange(t.job(), 1, 4), "page-range-folding", folding("None", 0, 1)), 0);
     Jdf jdf(writeFinishing(t));
     std::vector<DOMElement *> links = inputLinks(jdf, "Folding");
     ASSERT_FALSE(links.empty());
@@ -156,9 +156,9 @@ TEST(JdfFolding, PageRangeComponentTypeMatchesWholeRanges) {
         "<Component RunIndex=\"11 ~ 14\" ComponentType=\"PartialProduct\"/></Component>";
     const std::string links = "<FoldingParamsLink rRef=\"FL0\" Usage=\"Input\" CombinedProcessIndex=\"5\"/>"
                               "<ComponentLink rRef=\"C0\" Usage=\"Input\" CombinedProcessIndex=\"5\"/>";
-    TestTicket back;
+    Ticket back;
     readInto(jdfText(kEmptyJobTypes + " Folding", pool, links), back);
-    sheaf_int_object_s *range = pageRangeOf(back.job, 1, 14);
+    sheaf_int_object_s *range = pageRangeOf(back.job(), 1, 14);
     ASSERT_NE(range, nullptr);
     EXPECT_EQ(intOf(firstObj(range, "page-range-folding"), "folding-component-type"), 2);
 }
@@ -182,9 +182,9 @@ class JdfStitching : public ::testing::TestWithParam<StitchCase> {};
 
 TEST_P(JdfStitching, JobStitchingWrittenAndReadBack) {
     const StitchCase &c = GetParam();
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *s = stitching(c.type, c.edge, c.angle, c.count);
-    ASSERT_EQ(setObjectAttribute(t.job, "job-stitching", s), 0);
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-stitching", s), 0);
     Jdf jdf(writeFinishing(t));
     DOMElement *params = jdf.pool("StitchingParams");
     EXPECT_EQ(attr(params, "StitchType"), c.stitchType);
@@ -193,9 +193,9 @@ TEST_P(JdfStitching, JobStitchingWrittenAndReadBack) {
     EXPECT_EQ(attr(params, "NumberOfStitches"), c.number);
     std::vector<DOMElement *> links = inputLinks(jdf, "Stitching");
     EXPECT_EQ(links.empty() ? kNone : attr(links[0], "Orientation"), c.orientation);
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    EXPECT_EQ(compareObjects(firstObj(back.job, "job-stitching"), s), 0);
+    EXPECT_EQ(compareObjects(firstObj(back.job(), "job-stitching"), s), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,29 +207,29 @@ INSTANTIATE_TEST_SUITE_P(
     LabelName());
 
 TEST(JdfStitching, PageRangesShareTheirOrientation) {
-    TestTicket t;
-    ASSERT_EQ(setObjectAttribute(addPageRange(t.job, 1, 4), "page-range-stitching", stitching(2, 4)), 0);
-    ASSERT_EQ(setObjectAttribute(addPageRange(t.job, 6, 6), "page-range-stitching", stitching(2, 4)), 0);
+    Ticket t;
+    ASSERT_EQ(setObjectAttribute(addPageRange(t.job(), 1, 4), "page-range-stitching", stitching(2, 4)), 0);
+    ASSERT_EQ(setObjectAttribute(addPageRange(t.job(), 6, 6), "page-range-stitching", stitching(2, 4)), 0);
     Jdf jdf(writeFinishing(t));
     std::vector<DOMElement *> amounts = jdf.findAll("ResourceLinkPool/ComponentLink/AmountPool/PartAmount");
     ASSERT_EQ(amounts.size(), 1u);
     EXPECT_EQ(attr(amounts[0], "Orientation"), "Rotate90");
     EXPECT_EQ(childNames(amounts[0]), "Part Part");
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
     for (auto [lower, upper] : {std::pair<long, long>{1, 4}, {6, 6}}) {
-        sheaf_int_object_s *range = pageRangeOf(back.job, lower, upper);
+        sheaf_int_object_s *range = pageRangeOf(back.job(), lower, upper);
         ASSERT_NE(range, nullptr);
         EXPECT_EQ(intOf(firstObj(range, "page-range-stitching"), "stitching-reference-edge"), 4);
     }
 }
 
 TEST(JdfStitching, OnlyAnAngleReadsAsTypeNone) {
-    TestTicket back;
+    Ticket back;
     readInto(jdfText(kEmptyJobTypes + " Stitching", "<StitchingParams ID=\"S0\" Angle=\"0\"/>",
                      "<StitchingParamsLink rRef=\"S0\" Usage=\"Input\" CombinedProcessIndex=\"5\"/>"),
              back);
-    sheaf_int_object_s *s = firstObj(back.job, "job-stitching");
+    sheaf_int_object_s *s = firstObj(back.job(), "job-stitching");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(intOf(s, "stitching-type"), 1);
     EXPECT_EQ(intOf(s, "stitching-angle"), 0);
@@ -246,7 +246,7 @@ class JdfHoleMaking : public ::testing::TestWithParam<HoleCase> {};
 
 TEST_P(JdfHoleMaking, JobHoleMakingWrittenAndReadBack) {
     const HoleCase &c = GetParam();
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *h = nullptr;
     ASSERT_EQ(newHoleMaking(&h, c.count, 0), 0);
     ASSERT_EQ(setIntegerAttribute(h, "hole-making-spacing", 2), 0);
@@ -256,16 +256,16 @@ TEST_P(JdfHoleMaking, JobHoleMakingWrittenAndReadBack) {
         ASSERT_EQ(newHoleLine(&line, hole, 80), 0);
         ASSERT_EQ(setObjectAttribute(h, "hole-making-hole-lines", line), 0);
     }
-    ASSERT_EQ(setObjectAttribute(t.job, "job-hole-making", h), 0);
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-hole-making", h), 0);
     Jdf jdf(writeFinishing(t));
     DOMElement *params = jdf.pool("HoleMakingParams");
     EXPECT_EQ(attr(params, "HoleType"), c.holeType);
     EXPECT_EQ(attr(params, "NoOp"), c.noOp);
     EXPECT_EQ(attr(params, "velacrest:HoleSpacing"), "Grouped2");
     EXPECT_EQ(jdf.findAll("ResourcePool/HoleMakingParams/HoleLine").size(), c.holeLine ? 1u : 0u);
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    sheaf_int_object_s *read = firstObj(back.job, "job-hole-making");
+    sheaf_int_object_s *read = firstObj(back.job(), "job-hole-making");
     EXPECT_EQ(intOf(read, "hole-making-count"), c.holeLine ? kUnset : c.count);
     EXPECT_EQ(intOf(read, "hole-making-spacing"), 2);
     EXPECT_EQ(objs(read, "hole-making-hole-lines").size(), c.holeLine ? 1u : 0u);
@@ -295,16 +295,16 @@ class JdfBindingTypes : public ::testing::TestWithParam<BindingCase> {};
 
 TEST_P(JdfBindingTypes, ResourcesAndReadBack) {
     const BindingCase &c = GetParam();
-    TestTicket t;
-    ASSERT_EQ(setObjectAttribute(t.job, "job-binding", binding(c.type)), 0);
+    Ticket t;
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-binding", binding(c.type)), 0);
     Jdf jdf(writeFinishing(t));
     std::string written;
     for (const char *name : {"CoverApplicationParams", "SpineTapingParams", "RingBindingParams"})
         if (jdf.pool(name)) written += std::string(written.empty() ? "" : " ") + name;
     EXPECT_EQ(written, c.resources);
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    EXPECT_EQ(intOf(firstObj(back.job, "job-binding"), "binding-type"), c.type);
+    EXPECT_EQ(intOf(firstObj(back.job(), "job-binding"), "binding-type"), c.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -319,8 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
     LabelName());
 
 TEST(JdfBinding, HoleMakingOnlyIsASwitchedOffRing) {
-    TestTicket t;
-    ASSERT_EQ(setObjectAttribute(t.job, "job-binding", binding(6)), 0);
+    Ticket t;
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-binding", binding(6)), 0);
     Jdf jdf(writeFinishing(t));
     EXPECT_EQ(attr(jdf.pool("RingBindingParams"), "NoOp"), "true");
     DOMElement *holes = jdf.find("ResourcePool/RingBindingParams/HoleMakingParams");
@@ -329,8 +329,8 @@ TEST(JdfBinding, HoleMakingOnlyIsASwitchedOffRing) {
 }
 
 TEST(JdfBinding, NotWrittenBelowTheJob) {
-    TestTicket t;
-    sheaf_int_object_s *range = addPageRange(t.job, 1, 2);
+    Ticket t;
+    sheaf_int_object_s *range = addPageRange(t.job(), 1, 2);
     ASSERT_EQ(setObjectAttribute(range, "page-range-binding", binding(2)), 0);
     Jdf jdf(writeFinishing(t));
     EXPECT_EQ(jdf.pool("CoverApplicationParams"), nullptr);
@@ -342,29 +342,29 @@ DOMElement *coverPart(const Jdf &jdf) {
 }
 
 TEST(JdfBinding, CoverOnBothSidesWithShift) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *b = binding(2, 2);
     ASSERT_EQ(setIntegerAttribute(b, "binding-cover-side", 2), 0);
     ASSERT_EQ(setIntegerAttribute(b, "binding-cover-source", 1), 0);
     ASSERT_EQ(setDoubleAttribute(b, "binding-cover-image-shift-x", 3), 0);
-    ASSERT_EQ(setObjectAttribute(t.job, "job-binding", b), 0);
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-binding", b), 0);
     Jdf jdf(writeFinishing(t));
     EXPECT_EQ(attr(coverPart(jdf), "RunIndex"), "0 ~ 1");
     EXPECT_EQ(attr(jdf.find("ResourceLinkPool/ComponentLink[ProcessUsage=Cover]/AmountPool/PartAmount"),
                    "Transformation"),
               "1 0 0 1 -3 0");
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    sheaf_int_object_s *read = firstObj(back.job, "job-binding");
+    sheaf_int_object_s *read = firstObj(back.job(), "job-binding");
     EXPECT_EQ(intOf(read, "binding-cover-side"), 2);
     EXPECT_EQ(intOf(read, "binding-cover-source"), 1);
-    EXPECT_DOUBLE_EQ(realOf(read, "binding-cover-image-shift-x"), 3);
+    EXPECT_DOUBLE_EQ(doubleOf(read, "binding-cover-image-shift-x"), 3);
     /* The cover's sheet index is no page range of the job. */
-    EXPECT_TRUE(objs(back.job, "job-page-ranges").empty());
+    EXPECT_TRUE(objs(back.job(), "job-page-ranges").empty());
 }
 
 TEST(JdfBinding, FrontCoverWithMediaRoundTrips) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *b = binding(2, 4);
     ASSERT_EQ(setIntegerAttribute(b, "binding-cover-side", 3), 0);
     ASSERT_EQ(setIntegerAttribute(b, "binding-cover-source", 2), 0);
@@ -373,7 +373,7 @@ TEST(JdfBinding, FrontCoverWithMediaRoundTrips) {
     sheaf_int_object_s *media = nullptr;
     ASSERT_EQ(newMedia(&media, "Cover stock"), 0);
     ASSERT_EQ(setObjectAttribute(b, "binding-media", media), 0);
-    ASSERT_EQ(setObjectAttribute(t.job, "job-binding", b), 0);
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-binding", b), 0);
     Jdf jdf(writeFinishing(t));
     EXPECT_EQ(attr(coverPart(jdf), "Side"), "Front");
     EXPECT_EQ(attr(coverPart(jdf), "RunIndex"), "-1");
@@ -385,15 +385,15 @@ TEST(JdfBinding, FrontCoverWithMediaRoundTrips) {
     EXPECT_EQ(attr(jdf.find("ResourceLinkPool/ComponentLink[ProcessUsage=Cover]/AmountPool/PartAmount"),
                    "Transformation"),
               "0 1 -1 0 -3 2.5");
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    sheaf_int_object_s *read = firstObj(back.job, "job-binding");
+    sheaf_int_object_s *read = firstObj(back.job(), "job-binding");
     EXPECT_EQ(intOf(read, "binding-type"), 2);
     EXPECT_EQ(intOf(read, "binding-cover-side"), 3);
     EXPECT_EQ(intOf(read, "binding-cover-source"), 2);
     EXPECT_EQ(intOf(read, "binding-reference-edge"), 4);
-    EXPECT_DOUBLE_EQ(realOf(read, "binding-cover-image-shift-x"), 3);
-    EXPECT_DOUBLE_EQ(realOf(read, "binding-cover-image-shift-y"), -2.5);
+    EXPECT_DOUBLE_EQ(doubleOf(read, "binding-cover-image-shift-x"), 3);
+    EXPECT_DOUBLE_EQ(doubleOf(read, "binding-cover-image-shift-y"), -2.5);
     EXPECT_EQ(textOf(firstObj(read, "binding-media"), "media-name"), "Cover stock");
 }
 
@@ -402,48 +402,48 @@ TEST(JdfBinding, PendingCoverWithoutCoverApplicationIsFreed) {
         "<Media ID=\"Media0\" Class=\"Consumable\" Status=\"Available\" DescriptiveName=\"Cover\"/>"
         "<Component ID=\"C0\" Class=\"Quantity\"><MediaRef rRef=\"Media0\"/></Component>"
         "<CoverApplicationParams/>";
-    TestTicket back;
+    Ticket back;
     readInto(jdfText(kEmptyJobTypes + " CoverApplication", pool, ""), back);
-    EXPECT_EQ(firstObj(back.job, "job-binding"), nullptr);
+    EXPECT_EQ(firstObj(back.job(), "job-binding"), nullptr);
 }
 
 TEST(JdfFinishing, OutputBinsRoundTrip) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *f = folding("F4-1");
     ASSERT_EQ(setStringAttribute(f, "folding-output-bin-name", "Tray3"), 0);
-    ASSERT_EQ(setObjectAttribute(t.job, "job-folding", f), 0);
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-folding", f), 0);
     sheaf_int_object_s *trim = nullptr;
     ASSERT_EQ(newTrimming(&trim, 4), 0);
     ASSERT_EQ(setStringAttribute(trim, "trimming-output-bin-name", "Stacker"), 0);
-    ASSERT_EQ(setObjectAttribute(t.job, "job-trimming", trim), 0);
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-trimming", trim), 0);
     Jdf jdf(writeFinishing(t));
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    EXPECT_EQ(textOf(firstObj(back.job, "job-folding"), "folding-output-bin-name"), "Tray3");
-    EXPECT_EQ(textOf(firstObj(back.job, "job-trimming"), "trimming-output-bin-name"), "Stacker");
+    EXPECT_EQ(textOf(firstObj(back.job(), "job-folding"), "folding-output-bin-name"), "Tray3");
+    EXPECT_EQ(textOf(firstObj(back.job(), "job-trimming"), "trimming-output-bin-name"), "Stacker");
 }
 
 TEST(JdfTrimming, LengthsAndSwitchesRoundTrip) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *trim = nullptr;
     ASSERT_EQ(newTrimming(&trim, 4), 0);
     ASSERT_EQ(setDoubleAttribute(trim, "trimming-width", 210.5), 0);
     ASSERT_EQ(setDoubleAttribute(trim, "trimming-height", 297), 0);
     ASSERT_EQ(setDoubleAttribute(trim, "trimming-offset", 0), 0);
-    ASSERT_EQ(setObjectAttribute(t.job, "job-trimming", trim), 0);
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-trimming", trim), 0);
     sheaf_int_object_s *off = nullptr;
     ASSERT_EQ(newTrimming(&off, 1), 0);
-    ASSERT_EQ(setObjectAttribute(addPageRange(t.job, 3, 5), "page-range-trimming", off), 0);
+    ASSERT_EQ(setObjectAttribute(addPageRange(t.job(), 3, 5), "page-range-trimming", off), 0);
     Jdf jdf(writeFinishing(t));
     DOMElement *params = jdf.pool("TrimmingParams");
     EXPECT_EQ(attr(params, "Width"), "2.105000e+02");
     EXPECT_EQ(attr(params, "Height"), "2.970000e+02");
     EXPECT_EQ(attr(params, "TrimmingOffset"), "0.000000e+00");
     EXPECT_EQ(attr(jdf.find("ResourcePool/TrimmingParams/TrimmingParams[RunIndex=3 ~ 5]"), "NoOp"), "true");
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    EXPECT_EQ(compareObjects(firstObj(back.job, "job-trimming"), trim), 0);
-    EXPECT_EQ(compareObjects(firstObj(pageRangeOf(back.job, 3, 5), "page-range-trimming"), off), 0);
+    EXPECT_EQ(compareObjects(firstObj(back.job(), "job-trimming"), trim), 0);
+    EXPECT_EQ(compareObjects(firstObj(pageRangeOf(back.job(), 3, 5), "page-range-trimming"), off), 0);
 }
 
 } // namespace

@@ -16,17 +16,17 @@ sheaf_int_object_s *mark(const char *text, int rotation, double x, double y) {
 }
 
 /* The marks written into LayoutPreparationParams, as text. */
-std::string writeMarks(TestTicket &t, const std::vector<sheaf_int_object_s *> &marks) {
-    TestWriter w(t.ticket);
+std::string writeMarks(Ticket &t, const std::vector<sheaf_int_object_s *> &marks) {
+    Writer w(t.get());
     for (sheaf_int_object_s *m : marks)
         writeMark(w.ctx(), m, getLayoutPreparationParams(w.ctx()), nullptr, nullptr);
-    return w.text();
+    return documentText(w);
 }
 
 /* The marks read back from LayoutPreparationParams into a job. */
-std::vector<sheaf_int_object_s *> readMarks(const Jdf &jdf, TestTicket &into) {
-    EXPECT_EQ(readMark(jdf.pool("LayoutPreparationParams"), into.job, "job-marks"), 0);
-    return objs(into.job, "job-marks");
+std::vector<sheaf_int_object_s *> readMarks(const Jdf &jdf, Ticket &into) {
+    EXPECT_EQ(readMark(jdf.pool("LayoutPreparationParams"), into.job(), "job-marks"), 0);
+    return objs(into.job(), "job-marks");
 }
 
 struct CtmCase {
@@ -42,18 +42,18 @@ class JdfMarkCtm : public ::testing::TestWithParam<CtmCase> {};
 
 TEST_P(JdfMarkCtm, WrittenAndReadBack) {
     const CtmCase &c = GetParam();
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *m = mark("text", c.rotation, c.x, c.y);
     char buffer[SHEAF_CTM_TEXT_SIZE];
     EXPECT_STREQ(calculateCTM(m, buffer, sizeof buffer), c.ctm);
     Jdf jdf(writeMarks(t, {m}));
     EXPECT_EQ(attr(jdf.find("ResourcePool/LayoutPreparationParams/velacrest:MarkObject"), "CTM"), c.ctm);
-    TestTicket back;
+    Ticket back;
     std::vector<sheaf_int_object_s *> read = readMarks(jdf, back);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(intOf(read[0], "mark-rotation"), c.readRotation);
-    EXPECT_DOUBLE_EQ(realOf(read[0], "mark-placement-x"), c.readX);
-    EXPECT_DOUBLE_EQ(realOf(read[0], "mark-placement-y"), c.readY);
+    EXPECT_DOUBLE_EQ(doubleOf(read[0], "mark-placement-x"), c.readX);
+    EXPECT_DOUBLE_EQ(doubleOf(read[0], "mark-placement-y"), c.readY);
     destroy(m);
 }
 
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     LabelName());
 
 TEST(JdfMarks, MarkWithoutCtmReadsAtTheOrigin) {
-    TestTicket t;
+    Ticket t;
     Jdf jdf(jdfText(kEmptyJobTypes,
                     "<LayoutPreparationParams ID=\"LPP0\"><velacrest:MarkObject><JobField JobFormat=\"x\"/>"
                     "</velacrest:MarkObject></LayoutPreparationParams>",
@@ -85,12 +85,12 @@ TEST(JdfMarks, MarkWithoutCtmReadsAtTheOrigin) {
     std::vector<sheaf_int_object_s *> read = readMarks(jdf, t);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(intOf(read[0], "mark-rotation"), 0);
-    EXPECT_DOUBLE_EQ(realOf(read[0], "mark-placement-x"), 0);
+    EXPECT_DOUBLE_EQ(doubleOf(read[0], "mark-placement-x"), 0);
     EXPECT_EQ(textOf(read[0], "mark-text-format"), "x");
 }
 
 TEST(JdfMarks, OrderPlacesTheContentObject) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *before = mark("a", 0, 0, 0), *after = mark("b", 0, 0, 0), *plain = mark("c", 0, 0, 0);
     ASSERT_EQ(setIntegerAttribute(before, "mark-order", 2), 0);
     ASSERT_EQ(setIntegerAttribute(after, "mark-order", 1), 0);
@@ -99,7 +99,7 @@ TEST(JdfMarks, OrderPlacesTheContentObject) {
               "velacrest:ContentObject velacrest:MarkObject velacrest:MarkObject velacrest:ContentObject "
               "velacrest:MarkObject");
     EXPECT_EQ(attr(jdf.find("ResourcePool/LayoutPreparationParams/velacrest:ContentObject"), "CTM"), "1 0 0 1 0 0");
-    TestTicket back;
+    Ticket back;
     std::vector<sheaf_int_object_s *> read = readMarks(jdf, back);
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(compareObjects(read[0], before), 0);
@@ -110,11 +110,11 @@ TEST(JdfMarks, OrderPlacesTheContentObject) {
 }
 
 TEST(JdfMarks, PageRangeMarkGoesIntoItsPartition) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *m = mark("p", 0, 0, 0);
-    TestWriter w(t.ticket);
+    Writer w(t.get());
     writeMark(w.ctx(), m, getLayoutPreparationParams(w.ctx()), "2 ~ 5", nullptr);
-    Jdf jdf(w.text());
+    Jdf jdf(documentText(w));
     EXPECT_NE(jdf.find("ResourcePool/LayoutPreparationParams/LayoutPreparationParams[RunIndex=2 ~ 5]/"
                        "velacrest:MarkObject"),
               nullptr);
@@ -122,7 +122,7 @@ TEST(JdfMarks, PageRangeMarkGoesIntoItsPartition) {
 }
 
 TEST(JdfMarks, TabAnchorReplacesTheRefAnchor) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *tab = mark("t", 0, 0, 0), *plain = mark("p", 0, 0, 0);
     ASSERT_EQ(setIntegerAttribute(tab, "mark-anchor", 4), 0);
     ASSERT_EQ(setIntegerAttribute(tab, "mark-tab", 1), 0);
@@ -135,7 +135,7 @@ TEST(JdfMarks, TabAnchorReplacesTheRefAnchor) {
     EXPECT_EQ(find(elements[0], "RefAnchor"), nullptr);
     EXPECT_EQ(attr(find(elements[1], "RefAnchor"), "Anchor"), "BottomRight");
     EXPECT_EQ(attr(elements[1], "velacrest:MediaTabRefAnchor"), kNone);
-    TestTicket back;
+    Ticket back;
     std::vector<sheaf_int_object_s *> read = readMarks(jdf, back);
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(compareObjects(read[0], tab), 0);
@@ -145,7 +145,7 @@ TEST(JdfMarks, TabAnchorReplacesTheRefAnchor) {
 }
 
 TEST(JdfMarks, TextMarkRoundTrips) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *m = mark("Page {page}", 45, 12.5, 30);
     ASSERT_EQ(setStringAttribute(m, "mark-text-font", "Serif-Bold"), 0);
     sheaf_RGB_s *rgb = nullptr;
@@ -179,7 +179,7 @@ TEST(JdfMarks, TextMarkRoundTrips) {
     EXPECT_EQ(attr(field, "JobFormat"), "Page {page}");
     EXPECT_EQ(attr(field, "JobTemplate"), "Date,Time");
     EXPECT_EQ(attr(find(element, "Comment"), "Attribute"), "CTM");
-    TestTicket back;
+    Ticket back;
     std::vector<sheaf_int_object_s *> read = readMarks(jdf, back);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(compareObjects(read[0], m), 0);
@@ -187,7 +187,7 @@ TEST(JdfMarks, TextMarkRoundTrips) {
 }
 
 TEST(JdfMarks, ImagesAreNumberedRunsOfTheMarksRunList) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *first = mark("", 0, 0, 0), *second = mark("", 0, 0, 0), *frame = mark("", 0, 0, 0);
     ASSERT_EQ(setStringAttribute(first, "mark-image-filename", "file:///logo.pdf"), 0);
     ASSERT_EQ(setStringAttribute(first, "mark-image-format", "PDF/1.3"), 0);
@@ -206,7 +206,7 @@ TEST(JdfMarks, ImagesAreNumberedRunsOfTheMarksRunList) {
     DOMElement *frameMap = jdf.find("ResourcePool/RunList/RunList[Run=2]/ByteMap");
     EXPECT_EQ(attr(frameMap, "FrameWidth"), "20");
     EXPECT_EQ(find(frameMap, "FileSpec"), nullptr);
-    TestTicket back;
+    Ticket back;
     std::vector<sheaf_int_object_s *> read = readMarks(jdf, back);
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(compareObjects(read[0], first), 0);
@@ -217,7 +217,7 @@ TEST(JdfMarks, ImagesAreNumberedRunsOfTheMarksRunList) {
 }
 
 TEST(JdfStripMarks, FirstRegisterAndTrimMarkWrittenAndReadBack) {
-    TestTicket t;
+    Ticket t;
     std::vector<void *> registers;
     for (int name : {1, 2}) {
         sheaf_int_object_s *m = nullptr;
@@ -231,15 +231,15 @@ TEST(JdfStripMarks, FirstRegisterAndTrimMarkWrittenAndReadBack) {
     ASSERT_EQ(setDoubleAttribute(reg, "register-mark-offset-y", 0), 0);
     ASSERT_EQ(setStringAttribute(reg, "register-mark-offset-units", "pt"), 0);
     registers.push_back(nullptr);
-    ASSERT_EQ(setObjectsAttribute(t.job, "job-register-marks", registers.data()), 0);
+    ASSERT_EQ(setObjectsAttribute(t.job(), "job-register-marks", registers.data()), 0);
     sheaf_int_object_s *trim = nullptr;
     ASSERT_EQ(newTrimBleedMark(&trim, 2), 0);
     ASSERT_EQ(setDoubleAttribute(trim, "trim-bleed-mark-height", 3), 0);
     ASSERT_EQ(setDoubleAttribute(trim, "trim-bleed-mark-width", 0.25), 0);
     ASSERT_EQ(setIntegerAttribute(trim, "trim-bleed-mark-print-to-margin-edge", 1), 0);
     ASSERT_EQ(setStringAttribute(trim, "trim-bleed-mark-height-units", "mm"), 0);
-    ASSERT_EQ(setObjectAttribute(t.job, "job-trim-bleed-marks", trim), 0);
-    Jdf jdf(writeAll(t));
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-trim-bleed-marks", trim), 0);
+    Jdf jdf(writeText(t.get()));
     std::vector<DOMElement *> strips = jdf.findAll("ResourcePool/velacrest:StrippingParams/StripMark");
     ASSERT_EQ(strips.size(), 2u);
     EXPECT_EQ(attr(strips[0], "MarkName"), "RegisterMark");
@@ -249,32 +249,32 @@ TEST(JdfStripMarks, FirstRegisterAndTrimMarkWrittenAndReadBack) {
     EXPECT_EQ(attr(strips[1], "MarkName"), "TrimMark");
     EXPECT_EQ(attr(strips[1], "AbsoluteWidth"), "0.25");
     EXPECT_EQ(attr(strips[1], "velacrest:PrintMarkToMarginEdge"), "true");
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    std::vector<sheaf_int_object_s *> readRegisters = objs(back.job, "job-register-marks");
+    std::vector<sheaf_int_object_s *> readRegisters = objs(back.job(), "job-register-marks");
     ASSERT_EQ(readRegisters.size(), 1u);
     EXPECT_EQ(compareObjects(readRegisters[0], reg), 0);
-    EXPECT_EQ(compareObjects(firstObj(back.job, "job-trim-bleed-marks"), trim), 0);
+    EXPECT_EQ(compareObjects(firstObj(back.job(), "job-trim-bleed-marks"), trim), 0);
 }
 
 TEST(JdfStripMarks, OffsetNeedsBothNumbers) {
-    TestTicket back;
+    Ticket back;
     readInto(jdfText(kEmptyJobTypes,
                      "<velacrest:StrippingParams ID=\"STR0\"><StripMark MarkName=\"RegisterMark\" Offset=\"5\"/>"
                      "<StripMark MarkName=\"RegisterMark\"/><StripMark MarkName=\"Other\"/>"
                      "<StripMark/></velacrest:StrippingParams>",
                      ""),
              back);
-    std::vector<sheaf_int_object_s *> read = objs(back.job, "job-register-marks");
+    std::vector<sheaf_int_object_s *> read = objs(back.job(), "job-register-marks");
     ASSERT_EQ(read.size(), 2u);
-    EXPECT_DOUBLE_EQ(realOf(read[0], "register-mark-offset-x"), kUnset);
+    EXPECT_DOUBLE_EQ(doubleOf(read[0], "register-mark-offset-x"), kUnset);
 }
 
 TEST(JdfColorControlBar, StripTypeOrSwitchedOff) {
     for (const char *type : {"None", "velacrest:Standard"}) {
-        TestTicket t;
-        ASSERT_EQ(setStringAttribute(t.job, "job-color-control-bar-type", type), 0);
-        Jdf jdf(writeAll(t));
+        Ticket t;
+        ASSERT_EQ(setStringAttribute(t.job(), "job-color-control-bar-type", type), 0);
+        Jdf jdf(writeText(t.get()));
         DOMElement *object = jdf.find("ResourcePool/Layout/MarkObject");
         EXPECT_EQ(attr(object, "CTM"), "1 0 0 1 0 11.34");
         DOMElement *strip = find(object, "ColorControlStrip");

@@ -18,8 +18,8 @@ xercesc::DOMElement *finalLink(const Jdf &jdf) {
 }
 
 TEST(JdfOutputWriter, NewJobCarriesOneCopyAndNothingElse) {
-    TestTicket t;
-    Jdf jdf(writeAll(t));
+    Ticket t;
+    Jdf jdf(writeText(t.get()));
     EXPECT_EQ(attr(finalLink(jdf), "Amount"), "1");
     EXPECT_EQ(attr(finalLink(jdf), "ActualAmount"), kNone);
     EXPECT_EQ(jdf.find("ResourcePool/DigitalPrintingParams/Disjointing"), nullptr);
@@ -39,19 +39,19 @@ class JdfCopies : public ::testing::TestWithParam<CopiesCase> {};
 
 TEST_P(JdfCopies, WrittenOnTheFinalLinkAndReadBack) {
     const CopiesCase &c = GetParam();
-    TestTicket t;
-    EXPECT_EQ(setIntegerAttribute(t.job, "job-copies", c.copies), 0);
+    Ticket t;
+    EXPECT_EQ(setIntegerAttribute(t.job(), "job-copies", c.copies), 0);
     if (c.actual >= 0) {
-        EXPECT_EQ(setDoubleAttribute(t.job, "job-copies-actual", c.actual), 0);
+        EXPECT_EQ(setDoubleAttribute(t.job(), "job-copies-actual", c.actual), 0);
     }
-    Jdf jdf(writeAll(t));
+    Jdf jdf(writeText(t.get()));
     EXPECT_EQ(attr(finalLink(jdf), "Amount"), c.amount);
     EXPECT_EQ(attr(finalLink(jdf), "ActualAmount"), c.actualAmount);
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    EXPECT_EQ(intOf(back.job, "job-copies", 0), c.copies);
+    EXPECT_EQ(intOf(back.job(), "job-copies", 0), c.copies);
     if (c.actual >= 0) {
-        EXPECT_DOUBLE_EQ(realOf(back.job, "job-copies-actual"), c.actual);
+        EXPECT_DOUBLE_EQ(doubleOf(back.job(), "job-copies-actual"), c.actual);
     }
 }
 
@@ -62,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, JdfCopies,
                          LabelName());
 
 TEST(JdfOutputWriter, BannerTextIsARootComment) {
-    TestTicket t;
-    EXPECT_EQ(setStringAttribute(t.job, "job-banner-page-text", "Quarterly & <report>"), 0);
-    Jdf jdf(writeAll(t));
+    Ticket t;
+    EXPECT_EQ(setStringAttribute(t.job(), "job-banner-page-text", "Quarterly & <report>"), 0);
+    Jdf jdf(writeText(t.get()));
     xercesc::DOMElement *comment = jdf.find("Comment[Name=velacrest:BannerPageText]");
     ASSERT_NE(comment, nullptr);
     EXPECT_EQ(utf8(comment->getTextContent()), "Quarterly & <report>");
@@ -81,26 +81,26 @@ class JdfJogOffset : public ::testing::TestWithParam<JogCase> {};
 
 TEST_P(JdfJogOffset, DisjointingWrittenAndReadBack) {
     const JogCase &c = GetParam();
-    TestTicket t;
+    Ticket t;
     if (c.offset) {
-        EXPECT_EQ(setIntegerAttribute(t.job, "job-jog-offset", c.offset), 0);
+        EXPECT_EQ(setIntegerAttribute(t.job(), "job-jog-offset", c.offset), 0);
     }
     if (c.amount) {
-        EXPECT_EQ(setIntegerAttribute(t.job, "job-jog-offset-amount", c.amount), 0);
+        EXPECT_EQ(setIntegerAttribute(t.job(), "job-jog-offset-amount", c.amount), 0);
     }
-    TestWriter w(t.ticket);
-    writeJogOffset(w.ctx(), t.job);
-    writeJogOffset(w.ctx(), t.job); /* a second write shares the one Disjointing */
-    Jdf jdf(w.text());
+    Writer w(t.get());
+    writeJogOffset(w.ctx(), t.job());
+    writeJogOffset(w.ctx(), t.job()); /* a second write shares the one Disjointing */
+    Jdf jdf(documentText(w));
     ASSERT_EQ(jdf.findAll("ResourcePool/DigitalPrintingParams/Disjointing").size(), 1u);
     xercesc::DOMElement *d = jdf.find("ResourcePool/DigitalPrintingParams/Disjointing");
     EXPECT_EQ(attr(d, "OffsetUnits"), c.units);
     EXPECT_EQ(attr(d, "OffsetDirection"), c.direction);
     EXPECT_EQ(attr(d, "OffsetAmount"), c.offsetAmount);
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    EXPECT_EQ(intOf(back.job, "job-jog-offset", 0), c.offset);
-    EXPECT_EQ(intOf(back.job, "job-jog-offset-amount", 0), c.amount);
+    EXPECT_EQ(intOf(back.job(), "job-jog-offset", 0), c.offset);
+    EXPECT_EQ(intOf(back.job(), "job-jog-offset-amount", 0), c.amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,22 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
     LabelName());
 
 TEST(JdfOutputWriter, NoJogOffsetMakesNoDisjointing) {
-    TestTicket t;
-    TestWriter w(t.ticket);
-    writeJogOffset(w.ctx(), t.job);
-    EXPECT_EQ(Jdf(w.text()).find("ResourcePool/DigitalPrintingParams/Disjointing"), nullptr);
+    Ticket t;
+    Writer w(t.get());
+    writeJogOffset(w.ctx(), t.job());
+    EXPECT_EQ(Jdf(documentText(w)).find("ResourcePool/DigitalPrintingParams/Disjointing"), nullptr);
 }
 
 TEST(JdfOutputWriter, CollateKeywordAndReadBack) {
-    TestTicket t;
-    EXPECT_EQ(setIntegerAttribute(t.job, "job-collate", 3), 0);
-    TestWriter w(t.ticket);
-    writeJobCollate(w.ctx(), t.job);
-    Jdf jdf(w.text());
+    Ticket t;
+    EXPECT_EQ(setIntegerAttribute(t.job(), "job-collate", 3), 0);
+    Writer w(t.get());
+    writeJobCollate(w.ctx(), t.job());
+    Jdf jdf(documentText(w));
     EXPECT_EQ(attr(jdf.pool("DigitalPrintingParams"), "Collate"), "SheetSetAndJob");
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    EXPECT_EQ(intOf(back.job, "job-collate"), 3);
+    EXPECT_EQ(intOf(back.job(), "job-collate"), 3);
 }
 
 /* Sets job-process-pages to the ranges. */
@@ -144,40 +144,40 @@ void setProcessPages(sheaf_int_object_s *job, const std::vector<std::pair<long, 
 }
 
 TEST(JdfOutputWriter, ProcessPagesOnTheRunListLink) {
-    TestTicket t;
-    setProcessPages(t.job, {{1, 3}, {5, 5}});
-    TestWriter w(t.ticket);
-    writeJobProcessPages(w.ctx(), t.job);
-    EXPECT_EQ(attr(Jdf(w.text()).find("ResourceLinkPool/RunListLink/Part"), "RunIndex"), "1 ~ 3 5");
+    Ticket t;
+    setProcessPages(t.job(), {{1, 3}, {5, 5}});
+    Writer w(t.get());
+    writeJobProcessPages(w.ctx(), t.job());
+    EXPECT_EQ(attr(Jdf(documentText(w)).find("ResourceLinkPool/RunListLink/Part"), "RunIndex"), "1 ~ 3 5");
 }
 
 TEST(JdfOutputWriter, ProcessPagesAreNeverCut) {
-    TestTicket t;
+    Ticket t;
     std::vector<std::pair<long, long>> ranges;
     std::string expected;
     for (long i = 0; i < 60; ++i) {
         ranges.push_back({i * 1000, i * 1000 + 999});
         expected += (i ? " " : "") + std::to_string(i * 1000) + " ~ " + std::to_string(i * 1000 + 999);
     }
-    setProcessPages(t.job, ranges);
-    TestWriter w(t.ticket);
-    writeJobProcessPages(w.ctx(), t.job);
-    EXPECT_EQ(attr(Jdf(w.text()).find("ResourceLinkPool/RunListLink/Part"), "RunIndex"), expected);
+    setProcessPages(t.job(), ranges);
+    Writer w(t.get());
+    writeJobProcessPages(w.ctx(), t.job());
+    EXPECT_EQ(attr(Jdf(documentText(w)).find("ResourceLinkPool/RunListLink/Part"), "RunIndex"), expected);
 }
 
 TEST(JdfOutputWriter, ProcessPagesPerDocumentAreNotWritten) {
-    TestTicket t;
-    setProcessPages(t.job, {{1, 3}});
-    EXPECT_EQ(setIntegerAttribute(t.job, "job-level-pages", 0), 0);
-    TestWriter w(t.ticket);
-    writeJobProcessPages(w.ctx(), t.job);
-    EXPECT_EQ(Jdf(w.text()).find("ResourceLinkPool/RunListLink/Part"), nullptr);
+    Ticket t;
+    setProcessPages(t.job(), {{1, 3}});
+    EXPECT_EQ(setIntegerAttribute(t.job(), "job-level-pages", 0), 0);
+    Writer w(t.get());
+    writeJobProcessPages(w.ctx(), t.job());
+    EXPECT_EQ(Jdf(documentText(w)).find("ResourceLinkPool/RunListLink/Part"), nullptr);
 }
 
 TEST(JdfOutputReader, TicketWithoutAmountReadsNoCopies) {
-    TestTicket back;
+    Ticket back;
     readInto(jdfText(kEmptyJobTypes, "", ""), back);
-    EXPECT_EQ(intOf(back.job, "job-copies", 0), 0);
+    EXPECT_EQ(intOf(back.job(), "job-copies", 0), 0);
 }
 
 struct DisjointingCase {
@@ -190,14 +190,14 @@ class JdfDisjointingReader : public ::testing::TestWithParam<DisjointingCase> {}
 
 TEST_P(JdfDisjointingReader, JogOffset) {
     const DisjointingCase &c = GetParam();
-    TestTicket back;
+    Ticket back;
     readInto(jdfText(kEmptyJobTypes,
                      std::string("<DigitalPrintingParams ID=\"DPP0\" Class=\"Parameter\" Status=\"Available\">") +
                          c.element + "</DigitalPrintingParams>",
                      "<DigitalPrintingParamsLink rRef=\"DPP0\" Usage=\"Input\" CombinedProcessIndex=\"4\"/>"),
              back);
-    EXPECT_EQ(intOf(back.job, "job-jog-offset", 0), c.offset);
-    EXPECT_EQ(intOf(back.job, "job-jog-offset-amount", 0), c.amount);
+    EXPECT_EQ(intOf(back.job(), "job-jog-offset", 0), c.offset);
+    EXPECT_EQ(intOf(back.job(), "job-jog-offset-amount", 0), c.amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,42 +211,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JdfOutputReader, ProofPrintCount) {
     for (auto [text, copies] : {std::pair<const char *, int>{"2", 2}, {"-1", -99}}) {
-        TestTicket back;
+        Ticket back;
         readInto(jdfText(kEmptyJobTypes,
                          std::string("<DigitalPrintingParams ID=\"DPP0\" Class=\"Parameter\" Status=\"Available\" "
                                      "DirectProofAmount=\"") +
                              text + "\"/>",
                          ""),
                  back);
-        sheaf_int_object_s *proof = firstObj(back.job, "job-proof-print");
+        sheaf_int_object_s *proof = firstObj(back.job(), "job-proof-print");
         EXPECT_EQ(proof ? intOf(proof, "proof-print-copies") : -99, copies) << text;
     }
 }
 
 TEST(JdfOutputReader, JobLevelOnlySettingsIgnorePartitions) {
-    TestTicket back;
+    Ticket back;
     readInto(jdfText(kEmptyJobTypes,
                      "<DigitalPrintingParams ID=\"DPP0\" Class=\"Parameter\" Status=\"Available\" "
                      "PartIDKeys=\"RunIndex\"><DigitalPrintingParams RunIndex=\"0 ~ 3\" "
                      "velacrest:FuserSetting=\"Plain\" OutputBin=\"Tray2\"/></DigitalPrintingParams>",
                      ""),
              back);
-    EXPECT_EQ(intOf(back.job, "job-fuser-setting", 0), 0);
-    sheaf_int_object_s *range = pageRangeOf(back.job, 0, 3);
+    EXPECT_EQ(intOf(back.job(), "job-fuser-setting", 0), 0);
+    sheaf_int_object_s *range = pageRangeOf(back.job(), 0, 3);
     ASSERT_NE(range, nullptr);
     EXPECT_EQ(textOf(range, "page-range-output-bin-name"), "Tray2");
 }
 
 TEST(JdfOutputWriter, ProofPrintCountRoundTrips) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *proof = nullptr;
     ASSERT_EQ(newProofPrint(&proof, 4), 0);
-    ASSERT_EQ(setObjectAttribute(t.job, "job-proof-print", proof), 0);
-    Jdf jdf(writeAll(t));
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-proof-print", proof), 0);
+    Jdf jdf(writeText(t.get()));
     EXPECT_EQ(attr(jdf.pool("DigitalPrintingParams"), "DirectProofAmount"), "4");
-    TestTicket back;
+    Ticket back;
     readInto(jdf.text(), back);
-    EXPECT_EQ(compareObjects(firstObj(back.job, "job-proof-print"), proof), 0);
+    EXPECT_EQ(compareObjects(firstObj(back.job(), "job-proof-print"), proof), 0);
 }
 
 } // namespace

@@ -35,21 +35,22 @@ sheaf_int_object_s *interleave(int position, int content, std::vector<std::pair<
 
 /* The job's InsertSheets read back one by one, as the layout reader hands
  * them over from LayoutPreparationParams. */
-void readLayoutSheets(const Jdf &jdf, TestTicket &into) {
+void readLayoutSheets(const Jdf &jdf, Ticket &into) {
     for (DOMElement *sheet : jdf.findAll("ResourcePool/LayoutPreparationParams/InsertSheet")) {
         element_info_s entry{sheet, "InsertSheet", nullptr, nullptr};
-        readInsertSheetElement(&into.job, &entry, nullptr);
+        sheaf_int_object_s *job = into.job();
+        readInsertSheetElement(&job, &entry, nullptr);
     }
 }
 
 TEST(JdfInsertSheet, RunInsertSheetWithoutSettings) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *sheet = nullptr;
     ASSERT_EQ(newInsertSheet(&sheet, 0, nullptr, nullptr), 0);
-    TestWriter w(t.ticket);
+    Writer w(t.get());
     DOMElement *element = appendChild(getLayoutPreparationParams(w.ctx()), "InsertSheet");
     writeInsertSheet(w.ctx(), element, sheet);
-    Jdf jdf(w.text());
+    Jdf jdf(documentText(w));
     DOMElement *written = jdf.find("ResourcePool/LayoutPreparationParams/InsertSheet");
     EXPECT_EQ(attr(written, "SheetType"), "InsertSheet");
     EXPECT_EQ(attr(written, "SheetUsage"), "Trailer");
@@ -58,7 +59,7 @@ TEST(JdfInsertSheet, RunInsertSheetWithoutSettings) {
 }
 
 TEST(JdfInsertSheet, CoverWithCopiesMediaAndMark) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *sheet = nullptr, *media = nullptr, *m = nullptr, *fold = nullptr;
     ASSERT_EQ(newMedia(&media, "Tab stock"), 0);
     ASSERT_EQ(newInsertSheet(&sheet, 2, nullptr, media), 0);
@@ -68,10 +69,10 @@ TEST(JdfInsertSheet, CoverWithCopiesMediaAndMark) {
     ASSERT_EQ(setObjectAttribute(sheet, "insert-sheet-marks", m), 0);
     ASSERT_EQ(newFolding(&fold, "F4-1"), 0);
     ASSERT_EQ(setObjectAttribute(sheet, "insert-sheet-folding", fold), 0);
-    TestWriter w(t.ticket);
+    Writer w(t.get());
     DOMElement *element = appendChild(getLayoutPreparationParams(w.ctx()), "InsertSheet");
     writeInsertSheet(w.ctx(), element, sheet);
-    Jdf jdf(w.text());
+    Jdf jdf(documentText(w));
     DOMElement *written = jdf.find("ResourcePool/LayoutPreparationParams/InsertSheet");
     EXPECT_EQ(attr(written, "SheetUsage"), "Header");
     EXPECT_EQ(attr(written, "DescriptiveName"), "Cover");
@@ -85,8 +86,8 @@ TEST(JdfInsertSheet, CoverWithCopiesMediaAndMark) {
 }
 
 TEST(JdfInsertSheet, FoldingNoneSwitchesTheSheetsFoldingOff) {
-    TestTicket t;
-    TestWriter w(t.ticket);
+    Ticket t;
+    Writer w(t.get());
     DOMElement *params = appendChild(getLayoutPreparationParams(w.ctx()), "FoldingParams");
     sheaf_int_object_s *fold = nullptr;
     ASSERT_EQ(newFolding(&fold, "None"), 0);
@@ -94,7 +95,7 @@ TEST(JdfInsertSheet, FoldingNoneSwitchesTheSheetsFoldingOff) {
     ASSERT_EQ(newAttribute(&attr0, "insert-sheet-folding", VT_OBJECT, fold), 0);
     writeInsertSheetFolding(attr0, params);
     destroy(fold);
-    Jdf jdf(w.text());
+    Jdf jdf(documentText(w));
     DOMElement *written = jdf.find("ResourcePool/LayoutPreparationParams/FoldingParams");
     EXPECT_EQ(attr(written, "NoOp"), "true");
 }
@@ -110,21 +111,21 @@ class JdfInterleaves : public ::testing::TestWithParam<InterleaveCase> {};
 
 TEST_P(JdfInterleaves, WrittenAndReadBack) {
     const InterleaveCase &c = GetParam();
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *sheet = interleave(c.position, c.content, c.sheets);
-    ASSERT_EQ(setObjectAttribute(t.job, "job-insert-sheets", sheet), 0);
-    TestWriter w(t.ticket);
-    writeInterleaves(w.ctx(), t.job);
-    Jdf jdf(w.text());
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-insert-sheets", sheet), 0);
+    Writer w(t.get());
+    writeInterleaves(w.ctx(), t.job());
+    Jdf jdf(documentText(w));
     DOMElement *written = jdf.find("ResourcePool/LayoutPreparationParams/InsertSheet");
     EXPECT_EQ(attr(written, "SheetType"), "SeparatorSheet");
     EXPECT_EQ(attr(written, "velacrest:SheetIndex"), c.sheetIndex);
     EXPECT_EQ(attr(written, "SheetUsage"), c.usage);
     EXPECT_EQ(attr(written, "SheetFormat"), c.format);
     EXPECT_EQ(attr(written, "velacrest:NoOp"), c.noOp);
-    TestTicket back;
+    Ticket back;
     readLayoutSheets(jdf, back);
-    std::vector<sheaf_int_object_s *> read = objs(back.job, "job-insert-sheets");
+    std::vector<sheaf_int_object_s *> read = objs(back.job(), "job-insert-sheets");
     ASSERT_EQ(read.size(), 1u);
     if (c.content == 4) {
         EXPECT_EQ(intOf(read[0], "insert-sheet-content"), 4);
@@ -142,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
     LabelName());
 
 TEST(JdfInterleaves, CoverIsNeverAnInterleave) {
-    TestTicket t;
-    ASSERT_EQ(setObjectAttribute(t.job, "job-insert-sheets", interleave(1, 3, {{2, 3}})), 0);
-    TestWriter w(t.ticket);
-    writeInterleaves(w.ctx(), t.job);
-    EXPECT_EQ(Jdf(w.text()).find("ResourcePool/LayoutPreparationParams/InsertSheet"), nullptr);
+    Ticket t;
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-insert-sheets", interleave(1, 3, {{2, 3}})), 0);
+    Writer w(t.get());
+    writeInterleaves(w.ctx(), t.job());
+    EXPECT_EQ(Jdf(documentText(w)).find("ResourcePool/LayoutPreparationParams/InsertSheet"), nullptr);
 }
 
 struct SeparatorCase {
@@ -159,30 +160,30 @@ class JdfSeparatorSheets : public ::testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(JdfSeparatorSheets, WrittenAndReadBack) {
     const SeparatorCase &c = GetParam();
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *sheet = nullptr;
     ASSERT_EQ(newSeparatorSheet(&sheet, c.type, nullptr), 0);
     if (c.amount) {
         ASSERT_EQ(setIntegerAttribute(sheet, "separator-sheet-amount", c.amount), 0);
     }
-    ASSERT_EQ(setObjectAttribute(t.job, "job-separator-sheets", sheet), 0);
-    TestWriter w(t.ticket);
-    sheaf_int_attr_s *sheets = get(t.job, "job-separator-sheets");
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-separator-sheets", sheet), 0);
+    Writer w(t.get());
+    sheaf_int_attr_s *sheets = get(t.job(), "job-separator-sheets");
     writeSeparatorSheets(w.ctx(), sheets);
     destroyAttribute(sheets);
-    Jdf jdf(w.text());
+    Jdf jdf(documentText(w));
     DOMElement *written = jdf.find(std::string("ResourcePool/") + c.parent + "/InsertSheet");
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(attr(written, "SheetType"), c.sheetType);
     EXPECT_EQ(attr(written, "SheetUsage"), c.usage);
     EXPECT_EQ(attr(written, "velacrest:SeparatorAmount"), c.separatorAmount);
     EXPECT_EQ(attr(written, "velacrest:NoOp"), c.noOp);
-    TestTicket back;
+    Ticket back;
     if (std::strncmp(c.parent, "DigitalPrintingParams", 21) == 0)
         readInto(jdf.text(), back);
     else
         readLayoutSheets(jdf, back);
-    std::vector<sheaf_int_object_s *> read = objs(back.job, "job-separator-sheets");
+    std::vector<sheaf_int_object_s *> read = objs(back.job(), "job-separator-sheets");
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(intOf(read[0], "separator-sheet-type"), c.type);
     EXPECT_EQ(intOf(read[0], "separator-sheet-amount", 0), c.type == 3 ? c.amount : 0);
@@ -200,17 +201,17 @@ INSTANTIATE_TEST_SUITE_P(
     LabelName());
 
 TEST(JdfSeparatorSheets, SlipUsageMakesNoSheet) {
-    TestTicket back;
+    Ticket back;
     readInto(jdfText(kEmptyJobTypes,
                      "<DigitalPrintingParams ID=\"DPP0\"><Disjointing><InsertSheet SheetType=\"SeparatorSheet\" "
                      "SheetUsage=\"Slip\"/></Disjointing></DigitalPrintingParams>",
                      ""),
              back);
-    EXPECT_TRUE(objs(back.job, "job-separator-sheets").empty());
+    EXPECT_TRUE(objs(back.job(), "job-separator-sheets").empty());
 }
 
 TEST(JdfBannerSheets, SwitchedOffSheetEndsTheList) {
-    TestTicket t;
+    Ticket t;
     std::vector<void *> sheets;
     for (int type : {3, 2}) {
         sheaf_int_object_s *s = nullptr;
@@ -218,41 +219,41 @@ TEST(JdfBannerSheets, SwitchedOffSheetEndsTheList) {
         sheets.push_back(s);
     }
     sheets.push_back(nullptr);
-    ASSERT_EQ(setObjectsAttribute(t.job, "job-banner-sheets", sheets.data()), 0);
-    TestWriter w(t.ticket);
-    sheaf_int_attr_s *attr0 = get(t.job, "job-banner-sheets");
+    ASSERT_EQ(setObjectsAttribute(t.job(), "job-banner-sheets", sheets.data()), 0);
+    Writer w(t.get());
+    sheaf_int_attr_s *attr0 = get(t.job(), "job-banner-sheets");
     writeBannerSheets(w.ctx(), attr0);
     destroyAttribute(attr0);
-    Jdf jdf(w.text());
+    Jdf jdf(documentText(w));
     std::vector<DOMElement *> written = jdf.findAll("ResourcePool/LayoutPreparationParams/InsertSheet");
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(attr(written[0], "velacrest:NoOp"), "true");
     EXPECT_EQ(attr(written[0], "velacrest:BannerSheet"), "true");
-    TestTicket back;
+    Ticket back;
     readLayoutSheets(jdf, back);
-    std::vector<sheaf_int_object_s *> read = objs(back.job, "job-banner-sheets");
+    std::vector<sheaf_int_object_s *> read = objs(back.job(), "job-banner-sheets");
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(intOf(read[0], "banner-sheet-type"), 3);
 }
 
 TEST(JdfBannerSheets, HeaderWithTextRoundTrips) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *sheet = nullptr;
     ASSERT_EQ(newBannerSheet(&sheet, 2), 0);
     ASSERT_EQ(setStringAttribute(sheet, "banner-sheet-text", "Job for Ann"), 0);
-    ASSERT_EQ(setObjectAttribute(t.job, "job-banner-sheets", sheet), 0);
-    TestWriter w(t.ticket);
-    sheaf_int_attr_s *attr0 = get(t.job, "job-banner-sheets");
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-banner-sheets", sheet), 0);
+    Writer w(t.get());
+    sheaf_int_attr_s *attr0 = get(t.job(), "job-banner-sheets");
     writeBannerSheets(w.ctx(), attr0);
     destroyAttribute(attr0);
-    Jdf jdf(w.text());
+    Jdf jdf(documentText(w));
     DOMElement *written = jdf.find("ResourcePool/LayoutPreparationParams/InsertSheet");
     EXPECT_EQ(attr(written, "SheetType"), "JobSheet");
     EXPECT_EQ(attr(written, "SheetUsage"), "Header");
     EXPECT_EQ(attr(find(written, "Layout/Mark/JobField"), "JobFormat"), "Job for Ann");
-    TestTicket back;
+    Ticket back;
     readLayoutSheets(jdf, back);
-    std::vector<sheaf_int_object_s *> read = objs(back.job, "job-banner-sheets");
+    std::vector<sheaf_int_object_s *> read = objs(back.job(), "job-banner-sheets");
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(intOf(read[0], "banner-sheet-type"), 2);
     EXPECT_EQ(textOf(read[0], "banner-sheet-text"), "Job for Ann");
@@ -272,9 +273,9 @@ TEST(JdfRunInsertSheets, PositionPicksTheFirstOrLastPageOfEachRange) {
                           "<InsertSheet SheetType=\"Other\" SheetUsage=\"Header\"/></RunList>");
     run_pages_s first{"0", 4, 7}, second{"0", 9, 9};
     run_pages_s *pages[] = {&first, &second, nullptr};
-    TestTicket back;
-    EXPECT_EQ(readInsertSheetElements(jdf.pool("RunList"), back.job, nullptr, pages, nullptr), 0);
-    std::vector<sheaf_int_object_s *> read = objs(back.job, "job-insert-sheets");
+    Ticket back;
+    EXPECT_EQ(readInsertSheetElements(jdf.pool("RunList"), back.job(), nullptr, pages, nullptr), 0);
+    std::vector<sheaf_int_object_s *> read = objs(back.job(), "job-insert-sheets");
     ASSERT_EQ(read.size(), 3u);
     struct Expected {
         int position;
@@ -301,10 +302,10 @@ TEST(JdfRunInsertSheets, FillSheetIsAStartPage) {
                           "<InsertSheet SheetType=\"FillSheet\" SheetUsage=\"FillForceBack\"/></RunList>");
     run_pages_s entry{"3", 12, 20};
     run_pages_s *pages[] = {&entry, nullptr};
-    TestTicket back;
-    readInsertSheetElements(jdf.pool("RunList"), back.job, nullptr, pages, nullptr);
-    EXPECT_TRUE(objs(back.job, "job-insert-sheets").empty());
-    sheaf_int_attr_s *starts = get(back.job, "job-start-pages");
+    Ticket back;
+    readInsertSheetElements(jdf.pool("RunList"), back.job(), nullptr, pages, nullptr);
+    EXPECT_TRUE(objs(back.job(), "job-insert-sheets").empty());
+    sheaf_int_attr_s *starts = get(back.job(), "job-start-pages");
     ASSERT_EQ(getNumValues(starts), 1);
     auto *start = static_cast<sheaf_int_start_page_s *>(nextValue(starts));
     EXPECT_EQ(getPage(start), 12);
@@ -313,25 +314,25 @@ TEST(JdfRunInsertSheets, FillSheetIsAStartPage) {
 }
 
 TEST(JdfRunInsertSheets, RunInsertSheetMarksAndMediaReadBack) {
-    TestTicket t;
+    Ticket t;
     sheaf_int_object_s *sheet = nullptr, *media = nullptr, *m = nullptr;
     ASSERT_EQ(newMedia(&media, "Divider"), 0);
     ASSERT_EQ(newInsertSheet(&sheet, 2, nullptr, media), 0);
     ASSERT_EQ(newMark(&m, "Chapter", 0, 3, 4), 0);
     ASSERT_EQ(setObjectAttribute(sheet, "insert-sheet-marks", m), 0);
-    TestWriter w(t.ticket);
+    Writer w(t.get());
     DOMElement *run = find1stPartition(getRunList(w.ctx()), "0", "Run");
     writeInsertSheet(w.ctx(), appendChild(run, "InsertSheet"), sheet);
-    Jdf jdf(w.text());
+    Jdf jdf(documentText(w));
     id_element_s **mediaList = nullptr;
     for (DOMElement *e : jdf.findAll("ResourcePool/Media"))
         addIdElementToList(e, &mediaList);
-    TestTicket target;
+    Ticket target;
     run_pages_s entry{"0", 5, 8};
     run_pages_s *pages[] = {&entry, nullptr};
-    readInsertSheetElements(jdf.pool("RunList"), target.job, nullptr, pages, mediaList);
+    readInsertSheetElements(jdf.pool("RunList"), target.job(), nullptr, pages, mediaList);
     destroyIdElementList(mediaList);
-    std::vector<sheaf_int_object_s *> read = objs(target.job, "job-insert-sheets");
+    std::vector<sheaf_int_object_s *> read = objs(target.job(), "job-insert-sheets");
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(textOf(firstObj(read[0], "insert-sheet-media"), "media-name"), "Divider");
     std::vector<sheaf_int_object_s *> marks = objs(read[0], "insert-sheet-marks");
