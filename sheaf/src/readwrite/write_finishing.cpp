@@ -66,6 +66,15 @@ void writeSwitchedOn(jdf_template_info_s *context, jdf_element_getter_fn getter,
     if (runIndex) writeJobLevelNoOp(context, getter, name, "false", runIndex, docIndex);
 }
 
+/* A finishing switched off at its level, or on with its keyword. */
+void writeSwitch(jdf_template_info_s *context, jdf_element_getter_fn getter, const char *name, bool off,
+                 const char *keyword, const char *runIndex, const char *docIndex) {
+    if (off)
+        writeSwitchedOff(context, getter, name, runIndex, docIndex);
+    else
+        writeSwitchedOn(context, getter, name, keyword, runIndex, docIndex);
+}
+
 /* The finishing object a writer's attribute holds, or none. */
 sheaf_int_object_s *finishingOf(jdf_template_info_s *context, sheaf_int_attr_s *attr) {
     return context && attr ? static_cast<sheaf_int_object_s *>(sheaf::firstPointer(attr)) : nullptr;
@@ -159,14 +168,9 @@ SHEAF_API void writeStitching(jdf_template_info_s *context, sheaf_int_attr_s *st
     sheaf_int_object_s *object = finishingOf(context, stitching);
     if (object) {
         int type = 0, edge = 0, angle = 0, count = 0;
-        if (intValue(object, "stitching-type", &type)) {
-            if (type == 1) {
-                writeSwitchedOff(context, getStitching, "StitchType", runIndex, docIndex);
-            } else {
-                writeSwitchedOn(context, getStitching, "StitchType", getStitchTypeString(type), runIndex,
-                                docIndex);
-            }
-        }
+        if (intValue(object, "stitching-type", &type))
+            writeSwitch(context, getStitching, "StitchType", type == 1, getStitchTypeString(type), runIndex,
+                        docIndex);
         if (intValue(object, "stitching-reference-edge", &edge))
             writeLevelOrientation(context, "Stitching", edge, runIndex, docIndex);
         if (intValue(object, "stitching-angle", &angle) && angle >= 0)
@@ -187,17 +191,13 @@ SHEAF_API void writeHoleMaking(jdf_template_info_s *context, sheaf_int_attr_s *h
     if (object) {
         int count = 0, spacing = 0, edge = 0;
         if (intValue(object, "hole-making-count", &count)) {
-            if (count == 0) {
-                writeSwitchedOff(context, getHoleMaking, "HoleType", runIndex, docIndex);
-            } else {
-                const char *keyword = getHoleTypeString(count);
-                char generic[SHEAF_INDEX_TEXT_SIZE];
-                if (!keyword) {
-                    std::snprintf(generic, sizeof generic, "S%d-generic", count);
-                    keyword = generic;
-                }
-                writeSwitchedOn(context, getHoleMaking, "HoleType", keyword, runIndex, docIndex);
+            const char *keyword = getHoleTypeString(count);
+            char generic[SHEAF_INDEX_TEXT_SIZE];
+            if (!keyword) {
+                std::snprintf(generic, sizeof generic, "S%d-generic", count);
+                keyword = generic;
             }
+            writeSwitch(context, getHoleMaking, "HoleType", count == 0, keyword, runIndex, docIndex);
         }
         for (void *line : objects(object, "hole-making-hole-lines")) {
             writeAtLevel(context, getHoleMaking, "HoleType", "Explicit", runIndex, docIndex);
