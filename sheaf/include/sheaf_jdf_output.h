@@ -21,6 +21,8 @@
 /* A CTM text of six "%e" numbers always fits in this many bytes. */
 #define SHEAF_CTM_TEXT_SIZE 128
 
+#ifndef SHEAF_RUN_PAGES_S_DEFINED
+#define SHEAF_RUN_PAGES_S_DEFINED
 /*
  * One page range of a Run partition's Pages, as the run-list reader lists
  * them for the insert sheets of that run: the Run value (owned by whoever
@@ -32,6 +34,7 @@ typedef struct run_pages_s {
     long firstPage;
     long lastPage;
 } run_pages_s;
+#endif
 
 SHEAF_BEGIN_DECLS
 
