@@ -179,6 +179,7 @@ SHEAF_API void destroyJobTicketInfo(sheaf_int_object_s *ticket) {
         return;
     }
     if (data->job) destroy(data->job);
+    if (data->read_env && data->read_env->pending_cover_media) destroy(data->read_env->pending_cover_media);
     std::free(data->read_env);
     freeAllAttributes(jt_attr_info, data);
     std::free(data);

@@ -21,7 +21,8 @@ std::string typesOf(sheaf_int_object_s *ticket) {
 }
 
 // The empty ticket, byte for byte: root attributes, Types, the four
-// resources every ticket carries in pool order, and their links.
+// resources every ticket carries in pool order, the final product that
+// carries the one copy of a new job, and their links.
 TEST(JdfWriter, EmptyTicketSkeleton) {
     Ticket t;
     EXPECT_EQ(writeText(t.get()), R"(<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>
@@ -33,6 +34,7 @@ TEST(JdfWriter, EmptyTicketSkeleton) {
     <LayoutPreparationParams Class="Parameter" ID="LPP0" Status="Available"/>
     <InterpretingParams Class="Parameter" ID="IIP0" Status="Available"/>
     <RenderingParams Class="Parameter" ID="RP0" Status="Available"/>
+    <Component Class="Quantity" ComponentType="FinalProduct" ID="C0" Status="Available"/>
     <DigitalPrintingParams Class="Parameter" ID="DPP0" Status="Available"/>
   </ResourcePool>
 
@@ -40,6 +42,7 @@ TEST(JdfWriter, EmptyTicketSkeleton) {
     <LayoutPreparationParamsLink CombinedProcessIndex="0" Usage="Input" rRef="LPP0"/>
     <InterpretingParamsLink CombinedProcessIndex="2" Usage="Input" rRef="IIP0"/>
     <RenderingParamsLink CombinedProcessIndex="3" Usage="Input" rRef="RP0"/>
+    <ComponentLink Amount="1" CombinedProcessIndex="4" Usage="Output" rRef="C0"/>
     <DigitalPrintingParamsLink CombinedProcessIndex="4" Usage="Input" rRef="DPP0"/>
   </ResourceLinkPool>
 
