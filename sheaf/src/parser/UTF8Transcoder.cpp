@@ -1,7 +1,8 @@
 /*
  * UTF8Transcoder.cpp - conversion between libsheaf's UTF-8 texts and the
- * DOM's UTF-16 texts. A converter is made and deleted within each call, so
- * the operations keep no state and may run on several threads.
+ * DOM's UTF-16 texts. One converter serves every call, under a lock, so the
+ * operations may run on several threads without making a converter per
+ * text; it is deleted before the XML library stops.
  */
 #include "parser_utils.h"
 
@@ -10,6 +11,8 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <string>
 
 using namespace xercesc;
 
@@ -23,6 +26,28 @@ struct TranscoderDeleter {
     void operator()(XMLTranscoder *t) const { releaseXMLTranscoder(t); }
 };
 using TranscoderPtr = std::unique_ptr<XMLTranscoder, TranscoderDeleter>;
+
+/* Leaked on purpose: it must outlive every static that converts text.
+ * Recursive, because tracing a failure of the converter converts text. */
+std::recursive_mutex &converterMutex() {
+    static std::recursive_mutex *mutex = new std::recursive_mutex;
+    return *mutex;
+}
+XMLTranscoder *sharedConverter = nullptr;
+bool makingConverter = false;
+
+/* Runs fn(converter) with the shared converter, made on first use; false
+ * when none can be made (also while it is being made). */
+template <typename F> bool withConverter(F fn) {
+    std::lock_guard<std::recursive_mutex> lock(converterMutex());
+    if (!sharedConverter && !makingConverter) {
+        makingConverter = true;
+        sharedConverter = createXMLTranscoder();
+        makingConverter = false;
+    }
+    if (!sharedConverter) return false;
+    return fn(sharedConverter);
+}
 
 size_t unitCount(const XMLCh *text) {
     size_t n = 0;
@@ -42,16 +67,26 @@ bool utf8ToUtf16(const char *utf8, size_t length, XMLCh *target, size_t maxChars
     *consumed = 0;
     return guarded("transcode", false, [&] {
         std::unique_ptr<unsigned char[]> charSizes(new unsigned char[length + 1]);
-        TranscoderPtr converter(createXMLTranscoder());
-        if (!converter) return false;
         XMLSize_t eaten = 0;
         XMLSize_t written = 0;
-        try {
-            written = converter->transcodeFrom(reinterpret_cast<const XMLByte *>(utf8), length,
-                                               target, maxChars, eaten, charSizes.get());
-        } catch (const XMLException &e) {
-            U8Str message(e.getMessage());
+        /* The failure's message is converted after the lock is released:
+         * converting it takes the shared converter too. */
+        std::u16string failure;
+        bool converted = withConverter([&](XMLTranscoder *converter) {
+            try {
+                written = converter->transcodeFrom(reinterpret_cast<const XMLByte *>(utf8), length,
+                                                   target, maxChars, eaten, charSizes.get());
+            } catch (const XMLException &e) {
+                failure = e.getMessage() ? e.getMessage() : u"";
+                return false;
+            }
+            return true;
+        });
+        if (!failure.empty()) {
+            U8Str message(failure.c_str());
             sheaf_trace("parsing invalid characters and failed with message %s", message.get());
+        }
+        if (!converted) {
             target[0] = 0;
             return false;
         }
@@ -95,6 +130,16 @@ void releaseXMLTranscoder(XMLTranscoder *transcoder) {
 
 } // extern "C"
 
+namespace sheaf::dom {
+
+void releaseSharedConverter() {
+    std::lock_guard<std::recursive_mutex> lock(converterMutex());
+    delete sharedConverter;
+    sharedConverter = nullptr;
+}
+
+} // namespace sheaf::dom
+
 bool UTF8Transcoder::init() {
     return true;
 }
@@ -126,20 +171,26 @@ char *UTF8Transcoder::transcode(const XMLCh *text) {
         std::unique_ptr<char[]> result(new char[size]);
         result[0] = 0;
         if (length == 0) return result.release();
-        TranscoderPtr converter(createXMLTranscoder());
-        if (!converter) return nullptr;
         XMLSize_t eaten = 0;
         XMLSize_t written = 0;
-        try {
-            written =
-                converter->transcodeTo(text, length, reinterpret_cast<XMLByte *>(result.get()),
-                                       size - 1, eaten, XMLTranscoder::UnRep_RepChar);
-        } catch (const XMLException &e) {
-            /* A broken surrogate pair: nothing trustworthy was written. */
-            sheaf::dom::U8Str message(e.getMessage());
+        std::u16string failure; /* converted after the lock is released */
+        bool made = withConverter([&](XMLTranscoder *converter) {
+            try {
+                written = converter->transcodeTo(text, length,
+                                                 reinterpret_cast<XMLByte *>(result.get()),
+                                                 size - 1, eaten, XMLTranscoder::UnRep_RepChar);
+            } catch (const XMLException &e) {
+                /* A broken surrogate pair: nothing trustworthy was written. */
+                failure = e.getMessage() ? e.getMessage() : u"";
+                written = 0;
+            }
+            return true;
+        });
+        if (!failure.empty()) {
+            sheaf::dom::U8Str message(failure.c_str());
             sheaf_trace("parsing invalid characters and failed with message %s", message.get());
-            written = 0;
         }
+        if (!made) return static_cast<char *>(nullptr);
         result[written] = 0;
         return result.release();
     });

@@ -136,6 +136,7 @@ SHEAF_Xerces::SHEAF_Xerces() : errorText(), ready(false) {
 
 SHEAF_Xerces::~SHEAF_Xerces() {
     try {
+        sheaf::dom::releaseSharedConverter();
         XMLPlatformUtils::Terminate();
     } catch (...) {
         /* Unloading goes on whatever the library says. */

@@ -113,6 +113,8 @@ class U8Str {
  * terminate it; consumed tells how many bytes were used. False (target
  * empty) when no converter could be made or the text is not UTF-8. */
 bool utf8ToUtf16(const char *utf8, size_t length, XMLCh *target, size_t maxChars, size_t *consumed);
+/* Deletes the converter the conversions share; called before the XML library stops. */
+void releaseSharedConverter();
 
 /* Array-new copy of a UTF-8 text. */
 char *newText(const char *text);
