@@ -1,5 +1,6 @@
 #include "JobTicketImportSetting.h"
 
+#include "CallerBuffer.h"
 #include "ConvertToMac.h"
 #include "ImportItemSurveillant.h"
 #include "JsonText.h"
@@ -92,15 +93,6 @@ std::wstring scaledDown(const std::wstring &text, int digits) {
     if (whole.empty()) whole = L"0";
     if (whole == L"0" && part.empty()) return whole;
     return (negative ? L"-" : L"") + whole + (part.empty() ? L"" : L"." + part);
-}
-
-// Copies value into a caller buffer of the store's fixed size; a value that
-// does not fit is delivered as the empty text.
-void copyToValueBuffer(const std::wstring &value, wchar_t *buffer) {
-    if (value.size() < static_cast<std::size_t>(JobTicketImportSetting::VALUE_BUFFER_SIZE))
-        wcscpy_s(buffer, JobTicketImportSetting::VALUE_BUFFER_SIZE, value.c_str());
-    else
-        buffer[0] = L'\0';
 }
 
 } // namespace
@@ -200,7 +192,8 @@ void JobTicketImportSetting::parseCustomPaperSizeSetting(const std::wstring &tex
 int JobTicketImportSetting::getNimbicItemValue(const wchar_t *key, wchar_t *buffer) {
     if (key == nullptr || buffer == nullptr) return 0;
     const auto found = jobTicketInfoMap.find(key);
-    copyToValueBuffer(found != jobTicketInfoMap.end() ? found->second : std::wstring(), buffer);
+    caller_buffer::copyValue(found != jobTicketInfoMap.end() ? found->second : std::wstring(), buffer,
+                             VALUE_BUFFER_SIZE);
     return 0;
 }
 
@@ -274,9 +267,7 @@ void JobTicketImportSetting::getErrorPsdItemString(wchar_t *buffer, int &length)
         text += json_text::quoted(item);
     }
     text += L']';
-    const int capacity = length;
-    length = static_cast<int>(text.size() + 1);
-    if (buffer != nullptr && capacity >= length) wcscpy_s(buffer, capacity, text.c_str());
+    caller_buffer::copyVariableText(text, buffer, length);
 }
 
 void JobTicketImportSetting::checkImportSettingData() {
@@ -301,7 +292,7 @@ bool JobTicketImportSetting::getImportItemSetting(const wchar_t *psdItem, wchar_
     if (psdItem == nullptr) return false;
     const auto found = importItemSettings.find(psdItem);
     if (found == importItemSettings.end()) return false;
-    if (buffer != nullptr) copyToValueBuffer(found->second, buffer);
+    caller_buffer::copyValue(found->second, buffer, VALUE_BUFFER_SIZE);
     return true;
 }
 

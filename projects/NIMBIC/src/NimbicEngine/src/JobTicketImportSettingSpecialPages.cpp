@@ -1,6 +1,7 @@
 // The special-page operations of the settings store.
 #include "JobTicketImportSetting.h"
 
+#include "CallerBuffer.h"
 #include "ConvertToMac.h"
 #include "ImportItemSurveillant.h"
 #include "JsonText.h"
@@ -159,9 +160,7 @@ bool JobTicketImportSetting::getImportSpecialPagesSetting(E_SPECIAL_PAGES_TYPE k
         length = 0;
         return true;
     }
-    const int capacity = length;
-    length = static_cast<int>(text.size() + 1);
-    if (buffer != nullptr && capacity >= length) wcscpy_s(buffer, capacity, text.c_str());
+    caller_buffer::copyVariableText(text, buffer, length);
     return true;
 }
 
