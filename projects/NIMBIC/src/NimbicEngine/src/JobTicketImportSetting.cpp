@@ -192,8 +192,8 @@ void JobTicketImportSetting::parseCustomPaperSizeSetting(const std::wstring &tex
 int JobTicketImportSetting::getNimbicItemValue(const wchar_t *key, wchar_t *buffer) {
     if (key == nullptr || buffer == nullptr) return 0;
     const auto found = jobTicketInfoMap.find(key);
-    caller_buffer::copyValue(found != jobTicketInfoMap.end() ? found->second : std::wstring(), buffer,
-                             VALUE_BUFFER_SIZE);
+    caller_buffer::copyValue(found != jobTicketInfoMap.end() ? found->second : std::wstring(),
+                             buffer, VALUE_BUFFER_SIZE);
     return 0;
 }
 
