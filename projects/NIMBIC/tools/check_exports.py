@@ -90,6 +90,10 @@ def main():
     exported = {name for _, name in nm(["-D", library])}
     defined = {name for kind, name in nm(objects) if kind in STRONG}
     want = {name for name in defined if wanted(name, classes, names)}
+    # A check that finds nothing to check is broken, not passed.
+    if not classes or not names or not want:
+        print("nothing found to check: headers or objects not read")
+        return 1
     missing = sorted(want - exported)
     for name in missing:
         print("declared public but not exported:", name)
