@@ -81,7 +81,7 @@ def wanted(symbol, classes, names):
 
 def main():
     arguments = sys.argv[1:]
-    if "--" not in arguments:
+    if "--" not in arguments or arguments.index("--") < 2 or arguments[-1] == "--":
         print(__doc__)
         return 2
     split = arguments.index("--")
