@@ -3,6 +3,7 @@
 #include "CallerBuffer.h"
 #include "ConvertToMac.h"
 #include "ImportItemSurveillant.h"
+#include "ItemTranslation.h"
 #include "JsonText.h"
 #include "KeywordConverter.h"
 #include "MagnificationMap.h"
@@ -113,14 +114,12 @@ JobTicketImportSetting *JobTicketImportSetting::createObject() {
 }
 
 void JobTicketImportSetting::setExportItemSetting(const wchar_t *psdItem, const wchar_t *psdValue) {
-    if (psdItem == nullptr || psdValue == nullptr) return;
-    const boost::optional<std::wstring> item = KeywordConverter::toNimbicItemname(psdItem);
-    if (!item) return;
-    const std::wstring value =
-        KeywordConverter::toNimbicValue(psdItem, psdValue).value_or(psdValue);
+    const boost::optional<item_translation::ItemValue> nimbic =
+        item_translation::toNimbic(psdItem, psdValue);
+    if (!nimbic) return;
     std::wstring key;
-    transformKey(*item, key);
-    storeExport(key, *item, value);
+    transformKey(nimbic->item, key);
+    storeExport(key, nimbic->item, nimbic->value);
 }
 
 void JobTicketImportSetting::storeExport(const std::wstring &key, const std::wstring &nimbicItem,
@@ -215,12 +214,10 @@ void JobTicketImportSetting::resetJobTicketInfoMap() {
 
 void JobTicketImportSetting::setImportItemSettingNimbic(const wchar_t *nimbicItem,
                                                         const wchar_t *nimbicValue) {
-    if (nimbicItem == nullptr || nimbicValue == nullptr) return;
-    const boost::optional<std::wstring> item = KeywordConverter::toPsdItemname(nimbicItem);
-    if (!item) return;
-    const std::wstring value =
-        KeywordConverter::toPsdValue(nimbicItem, nimbicValue).value_or(nimbicValue);
-    setImportItemSetting(item->c_str(), value.c_str());
+    const boost::optional<item_translation::ItemValue> psd =
+        item_translation::toPsd(nimbicItem, nimbicValue);
+    if (!psd) return;
+    setImportItemSetting(psd->item.c_str(), psd->value.c_str());
     noticeSetNimbicEvent(nimbicItem, nimbicValue);
 }
 
