@@ -29,6 +29,11 @@ class NoMemory {
 
 } // namespace
 
+// The replacements pair malloc with free; GCC, seeing new's result reach
+// free once they are inlined, would take it for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void *operator new(std::size_t size) {
     if (failAllocations) throw std::bad_alloc();
     if (void *memory = std::malloc(size == 0 ? 1 : size)) return memory;
@@ -42,6 +47,8 @@ void operator delete(void *memory) noexcept {
 void operator delete(void *memory, std::size_t) noexcept {
     std::free(memory);
 }
+
+#pragma GCC diagnostic pop
 
 namespace {
 
