@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <cwchar>
+#include <new>
 #include <string>
 
 namespace {
@@ -154,7 +155,13 @@ FILE *_wfopen(const wchar_t *path, const wchar_t *mode) {
         errno = EINVAL;
         return nullptr;
     }
-    return std::fopen(toUtf8String(path).c_str(), toUtf8String(mode).c_str());
+    // Nothing may be thrown to a C caller; converting can exhaust memory.
+    try {
+        return std::fopen(toUtf8String(path).c_str(), toUtf8String(mode).c_str());
+    } catch (const std::bad_alloc &) {
+        errno = ENOMEM;
+        return nullptr;
+    }
 }
 
 } // extern "C"

@@ -1,5 +1,7 @@
 #include "StringUtl.h"
 
+#include "TextConversion.h"
+
 #include <cstdlib>
 #include <exception>
 
@@ -27,21 +29,49 @@ void splitInto(std::vector<std::wstring> &pieces, const std::wstring &text,
 
 } // namespace
 
+namespace nimbic_engine::text_conversion {
+
+bool narrowToWide(const std::string &narrow, std::wstring &wide) {
+    const std::size_t length = std::mbstowcs(nullptr, narrow.c_str(), 0);
+    if (length == kConversionError) {
+        wide.clear();
+        return false;
+    }
+    std::wstring converted(length, L'\0');
+    if (length != 0 && std::mbstowcs(&converted[0], narrow.c_str(), length) != length) {
+        wide.clear();
+        return false;
+    }
+    wide.swap(converted);
+    return true;
+}
+
+bool wideToNarrow(const std::wstring &wide, std::string &narrow) {
+    const std::size_t length = std::wcstombs(nullptr, wide.c_str(), 0);
+    if (length == kConversionError) {
+        narrow.clear();
+        return false;
+    }
+    std::string converted(length, '\0');
+    if (length != 0 && std::wcstombs(&converted[0], wide.c_str(), length) != length) {
+        narrow.clear();
+        return false;
+    }
+    narrow.swap(converted);
+    return true;
+}
+
+} // namespace nimbic_engine::text_conversion
+
 std::wstring toWideString(const std::string &text) {
-    if (text.empty()) return std::wstring();
-    const std::size_t length = std::mbstowcs(nullptr, text.c_str(), 0);
-    if (length == 0 || length == kConversionError) return std::wstring();
-    std::wstring wide(length, L'\0');
-    if (std::mbstowcs(&wide[0], text.c_str(), length) != length) return std::wstring();
+    std::wstring wide;
+    if (!nimbic_engine::text_conversion::narrowToWide(text, wide)) return std::wstring();
     return wide;
 }
 
 std::string toUtf8String(const std::wstring &text) {
-    if (text.empty()) return std::string();
-    const std::size_t length = std::wcstombs(nullptr, text.c_str(), 0);
-    if (length == 0 || length == kConversionError) return std::string();
-    std::string narrow(length, '\0');
-    if (std::wcstombs(&narrow[0], text.c_str(), length) != length) return std::string();
+    std::string narrow;
+    if (!nimbic_engine::text_conversion::wideToNarrow(text, narrow)) return std::string();
     return narrow;
 }
 

@@ -1,3 +1,2 @@
 // Load-time anchor of libnimbic.
-namespace varnholt_driver {
-}
+namespace varnholt_driver {}

@@ -40,6 +40,11 @@ TEST(MagnificationMapTest, EntriesOfTheList) {
         {L"copies:x;rotated:2;", L"copies", 0},
         {L"copies:x;rotated:2;", L"rotation", 2},
         {L"copies:99999999999;", L"copies", 0},
+        {L"copies:2147483647;", L"copies", 2147483647}, // the limits of an int
+        {L"copies:-2147483648;", L"copies", -2147483647 - 1},
+        {L"copies:2147483648;", L"copies", 0},
+        {L"copies:-2147483649;", L"copies", 0},
+        {L"copies:+3;", L"copies", 3},
         {L"booklet_creepoffset_mm:1;", L"bookbinding_shift_mm", 1}, // by NIMBIC name
         {L"booklet_creepoffset_mm:1;", L"booklet_creepoffset_mm", 0},
     };

@@ -341,6 +341,22 @@ TEST(DateTimeTest, PrintsTheTicketsOwnFields) {
     EXPECT_EQ(DateTime::invalidValue().getUTC(), 0);
 }
 
+TEST(DateTimeTest, SecondsBeyondTheClockAreNoText) {
+    struct Case {
+        std::int64_t utc;
+        int offset;
+    } const cases[] = {
+        {INT64_MAX, 3600},  // local time past the last second
+        {INT64_MIN, -3600}, // and before the first
+        {INT64_MAX, 0},     // no calendar year
+    };
+    for (const Case &c : cases) {
+        DateTime time(0, c.offset);
+        time.setUTC(c.utc);
+        EXPECT_THROW(time.str(), std::domain_error) << c.utc << " " << c.offset;
+    }
+}
+
 TEST(TimePeriodTest, TextAndEquality) {
     EXPECT_EQ(TimePeriod().str(), "0000-00-00 00:00:00");
     Tmperiod period;

@@ -1,7 +1,9 @@
 #include "JobTicketImportSetting.h"
 
+#include "CallerBuffer.h"
 #include "ConvertToMac.h"
 #include "ImportItemSurveillant.h"
+#include "ItemTranslation.h"
 #include "JsonText.h"
 #include "KeywordConverter.h"
 #include "MagnificationMap.h"
@@ -94,15 +96,6 @@ std::wstring scaledDown(const std::wstring &text, int digits) {
     return (negative ? L"-" : L"") + whole + (part.empty() ? L"" : L"." + part);
 }
 
-// Copies value into a caller buffer of the store's fixed size; a value that
-// does not fit is delivered as the empty text.
-void copyToValueBuffer(const std::wstring &value, wchar_t *buffer) {
-    if (value.size() < static_cast<std::size_t>(JobTicketImportSetting::VALUE_BUFFER_SIZE))
-        wcscpy_s(buffer, JobTicketImportSetting::VALUE_BUFFER_SIZE, value.c_str());
-    else
-        buffer[0] = L'\0';
-}
-
 } // namespace
 
 JTImportSettingObserverBase::JTImportSettingObserverBase() = default;
@@ -121,14 +114,12 @@ JobTicketImportSetting *JobTicketImportSetting::createObject() {
 }
 
 void JobTicketImportSetting::setExportItemSetting(const wchar_t *psdItem, const wchar_t *psdValue) {
-    if (psdItem == nullptr || psdValue == nullptr) return;
-    const boost::optional<std::wstring> item = KeywordConverter::toNimbicItemname(psdItem);
-    if (!item) return;
-    const std::wstring value =
-        KeywordConverter::toNimbicValue(psdItem, psdValue).value_or(psdValue);
+    const boost::optional<item_translation::ItemValue> nimbic =
+        item_translation::toNimbic(psdItem, psdValue);
+    if (!nimbic) return;
     std::wstring key;
-    transformKey(*item, key);
-    storeExport(key, *item, value);
+    transformKey(nimbic->item, key);
+    storeExport(key, nimbic->item, nimbic->value);
 }
 
 void JobTicketImportSetting::storeExport(const std::wstring &key, const std::wstring &nimbicItem,
@@ -200,7 +191,8 @@ void JobTicketImportSetting::parseCustomPaperSizeSetting(const std::wstring &tex
 int JobTicketImportSetting::getNimbicItemValue(const wchar_t *key, wchar_t *buffer) {
     if (key == nullptr || buffer == nullptr) return 0;
     const auto found = jobTicketInfoMap.find(key);
-    copyToValueBuffer(found != jobTicketInfoMap.end() ? found->second : std::wstring(), buffer);
+    caller_buffer::copyValue(found != jobTicketInfoMap.end() ? found->second : std::wstring(),
+                             buffer, VALUE_BUFFER_SIZE);
     return 0;
 }
 
@@ -222,12 +214,10 @@ void JobTicketImportSetting::resetJobTicketInfoMap() {
 
 void JobTicketImportSetting::setImportItemSettingNimbic(const wchar_t *nimbicItem,
                                                         const wchar_t *nimbicValue) {
-    if (nimbicItem == nullptr || nimbicValue == nullptr) return;
-    const boost::optional<std::wstring> item = KeywordConverter::toPsdItemname(nimbicItem);
-    if (!item) return;
-    const std::wstring value =
-        KeywordConverter::toPsdValue(nimbicItem, nimbicValue).value_or(nimbicValue);
-    setImportItemSetting(item->c_str(), value.c_str());
+    const boost::optional<item_translation::ItemValue> psd =
+        item_translation::toPsd(nimbicItem, nimbicValue);
+    if (!psd) return;
+    setImportItemSetting(psd->item.c_str(), psd->value.c_str());
     noticeSetNimbicEvent(nimbicItem, nimbicValue);
 }
 
@@ -274,9 +264,7 @@ void JobTicketImportSetting::getErrorPsdItemString(wchar_t *buffer, int &length)
         text += json_text::quoted(item);
     }
     text += L']';
-    const int capacity = length;
-    length = static_cast<int>(text.size() + 1);
-    if (buffer != nullptr && capacity >= length) wcscpy_s(buffer, capacity, text.c_str());
+    caller_buffer::copyVariableText(text, buffer, length);
 }
 
 void JobTicketImportSetting::checkImportSettingData() {
@@ -301,7 +289,7 @@ bool JobTicketImportSetting::getImportItemSetting(const wchar_t *psdItem, wchar_
     if (psdItem == nullptr) return false;
     const auto found = importItemSettings.find(psdItem);
     if (found == importItemSettings.end()) return false;
-    if (buffer != nullptr) copyToValueBuffer(found->second, buffer);
+    caller_buffer::copyValue(found->second, buffer, VALUE_BUFFER_SIZE);
     return true;
 }
 

@@ -1,8 +1,10 @@
 // The special-page operations of the settings store.
 #include "JobTicketImportSetting.h"
 
+#include "CallerBuffer.h"
 #include "ConvertToMac.h"
 #include "ImportItemSurveillant.h"
+#include "ItemTranslation.h"
 #include "JsonText.h"
 #include "KeywordConverter.h"
 #include "VarnholtPsd.h"
@@ -64,15 +66,13 @@ void JobTicketImportSetting::setExportSpecialPageItemSetting(E_SPECIAL_PAGES_TYP
                                                              unsigned int number,
                                                              const wchar_t *psdItem,
                                                              const wchar_t *psdValue) {
-    if (psdItem == nullptr || psdValue == nullptr) return;
-    const boost::optional<std::wstring> item = KeywordConverter::toNimbicItemname(psdItem);
-    if (!item) return;
-    const std::wstring value =
-        KeywordConverter::toNimbicValue(psdItem, psdValue).value_or(psdValue);
+    const boost::optional<item_translation::ItemValue> nimbic =
+        item_translation::toNimbic(psdItem, psdValue);
+    if (!nimbic) return;
     const KindInfo *info = kindInfo(kind);
     const std::wstring key = std::wstring(info != nullptr ? info->exportPrefix : L"") +
-                             std::to_wstring(number) + L"_" + *item;
-    storeExport(key, *item, value);
+                             std::to_wstring(number) + L"_" + nimbic->item;
+    storeExport(key, nimbic->item, nimbic->value);
     countUpSpecialSettingNumber(kind, number);
 }
 
@@ -92,12 +92,10 @@ void JobTicketImportSetting::setImportSpecialPagesSettingNimbic(const E_SPECIAL_
                                                                 const std::wstring &lastPage,
                                                                 const wchar_t *nimbicItem,
                                                                 const wchar_t *nimbicValue) {
-    if (nimbicItem == nullptr || nimbicValue == nullptr) return;
-    const boost::optional<std::wstring> item = KeywordConverter::toPsdItemname(nimbicItem);
-    if (!item) return;
-    const std::wstring value =
-        KeywordConverter::toPsdValue(nimbicItem, nimbicValue).value_or(nimbicValue);
-    setImportSpecialPagesSetting(kind, firstPage, lastPage, item->c_str(), value.c_str());
+    const boost::optional<item_translation::ItemValue> psd =
+        item_translation::toPsd(nimbicItem, nimbicValue);
+    if (!psd) return;
+    setImportSpecialPagesSetting(kind, firstPage, lastPage, psd->item.c_str(), psd->value.c_str());
 }
 
 void JobTicketImportSetting::setImportSpecialPagesSetting(const E_SPECIAL_PAGES_TYPE &kind,
@@ -159,9 +157,7 @@ bool JobTicketImportSetting::getImportSpecialPagesSetting(E_SPECIAL_PAGES_TYPE k
         length = 0;
         return true;
     }
-    const int capacity = length;
-    length = static_cast<int>(text.size() + 1);
-    if (buffer != nullptr && capacity >= length) wcscpy_s(buffer, capacity, text.c_str());
+    caller_buffer::copyVariableText(text, buffer, length);
     return true;
 }
 

@@ -3,9 +3,10 @@
 #include "KeywordConverter.h"
 #include "OSDepend_import.h"
 
-#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
@@ -20,24 +21,19 @@ const char kDigitsMark = ':';
 // are far shorter.
 const std::string::size_type kMaxEntryLength = 254;
 
-// The integer at the start of text (after white space, with a sign), or
-// false when there is none or it does not fit an int.
+// The integer at the start of text as the C library's reader takes it (white
+// space, a sign, decimal digits), or false when there is none or it does not
+// fit an int. The caller's errno is kept.
 bool leadingInt(const std::string &text, int &value) {
-    std::string::size_type at = 0;
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-    if (at == text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return false;
-    long long magnitude = 0;
-    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
-        magnitude = magnitude * 10 + (text[at] - '0');
-        if (magnitude > static_cast<long long>(INT_MAX) + 1) return false;
-    }
-    const long long signedValue = negative ? -magnitude : magnitude;
-    if (signedValue > INT_MAX || signedValue < INT_MIN) return false;
-    value = static_cast<int>(signedValue);
-    return true;
+    const char *const start = text.c_str();
+    char *end = nullptr;
+    const int savedErrno = errno;
+    errno = 0;
+    const long read = std::strtol(start, &end, 10);
+    const bool fits = end != start && errno != ERANGE && read >= INT_MIN && read <= INT_MAX;
+    errno = savedErrno;
+    if (fits) value = static_cast<int>(read);
+    return fits;
 }
 
 } // namespace

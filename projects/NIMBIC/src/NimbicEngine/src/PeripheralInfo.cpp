@@ -54,7 +54,11 @@ template <class T> bool PeripheralInfo::getStatus(const std::wstring &key, T &va
 }
 
 template <class T> void PeripheralInfo::setOptionInfo(const std::wstring &key, const T &value) {
-    m_options[key] = value;
+    // A later value of a key replaces the earlier one. Built in place rather
+    // than assigned: the variant's assignment through a temporary trips
+    // GCC's maybe-uninitialized warning at -O3.
+    m_options.erase(key);
+    m_options.emplace(key, value);
 }
 
 template void PeripheralInfo::setFromJsonStrEachtype<std::wstring>(const std::wstring &);
