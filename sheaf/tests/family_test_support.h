@@ -22,6 +22,13 @@ struct NamesDeleter {
 };
 using Names = std::unique_ptr<char *, NamesDeleter>;
 
+// The object a creating function makes, given its out argument.
+template <typename Make> Obj made(Make make) {
+    sheaf_int_object_s *o = nullptr;
+    EXPECT_EQ(make(&o), 0);
+    return Obj(o);
+}
+
 // A value to set through the public shortcuts.
 struct Val {
     enum Kind { Int, Real, Text, NoText, Texts } kind;

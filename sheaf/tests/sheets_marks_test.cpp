@@ -14,50 +14,41 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 Obj insertSheet() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newInsertSheet(&o, SHEAF_POSITION_HEADER, nullptr, nullptr), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) {
+        return newInsertSheet(o, SHEAF_POSITION_HEADER, nullptr, nullptr);
+    });
 }
 Obj separatorSheet() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newSeparatorSheet(&o, SHEAF_SEPARATOR_SHEET_TRAILER, nullptr), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) {
+        return newSeparatorSheet(o, SHEAF_SEPARATOR_SHEET_TRAILER, nullptr);
+    });
 }
 Obj bannerSheet() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newBannerSheet(&o, SHEAF_BANNER_SHEET_HEADER), 0);
-    return Obj(o);
+    return made(
+        [](sheaf_int_object_s **o) { return newBannerSheet(o, SHEAF_BANNER_SHEET_HEADER); });
 }
 Obj mark() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newMark(&o, "Page", 0, 1.0, 2.0), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newMark(o, "Page", 0, 1.0, 2.0); });
 }
 Obj registerMark() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newRegisterMark(&o, SHEAF_REGISTER_MARK_NAME_REGISTER_MARK), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) {
+        return newRegisterMark(o, SHEAF_REGISTER_MARK_NAME_REGISTER_MARK);
+    });
 }
 Obj trimBleedMark() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newTrimBleedMark(&o, SHEAF_TRIM_BLEED_MARK_NAME_TRIM_MARK), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) {
+        return newTrimBleedMark(o, SHEAF_TRIM_BLEED_MARK_NAME_TRIM_MARK);
+    });
 }
 Obj proofPrint() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newProofPrint(&o, 1), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newProofPrint(o, 1); });
 }
 
 Obj media(const char *name = "Plain") {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newMedia(&o, name), 0);
-    return Obj(o);
+    return made([=](sheaf_int_object_s **o) { return newMedia(o, name); });
 }
 Obj folding() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newFolding(&o, "F4-1"), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newFolding(o, "F4-1"); });
 }
 
 const std::vector<NamedFactory> kFactories = {
