@@ -29,6 +29,10 @@ class ReadScope {
     ReadScope &operator=(const ReadScope &) = delete;
 };
 
+/* The first ResourceAudit of the first AuditPool of the JDF node holding
+ * resource whose first MediaLink child refers to id; NULL when none. */
+DOMElement *findResourceAuditOf(DOMElement *resource, const char *id);
+
 /* The range a page text names: the numbers before and after its first "~",
  * or the one number twice; a malformed number reads as 0. */
 void pageTextRange(const char *text, long *lower, long *upper);
