@@ -37,7 +37,8 @@ std::vector<int> intValues(sheaf_int_object_s *obj, const char *name) {
 
 std::vector<std::string> stringValues(sheaf_int_object_s *obj, const char *name) {
     std::vector<std::string> out;
-    for (void *p : Attr(obj, name).pointers())
+    Attr a(obj, name); /* owns the texts while they are copied */
+    for (void *p : a.pointers())
         out.emplace_back(static_cast<const char *>(p));
     return out;
 }
