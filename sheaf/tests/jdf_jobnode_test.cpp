@@ -835,4 +835,105 @@ TEST(Retain, DispositionByActionAndFormat) {
     EXPECT_EQ(attr(find(w.root(), "ResourcePool/DigitalPrintingParams"), "Status"), "Unavailable");
 }
 
+/* ---- A whole ticket ----------------------------------------------------- */
+
+/* A made object, checked. */
+template <typename Make> sheaf_int_object_s *made(Make make) {
+    sheaf_int_object_s *o = nullptr;
+    EXPECT_EQ(make(&o), 0);
+    return o;
+}
+
+void setOne(sheaf_int_object_s *job, const char *name, sheaf_int_object_s *value) {
+    EXPECT_EQ(setObjectAttribute(job, name, value), 0) << name;
+}
+
+/*
+ * A ticket holding every job-node, audit and device value, and a media that
+ * only the audit pool names.
+ */
+void fillEverything(sheaf_int_object_s *ticket) {
+    sheaf_int_object_s *job = getJob(ticket);
+    EXPECT_EQ(setStringAttribute(ticket, "jt-version", "3.1"), 0);
+    EXPECT_EQ(setStringAttribute(ticket, "jt-project-id", "sheaf-tests"), 0);
+    EXPECT_EQ(setStringAttribute(ticket, "jt-project-version", "1.0"), 0);
+    EXPECT_EQ(setStringAttribute(ticket, "jt-comment", "template"), 0);
+
+    sheaf_int_object_s *media = made([](sheaf_int_object_s **o) { return newMedia(o, "Plain"); });
+    EXPECT_EQ(setDoubleAttribute(media, "media-weight", 80), 0);
+    EXPECT_EQ(setDoubleAttribute(media, "media-amount-used", 12), 0);
+    setOne(job, "job-audit-medias", media);
+
+    EXPECT_EQ(setStringAttribute(job, "job-comment", "whole ticket"), 0);
+    EXPECT_EQ(setStringAttribute(job, "job-processing-information", "rush"), 0);
+    EXPECT_EQ(setIntegerAttribute(job, "job-hold", 1), 0);
+    EXPECT_EQ(setIntegerAttribute(job, "job-hold-action", 2), 0);
+    EXPECT_EQ(setStringAttribute(job, "job-name", "Everything"), 0);
+    EXPECT_EQ(setIntegerAttribute(job, "job-priority", 60), 0);
+    EXPECT_EQ(setStringAttribute(job, "job-authentication-login-name", "alice"), 0);
+    EXPECT_EQ(setStringAttribute(job, "job-authentication-password", "pw"), 0);
+    EXPECT_EQ(setStringAttribute(job, "job-created-by", "alice"), 0);
+    EXPECT_EQ(setDateTimeAttribute(job, "job-create-date-time", dateTime("2026-12-21T09:00:00+01:00")), 0);
+    EXPECT_EQ(setStringAttribute(job, "job-destination-controller-name", "ctl"), 0);
+    EXPECT_EQ(setStringAttribute(job, "job-destination-connector-file-format", "PDF/1.4"), 0);
+    EXPECT_EQ(setStringAttribute(job, "job-form-definition", "F1"), 0);
+    EXPECT_EQ(setIntegerAttribute(job, "job-use-default-font", 1), 0);
+    EXPECT_EQ(setIntegerAttribute(job, "job-max-pages-per-record", 2), 0);
+    EXPECT_EQ(setIntegerAttribute(job, "job-number-records", 3), 0);
+    EXPECT_EQ(setIntegerAttribute(job, "job-ink-usages-units", 2), 0);
+
+    sheaf_int_object_s *contact = made(newContactInfo);
+    EXPECT_EQ(setStringAttribute(contact, "contact-info-company", "Acme"), 0);
+    setOne(job, "job-contact-info", contact);
+    char event[] = "velacrest:JobDone", address[] = "a@example.org";
+    char *events[] = {event, nullptr}, *sendTo[] = {address, nullptr};
+    setOne(job, "job-notifications",
+           made([&](sheaf_int_object_s **o) { return newNotification(o, sendTo, events, 1); }));
+    sheaf_int_object_s *counter = made(newUsageCounter);
+    EXPECT_EQ(setStringAttribute(counter, "usage-counter-id", "c"), 0);
+    EXPECT_EQ(setDoubleAttribute(counter, "usage-counter-actual-amount", 4), 0);
+    setOne(job, "job-usage-counters", counter);
+    sheaf_int_object_s *ink = made([](sheaf_int_object_s **o) { return newInkUsage(o, 1); });
+    EXPECT_EQ(setDoubleAttribute(ink, "ink-usage-amount", 1.25), 0);
+    setOne(job, "job-ink-usages", ink);
+    setOne(job, "job-named-features", made([](sheaf_int_object_s **o) { return newNamedFeature(o, "Duplex", "On"); }));
+    setOne(job, "job-process-runs", made([](sheaf_int_object_s **o) {
+               return newProcessRun(o, dateTime("2026-12-21T10:00:00Z"), 2, nullptr, nullptr);
+           }));
+    setOne(job, "job-phase-times", made([](sheaf_int_object_s **o) {
+               return newPhaseTime(o, 1, "marker", dateTime("2026-12-21T10:00:00Z"), dateTime("2026-12-21T10:01:00Z"));
+           }));
+    setOne(job, "job-notification-audits", made([](sheaf_int_object_s **o) {
+               return newNotificationAudit(o, 4, dateTime("2026-12-21T10:02:00Z"));
+           }));
+    sheaf_int_modified_s *change = nullptr;
+    EXPECT_EQ(newModified(&change, dateTime("2026-12-21T11:00:00Z"), "bob"), 0);
+    setModifiedType(change, 3);
+    int copies = 2;
+    sheaf_int_attr_s *changed = nullptr;
+    newAttribute(&changed, "job-copies", VT_INTEGER, &copies);
+    setModifiedAttribute(change, changed);
+    sheaf_int_modified_s *records[] = {change, nullptr};
+    EXPECT_EQ(setModificationsAttribute(job, "job-modifications", records), 0);
+}
+
+TEST(WholeTicket, WrittenReadAndWrittenAgainIntoTheSameDocument) {
+    sheaf_int_object_s *document = nullptr, *job = nullptr, *ticket = nullptr;
+    ASSERT_EQ(newDocument(&document, nullptr), 0);
+    ASSERT_EQ(newJob(&job, document), 0);
+    ASSERT_EQ(newJobTicketInfoFromJob(&ticket, job), 0);
+    fillEverything(ticket);
+    Written first(ticket);
+    destroy(ticket);
+
+    sheaf_int_object_s *back = nullptr;
+    ASSERT_EQ(newJobTicketInfoFromString(&back, first.text.c_str()).code, 0);
+    Written second(back);
+    EXPECT_EQ(canonical(second.root()), canonical(first.root()));
+    EXPECT_NE(find(first.root(), "AuditPool/Modified"), nullptr);
+    EXPECT_NE(find(first.root(), "velacrest:Authentication"), nullptr);
+    EXPECT_NE(find(first.root(), "ResourcePool/Media"), nullptr);
+    destroy(back);
+}
+
 } // namespace
