@@ -55,6 +55,10 @@ std::string decodedText(const char *text);
 sheaf_int_date_time_s *parseDateTime(const char *text);
 /* The whole text as a decimal int; false for anything else. */
 bool decimalInt(const char *text, int *out);
+/* Set a freshly built list attribute on holder and free the attribute; when
+ * the holder refuses it, the objects or value records it holds are freed
+ * too. The status of the set. */
+int setBuiltList(sheaf_int_object_s *holder, sheaf_int_attr_s *list);
 /* Append an object to an object-list attribute of holder (fetch, add,
  * set); the holder takes it over on 0, else it stays the caller's. */
 int appendObject(sheaf_int_object_s *holder, const char *name, sheaf_int_object_s *object);

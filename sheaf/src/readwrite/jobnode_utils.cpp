@@ -137,6 +137,18 @@ bool decimalInt(const char *text, int *out) {
     return true;
 }
 
+int setBuiltList(sheaf_int_object_s *holder, sheaf_int_attr_s *list) {
+    int status = set(holder, list);
+    if (status != SHEAF_OK) {
+        /* the holder did not take the values over */
+        resetIterator(list);
+        while (hasNextValue(list))
+            freeValue(nextValue(list), getValueType(list));
+    }
+    destroyAttribute(list);
+    return status;
+}
+
 int appendObject(sheaf_int_object_s *holder, const char *name, sheaf_int_object_s *object) {
     sheaf_int_attr_s *list = get(holder, name);
     int status = SHEAF_OK;

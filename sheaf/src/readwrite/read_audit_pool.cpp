@@ -320,14 +320,7 @@ SHEAF_API int readPhaseTimeElements(DOMElement *pool, sheaf_int_object_s *job) {
     for (DOMElement *element : childElements(pool, "PhaseTime"))
         if (sheaf_int_object_s *phase = readPhaseTime(element))
             if (addValue(phases, phase) != SHEAF_OK) destroy(phase);
-    status = set(job, phases);
-    if (status != SHEAF_OK) {
-        resetIterator(phases);
-        while (hasNextValue(phases))
-            destroy(static_cast<sheaf_int_object_s *>(nextValue(phases)));
-    }
-    destroyAttribute(phases);
-    return status;
+    return setBuiltList(job, phases);
 }
 
 /* readProcessRunElement() - a process run from its times, duration and end status. */

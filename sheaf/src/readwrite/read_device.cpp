@@ -115,12 +115,7 @@ SHEAF_API int readRecordInfoElement(DOMElement *element, sheaf_int_object_s *tic
             if (newRangeFromString(&range, text.c_str()) == SHEAF_OK && addValue(ranges, range) != SHEAF_OK)
                 destroyRange(range);
         }
-        if (set(job, ranges) != SHEAF_OK) {
-            resetIterator(ranges);
-            while (hasNextValue(ranges))
-                destroyRange(static_cast<sheaf_int_range_s *>(nextValue(ranges)));
-        }
-        destroyAttribute(ranges);
+        setBuiltList(job, ranges);
     }
     for (char **p = pages; p && *p; ++p)
         std::free(*p);

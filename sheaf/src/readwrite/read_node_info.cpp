@@ -134,13 +134,10 @@ SHEAF_API int readCustomerInfoElement(DOMElement *element, sheaf_int_object_s *t
         else if (name == "Contact")
             readContactElement(child, job);
     }
-    if (getNumValues(notifications) > 0 && set(job, notifications) != SHEAF_OK) {
-        /* the job did not take the notifications over */
-        resetIterator(notifications);
-        while (hasNextValue(notifications))
-            destroy(static_cast<sheaf_int_object_s *>(nextValue(notifications)));
-    }
-    destroyAttribute(notifications);
+    if (getNumValues(notifications) > 0)
+        setBuiltList(job, notifications);
+    else
+        destroyAttribute(notifications);
     sheaf_trace("<< Leaving getCustomerInfoElement \n");
     return SHEAF_OK;
 }

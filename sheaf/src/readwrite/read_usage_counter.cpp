@@ -164,12 +164,7 @@ SHEAF_API void readInkUsages(DOMElement *ink, sheaf_int_object_s *job) {
         setDoubleAttribute(usage, "ink-usage-amount", used);
         if (addValue(usages, usage) != SHEAF_OK) destroy(usage);
     }
-    if (set(job, usages) != SHEAF_OK) {
-        resetIterator(usages);
-        while (hasNextValue(usages))
-            destroy(static_cast<sheaf_int_object_s *>(nextValue(usages)));
-    }
-    destroyAttribute(usages);
+    setBuiltList(job, usages);
 }
 
 } // extern "C"
