@@ -210,12 +210,10 @@ SHEAF_API int readContactElement(DOMElement *contact, sheaf_int_object_s *job) {
     ElementAttr types(contact, "ContactTypes");
     sheaf_int_attr_s *typeList = nullptr;
     if (types.value() && newAttribute(&typeList, "contact-info-types", VT_INTEGER_LIST, nullptr) == SHEAF_OK) {
-        for (const std::string &token : splitTokens(types.value(), ", ")) {
-            int type = fromStrGetContactInfoType(token.c_str());
-            addValue(typeList, &type);
-        }
-        set(info, typeList);
-        destroyAttribute(typeList);
+        /* a type without keyword is not set; as a 0 cell it would hide the types after it */
+        for (const std::string &token : splitTokens(types.value(), ", "))
+            if (int type = fromStrGetContactInfoType(token.c_str())) addValue(typeList, &type);
+        setBuiltList(info, typeList);
     }
     for (DOMElement *company : childElements(contact, "Company")) {
         ElementAttr name(company, "OrganizationName");
