@@ -334,6 +334,23 @@ TEST(CustomerInfo, ContactAndNotificationsRoundTrip) {
         expectSameAttribute(t.job, back.job, name);
 }
 
+TEST(CustomerInfo, ContactWithTypesOnlyAndUnknownTypesSkipped) {
+    Ticket t;
+    sheaf_int_object_s *contact = nullptr;
+    ASSERT_EQ(newContactInfo(&contact), 0);
+    setInts(contact, "contact-info-types", {1});
+    ASSERT_EQ(setObjectAttribute(t.job, "job-contact-info", contact), 0);
+    Written w(t.ticket);
+    DOMElement *element = find(w.root(), "ResourcePool/CustomerInfo/Contact");
+    EXPECT_EQ(attr(element, "ContactTypes"), "Customer");
+    EXPECT_EQ(find(element, "Company"), nullptr);
+
+    ParsedDoc doc("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Contact ContactTypes=\"Partner, Customer\"/>");
+    Ticket back;
+    EXPECT_EQ(readContactElement(doc.doc()->getDocumentElement(), back.job), 0);
+    expectSameAttribute(t.job, back.job, "job-contact-info");
+}
+
 TEST(CustomerInfo, UnknownChannelTypeAddsNoLocatorAfterAKnownOne) {
     ParsedDoc doc("<?xml version=\"1.0\" encoding=\"UTF-8\"?><CustomerInfo>"
                   "<CustomerMessage MessageEvents=\"e\"><ComChannel ChannelType=\"Email\" Locator=\"mailto:a@x\"/>"
@@ -775,6 +792,12 @@ TEST(Device, ControllerConnectorAndRoundTrip) {
                              "job-destination-product-oid"})
         expectSameAttribute(t.job, back.job, name);
     EXPECT_EQ(stringOf(back.job, "job-destination-connector-file-format"), "application/pdf");
+
+    Ticket unlisted;
+    ASSERT_EQ(setStringAttribute(unlisted.job, "job-destination-connector-file-format", "text/x-own"), 0);
+    Written u(unlisted.ticket);
+    EXPECT_EQ(attr(find(u.root(), "ResourcePool/Device/velacrest:ConnectorInfo"), "PrintFileFormat"), "text/x-own");
+    EXPECT_EQ(find(u.root(), "ResourcePool/Device/velacrest:ControllerInfo"), nullptr);
 }
 
 TEST(Records, WrittenOnlyWithMaximumAndNumberAndReadBack) {
