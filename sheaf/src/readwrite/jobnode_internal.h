@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace sheaf::rw {
+/* The job node's own helpers; a namespace of their own keeps them apart
+ * from the helpers of the other families of the writer and reader. */
+namespace sheaf::rw::jobnode {
 
 /* Date-time and time-period texts of the value records. */
 std::string dateTimeText(const sheaf_int_date_time_s *dt);
@@ -63,6 +65,6 @@ int setBuiltList(sheaf_int_object_s *holder, sheaf_int_attr_s *list);
  * set); the holder takes it over on 0, else it stays the caller's. */
 int appendObject(sheaf_int_object_s *holder, const char *name, sheaf_int_object_s *object);
 
-} // namespace sheaf::rw
+} // namespace sheaf::rw::jobnode
 
 #endif /* SHEAF_JOBNODE_INTERNAL_H */

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace sheaf::rw {
+namespace sheaf::rw::jobnode {
 
 std::string dateTimeText(const sheaf_int_date_time_s *dt) {
     char buffer[SHEAF_DATE_TIME_TEXT_SIZE * 2] = "";
@@ -159,4 +159,4 @@ int appendObject(sheaf_int_object_s *holder, const char *name, sheaf_int_object_
     return status;
 }
 
-} // namespace sheaf::rw
+} // namespace sheaf::rw::jobnode

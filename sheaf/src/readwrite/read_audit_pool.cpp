@@ -18,6 +18,7 @@ extern "C" SHEAF_API int createMediaObject(sheaf_int_object_s **,
                                            XERCES_CPP_NAMESPACE::DOMElement *) __attribute__((weak));
 
 using namespace sheaf::rw;
+using namespace sheaf::rw::jobnode;
 
 namespace {
 

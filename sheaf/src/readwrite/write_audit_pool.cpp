@@ -18,6 +18,7 @@ extern "C" SHEAF_API int writeMedia(jdf_template_info_s *, sheaf_int_object_s *,
                                     const char *, const char *) __attribute__((weak));
 
 using namespace sheaf::rw;
+using namespace sheaf::rw::jobnode;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "jobnode_neighbours.h"
 
 using namespace sheaf::rw;
+using namespace sheaf::rw::jobnode;
 
 namespace {
 

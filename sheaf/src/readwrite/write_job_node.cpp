@@ -12,6 +12,7 @@
 #include <cstring>
 
 using namespace sheaf::rw;
+using namespace sheaf::rw::jobnode;
 
 namespace {
 

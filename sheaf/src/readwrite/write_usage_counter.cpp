@@ -6,6 +6,7 @@
 #include "jobnode_internal.h"
 
 using namespace sheaf::rw;
+using namespace sheaf::rw::jobnode;
 
 namespace {
 
