@@ -838,6 +838,34 @@ TEST(Records, WrittenOnlyWithMaximumAndNumberAndReadBack) {
         expectSameAttribute(t.job, back.job, name);
 }
 
+TEST(Readers, IncompleteResourcesSetNothing) {
+    ParsedDoc doc("<?xml version=\"1.0\" encoding=\"UTF-8\"?><JDF><ResourcePool>"
+                  "<PDLResourceAlias ID=\"PRA0\" ResourceType=\"FormDefinition\"/>"
+                  "<PDLResourceAlias ID=\"PRA1\" ResourceType=\"Overlay\" SourceName=\"O\"/>"
+                  "<FontPolicy ID=\"FP0\" UseDefaultFont=\"yes\"/>"
+                  "<Ink ID=\"I0\" Unit=\"bucket\"/></ResourcePool>"
+                  "<ResourceLinkPool><InkLink Usage=\"Input\" rRef=\"I0\"><AmountPool>"
+                  "<PartAmount ActualAmount=\"1\"/><PartAmount ActualAmount=\"x\"><Part Separation=\"Cyan\"/></PartAmount>"
+                  "</AmountPool></InkLink></ResourceLinkPool></JDF>");
+    DOMElement *pool = find(doc.doc()->getDocumentElement(), "ResourcePool");
+    Ticket back;
+    for (DOMElement *alias : children(pool, "PDLResourceAlias")) readPDLResourceAliasResource(alias, back.ticket);
+    readFontPolicyResource(find(pool, "FontPolicy"), back.ticket);
+    readInkResource(find(pool, "Ink"), back.ticket);
+    EXPECT_EQ(stringOf(back.job, "job-form-definition"), kNone);
+    EXPECT_EQ(stringOf(back.job, "job-page-definition"), kNone);
+    EXPECT_EQ(intOf(back.job, "job-use-default-font"), -999);
+    EXPECT_EQ(intOf(back.job, "job-ink-usages-units"), -999);
+    sheaf_int_attr_s *usages = get(back.job, "job-ink-usages");
+    ASSERT_EQ(getNumValues(usages), 1); /* the PartAmount without Part is skipped */
+    auto *usage = static_cast<sheaf_int_object_s *>(nextValue(usages));
+    EXPECT_EQ(intOf(usage, "ink-usage-name"), 2);
+    sheaf_int_attr_s *amount = get(usage, "ink-usage-amount");
+    EXPECT_EQ(hasNextValue(amount), 0); /* not a number: not set */
+    destroyAttribute(amount);
+    destroyAttribute(usages);
+}
+
 TEST(Retain, DispositionByActionAndFormat) {
     Ticket t;
     sheaf_int_object_s *retain = nullptr;
