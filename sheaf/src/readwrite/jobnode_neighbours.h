@@ -1,8 +1,8 @@
 /*
  * jobnode_neighbours.h - the writers of the other families that the
- * job-level resource step and the audit pool call: the level writer of the
+ * job-level resource step calls: the level writer of the
  * layout, collate, jog offset and process pages, the special sheets,
- * screening and interpreting parameters, and the media writer. Not installed.
+ * screening and interpreting parameters. Not installed.
  *
  * They are weak references: a library built without one of those families
  * writes none of its content, and the job node still works.

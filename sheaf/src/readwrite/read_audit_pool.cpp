@@ -13,10 +13,6 @@
 #include <cstring>
 #include <utility>
 
-/* The media reader belongs to the media family; without it no audit media is read. */
-extern "C" SHEAF_API int createMediaObject(sheaf_int_object_s **,
-                                           XERCES_CPP_NAMESPACE::DOMElement *) __attribute__((weak));
-
 using namespace sheaf::rw;
 using namespace sheaf::rw::jobnode;
 
@@ -401,7 +397,7 @@ SHEAF_API void readJobAuditMedias(sheaf_int_object_s *job, DOMElement *audit, id
     for (id_element_s **entry = mediaList; entry && *entry; ++entry) {
         if (!(*entry)->ID || std::strcmp((*entry)->ID, ref.value()) != 0) continue;
         sheaf_int_object_s *media = nullptr;
-        if (createMediaObject) createMediaObject(&media, (*entry)->element);
+        createMediaObject(&media, (*entry)->element);
         if (media && appendObject(job, "job-audit-medias", media) != SHEAF_OK) destroy(media);
         return;
     }

@@ -12,11 +12,6 @@
 
 #include <cstring>
 
-/* The media writer belongs to the media family; without it no audit media is written. */
-extern "C" SHEAF_API int writeMedia(jdf_template_info_s *, sheaf_int_object_s *,
-                                    XERCES_CPP_NAMESPACE::DOMElement **,
-                                    const char *, const char *) __attribute__((weak));
-
 using namespace sheaf::rw;
 using namespace sheaf::rw::jobnode;
 
@@ -319,7 +314,6 @@ SHEAF_API void writeUsageCounterResourceAudit(jdf_template_info_s *context, shea
 /* writeJobAuditMedias() - each audited media whose amount used is set, as a
  * Media resource with its audit and no referring parent. */
 SHEAF_API void writeJobAuditMedias(jdf_template_info_s *context, sheaf_int_object_s *job) {
-    if (!writeMedia) return;
     for (void *p : objects(job, "job-audit-medias")) {
         auto *media = static_cast<sheaf_int_object_s *>(p);
         if (hasValue(media, "media-amount-used")) writeMedia(context, media, nullptr, nullptr, nullptr);
