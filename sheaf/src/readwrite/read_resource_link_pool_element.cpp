@@ -48,6 +48,7 @@ extern "C" {
  */
 SHEAF_API int readResourceLinkPoolElement(DOMElement *linkPool, sheaf_int_object_s *ticket) {
     sheaf_trace(">> Entering readResourceLinkPoolElement \n");
+    ReadScope scope;
     ElementList children;
     getElements(linkPool, children.out());
     read_env_s *env = ticket ? getReadEnv(ticket) : nullptr;

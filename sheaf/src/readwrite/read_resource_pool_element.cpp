@@ -87,6 +87,7 @@ extern "C" {
 SHEAF_API int readResourcePoolElement(DOMElement *pool, sheaf_int_object_s *ticket,
                                       id_element_s ***mediaList) {
     sheaf_trace(">> Entering readResourcePoolElement \n");
+    ReadScope scope;
     if (!pool || !ticket || !mediaList) return SHEAF_OK;
     int status = SHEAF_OK;
     id_element_s **fileList = emptyList<id_element_s>();

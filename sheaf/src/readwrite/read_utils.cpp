@@ -161,11 +161,12 @@ DOMElement *findResourceAuditOf(DOMElement *resource, const char *id) {
     return nullptr;
 }
 
-ReadScope::ReadScope() {
-    if (!currentIndex) currentIndex = new (std::nothrow) ReadIndex;
+ReadScope::ReadScope() : owner_(!currentIndex) {
+    if (owner_) currentIndex = new (std::nothrow) ReadIndex;
 }
 
 ReadScope::~ReadScope() {
+    if (!owner_) return;
     delete currentIndex;
     currentIndex = nullptr;
 }
