@@ -20,8 +20,9 @@ std::string typesOf(sheaf_int_object_s *ticket) {
     return parsed.doc() ? attr(parsed.doc()->getDocumentElement(), "Types") : "";
 }
 
-// The empty ticket, byte for byte: root attributes, Types, the three
-// resources every ticket carries in pool order, and their links.
+// The empty ticket, byte for byte: root attributes, Types, the four
+// resources every ticket carries in pool order, the final product that
+// carries the one copy of a new job, and their links.
 TEST(JdfWriter, EmptyTicketSkeleton) {
     Ticket t;
     EXPECT_EQ(writeText(t.get()), R"(<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>
@@ -32,12 +33,16 @@ TEST(JdfWriter, EmptyTicketSkeleton) {
   <ResourcePool>
     <LayoutPreparationParams Class="Parameter" ID="LPP0" Status="Available"/>
     <InterpretingParams Class="Parameter" ID="IIP0" Status="Available"/>
+    <RenderingParams Class="Parameter" ID="RP0" Status="Available"/>
+    <Component Class="Quantity" ComponentType="FinalProduct" ID="C0" Status="Available"/>
     <DigitalPrintingParams Class="Parameter" ID="DPP0" Status="Available"/>
   </ResourcePool>
 
   <ResourceLinkPool>
     <LayoutPreparationParamsLink CombinedProcessIndex="0" Usage="Input" rRef="LPP0"/>
     <InterpretingParamsLink CombinedProcessIndex="2" Usage="Input" rRef="IIP0"/>
+    <RenderingParamsLink CombinedProcessIndex="3" Usage="Input" rRef="RP0"/>
+    <ComponentLink Amount="1" CombinedProcessIndex="4" Usage="Output" rRef="C0"/>
     <DigitalPrintingParamsLink CombinedProcessIndex="4" Usage="Input" rRef="DPP0"/>
   </ResourceLinkPool>
 
