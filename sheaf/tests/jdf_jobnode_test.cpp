@@ -900,8 +900,9 @@ void setOne(sheaf_int_object_s *job, const char *name, sheaf_int_object_s *value
 }
 
 /*
- * A ticket holding every job-node, audit and device value, and a media that
- * only the audit pool names.
+ * A ticket holding every job-node, audit and device value, a media that
+ * only the audit pool names, the job's media, marks, proof print,
+ * screening, colour planes and calibration.
  */
 void fillEverything(sheaf_int_object_s *ticket) {
     sheaf_int_object_s *job = getJob(ticket);
@@ -914,6 +915,14 @@ void fillEverything(sheaf_int_object_s *ticket) {
     EXPECT_EQ(setDoubleAttribute(media, "media-weight", 80), 0);
     EXPECT_EQ(setDoubleAttribute(media, "media-amount-used", 12), 0);
     setOne(job, "job-audit-medias", media);
+    setOne(job, "job-media", made([](sheaf_int_object_s **o) { return newMedia(o, "Glossy"); }));
+    setOne(job, "job-register-marks", made([](sheaf_int_object_s **o) { return newRegisterMark(o, 1); }));
+    setOne(job, "job-trim-bleed-marks", made([](sheaf_int_object_s **o) { return newTrimBleedMark(o, 1); }));
+    setOne(job, "job-proof-print", made([](sheaf_int_object_s **o) { return newProofPrint(o, 1); }));
+    setOne(job, "job-screenings", made([](sheaf_int_object_s **o) { return newScreening(o, "AM", 150); }));
+    setOne(job, "job-color-planes", made([](sheaf_int_object_s **o) { return newColorPlane(o, "Clear"); }));
+    setOne(job, "job-calibration-type",
+           made([](sheaf_int_object_s **o) { return newCalibrationType(o, "cal-1"); }));
 
     EXPECT_EQ(setStringAttribute(job, "job-comment", "whole ticket"), 0);
     EXPECT_EQ(setStringAttribute(job, "job-processing-information", "rush"), 0);
@@ -984,6 +993,7 @@ TEST(WholeTicket, WrittenReadAndWrittenAgainIntoTheSameDocument) {
     EXPECT_NE(find(first.root(), "AuditPool/Modified"), nullptr);
     EXPECT_NE(find(first.root(), "velacrest:Authentication"), nullptr);
     EXPECT_NE(find(first.root(), "ResourcePool/Media"), nullptr);
+    EXPECT_NE(find(first.root(), "ResourcePool/ScreeningParams"), nullptr);
     destroy(back);
 }
 
