@@ -84,12 +84,14 @@ bool valuesEqual(VType t, void *a, void *b) {
 int multisetEqual(sheaf_int_attr_s *a, sheaf_int_attr_s *b, VType t) {
     std::unique_ptr<bool[]> matched(new (std::nothrow) bool[b->count ? b->count : 1]());
     if (!matched) return 0;
+    int first_open = 0; /* values before it are all matched: lists in the same order stay linear */
     for (int i = 0; i < a->count; ++i) {
         bool found = false;
-        for (int j = 0; j < b->count && !found; ++j) {
+        for (int j = first_open; j < b->count && !found; ++j) {
             if (!matched[j] && valuesEqual(t, slots(a)[i], slots(b)[j])) matched[j] = found = true;
         }
         if (!found) return 0;
+        while (first_open < b->count && matched[first_open]) ++first_open;
     }
     a->iterator = a->count;
     b->iterator = b->count;

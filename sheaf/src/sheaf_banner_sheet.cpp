@@ -14,7 +14,7 @@ const sheaf::Rule kRules[] = {
 };
 
 int checkBannerSheet(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, banner_sheetAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeBannerSheet(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

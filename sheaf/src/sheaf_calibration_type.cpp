@@ -18,7 +18,7 @@ const sheaf::Rule kRules[] = {
 };
 
 int checkCalibrationType(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, calibrationTypeAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeCalibrationType(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

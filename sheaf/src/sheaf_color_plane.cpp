@@ -8,8 +8,6 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_COLOR_PLANE";
 const char kNamePlaceholder[] = "Tarvo High Gloss Clear";
 
@@ -19,15 +17,15 @@ const char kShareText[] =
 const sheaf::Rule kRules[] = {
     sheaf::required("color-plane-name"),
     sheaf::notBlank("color-plane-name"),
-    sheaf::range("color-plane-color-black", 0, 1, Shown::NameReal, kShareText),
-    sheaf::range("color-plane-color-cyan", 0, 1, Shown::NameReal, kShareText),
-    sheaf::range("color-plane-color-magenta", 0, 1, Shown::NameReal, kShareText),
-    sheaf::range("color-plane-color-yellow", 0, 1, Shown::NameReal, kShareText),
-    sheaf::range("color-plane-curve-end-y", 0, 1, Shown::NameReal, kShareText),
+    sheaf::realRange("color-plane-color-black", kShareText, 0, 1),
+    sheaf::realRange("color-plane-color-cyan", kShareText, 0, 1),
+    sheaf::realRange("color-plane-color-magenta", kShareText, 0, 1),
+    sheaf::realRange("color-plane-color-yellow", kShareText, 0, 1),
+    sheaf::realRange("color-plane-curve-end-y", kShareText, 0, 1),
 };
 
 int checkColorPlane(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, colorPlaneAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeColorPlane(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

@@ -17,7 +17,7 @@ const char kFormat[] = "container-format";
 const char kFormatPlaceholder[] = "application/zip";
 
 const sheaf::Rule kRules[] = {
-    sheaf::noSpace(kFormat),
+    sheaf::noSpaceChar(kFormat),
 };
 
 /* A format given as a value must be a text; giving none unsets it. */
@@ -39,7 +39,7 @@ int checkFormatGiven(const char *name, const sheaf_int_attr_s *attr) {
 int checkContainer(void *, const char *name, sheaf_int_attr_s *attr) {
     int status = checkFormatGiven(name, attr);
     if (status != SHEAF_OK) return status;
-    return sheaf::runRules(kRules, containerAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeContainer(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

@@ -7,21 +7,18 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_INK_USAGE";
 const int kNamePlaceholder = 1;
 
 /* The set leaves the caller's attribute as given, so these read the raw
  * value against the rows' not-set values. */
 const sheaf::Rule kRules[] = {
-    sheaf::range("ink-usage-amount", 0, sheaf::kNoLimit, Shown::NameInt,
-                 sheaf::kNotNegativeWholeText),
+    sheaf::wholeAtLeast("ink-usage-amount", sheaf::kNotNegativeWholeText, 0),
     sheaf::required("ink-usage-name"),
 };
 
 int checkInkUsage(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, inkUsageAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeInkUsage(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

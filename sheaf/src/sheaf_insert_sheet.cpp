@@ -10,8 +10,6 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_INSERT_SHEET";
 const char kPages[] = "insert-sheet-pages";
 const char kSheets[] = "insert-sheet-sheets";
@@ -33,9 +31,9 @@ const char kInvalidRangeText[] = "Invalid range (%i, %i) set for %s.\n \t\t\t\t\
                                  "number.";
 
 const sheaf::Rule kRules[] = {
-    sheaf::range(
-        "insert-sheet-copies", 1, sheaf::kNoLimit, Shown::NameInt,
-        "Attempted to set %s to %i, must be \t\t\t\t\t\t\tgreater than 0, or -1 for not set.\n"),
+    sheaf::intAbove(
+        "insert-sheet-copies",
+        "Attempted to set %s to %i, must be \t\t\t\t\t\t\tgreater than 0, or -1 for not set.\n", 0),
 };
 
 /* The ranges of an attribute that carries any (a VT_RANGE attribute or
@@ -66,8 +64,8 @@ int checkRanges(const sheaf_insert_sheet_s *d, const char *name, const sheaf_int
         auto *r = static_cast<const sheaf_int_range_s *>(sheaf::pointerAt(attr, i));
         if (!r) break;
         if (pointsPastTheEnd(r)) {
-            sheaf_trace(kInvalidRangeText, sheaf::traceInt(static_cast<double>(r->lower)),
-                        sheaf::traceInt(static_cast<double>(r->upper)), name);
+            sheaf_trace(kInvalidRangeText, sheaf::wholeNumber(static_cast<double>(r->lower)),
+                        sheaf::wholeNumber(static_cast<double>(r->upper)), name);
             return SHEAF_ERR_INVALID;
         }
     }
@@ -75,7 +73,7 @@ int checkRanges(const sheaf_insert_sheet_s *d, const char *name, const sheaf_int
 }
 
 int checkInsertSheet(void *data, const char *name, sheaf_int_attr_s *attr) {
-    int status = sheaf::runRules(kRules, insertSheetAttrInfo, name, attr);
+    int status = sheaf::runRules(kRules, name, attr);
     if (status != SHEAF_OK) return status;
     return checkRanges(static_cast<const sheaf_insert_sheet_s *>(data), name, attr);
 }

@@ -7,13 +7,12 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_MARK";
 /* Not-set values of the placeholders of a clone. */
 const int kRotationNotSet = -1;
 const double kPlacementNotSet = 999999.0;
-const double kMaxRotation = 359;
+constexpr double kMaxRotation = 359;
+constexpr double kMaxPercent = 100;
 
 const char kImageSizeText[] = "Attempted to set %s to %d, must be greater than or equal to 1.\n";
 
@@ -21,21 +20,22 @@ const sheaf::Rule kRules[] = {
     sheaf::required("mark-text-format"),
     sheaf::notBlank("mark-placement-units"),
     sheaf::notBlank("mark-text-font"),
-    sheaf::noSpace("mark-text-font"),
+    sheaf::noSpaceChar("mark-text-font"),
     sheaf::notBlank("mark-text-font-style"),
-    sheaf::noSpace("mark-text-font-style"),
+    sheaf::noSpaceChar("mark-text-font-style"),
     sheaf::onOff("mark-tab"),
-    sheaf::range("mark-text-font-size", 1, sheaf::kNoLimit, Shown::NameReal,
-                 "Attempted to set %s to %e, must be greater than or equal to 1.\n"),
-    sheaf::range("mark-image-height", 0, sheaf::kNoLimit, Shown::NameInt, kImageSizeText),
-    sheaf::range("mark-image-width", 0, sheaf::kNoLimit, Shown::NameInt, kImageSizeText),
-    sheaf::range("mark-text-font-transparency", 0, 100, Shown::NameInt, sheaf::kPercentText),
-    sheaf::range("mark-rotation", 0, kMaxRotation, Shown::NameInt,
-                 "Attempted to set %s to %i, must be a value between 0 and 359.\n"),
+    sheaf::realRange("mark-text-font-size",
+                     "Attempted to set %s to %e, must be greater than or equal to 1.\n", 1),
+    sheaf::intRange("mark-image-height", kImageSizeText, 0),
+    sheaf::intRange("mark-image-width", kImageSizeText, 0),
+    sheaf::intRange("mark-text-font-transparency", sheaf::kPercentText, 0, kMaxPercent),
+    sheaf::intRange("mark-rotation",
+                    "Attempted to set %s to %i, must be a value between 0 and 359.\n", 0,
+                    kMaxRotation),
 };
 
 int checkMark(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, markAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeMark(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

@@ -7,8 +7,6 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_NAMED_FEATURE";
 const char kName[] = "named-feature-name";
 const char kValues[] = "named-feature-values";
@@ -18,14 +16,14 @@ const char kValuePlaceholder[] = "value";
 const char kNameText[] = "Attempted to set %s to %s. Spaces or empty strings are not allowed.\n";
 
 const sheaf::Rule kRules[] = {
-    sheaf::required(kName, sheaf::kNullText),
-    sheaf::notBlank(kName, kNameText, Shown::NameText),
-    sheaf::noSpace(kName, kNameText),
-    sheaf::required(kValues, sheaf::kNullText),
+    sheaf::requiredWith(kName, sheaf::kNullText),
+    sheaf::notBlankShown(kName, kNameText),
+    sheaf::noSpaceChar(kName, kNameText),
+    sheaf::requiredWith(kValues, sheaf::kNullText),
 };
 
 int checkNamedFeature(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, namedFeatureAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeNamedFeature(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

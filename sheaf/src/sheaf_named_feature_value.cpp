@@ -8,8 +8,6 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_NAMED_FEATURE_VALUE";
 const char kValue[] = "named-feature-value-value";
 const char kValuePlaceholder[] = "value";
@@ -18,13 +16,13 @@ const char kValueText[] =
     "Attempted to set <%s> to <%s>. Spaces or empty strings are not allowed.\n";
 
 const sheaf::Rule kRules[] = {
-    sheaf::required(kValue, sheaf::kNullText),
-    sheaf::notBlank(kValue, kValueText, Shown::NameText),
-    sheaf::noSpace(kValue, kValueText),
+    sheaf::requiredWith(kValue, sheaf::kNullText),
+    sheaf::notBlankShown(kValue, kValueText),
+    sheaf::noSpaceChar(kValue, kValueText),
 };
 
 int checkNamedFeatureValue(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, namedFeatureValueAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeNamedFeatureValue(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

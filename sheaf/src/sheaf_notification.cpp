@@ -21,7 +21,7 @@ const char kNoEvent[] = "velacrest:None";
 const int kDeliveryNotSet = 0;
 
 const sheaf::Rule kRules[] = {
-    sheaf::required(kEvents, "%s must be set.\n"),
+    sheaf::requiredWith(kEvents, "%s must be set.\n"),
 };
 
 /* The checks that only a list of two or more events runs. */
@@ -53,7 +53,7 @@ int checkEventList(const char *name, const sheaf_int_attr_s *attr) {
 }
 
 int checkNotification(void *, const char *name, sheaf_int_attr_s *attr) {
-    int status = sheaf::runRules(kRules, notificationAttrInfo, name, attr);
+    int status = sheaf::runRules(kRules, name, attr);
     if (status != SHEAF_OK) return status;
     return checkEventList(name, attr);
 }

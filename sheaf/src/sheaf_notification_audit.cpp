@@ -17,7 +17,7 @@ const sheaf::Rule kRules[] = {
 };
 
 int checkNotificationAudit(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, notificationAuditAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 /* No time stamp: a clone has one only when its source has. */

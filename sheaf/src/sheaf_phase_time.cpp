@@ -7,17 +7,14 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_PHASE_TIME";
 const char kDeviceId[] = "phase-time-device-id";
 const int kTypePlaceholder = 1;
 const char kDevicePlaceholder[] = "deviceID";
 
 const sheaf::Rule kRules[] = {
-    sheaf::notBlank(kDeviceId,
-                    "Attempted to set %s to %s, spaces or empty string are not allowed.\n",
-                    Shown::NameText),
+    sheaf::notBlankShown(kDeviceId,
+                         "Attempted to set %s to %s, spaces or empty string are not allowed.\n"),
     sheaf::required(kDeviceId),
     sheaf::required("phase-time-start-time"),
     sheaf::required("phase-time-time-stamp"),
@@ -25,7 +22,7 @@ const sheaf::Rule kRules[] = {
 };
 
 int checkPhaseTime(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, phaseTimeAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 /* The start and the time stamp are required, so a fresh object needs

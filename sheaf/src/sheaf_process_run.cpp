@@ -15,7 +15,7 @@ const sheaf::Rule kRules[] = {
 };
 
 int checkProcessRun(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, processRunAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 /* No date-times: a clone has those its source has. */

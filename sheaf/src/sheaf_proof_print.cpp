@@ -7,18 +7,16 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_PROOF_PRINT";
 const int kCopiesPlaceholder = 0;
 
 const sheaf::Rule kRules[] = {
     sheaf::required("proof-print-copies"),
-    sheaf::range("proof-print-copies", 0, sheaf::kNoLimit, Shown::NameInt, sheaf::kPositiveText),
+    sheaf::intRange("proof-print-copies", sheaf::kPositiveText, 0),
 };
 
 int checkProofPrint(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, proofPrintAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeProofPrint(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

@@ -7,22 +7,18 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_REGISTER_MARK";
 
 const sheaf::Rule kRules[] = {
     sheaf::notBlank("register-mark-offset-units"),
     sheaf::onOff("register-mark-off"),
-    sheaf::range("register-mark-offset-x", 0, sheaf::kNoLimit, Shown::NameReal,
-                 sheaf::kNotNegativeRealText),
-    sheaf::range("register-mark-offset-y", 0, sheaf::kNoLimit, Shown::NameReal,
-                 sheaf::kNotNegativeRealText),
+    sheaf::realRange("register-mark-offset-x", sheaf::kNotNegativeRealText, 0),
+    sheaf::realRange("register-mark-offset-y", sheaf::kNotNegativeRealText, 0),
     sheaf::required("register-mark-name"),
 };
 
 int checkRegisterMark(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, registerMarkAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeRegisterMark(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

@@ -7,19 +7,17 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_RETAIN";
-const double kMaxPriority = 100;
+constexpr double kMaxPriority = 100;
 
 const sheaf::Rule kRules[] = {
     sheaf::required("retain-action"),
     sheaf::onOff("retain-print-first"),
-    sheaf::range("retain-priority", -1, kMaxPriority, Shown::NameInt, sheaf::kPercentText),
+    sheaf::intRange("retain-priority", sheaf::kPercentText, -1, kMaxPriority),
 };
 
 int checkRetain(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, retainAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeRetain(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

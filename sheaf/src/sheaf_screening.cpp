@@ -7,18 +7,16 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_SCREENING";
 
 const sheaf::Rule kRules[] = {
     sheaf::onOff("screening-read-only",
                  "Attempted to set %s to %i, must be \t\t\t\t\t\t\ttrue, false, or not_set.\n"),
-    sheaf::range("screening-frequency", 0, sheaf::kNoLimit, Shown::Name, "%s must be set >= 0."),
+    sheaf::realRange("screening-frequency", "%s must be set >= 0.", 0),
 };
 
 int checkScreening(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, scAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeScreening(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

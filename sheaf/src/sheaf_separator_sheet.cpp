@@ -5,21 +5,32 @@
 #include "sheaf_type_helpers.h"
 #include "ssAttrInfo.h"
 
-namespace {
+#include <cstring>
 
-using sheaf::Shown;
+namespace {
 
 const char kType[] = "SHEAF_SEPARATOR_SHEET";
 
 /* The amount refuses 0, its not-set value, too: once given it stays given. */
+const char kAmount[] = "separator-sheet-amount";
+
 const sheaf::Rule kRules[] = {
-    sheaf::rangeAlways("separator-sheet-amount", 1, sheaf::kNoLimit, Shown::NameInt,
-                       "Attempted to set %s to %i, must be greater than 0.\n"),
     sheaf::required("separator-sheet-type"),
 };
 
+/* The amount refuses 0, its not-set value, too: once given it stays given. */
+int checkAmount(const char *name, const sheaf_int_attr_s *attr) {
+    int amount = 0;
+    if (std::strcmp(name, kAmount) != 0 || !sheaf::firstInt(attr, &amount) || amount > 0)
+        return SHEAF_OK;
+    sheaf_trace(sheaf::kPositiveText, name, amount);
+    return SHEAF_ERR_INVALID;
+}
+
 int checkSeparatorSheet(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, ssAttrInfo, name, attr);
+    int status = checkAmount(name, attr);
+    if (status != SHEAF_OK) return status;
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeSeparatorSheet(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

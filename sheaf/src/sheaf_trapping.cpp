@@ -14,7 +14,7 @@ const sheaf::Rule kRules[] = {
 };
 
 int checkTrapping(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, trappingAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeTrapping(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

@@ -7,25 +7,20 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_TRIM_BLEED_MARK";
 
 const sheaf::Rule kRules[] = {
     sheaf::notBlank("trim-bleed-mark-height-units"),
     sheaf::onOff("trim-bleed-mark-off"),
     sheaf::onOff("trim-bleed-mark-print-to-margin-edge"),
-    sheaf::range("trim-bleed-mark-height", 0, sheaf::kNoLimit, Shown::NameReal,
-                 sheaf::kNotNegativeRealText),
-    sheaf::range("trim-bleed-mark-thickness", 0, sheaf::kNoLimit, Shown::NameReal,
-                 sheaf::kNotNegativeRealText),
-    sheaf::range("trim-bleed-mark-width", 0, sheaf::kNoLimit, Shown::NameReal,
-                 sheaf::kNotNegativeRealText),
+    sheaf::realRange("trim-bleed-mark-height", sheaf::kNotNegativeRealText, 0),
+    sheaf::realRange("trim-bleed-mark-thickness", sheaf::kNotNegativeRealText, 0),
+    sheaf::realRange("trim-bleed-mark-width", sheaf::kNotNegativeRealText, 0),
     sheaf::required("trim-bleed-mark-name"),
 };
 
 int checkTrimBleedMark(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, trimBleedMarkAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeTrimBleedMark(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

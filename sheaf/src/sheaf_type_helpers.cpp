@@ -1,76 +1,16 @@
 /*
- * sheaf_type_helpers.cpp - value checks as data, the creating-function
- * builder and clones that copy exactly what their source has set.
+ * sheaf_type_helpers.cpp - the creating-function builder, clones that
+ * copy exactly what their source has set, and sets that keep the caller's
+ * attribute as given.
  */
 #include "sheaf_type_helpers.h"
 
-#include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 namespace sheaf {
 
 namespace {
-
-const char kSpace = ' ';
-
-bool textRefused(Check check, const char *text) {
-    return check == Check::NotBlank ? isBlank(text) : std::strchr(text, kSpace) != nullptr;
-}
-
-/* Traces the rule's text with what it shows; 2. */
-int refuse(const Rule &rule, const char *name, const char *text, double number) {
-    switch (rule.shown) {
-    case Shown::Name:
-        sheaf_trace(rule.text, name);
-        break;
-    case Shown::NameText:
-        sheaf_trace(rule.text, name, text ? text : "");
-        break;
-    case Shown::NameInt:
-        sheaf_trace(rule.text, name, traceInt(number));
-        break;
-    case Shown::NameReal:
-        sheaf_trace(rule.text, name, number);
-        break;
-    }
-    return SHEAF_ERR_INVALID;
-}
-
-/* Values of another kind than the rule reads pass: the set refuses them
- * by their kind. */
-int apply(const Rule &rule, const sheaf_attr_info_s *row, const char *name,
-          const sheaf_int_attr_s *attr) {
-    switch (rule.check) {
-    case Check::Required:
-        return holdsValue(row, attr) ? SHEAF_OK : refuse(rule, name, nullptr, 0);
-    case Check::NotBlank:
-    case Check::NoSpace:
-        if (vtype(attr->value_type) != VType::String) return SHEAF_OK;
-        for (int i = 0; i < attr->count; ++i) {
-            const char *text = static_cast<const char *>(pointerAt(attr, i));
-            if (!text) break; /* the set stores nothing past a missing value */
-            if (textRefused(rule.check, text)) return refuse(rule, name, text, 0);
-        }
-        return SHEAF_OK;
-    case Check::Switch: {
-        int value = 0;
-        if (!firstInt(attr, &value)) return SHEAF_OK;
-        return value >= -1 && value <= 1 ? SHEAF_OK : refuse(rule, name, nullptr, value);
-    }
-    case Check::Range:
-    case Check::RangeAlways: {
-        double value = 0;
-        if (!firstNumber(attr, &value)) return SHEAF_OK;
-        if (rule.check == Check::Range && row->has_not_set && value == row->not_set_default)
-            return SHEAF_OK;
-        /* written so that NaN is outside every range */
-        return value >= rule.lo && value <= rule.hi ? SHEAF_OK : refuse(rule, name, nullptr, value);
-    }
-    }
-    return SHEAF_OK;
-}
 
 /* Sets a row to its not-set value: the default for numbers, no value for
  * the others. */
@@ -103,45 +43,13 @@ int unsetWhereSourceLacks(const sheaf_attr_info_s *table, sheaf_int_object_s *sr
 
 } // namespace
 
-int runRules(const Rule *rules, size_t count, const sheaf_attr_info_s *table, const char *name,
-             const sheaf_int_attr_s *attr) {
-    const sheaf_attr_info_s *row = getAttrInfo(table, name);
-    if (!row || !attr) return SHEAF_OK;
-    for (size_t i = 0; i < count; ++i) {
-        if (std::strcmp(rules[i].attr, name) != 0) continue;
-        int status = apply(rules[i], row, name, attr);
-        if (status != SHEAF_OK) return status;
-    }
-    return SHEAF_OK;
-}
-
-bool holdsValue(const sheaf_attr_info_s *row, const sheaf_int_attr_s *attr) {
-    if (!attr || attr->count < 1) return false;
-    bool rule = row && row->has_not_set;
-    VType t = vtype(attr->value_type);
-    if (isNumeric(t)) {
-        double value = 0;
-        firstNumber(attr, &value);
-        return !(rule && value == row->not_set_default);
-    }
-    const void *first = pointerAt(attr, 0);
-    if (!first) return false;
-    if (t == VType::IntegerList)
-        return !(rule && *static_cast<const int32_t *>(first) == row->not_set_default);
-    return true;
-}
-
-int traceInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 int typeSetAsGiven(const TypeDesc &d, void *data, sheaf_int_attr_s *attr) {
     if (!attr) return SHEAF_ERR_INVALID;
-    if (d.check) {
-        int status = d.check(data, attr->name, attr);
+    if (d.check && getAttrInfo(d.table, attr->name)) {
+        /* a view that shares the values but carries the row's rule */
+        sheaf_int_attr_s view = *attr;
+        genericInitAttr(d.table, attr->name, &view);
+        int status = d.check(data, attr->name, &view);
         if (status != SHEAF_OK) return status;
     }
     resetIterator(attr);

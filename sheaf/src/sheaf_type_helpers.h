@@ -1,16 +1,15 @@
 /*
  * sheaf_type_helpers.h - what the object types share beyond the
- * seven-function pattern: value checks written as rows of data, creating
- * functions that hand back the caller's values when they fail, and clones
- * that copy exactly what the source has set. Not installed.
+ * seven-function pattern and the rule runner of sheaf_type_support.h:
+ * more kinds of rule rows, creating functions that hand back the caller's
+ * values when they fail, and clones that copy exactly what the source has
+ * set. Not installed.
  */
 #ifndef SHEAF_TYPE_HELPERS_H
 #define SHEAF_TYPE_HELPERS_H
 
-#include "sheaf_internal.h"
+#include "sheaf_type_support.h"
 
-#include <cstddef>
-#include <limits>
 #include <memory>
 
 namespace sheaf {
@@ -21,41 +20,9 @@ struct AttrDeleter {
 };
 using AttrPtr = std::unique_ptr<sheaf_int_attr_s, AttrDeleter>;
 
-/* ---- value checks ---- */
+/* ---- value checks (rows of the rule runner of sheaf_type_support.h) ---- */
 
-/* What a check refuses. */
-enum class Check {
-    Required,   /* no value: nothing, a missing value, or a number at its row's not-set default */
-    NotBlank,   /* a text that is empty or only white space */
-    NoSpace,    /* a text holding a space character (other white space passes) */
-    Switch,     /* an int other than 1, 0 and -1 */
-    Range,      /* a number outside [lo, hi] (NaN included); the row's not-set value passes */
-    RangeAlways /* the same, the not-set value included */
-};
-
-/* What the trace line shows after the attribute's name. */
-enum class Shown {
-    Name,     /* nothing more */
-    NameText, /* the text refused */
-    NameInt,  /* the number as a whole number (%i, %d) */
-    NameReal  /* the number as a double (%e, %g) */
-};
-
-/* One value check: the attribute, what is refused, and the trace format,
- * which takes the name and then what shown says. */
-struct Rule {
-    const char *attr;
-    Check check;
-    Shown shown;
-    const char *text;
-    double lo;
-    double hi;
-};
-
-/* Trace texts that several types share. */
-constexpr char kUnsetRequiredText[] = "Attempted to unset required attribute %s.\n";
-constexpr char kBlankText[] =
-    "Attempted to set %s to empty string or a string that contains only spaces.\n";
+/* Trace texts that several of these types share. */
 constexpr char kSpacesText[] = "Attempted to set %s to %s, Spaces are not allowed.\n";
 constexpr char kSwitchText[] = "Attempted to set %s to %i, must be true, false, or not_set.\n";
 constexpr char kNotNegativeRealText[] =
@@ -66,50 +33,28 @@ constexpr char kPositiveText[] = "Attempted to set %s to %i, must be greater tha
 constexpr char kPercentText[] = "Attempted to set %s to %i, must be a value between 0 and 100.\n";
 constexpr char kNullText[] = "Attempted to set %s to invalid value: NULL.\n";
 
-/* No upper (or lower) limit of a range check. */
-constexpr double kNoLimit = std::numeric_limits<double>::infinity();
-
-/* The rows of a type's rule table. */
-constexpr Rule required(const char *attr, const char *text = kUnsetRequiredText) {
-    return {attr, Check::Required, Shown::Name, text, 0, 0};
+/* Rule rows of the kinds these types use beside the common ones. */
+constexpr Rule requiredWith(const char *attr, const char *text) {
+    return {attr, Refuse::Unset, Shown::Name, text, 0, 0};
 }
-constexpr Rule notBlank(const char *attr, const char *text = kBlankText,
-                        Shown shown = Shown::Name) {
-    return {attr, Check::NotBlank, shown, text, 0, 0};
+constexpr Rule notBlankShown(const char *attr, const char *text) {
+    return {attr, Refuse::Blank, Shown::Text, text, 0, 0};
 }
-constexpr Rule noSpace(const char *attr, const char *text = kSpacesText) {
-    return {attr, Check::NoSpace, Shown::NameText, text, 0, 0};
+constexpr Rule noSpaceChar(const char *attr, const char *text = kSpacesText) {
+    return {attr, Refuse::SpaceChar, Shown::Text, text, 0, 0};
 }
+/* A three-state switch: 1, 0, or -1 for not set. */
 constexpr Rule onOff(const char *attr, const char *text = kSwitchText) {
-    return {attr, Check::Switch, Shown::NameInt, text, 0, 0};
+    return {attr, Refuse::Range, Shown::Int, text, -1, 1};
 }
-constexpr Rule range(const char *attr, double lo, double hi, Shown shown, const char *text) {
-    return {attr, Check::Range, shown, text, lo, hi};
+/* A number of either kind that must not be below lo, shown as a whole number. */
+constexpr Rule wholeAtLeast(const char *attr, const char *text, double lo) {
+    return {attr, Refuse::Range, Shown::Whole, text, lo, kNoLimit};
 }
-constexpr Rule rangeAlways(const char *attr, double lo, double hi, Shown shown, const char *text) {
-    return {attr, Check::RangeAlways, shown, text, lo, hi};
-}
-
-/* Runs the rules of an attribute in their order; the first refusal traces
- * its text and gives 2. Texts are checked value by value. */
-int runRules(const Rule *rules, size_t count, const sheaf_attr_info_s *table, const char *name,
-             const sheaf_int_attr_s *attr);
-template <size_t N>
-int runRules(const Rule (&rules)[N], const sheaf_attr_info_s *table, const char *name,
-             const sheaf_int_attr_s *attr) {
-    return runRules(rules, N, table, name, attr);
-}
-
-/* True when the attribute holds a value for the row (its not-set rule
- * applied by the row, not by the attribute's own flags). */
-bool holdsValue(const sheaf_attr_info_s *row, const sheaf_int_attr_s *attr);
-
-/* A number as a trace shows it with "%i": truncated, NaN as 0, and held
- * to the range of an int. */
-int traceInt(double value);
 
 /* set<X>AttrValue of the types whose set leaves the caller's attribute as
- * it is (their checks read the raw value). */
+ * it is: the checks read the value under the row's not-set rule, the
+ * attribute keeps its own. */
 int typeSetAsGiven(const TypeDesc &d, void *data, sheaf_int_attr_s *attr);
 
 /* ---- clone ---- */

@@ -4,6 +4,7 @@
  */
 #include "sheaf_type_support.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -26,6 +27,10 @@ const char *refusedText(const Rule &rule, const sheaf_int_attr_s *attr) {
     for (int i = 0; i < attr->count; ++i) {
         const char *text = static_cast<const char *>(pointerAt(attr, i));
         if (!text) break; /* nothing after a missing value is stored */
+        if (rule.refuse == Refuse::SpaceChar) {
+            if (std::strchr(text, ' ')) return text;
+            continue;
+        }
         if (isBlank(text) || (rule.refuse == Refuse::Spaces && hasBlankChar(text))) return text;
     }
     return nullptr;
@@ -46,7 +51,8 @@ int runRule(const Rule &rule, const char *name, sheaf_int_attr_s *attr) {
         return SHEAF_ERR_INVALID;
     }
     if (!holdsValue(attr)) return SHEAF_OK;
-    if (rule.refuse == Refuse::Blank || rule.refuse == Refuse::Spaces) {
+    if (rule.refuse == Refuse::Blank || rule.refuse == Refuse::Spaces ||
+        rule.refuse == Refuse::SpaceChar) {
         if (vtype(attr->value_type) != VType::String) return SHEAF_OK;
         const char *text = refusedText(rule, attr);
         return text ? refuseText(rule, name, text) : SHEAF_OK;
@@ -59,11 +65,21 @@ int runRule(const Rule &rule, const char *name, sheaf_int_attr_s *attr) {
     }
     double v = 0.0;
     if (!firstNumber(attr, &v) || !refusesNumber(rule, v)) return SHEAF_OK;
-    sheaf_trace(rule.text, name, v);
+    if (rule.shown == Shown::Whole)
+        sheaf_trace(rule.text, name, wholeNumber(v));
+    else
+        sheaf_trace(rule.text, name, v);
     return SHEAF_ERR_INVALID;
 }
 
 } // namespace
+
+int wholeNumber(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
 
 bool holdsValue(sheaf_int_attr_s *attr) {
     if (!attr) return false;

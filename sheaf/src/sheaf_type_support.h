@@ -18,11 +18,12 @@ namespace sheaf {
  * (one at its row's not-set default unsets the attribute instead) and
  * always refuse NaN. */
 enum class Refuse {
-    Unset,   /* no value: nothing, a missing value or the not-set default */
-    Blank,   /* a text that is empty or only white space */
-    Spaces,  /* a text holding a white-space character, or blank */
-    Range,   /* a number outside lo to hi, both included */
-    NotAbove /* a number that is not greater than lo */
+    Unset,    /* no value: nothing, a missing value or the not-set default */
+    Blank,    /* a text that is empty or only white space */
+    Spaces,   /* a text holding a white-space character, or blank */
+    Range,    /* a number outside lo to hi, both included */
+    NotAbove, /* a number that is not greater than lo */
+    SpaceChar /* a text holding the space character itself (other white space passes) */
 };
 
 /* What the trace line shows after the attribute name. */
@@ -30,7 +31,8 @@ enum class Shown {
     Name, /* nothing more */
     Text, /* the text refused */
     Int,  /* the number, as %i */
-    Real  /* the number, as %g or %e */
+    Real, /* the number, as %g or %e */
+    Whole /* a number of either kind as a whole number, as %i (see wholeNumber) */
 };
 
 /* The upper bound of a Range rule that has none. */
@@ -82,6 +84,10 @@ int runRules(const Rule *rules, size_t count, const char *name, sheaf_int_attr_s
 template <size_t N> int runRules(const Rule (&rules)[N], const char *name, sheaf_int_attr_s *attr) {
     return runRules(rules, N, name, attr);
 }
+
+/* A number as a "%i" trace shows it: truncated toward zero, held to the
+ * range of an int, NaN as 0. */
+int wholeNumber(double value);
 
 /* True when an attribute, with its row's not-set rule applied, holds a
  * value: a first value that is present and not the not-set default. */

@@ -7,19 +7,16 @@
 
 namespace {
 
-using sheaf::Shown;
-
 const char kType[] = "SHEAF_USAGE_COUNTER";
 
 /* The set leaves the caller's attribute as given, so this reads the raw
  * value against the row's not-set value. */
 const sheaf::Rule kRules[] = {
-    sheaf::range("usage-counter-actual-amount", 0, sheaf::kNoLimit, Shown::NameInt,
-                 sheaf::kNotNegativeWholeText),
+    sheaf::wholeAtLeast("usage-counter-actual-amount", sheaf::kNotNegativeWholeText, 0),
 };
 
 int checkUsageCounter(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, usageCounterAttrInfo, name, attr);
+    return sheaf::runRules(kRules, name, attr);
 }
 
 int makeUsageCounter(sheaf_int_object_s **fresh, sheaf_int_object_s *) {

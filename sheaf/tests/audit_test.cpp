@@ -17,49 +17,31 @@ char *kSendTo[] = {kAddress, nullptr};
 char *kEvents[] = {kEvent, nullptr};
 
 Obj notification() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newNotification(&o, kSendTo, kEvents, 1), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newNotification(o, kSendTo, kEvents, 1); });
 }
 Obj notificationAudit() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newNotificationAudit(&o, 3, day(1)), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newNotificationAudit(o, 3, day(1)); });
 }
 Obj phaseTime() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newPhaseTime(&o, 1, "dev1", day(1), day(2)), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newPhaseTime(o, 1, "dev1", day(1), day(2)); });
 }
 Obj processRun() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newProcessRun(&o, day(3), 2, day(1), day(4)), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newProcessRun(o, day(3), 2, day(1), day(4)); });
 }
 Obj usageCounter() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newUsageCounter(&o), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newUsageCounter(o); });
 }
 Obj contactInfo() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newContactInfo(&o), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newContactInfo(o); });
 }
 Obj retain() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newRetain(&o, SHEAF_RETAIN_ACTION_DELETE), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newRetain(o, SHEAF_RETAIN_ACTION_DELETE); });
 }
 Obj namedFeature() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newNamedFeature(&o, "Tray", "Upper"), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newNamedFeature(o, "Tray", "Upper"); });
 }
 Obj namedFeatureValue() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newNamedFeatureValue(&o, "Upper"), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newNamedFeatureValue(o, "Upper"); });
 }
 
 const std::vector<NamedFactory> kFactories = {

@@ -14,44 +14,30 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 Obj screening() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newScreeningEmpty(&o), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newScreeningEmpty(o); });
 }
 Obj trapping() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newTrapping(&o, SHEAF_TRAPPING_ON), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newTrapping(o, SHEAF_TRAPPING_ON); });
 }
 Obj colorPlane() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newColorPlane(&o, "Clear"), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newColorPlane(o, "Clear"); });
 }
 Obj calibrationType() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newCalibrationType(&o, "P1"), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newCalibrationType(o, "P1"); });
 }
 Obj ripParams() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newRipParams(&o, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);
-    return Obj(o);
+    return made(
+        [](sheaf_int_object_s **o) { return newRipParams(o, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); });
 }
 Obj inkUsage() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newInkUsage(&o, 1), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newInkUsage(o, 1); });
 }
 Obj container() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newContainer(&o, "application/zip", "doc.zip"), 0);
-    return Obj(o);
+    return made(
+        [](sheaf_int_object_s **o) { return newContainer(o, "application/zip", "doc.zip"); });
 }
 Obj pagination() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newPagination(&o), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newPagination(o); });
 }
 
 const std::vector<NamedFactory> kFactories = {

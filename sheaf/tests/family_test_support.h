@@ -3,6 +3,7 @@
 #ifndef SHEAF_FAMILY_TEST_SUPPORT_H
 #define SHEAF_FAMILY_TEST_SUPPORT_H
 
+#include "set_cases.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -14,20 +15,19 @@
 
 namespace sheaf_test {
 
-struct ObjDeleter {
-    void operator()(sheaf_int_object_s *o) const {
-        if (o) destroy(o);
-    }
-};
-struct AttrDeleter {
-    void operator()(sheaf_int_attr_s *a) const { destroyAttribute(a); }
-};
+using set_cases::Attr;
+using set_cases::Obj;
 struct NamesDeleter {
     void operator()(char **names) const { freeAttributeNames(names); }
 };
-using Obj = std::unique_ptr<sheaf_int_object_s, ObjDeleter>;
-using Attr = std::unique_ptr<sheaf_int_attr_s, AttrDeleter>;
 using Names = std::unique_ptr<char *, NamesDeleter>;
+
+// The object a creating function makes, given its out argument.
+template <typename Make> Obj made(Make make) {
+    sheaf_int_object_s *o = nullptr;
+    EXPECT_EQ(make(&o), 0);
+    return Obj(o);
+}
 
 // A value to set through the public shortcuts.
 struct Val {
@@ -90,8 +90,7 @@ inline std::vector<std::string> checkLines(const TraceCapture &trace) {
 
 // Whether an attribute of the object reads as set.
 inline bool readsSet(sheaf_int_object_s *obj, const char *name) {
-    Attr a(get(obj, name));
-    return hasNextValue(a.get()) == 1;
+    return set_cases::isSet(obj, name);
 }
 
 enum Reads { Unset = 0, Set = 1, Either = 2 };

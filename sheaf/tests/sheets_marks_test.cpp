@@ -14,39 +14,41 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 Obj insertSheet() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newInsertSheet(&o, SHEAF_POSITION_HEADER, nullptr, nullptr), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) {
+        return newInsertSheet(o, SHEAF_POSITION_HEADER, nullptr, nullptr);
+    });
 }
 Obj separatorSheet() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newSeparatorSheet(&o, SHEAF_SEPARATOR_SHEET_TRAILER, nullptr), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) {
+        return newSeparatorSheet(o, SHEAF_SEPARATOR_SHEET_TRAILER, nullptr);
+    });
 }
 Obj bannerSheet() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newBannerSheet(&o, SHEAF_BANNER_SHEET_HEADER), 0);
-    return Obj(o);
+    return made(
+        [](sheaf_int_object_s **o) { return newBannerSheet(o, SHEAF_BANNER_SHEET_HEADER); });
 }
 Obj mark() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newMark(&o, "Page", 0, 1.0, 2.0), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newMark(o, "Page", 0, 1.0, 2.0); });
 }
 Obj registerMark() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newRegisterMark(&o, SHEAF_REGISTER_MARK_NAME_REGISTER_MARK), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) {
+        return newRegisterMark(o, SHEAF_REGISTER_MARK_NAME_REGISTER_MARK);
+    });
 }
 Obj trimBleedMark() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newTrimBleedMark(&o, SHEAF_TRIM_BLEED_MARK_NAME_TRIM_MARK), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) {
+        return newTrimBleedMark(o, SHEAF_TRIM_BLEED_MARK_NAME_TRIM_MARK);
+    });
 }
 Obj proofPrint() {
-    sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newProofPrint(&o, 1), 0);
-    return Obj(o);
+    return made([](sheaf_int_object_s **o) { return newProofPrint(o, 1); });
+}
+
+Obj media(const char *name = "Plain") {
+    return made([=](sheaf_int_object_s **o) { return newMedia(o, name); });
+}
+Obj folding() {
+    return made([](sheaf_int_object_s **o) { return newFolding(o, "F4-1"); });
 }
 
 const std::vector<NamedFactory> kFactories = {
@@ -299,11 +301,11 @@ TEST(SheetsMarks, InsertSheetRangesPastTheEndAreRefused) {
 
 TEST(SheetsMarks, FailedInsertSheetConsumesItsRangesAndReturnsTheMedia) {
     // Runs under the sanitizers: every range is freed exactly once, the
-    // stand-in media stays ours.
+    // media stays ours.
     sheaf_int_range_s *bad[] = {range(1, 2), range(3, -2), nullptr};
-    Obj media = mark();
+    Obj paper = media();
     sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newInsertSheet(&o, SHEAF_POSITION_HEADER, bad, media.get()), 2);
+    EXPECT_EQ(newInsertSheet(&o, SHEAF_POSITION_HEADER, bad, paper.get()), 2);
     EXPECT_EQ(o, nullptr);
 
     sheaf_int_range_s *ok[] = {range(1, 2), nullptr};
@@ -311,16 +313,16 @@ TEST(SheetsMarks, FailedInsertSheetConsumesItsRangesAndReturnsTheMedia) {
     sheaf_int_range_s *sheets[] = {range(4, -3), nullptr};
     EXPECT_EQ(newInsertSheetWithSheets(&o, SHEAF_POSITION_TRAILER, sheets), 2);
     EXPECT_EQ(o, nullptr);
-    EXPECT_TRUE(readsSet(media.get(), "mark-text-format"));
+    EXPECT_TRUE(readsSet(paper.get(), "media-name"));
 }
 
 TEST(SheetsMarks, FailedSeparatorSheetReturnsTheMedia) {
-    Obj media = mark();
+    Obj paper = media();
     sheaf_int_object_s *o = nullptr;
-    EXPECT_EQ(newSeparatorSheet(&o, 0, media.get()), 2);
+    EXPECT_EQ(newSeparatorSheet(&o, 0, paper.get()), 2);
     EXPECT_EQ(o, nullptr);
-    EXPECT_TRUE(readsSet(media.get(), "mark-text-format"));
-    ASSERT_EQ(newSeparatorSheet(&o, SHEAF_SEPARATOR_SHEET_SLIP_COPY, media.release()), 0);
+    EXPECT_TRUE(readsSet(paper.get(), "media-name")) << "the media stayed ours";
+    ASSERT_EQ(newSeparatorSheet(&o, SHEAF_SEPARATOR_SHEET_SLIP_COPY, paper.release()), 0);
     Obj sheet(o);
     EXPECT_TRUE(readsSet(sheet.get(), "separator-sheet-media"));
 }
@@ -342,6 +344,8 @@ TEST(SheetsMarks, InsertSheetClones) {
     ASSERT_EQ(
         setObjectsAttribute(source.get(), "insert-sheet-marks", reinterpret_cast<void **>(marks)),
         0);
+    ASSERT_EQ(setObjectAttribute(source.get(), "insert-sheet-media", media("Tab").release()), 0);
+    ASSERT_EQ(setObjectAttribute(source.get(), "insert-sheet-folding", folding().release()), 0);
 
     Obj copy(cloneObj(source.get()));
     ASSERT_TRUE(copy);
@@ -350,8 +354,13 @@ TEST(SheetsMarks, InsertSheetClones) {
     EXPECT_FALSE(readsSet(copy.get(), "insert-sheet-pages"));
     Obj second(cloneObj(source.get()));
     source.reset();
-    EXPECT_EQ(compareObjects(copy.get(), second.get()), 0) << "clones own their ranges and marks";
+    EXPECT_EQ(compareObjects(copy.get(), second.get()), 0) << "clones own their ranges and objects";
     EXPECT_EQ(countValues(copy.get(), "insert-sheet-marks"), 2);
+    EXPECT_EQ(
+        set_cases::text(set_cases::objectValue(copy.get(), "insert-sheet-media"), "media-name"),
+        "Tab");
+    EXPECT_TRUE(
+        readsSet(set_cases::objectValue(copy.get(), "insert-sheet-folding"), "folding-type"));
 
     // a position the source does not have set is not invented
     ASSERT_EQ(newInsertSheet(&o, 0, nullptr, nullptr), 0);

@@ -1,0 +1,60 @@
+#include "platform/locale.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <langinfo.h>
+#include <locale.h>
+
+namespace platform {
+
+namespace {
+
+const wchar_t kDefaultSeparator[] = L".";
+
+// Owns a locale_t for the duration of one call.
+class ScopedLocale {
+  public:
+    explicit ScopedLocale(locale_t loc) : loc_(loc) {}
+    ~ScopedLocale() {
+        if (loc_ != locale_t(0)) freelocale(loc_);
+    }
+    ScopedLocale(const ScopedLocale &) = delete;
+    ScopedLocale &operator=(const ScopedLocale &) = delete;
+    locale_t get() const { return loc_; }
+
+  private:
+    locale_t loc_;
+};
+
+// The separator bytes are in the locale's own character set, so they are
+// decoded under that locale's character type; undecodable bytes give none.
+std::wstring decode(const char *bytes, locale_t loc) {
+    const locale_t previous = uselocale(loc);
+    std::wstring text;
+    const std::size_t length = std::mbstowcs(nullptr, bytes, 0);
+    if (length != static_cast<std::size_t>(-1)) {
+        text.resize(length);
+        std::mbstowcs(&text[0], bytes, length);
+    }
+    uselocale(previous);
+    return text;
+}
+
+} // namespace
+
+std::wstring decimal_separator() {
+    // The character type comes from the same environment so that the
+    // separator's bytes can be decoded; a numeric locale alone still serves
+    // for an ASCII separator.
+    ScopedLocale loc(newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t(0)));
+    ScopedLocale numeric_only(loc.get() == locale_t(0) ? newlocale(LC_NUMERIC_MASK, "", locale_t(0))
+                                                       : locale_t(0));
+    const locale_t use = loc.get() != locale_t(0) ? loc.get() : numeric_only.get();
+    if (use == locale_t(0)) return kDefaultSeparator;
+    const char *radix = nl_langinfo_l(RADIXCHAR, use);
+    if (radix == nullptr || *radix == '\0') return kDefaultSeparator;
+    std::wstring separator = decode(radix, use);
+    return separator.empty() ? std::wstring(kDefaultSeparator) : separator;
+}
+
+} // namespace platform

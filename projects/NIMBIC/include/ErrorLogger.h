@@ -1,0 +1,65 @@
+// The error log of libnimbic: records on the standard error stream. After
+// each start of a job ticket (initEventSource) only the first gated report is
+// written; generateErrorLog writes every time.
+#ifndef NIMBIC_ERROR_LOGGER_H
+#define NIMBIC_ERROR_LOGGER_H
+
+#include "nimbic_export.h"
+
+#include <map>
+#include <string>
+
+class NIMBIC_API ErrorLogger {
+  public:
+    enum Code {
+        kMemoryError = 1001,
+        kLoadError = 1002,
+        kItemError = 2001,
+        kValueError = 2002,
+        kSheafError = 2003,
+    };
+
+    ErrorLogger();
+    ~ErrorLogger();
+    ErrorLogger(const ErrorLogger &) = delete;
+    ErrorLogger &operator=(const ErrorLogger &) = delete;
+
+    // Records show the second text (the version) and the third (the source
+    // name); a null text keeps the earlier one. Re-arms the gate.
+    void initEventSource(const wchar_t *name, const wchar_t *version, const wchar_t *source,
+                         const wchar_t *extra, unsigned int kind);
+
+    // Gated reports; function and line identify the call site and are not
+    // shown.
+    void generateValueErrorLog(const wchar_t *function, int line, const wchar_t *item,
+                               const wchar_t *value);
+    void generateSHEAFValueErrorLog(const wchar_t *function, int line, const char *item,
+                                    const char *value);
+    void generateSHEAFErrorLog(const wchar_t *function, int line);
+    void generateMemoryErrorLog(const wchar_t *function, int line);
+    void generateLoadErrorLog(const wchar_t *function, int line, const wchar_t *file);
+    void generateItemErrorLog(const wchar_t *function, int line, const wchar_t *item);
+
+    // Writes at once, whatever the gate; the category is not shown.
+    void generateErrorLog(const wchar_t *function, int line, unsigned short category, int code,
+                          const wchar_t *message);
+    // The record writer behind every report.
+    void generateErrorLog_m(const wchar_t *function, int line, unsigned short category, int code,
+                            const wchar_t *message);
+
+    void generatePrintSettingLog(std::map<std::wstring, std::wstring> &settings);
+
+  private:
+    void gated(int code, const std::wstring &message);
+
+    std::wstring name_;
+    std::wstring version_;
+    std::wstring source_;
+    std::wstring extra_;
+    bool written_;
+};
+
+// The library's one logger, alive while libnimbic is loaded.
+extern NIMBIC_API ErrorLogger _errlogger;
+
+#endif // NIMBIC_ERROR_LOGGER_H

@@ -1,0 +1,155 @@
+#include "ErrorLogger.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+ErrorLogger _errlogger;
+
+namespace {
+
+const unsigned short kCategory = 0;
+// Buffer sizes of the record pieces, terminator included.
+const std::size_t kMessageChars = 700;
+const std::size_t kNarrowBytes = 800;
+
+const wchar_t kMemoryMessage[] = L"Memory allocation failed";
+const wchar_t kLoadMessage[] = L"Installed file (%s) was not found";
+const wchar_t kItemMessage[] = L"Value of %s was reset";
+const wchar_t kValueMessage[] = L"Unexpected value: %s was %s";
+const wchar_t kSheafMessage[] = L"SHEAF internal error occured";
+
+std::wstring orEmpty(const wchar_t *text) {
+    return text != nullptr ? text : L"";
+}
+
+// Fills each "%s" of format with the next argument, cut to fit the message
+// buffer.
+std::wstring format(const wchar_t *pattern, const std::wstring &first,
+                    const std::wstring &second = std::wstring()) {
+    const std::wstring *arguments[] = {&first, &second};
+    std::size_t next = 0;
+    std::wstring message;
+    for (const wchar_t *p = pattern; *p != L'\0'; ++p) {
+        if (p[0] == L'%' && p[1] == L's' && next < 2) {
+            message += *arguments[next++];
+            ++p;
+        } else {
+            message.push_back(*p);
+        }
+    }
+    if (message.size() > kMessageChars - 1) message.resize(kMessageChars - 1);
+    return message;
+}
+
+// Multibyte form under the current locale, at most kNarrowBytes - 1 bytes;
+// the conversion stops before a character that has no form or does not fit.
+std::string narrow(const std::wstring &text) {
+    std::string bytes;
+    std::mbstate_t state{};
+    char buffer[MB_LEN_MAX];
+    for (wchar_t wc : text) {
+        const std::size_t used = std::wcrtomb(buffer, wc, &state);
+        if (used == static_cast<std::size_t>(-1)) break;
+        if (bytes.size() + used > kNarrowBytes - 1) break;
+        bytes.append(buffer, used);
+    }
+    return bytes;
+}
+
+// Wide form of a narrow text under the current locale, as far as it is
+// valid multibyte text.
+std::wstring widen(const char *text) {
+    std::wstring wide;
+    if (text == nullptr) return wide;
+    std::mbstate_t state{};
+    const char *cursor = text;
+    std::size_t left = std::strlen(text);
+    while (left > 0) {
+        wchar_t wc = 0;
+        const std::size_t used = std::mbrtowc(&wc, cursor, left, &state);
+        if (used == 0 || used == static_cast<std::size_t>(-1) ||
+            used == static_cast<std::size_t>(-2))
+            break;
+        wide.push_back(wc);
+        cursor += used;
+        left -= used;
+    }
+    return wide;
+}
+
+} // namespace
+
+ErrorLogger::ErrorLogger() : written_(false) {}
+
+ErrorLogger::~ErrorLogger() = default;
+
+void ErrorLogger::initEventSource(const wchar_t *name, const wchar_t *version,
+                                  const wchar_t *source, const wchar_t *extra, unsigned int) {
+    if (name != nullptr) name_ = name;
+    if (version != nullptr) version_ = version;
+    if (source != nullptr) source_ = source;
+    if (extra != nullptr) extra_ = extra;
+    written_ = false;
+}
+
+void ErrorLogger::gated(int code, const std::wstring &message) {
+    generateErrorLog_m(nullptr, 0, kCategory, code, message.c_str());
+    written_ = true;
+}
+
+void ErrorLogger::generateValueErrorLog(const wchar_t *, int, const wchar_t *item,
+                                        const wchar_t *value) {
+    if (written_) return;
+    gated(kValueError, format(kValueMessage, orEmpty(item), orEmpty(value)));
+}
+
+void ErrorLogger::generateSHEAFValueErrorLog(const wchar_t *function, int line, const char *item,
+                                             const char *value) {
+    if (written_) return;
+    const std::wstring wideItem = widen(item);
+    const std::wstring wideValue = widen(value);
+    generateValueErrorLog(function, line, wideItem.c_str(), wideValue.c_str());
+}
+
+void ErrorLogger::generateSHEAFErrorLog(const wchar_t *, int) {
+    if (written_) return;
+    gated(kSheafError, kSheafMessage);
+}
+
+void ErrorLogger::generateMemoryErrorLog(const wchar_t *, int) {
+    if (written_) return;
+    gated(kMemoryError, kMemoryMessage);
+}
+
+void ErrorLogger::generateLoadErrorLog(const wchar_t *, int, const wchar_t *file) {
+    if (written_) return;
+    gated(kLoadError, format(kLoadMessage, orEmpty(file)));
+}
+
+void ErrorLogger::generateItemErrorLog(const wchar_t *, int, const wchar_t *item) {
+    if (written_) return;
+    gated(kItemError, format(kItemMessage, orEmpty(item)));
+}
+
+void ErrorLogger::generateErrorLog(const wchar_t *function, int line, unsigned short category,
+                                   int code, const wchar_t *message) {
+    generateErrorLog_m(function, line, category, code, message);
+}
+
+void ErrorLogger::generateErrorLog_m(const wchar_t *, int, unsigned short, int code,
+                                     const wchar_t *message) {
+    std::wstring header = L"ERROR: " + source_;
+    if (!version_.empty()) header += L" (" + version_ + L")";
+    if (!source_.empty() && !version_.empty()) header += L"\n";
+    std::string record = narrow(header);
+    record += "[" + std::to_string(code) + "] ";
+    record += narrow(orEmpty(message));
+    record += "\n";
+    std::fputs(record.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+void ErrorLogger::generatePrintSettingLog(std::map<std::wstring, std::wstring> &) {}

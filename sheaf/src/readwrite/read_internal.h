@@ -1,0 +1,55 @@
+/*
+ * read_internal.h - what the reader's sources share beyond their public
+ * functions: the lookup index of one read, page-text ranges and token
+ * splitting. Not installed.
+ */
+#ifndef SHEAF_READ_INTERNAL_H
+#define SHEAF_READ_INTERNAL_H
+
+#include "rw_internal.h"
+#include "sheaf_jdf_reader.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace sheaf::rw {
+
+/*
+ * While alive, the link, component and audit lookups of the reader answer
+ * from an index of each JDF node they are asked about, built on first use,
+ * instead of walking the node's pools on every call. The reader does not
+ * change the DOM, so the index stays true for the read. One per thread.
+ */
+class ReadScope {
+  public:
+    ReadScope();
+    ~ReadScope();
+    ReadScope(const ReadScope &) = delete;
+    ReadScope &operator=(const ReadScope &) = delete;
+};
+
+/* The range a page text names: the numbers before and after its first "~",
+ * or the one number twice; a malformed number reads as 0. */
+void pageTextRange(const char *text, long *lower, long *upper);
+
+/* The tokens of text between any of the delimiters (runs count as one). */
+std::vector<std::string> splitTokens(const char *text, const char *delimiters = " \t\r\n");
+extern const char kBlanks[];
+
+/* addIdElementToList for a list of *count entries, which it updates. */
+int appendIdElement(DOMElement *element, id_element_s ***list, size_t *count);
+
+/* A malloc'd NULL-terminated array of the pointers; NULL without memory. */
+template <typename T> T **newNullTerminated(const std::vector<T *> &items) {
+    auto **array = static_cast<T **>(std::malloc((items.size() + 1) * sizeof(T *)));
+    if (!array) return nullptr;
+    for (size_t i = 0; i < items.size(); ++i)
+        array[i] = items[i];
+    array[items.size()] = nullptr;
+    return array;
+}
+
+} // namespace sheaf::rw
+
+#endif /* SHEAF_READ_INTERNAL_H */

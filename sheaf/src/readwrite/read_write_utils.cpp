@@ -1,0 +1,148 @@
+/*
+ * read_write_utils.cpp - what the JDF writer and reader share: value reads
+ * from the object model, holders of the DOM layer's records, and the list
+ * of identified objects the reader builds.
+ */
+#include "rw_internal.h"
+#include "sheaf_jdf_reader.h"
+#include "sheaf_jdf_writer.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+
+namespace sheaf::rw {
+
+bool Attr::isSet() const {
+    if (!attr_) return false;
+    resetIterator(attr_);
+    if (!hasNextValue(attr_)) return false;
+    return isNumeric(vtype(attr_->value_type)) || pointerAt(attr_, 0) != nullptr;
+}
+
+std::vector<void *> Attr::pointers() const {
+    std::vector<void *> out;
+    if (!attr_ || isNumeric(vtype(attr_->value_type))) return out;
+    for (int i = 0; i < attr_->count; ++i)
+        if (void *p = pointerAt(attr_, i)) out.push_back(p);
+    return out;
+}
+
+bool hasValue(sheaf_int_object_s *obj, const char *name) { return Attr(obj, name).isSet(); }
+
+bool intValue(sheaf_int_object_s *obj, const char *name, int *out) {
+    Attr a(obj, name);
+    return a.isSet() && firstInt(a.get(), out);
+}
+
+bool doubleValue(sheaf_int_object_s *obj, const char *name, double *out) {
+    Attr a(obj, name);
+    return a.isSet() && firstDouble(a.get(), out);
+}
+
+bool stringValue(sheaf_int_object_s *obj, const char *name, std::string *out) {
+    Attr a(obj, name);
+    const char *text = a.isSet() ? firstString(a.get()) : nullptr;
+    if (!text) return false;
+    *out = text;
+    return true;
+}
+
+void *firstObject(sheaf_int_object_s *obj, const char *name) {
+    Attr a(obj, name);
+    return a.isSet() ? firstPointer(a.get()) : nullptr;
+}
+
+std::vector<void *> objects(sheaf_int_object_s *obj, const char *name) {
+    return Attr(obj, name).pointers();
+}
+
+void traceParserError(int code) {
+    if (code != SHEAF_OK) sheaf_trace("parser_error %i, \n", code);
+}
+
+void traceParserError(const parser_result_s &result) { traceParserError(result.code); }
+
+attribute_value_s *const *AttrList::end() const {
+    attribute_value_s *const *p = list_;
+    while (p && *p)
+        ++p;
+    return p;
+}
+
+element_info_s *const *ElementList::end() const {
+    element_info_s *const *p = list_;
+    while (p && *p)
+        ++p;
+    return p;
+}
+
+ElementAttr::ElementAttr(DOMElement *element, const char *name) {
+    if (element && name) getAttrByName(element, name, &record_);
+}
+
+std::string elementName(DOMElement *element) {
+    char *name = element ? getElementName(element) : nullptr;
+    std::string out = name ? name : "";
+    destroyElementName(name);
+    return out;
+}
+
+bool isNamed(const element_info_s *record, const char *name) {
+    return record && record->name && std::strcmp(record->name, name) == 0;
+}
+
+parser_result_s setAttr(DOMElement *element, const char *name, const char *value) {
+    attribute_value_s attr{name, value, nullptr, nullptr};
+    return addAttr(element, &attr);
+}
+
+DOMElement *appendElement(DOMElement *parent, const char *name) {
+    element_info_s info{nullptr, name, nullptr, nullptr};
+    parser_result_s r = addElement(parent, &info);
+    traceParserError(r);
+    return r.code == SHEAF_OK ? info.element : nullptr;
+}
+
+std::string formatInt(int value) {
+    char buffer[SHEAF_INDEX_TEXT_SIZE];
+    std::snprintf(buffer, sizeof buffer, "%i", value);
+    return buffer;
+}
+
+locale_t cLocale() {
+    /* Made once; the C locale never changes, and it lives until exit. */
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+std::string formatDouble(const char *format, double value) {
+    char buffer[SHEAF_INDEX_TEXT_SIZE];
+    /* JDF numbers use "." whatever locale the client process runs in. */
+    locale_t c = cLocale();
+    locale_t previous = c ? uselocale(c) : static_cast<locale_t>(nullptr);
+    std::snprintf(buffer, sizeof buffer, format, value);
+    if (c) uselocale(previous);
+    return buffer;
+}
+
+} // namespace sheaf::rw
+
+extern "C" {
+
+/*
+ * destroyIdObjectList() - free each entry's ID and the entry, then the
+ * array; the objects belong elsewhere. NULL ignored.
+ */
+SHEAF_API void destroyIdObjectList(id_object_s **list) {
+    if (!list) return;
+    for (id_object_s **p = list; *p; ++p) {
+        std::free((*p)->ID);
+        std::free(*p);
+    }
+    std::free(list);
+}
+
+} // extern "C"
