@@ -10,6 +10,7 @@
 #include "rw_internal.h"
 
 #include <string>
+#include <vector>
 
 namespace sheaf::layout {
 
@@ -30,6 +31,13 @@ bool isWholeRange(const sheaf_int_range_s *range);
 bool isJobLevelPages(sheaf_int_object_s *job);
 /* The element's attribute value, or none. */
 bool attrValue(XERCES_CPP_NAMESPACE::DOMElement *element, const char *name, std::string *out);
+
+/*
+ * Set a list attribute of the values (an empty one clears it), taking them
+ * over; values the object does not take are freed. The status of the set.
+ */
+int setList(sheaf_int_object_s *object, const char *name, const char *valueType,
+            const std::vector<void *> &values);
 
 } // namespace sheaf::layout
 

@@ -62,7 +62,7 @@ SHEAF_API int findContainerObject(jdf_template_info_s *context, sheaf_int_object
     for (; *containers && (*containers)[n]; ++n)
         if (containerEquals((*containers)[n], container)) return n;
     writeFileSpec(context, container, n);
-    auto **grown = static_cast<sheaf_int_object_s **>(std::realloc(*containers, (n + 2) * sizeof *grown));
+    auto **grown = static_cast<sheaf_int_object_s **>(std::realloc(*containers, (n + 2) * sizeof(sheaf_int_object_s *)));
     if (!grown) {
         sheaf_trace("memory allocation for containerList failed: internal error \n");
         return -2;

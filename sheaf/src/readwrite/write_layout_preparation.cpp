@@ -45,6 +45,23 @@ bool attrValue(DOMElement *element, const char *name, std::string *out) {
     return true;
 }
 
+int setList(sheaf_int_object_s *object, const char *name, const char *valueType,
+            const std::vector<void *> &values) {
+    sheaf_int_attr_s *attr = nullptr;
+    int status = newAttribute(&attr, name, valueType, nullptr);
+    size_t added = 0;
+    for (; status == SHEAF_OK && added < values.size(); ++added)
+        status = addValue(attr, values[added]);
+    if (status == SHEAF_OK) status = set(object, attr);
+    if (status != SHEAF_OK) {
+        /* Objects and records were not taken; texts and cells stay the caller's. */
+        for (void *v : values)
+            freeValue(v, valueType);
+    }
+    destroyAttribute(attr);
+    return status;
+}
+
 } // namespace sheaf::layout
 
 namespace {
@@ -223,7 +240,7 @@ SHEAF_API int calculateRemainingCellIndex(sheaf_int_range_s **cells, sheaf_int_r
         else if (next < count)
             gaps.push_back({next, static_cast<long>(count) - 1});
     }
-    auto **out = static_cast<sheaf_int_range_s **>(std::calloc(gaps.size() + 1, sizeof *out));
+    auto **out = static_cast<sheaf_int_range_s **>(std::calloc(gaps.size() + 1, sizeof(sheaf_int_range_s *)));
     if (!out) return -1;
     size_t n = 0;
     for (const Span &g : gaps) {

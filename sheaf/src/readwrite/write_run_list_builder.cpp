@@ -70,7 +70,7 @@ SHEAF_API int addInsertSheetToRun(run_s *run, int before, sheaf_int_object_s *in
     if (!run || !insertSheet) return SHEAF_ERR_INVALID;
     sheaf_int_object_s **&sheets = before ? run->before : run->after;
     size_t n = sheetCount(sheets);
-    auto **grown = static_cast<sheaf_int_object_s **>(std::realloc(sheets, (n + 2) * sizeof *grown));
+    auto **grown = static_cast<sheaf_int_object_s **>(std::realloc(sheets, (n + 2) * sizeof(sheaf_int_object_s *)));
     if (!grown) return SHEAF_ERR_MEMORY;
     grown[n] = insertSheet;
     grown[n + 1] = nullptr;
