@@ -33,8 +33,9 @@ bool isJobLevelPages(sheaf_int_object_s *job);
 bool attrValue(XERCES_CPP_NAMESPACE::DOMElement *element, const char *name, std::string *out);
 
 /*
- * Set a list attribute of the values (an empty one clears it), taking them
- * over; values the object does not take are freed. The status of the set.
+ * Set a list attribute of the values, taking them over; values the object
+ * does not take are freed. No values clear the attribute (nothing is set
+ * when it holds none). The status of the set.
  */
 int setList(sheaf_int_object_s *object, const char *name, const char *valueType,
             const std::vector<void *> &values);

@@ -28,7 +28,6 @@ DOMElement *firstChild(DOMElement *element, const char *name) {
     return nullptr;
 }
 
-/* An attribute without values, which clears it. */
 void clearAttr(sheaf_int_object_s *object, const char *name, const char *valueType) {
     setList(object, name, valueType, {});
 }

@@ -51,6 +51,28 @@ sheaf_int_range_s *rangeOf(const PageText &p, int *status) {
     return *status == SHEAF_OK ? range : nullptr;
 }
 
+/* A new pagination read from a PageData, or NULL without memory. */
+sheaf_int_object_s *readPagination(DOMElement *pageData) {
+    sheaf_int_object_s *pagination = nullptr;
+    if (newPagination(&pagination) != SHEAF_OK) return nullptr;
+    AttrList attrs;
+    getAttrs(pageData, attrs.out());
+    for (attribute_value_s *a : attrs) {
+        auto range = [&](const char *name) {
+            sheaf_int_range_s *r = nullptr;
+            if (newRangeFromString(&r, a->value) == SHEAF_OK && sheaf::setOne(pagination, name, VT_RANGE, r) != SHEAF_OK)
+                destroyRange(r);
+        };
+        if (is(a->name, "velacrest:Pages")) range("pagination-pages");
+        if (is(a->name, "PageIndex")) range("pagination-pages-to-paginate");
+        if (is(a->name, "velacrest:PageStart")) setStringAttribute(pagination, "pagination-start", a->value);
+        if (is(a->name, "velacrest:PrintPages"))
+            setIntegerAttribute(pagination, "pagination-print", fromStrGetBoolean(a->value));
+        if (is(a->name, "PageLabelPrefix")) setStringAttribute(pagination, "pagination-prefix", a->value);
+    }
+    return pagination;
+}
+
 } // namespace
 
 extern "C" {
@@ -67,25 +89,9 @@ SHEAF_API void destroyRunPagesList(run_pages_s **runPages) {
 
 /* readPaginationElement() - one pagination from a PageData, appended to the list. */
 SHEAF_API int readPaginationElement(DOMElement *pageData, sheaf_int_attr_s *paginations) {
-    sheaf_int_object_s *pagination = nullptr;
-    int status = newPagination(&pagination);
-    if (status != SHEAF_OK) return status;
-    AttrList attrs;
-    getAttrs(pageData, attrs.out());
-    for (attribute_value_s *a : attrs) {
-        auto range = [&](const char *name) {
-            sheaf_int_range_s *r = nullptr;
-            if (newRangeFromString(&r, a->value) == SHEAF_OK && sheaf::setOne(pagination, name, VT_RANGE, r) != SHEAF_OK)
-                destroyRange(r);
-        };
-        if (is(a->name, "velacrest:Pages")) range("pagination-pages");
-        if (is(a->name, "PageIndex")) range("pagination-pages-to-paginate");
-        if (is(a->name, "velacrest:PageStart")) setStringAttribute(pagination, "pagination-start", a->value);
-        if (is(a->name, "velacrest:PrintPages"))
-            setIntegerAttribute(pagination, "pagination-print", fromStrGetBoolean(a->value));
-        if (is(a->name, "PageLabelPrefix")) setStringAttribute(pagination, "pagination-prefix", a->value);
-    }
-    status = addValue(paginations, pagination);
+    sheaf_int_object_s *pagination = readPagination(pageData);
+    if (!pagination) return SHEAF_ERR_MEMORY;
+    int status = addValue(paginations, pagination);
     if (status != SHEAF_OK) destroy(pagination);
     return status;
 }
@@ -93,23 +99,19 @@ SHEAF_API int readPaginationElement(DOMElement *pageData, sheaf_int_attr_s *pagi
 /* readPageListElement() - the paginations (an empty list clears them) and the colour standard. */
 SHEAF_API int readPageListElement(DOMElement *pageList, sheaf_int_object_s *job) {
     sheaf_trace(">> Entering readPageListElement \n");
-    sheaf_int_attr_s *paginations = nullptr;
-    if (newAttribute(&paginations, "job-paginations", VT_OBJECT, nullptr) != SHEAF_OK) return SHEAF_ERR_MEMORY;
+    std::vector<void *> paginations;
     ElementList children;
     getElements(pageList, children.out());
     for (element_info_s *c : children) {
-        if (isNamed(c, "PageData")) readPaginationElement(c->element, paginations);
+        if (isNamed(c, "PageData"))
+            if (sheaf_int_object_s *p = readPagination(c->element)) paginations.push_back(p);
         if (isNamed(c, "ColorPool")) {
             std::string name;
             int standard = attrValue(c->element, "ColorantSetName", &name) ? fromStrGetColorStandard(name.c_str()) : 1;
             setIntegerAttribute(job, "job-color-standard", standard);
         }
     }
-    if (set(job, paginations) != SHEAF_OK) {
-        for (int i = 0; i < getNumValues(paginations); ++i)
-            destroy(static_cast<sheaf_int_object_s *>(sheaf::pointerAt(paginations, i)));
-    }
-    destroyAttribute(paginations);
+    setList(job, "job-paginations", VT_OBJECT, paginations);
     sheaf_trace("<< Leaving readPageListElement \n");
     return SHEAF_OK;
 }

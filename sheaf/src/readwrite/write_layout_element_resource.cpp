@@ -99,7 +99,8 @@ SHEAF_API void writeDocumentRef(jdf_template_info_s *context, sheaf_int_object_s
         setTraced(fileSpec, "velacrest:NPage", formatInt(pages).c_str());
     std::string text;
     setTraced(fileSpec, "URL", stringValue(document, "document-file-name", &text) ? text.c_str() : "");
-    for (void *p : objects(document, "document-separations-to-discard")) {
+    Attr separations(document, "document-separations-to-discard"); /* holds the texts */
+    for (void *p : separations.pointers()) {
         DOMElement *discard = appendElement(layoutElement, "velacrest:DiscardPDLSeparation");
         setTraced(discard, "Name", static_cast<const char *>(p));
     }

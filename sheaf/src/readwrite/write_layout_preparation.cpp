@@ -47,6 +47,8 @@ bool attrValue(DOMElement *element, const char *name, std::string *out) {
 
 int setList(sheaf_int_object_s *object, const char *name, const char *valueType,
             const std::vector<void *> &values) {
+    /* An empty set would leave an empty list where the object had none. */
+    if (values.empty() && !hasValue(object, name)) return SHEAF_OK;
     sheaf_int_attr_s *attr = nullptr;
     int status = newAttribute(&attr, name, valueType, nullptr);
     size_t added = 0;
