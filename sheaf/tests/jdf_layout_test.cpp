@@ -714,3 +714,132 @@ TEST(LayoutReadBack, CtmRotationAndOffset) {
 }
 
 } // namespace
+
+/* ---- Reading small tickets ------------------------------------------------ */
+
+namespace {
+
+/* A JDF ticket of the given pool and link pool contents. */
+std::string jdf(const std::string &pool, const std::string &links = "") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+           "<JDF ID=\"JDF1\" Type=\"Combined\" Types=\"LayoutPreparation Imposition Interpreting Rendering "
+           "DigitalPrinting\" Status=\"Ready\" xmlns=\"http://www.CIP4.org/JDFSchema_1_1\" Version=\"1.4\" "
+           "xmlns:velacrest=\"VelaCrest\"><ResourcePool>" +
+           pool + "</ResourcePool><ResourceLinkPool>" + links + "</ResourceLinkPool></JDF>";
+}
+
+std::string lpp(const std::string &attrs, const std::string &content = "") {
+    return "<LayoutPreparationParams Class=\"Parameter\" ID=\"LPP0\" Status=\"Available\" " + attrs + ">" + content +
+           "</LayoutPreparationParams>";
+}
+
+/* The ranges of a range-list attribute as texts. */
+std::vector<std::string> ranges(sheaf_int_object_s *obj, const char *name) {
+    std::vector<std::string> out;
+    sheaf_int_attr_s *a = get(obj, name);
+    while (a && hasNextValue(a)) out.push_back(text(static_cast<sheaf_int_range_s *>(nextValue(a))));
+    destroyAttribute(a);
+    return out;
+}
+
+std::vector<sheaf_int_object_s *> objectsOf(sheaf_int_object_s *obj, const char *name) {
+    std::vector<sheaf_int_object_s *> out;
+    sheaf_int_attr_s *a = get(obj, name);
+    while (a && hasNextValue(a)) out.push_back(static_cast<sheaf_int_object_s *>(nextValue(a)));
+    destroyAttribute(a);
+    return out;
+}
+
+struct Read {
+    sheaf_int_object_s *ticket = nullptr;
+    explicit Read(const std::string &text) { EXPECT_EQ(newJobTicketInfoFromString(&ticket, text.c_str()).code, 0); }
+    ~Read() { destroy(ticket); }
+    sheaf_int_object_s *job() const { return getJob(ticket); }
+};
+
+} // namespace
+
+TEST(LayoutReader, StepRepeatCountsOnlyWithMatchingNumberUp) {
+    Read a(jdf(lpp("NumberUp=\"2 2\" StepRepeat=\"2 2 2\"")));
+    EXPECT_EQ(intOf(a.job(), "job-number-up-copies"), 1);
+    Read b(jdf(lpp("NumberUp=\"2 2\" StepRepeat=\"2 3 1\"")));
+    EXPECT_FALSE(intOf(b.job(), "job-number-up-copies") == 1);
+}
+
+TEST(LayoutReader, DocIndexPartitionTakesDocumentValuesOnly) {
+    Read r(jdf(lpp("PartIDKeys=\"DocIndex\"", "<LayoutPreparationParams DocIndex=\"0\" NumberUp=\"3 3\" Sides=\"OneSidedFront\"/>")));
+    sheaf_int_object_s *doc = getDocuments(r.job())[0];
+    EXPECT_EQ(intOf(doc, "document-sides"), 3);
+    EXPECT_FALSE(intOf(r.job(), "job-number-up-x") == 3);
+}
+
+TEST(LayoutReader, RunIndexPartitionsBecomePageRangesWithTheirLastPageCell) {
+    Read r(jdf(lpp("PartIDKeys=\"RunIndex\"",
+                   "<LayoutPreparationParams RunIndex=\"0 ~ 4 7\" Sides=\"TwoSidedFlipY\"><PageCell Rotate=\"Rotate90\"/>"
+                   "<PageCell Rotate=\"Rotate180\"/></LayoutPreparationParams>")));
+    std::vector<sheaf_int_object_s *> prs = objectsOf(r.job(), "job-page-ranges");
+    ASSERT_EQ(prs.size(), 2u);
+    EXPECT_EQ(ranges(prs[0], "page-range-pages"), std::vector<std::string>{"0 ~ 4"});
+    EXPECT_EQ(ranges(prs[1], "page-range-pages"), std::vector<std::string>{"7"});
+    for (sheaf_int_object_s *pr : prs) {
+        EXPECT_EQ(intOf(pr, "page-range-sides"), 5);
+        std::vector<sheaf_int_object_s *> cells = objectsOf(pr, "page-range-page-cells");
+        ASSERT_EQ(cells.size(), 1u);
+        EXPECT_EQ(intOf(cells[0], "page-cell-rotation"), fromStrGetPageRotation("Rotate180"));
+    }
+}
+
+TEST(LayoutReader, JobPageCellsFromTheirPartitions) {
+    Read r(jdf(lpp("PartIDKeys=\"CellIndex Side \"",
+                   "<PageCell/><LayoutPreparationParams CellIndex=\"0 ~ 1\"><LayoutPreparationParams Side=\"Front\">"
+                   "<PageCell/></LayoutPreparationParams><LayoutPreparationParams Side=\"Back\"/>"
+                   "</LayoutPreparationParams><LayoutPreparationParams CellIndex=\"2 ~ 3\"/>")));
+    std::vector<sheaf_int_object_s *> cells = objectsOf(r.job(), "job-page-cells");
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(ranges(cells[0], "page-cell-cells"), std::vector<std::string>{"0 ~ -1"});
+    EXPECT_EQ(ranges(cells[1], "page-cell-cells"), std::vector<std::string>{"0 ~ 1"});
+    EXPECT_EQ(intOf(cells[1], "page-cell-sheet-side"), 2);
+    Read none(jdf("<LayoutPreparationParams Class=\"Parameter\" ID=\"LPP0\" Status=\"Unavailable\"/>"));
+    EXPECT_TRUE(objectsOf(none.job(), "job-page-cells").empty());
+    EXPECT_TRUE(objectsOf(none.job(), "job-retain").empty());
+}
+
+TEST(LayoutElementReader, DocumentsContainersAndFormats) {
+    Read r(jdf("<FileSpec Class=\"Parameter\" ID=\"Container0\" Status=\"Available\" URL=\"pack\"/>"
+               "<LayoutElement Class=\"Parameter\" Status=\"Available\"><FileSpec URL=\"a.pdf\" MimeType=\"application/pdf\" "
+               "MimeTypeVersion=\"PDF/1.3\" velacrest:NPage=\"x\"/></LayoutElement>"
+               "<LayoutElement Class=\"Parameter\" ID=\"doc1\" Status=\"Available\"><FileSpec URL=\"b.pdf\" "
+               "MimeType=\"application/pdf\" Compression=\"Deflate\"><Container><FileSpecRef rRef=\"Container0\"/>"
+               "</Container></FileSpec></LayoutElement>"));
+    sheaf_int_object_s **docs = getDocuments(r.job());
+    ASSERT_NE(docs[0], nullptr);
+    ASSERT_NE(docs[1], nullptr);
+    EXPECT_EQ(textOf(docs[0], "document-format"), "PDF/1.3");
+    EXPECT_FALSE(isSet(docs[0], "document-number-pages")); /* not a number */
+    EXPECT_EQ(textOf(docs[1], "document-format"), "application/pdf");
+    std::vector<sheaf_int_object_s *> containers = objectsOf(docs[1], "document-container");
+    ASSERT_EQ(containers.size(), 1u);
+    EXPECT_EQ(textOf(containers[0], "container-format"), "application/zip");
+    EXPECT_EQ(textOf(containers[0], "container-filename"), "pack");
+}
+
+TEST(RunListReader, PageListDispositionIncludedPagesAndProcessPages) {
+    Read r(jdf("<RunList Class=\"Parameter\" ID=\"RL0\" Status=\"Available\" Pages=\"0 ~ 3 5\" NPage=\"12\">"
+               "<PageList><ColorPool NoOp=\"true\"/></PageList>"
+               "<Disposition Until=\"2026-01-02T03:04:05+00:00\" MinDuration=\"P1D\" Priority=\"7\"/></RunList>",
+               "<RunListLink rRef=\"RL0\" Usage=\"Input\" CombinedProcessIndex=\"4\"><Part RunIndex=\"0 ~ 3\"/>"
+               "<Part RunIndex=\"7\"/></RunListLink>"));
+    EXPECT_EQ(intOf(r.job(), "job-color-standard"), 1);
+    EXPECT_EQ(ranges(r.job(), "job-include-pages-variant"), (std::vector<std::string>{"0 ~ 3", "5"}));
+    EXPECT_EQ(intOf(r.job(), "job-include-npage-variant"), 12);
+    std::vector<sheaf_int_object_s *> retain = objectsOf(r.job(), "job-retain");
+    ASSERT_EQ(retain.size(), 1u);
+    EXPECT_EQ(intOf(retain[0], "retain-action"), 3);
+    EXPECT_FALSE(isSet(retain[0], "retain-until"));
+    EXPECT_EQ(intOf(retain[0], "retain-priority"), 7);
+    EXPECT_EQ(intOf(retain[0], "retain-format"), 2);
+    EXPECT_EQ(ranges(r.job(), "job-process-pages"), (std::vector<std::string>{"0 ~ 3", "7"}));
+
+    Read partitioned(jdf("<RunList Class=\"Parameter\" ID=\"RL0\" Status=\"Available\" PartIDKeys=\"Run\" Pages=\"0 ~ 3\"/>"));
+    EXPECT_TRUE(ranges(partitioned.job(), "job-include-pages-variant").empty());
+}
