@@ -10,6 +10,7 @@
 #include "sheaf_keywords.h"
 
 #include <cstring>
+#include <map>
 
 using namespace sheaf::rw;
 using namespace sheaf::layout;
@@ -97,6 +98,64 @@ std::vector<DOMElement *> partitions(DOMElement *element) {
     for (element_info_s *c : children)
         if (isNamed(c, kLPP)) out.push_back(c->element);
     return out;
+}
+
+/*
+ * The job's page ranges by their first range while one resource is read.
+ * The page ranges with page cells stand again in every CellIndex and Side
+ * partition, so each is looked up many times; only this reader adds page
+ * ranges meanwhile. New page ranges are kept aside and appended to the job
+ * in one set at the end, in the order they were met, so neither lookups
+ * nor appends grow with the page ranges read before.
+ */
+class PageRangeIndex {
+  public:
+    explicit PageRangeIndex(sheaf_int_object_s *job) : job_(job) {
+        for (void *p : objects(job, "job-page-ranges")) {
+            auto *range = static_cast<sheaf_int_object_s *>(p);
+            existing_.push_back(range);
+            if (auto *first = static_cast<sheaf_int_range_s *>(firstObject(range, "page-range-pages")))
+                ranges_.emplace(std::make_pair(getLower(first), getUpper(first)), range); /* the first one counts */
+        }
+    }
+    ~PageRangeIndex() {
+        if (added_.empty()) return;
+        std::vector<void *> all(existing_.begin(), existing_.end());
+        all.insert(all.end(), added_.begin(), added_.end());
+        /* On failure the job keeps its list and the new page ranges go. */
+        if (setList(job_, "job-page-ranges", VT_OBJECT, all) != SHEAF_OK)
+            for (sheaf_int_object_s *r : added_) destroy(r);
+    }
+    PageRangeIndex(const PageRangeIndex &) = delete;
+    PageRangeIndex &operator=(const PageRangeIndex &) = delete;
+    sheaf_int_object_s *job() const { return job_; }
+    sheaf_int_object_s *find(const char *pageText) {
+        long lower = 0, upper = 0;
+        pageTextRange(pageText, &lower, &upper);
+        auto found = ranges_.find({lower, upper});
+        if (found != ranges_.end()) return found->second;
+        sheaf_int_range_s *pages = nullptr;
+        sheaf_int_object_s *range = nullptr;
+        if (newRange(&pages, lower, upper) != SHEAF_OK) return nullptr; /* no valid range: none made */
+        if (newPageRange(&range, pages, nullptr) != SHEAF_OK) return nullptr;
+        added_.push_back(range);
+        ranges_.emplace(std::make_pair(lower, upper), range);
+        return range;
+    }
+
+  private:
+    sheaf_int_object_s *job_;
+    std::vector<sheaf_int_object_s *> existing_, added_;
+    std::map<std::pair<long, long>, sheaf_int_object_s *> ranges_;
+};
+
+thread_local PageRangeIndex *activeRanges = nullptr;
+
+/* The job's page range of a page text, found or made. */
+sheaf_int_object_s *pageRangeOf(sheaf_int_object_s *job, const char *pageText) {
+    if (activeRanges && activeRanges->job() == job) return activeRanges->find(pageText);
+    sheaf_int_object_s *range = nullptr;
+    return findPageRangeObject(&range, job, pageText) == SHEAF_OK ? range : nullptr;
 }
 
 } // namespace
@@ -256,8 +315,8 @@ SHEAF_API int readPageRangeLPP(DOMElement *element, sheaf_int_object_s *job, id_
         for (element_info_s *e : elements)
             e->secondLvlValue = run.c_str();
         for (char **t = texts; *t; ++t) {
-            sheaf_int_object_s *range = nullptr;
-            if (findPageRangeObject(&range, job, *t) != SHEAF_OK || !range) continue;
+            sheaf_int_object_s *range = pageRangeOf(job, *t);
+            if (!range) continue;
             if (readMark) readMark(partition, range, "page-range-marks");
             for (element_info_s *e : elements) {
                 if (!isNamed(e, kPageCell)) continue;
@@ -360,12 +419,18 @@ SHEAF_API int readLayoutPreparationParamsResource(DOMElement *element, sheaf_int
     sheaf_trace(">> Entering readLayoutPreparationParamsResource \n");
     int status = readResource(element, ticket, mediaList, setLPAttrsToObject);
     sheaf_int_object_s *job = getJob(ticket);
-    readPageRangeLPP(element, job, mediaList);
+    PageRangeIndex *previous = activeRanges;
+    {
+        PageRangeIndex ranges(job);
+        activeRanges = &ranges;
+        readPageRangeLPP(element, job, mediaList);
     if (readMark) readMark(element, job, "job-marks");
     readUnitsComment(element, job, "job-number-up-creep-units", "CreepValue");
     readUnitsComment(element, job, "job-number-up-scb-units", "SurfaceContentsBox");
     readUnitsComment(element, job, "job-number-up-gutter-units", "ImplicitGutter");
-    readPageCellPartitions(element, job, mediaList);
+        readPageCellPartitions(element, job, mediaList);
+        activeRanges = previous;
+    }
     sheaf_trace("<< Leaving readLayoutPreparationParamsResource \n");
     return status;
 }

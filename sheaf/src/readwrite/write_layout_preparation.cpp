@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <vector>
 
 using namespace sheaf::rw;
@@ -112,12 +114,131 @@ DOMElement *levelElement(DOMElement *parent, const char *name, const char *runIn
     return r.code == SHEAF_OK ? info.element : nullptr;
 }
 
-/* The elements a level value goes into: the page-cell partitions of the page
- * range when it has page cells, else the one element of its level. */
+bool anyPartitionFlag(const jdf_template_info_s *c) {
+    return c->cellIndexFlag || c->frontSideFlag || c->backSideFlag;
+}
+
+/*
+ * The page-range partitions below the page-cell partitions of
+ * LayoutPreparationParams, where a page range with page cells writes its
+ * values: the RunIndex child of each CellIndex partition, of each Side
+ * partition inside one, or of each Side partition.
+ *
+ * The page-cell partitions are laid out before any page range is written
+ * and only page ranges add to them, so they are walked once and their
+ * RunIndex children kept in an index; a page range costs as much as it has
+ * partitions, not as much as all page ranges written before it.
+ */
+class PageCellPartitions {
+  public:
+    explicit PageCellPartitions(jdf_template_info_s *c) : context_(c) {
+        bool side = c->frontSideFlag || c->backSideFlag;
+        for (DOMElement *p : childPartitions(getLayoutPreparationParams(c))) {
+            std::string value;
+            if (c->cellIndexFlag && !side) {
+                if (attrValue(p, kCellIndex, &value)) addTarget(p);
+            } else if (c->cellIndexFlag) {
+                if (!attrValue(p, kCellIndex, &value)) continue;
+                for (DOMElement *q : childPartitions(p))
+                    if (attrValue(q, kSide, &value)) addTarget(q);
+            } else if (attrValue(p, kSide, &value)) {
+                addTarget(p);
+            }
+        }
+    }
+    const jdf_template_info_s *context() const { return context_; }
+
+    /* The partition runIndex in each page-cell partition, made where missing. */
+    const std::vector<DOMElement *> &partitionsOf(const char *runIndex) {
+        if (runIndex == current_) return partitions_;
+        current_ = runIndex;
+        partitions_.clear();
+        for (Target &t : targets_) {
+            auto found = t.runs.find(current_);
+            if (found == t.runs.end()) {
+                DOMElement *partition = appendElement(t.element, kLPP);
+                if (!partition) continue;
+                setTraced(partition, kRunIndex, runIndex);
+                found = t.runs.emplace(current_, partition).first;
+            }
+            partitions_.push_back(found->second);
+        }
+        return partitions_;
+    }
+
+  private:
+    struct Target {
+        DOMElement *element;
+        std::map<std::string, DOMElement *> runs; /* the first child of each RunIndex */
+    };
+    static std::vector<DOMElement *> childPartitions(DOMElement *element) {
+        std::vector<DOMElement *> out;
+        ElementList children;
+        getElements(element, children.out());
+        for (element_info_s *c : children)
+            if (isNamed(c, kLPP)) out.push_back(c->element);
+        return out;
+    }
+    void addTarget(DOMElement *element) {
+        Target t{element, {}};
+        ElementList children;
+        getElements(element, children.out());
+        for (element_info_s *c : children) {
+            std::string run;
+            if (attrValue(c->element, kRunIndex, &run)) t.runs.emplace(run, c->element);
+        }
+        targets_.push_back(std::move(t));
+    }
+    jdf_template_info_s *context_;
+    std::vector<Target> targets_;
+    std::string current_;
+    std::vector<DOMElement *> partitions_;
+};
+
+/* The index in use while page ranges are written (one write per thread at a time). */
+thread_local PageCellPartitions *activePartitions = nullptr;
+
+/* Makes an index active for its lifetime when page cells opened partitions,
+ * it is needed and none is active for this context yet. */
+class PartitionScope {
+  public:
+    explicit PartitionScope(jdf_template_info_s *c, bool needed = true) {
+        if (!needed || !anyPartitionFlag(c) || (activePartitions && activePartitions->context() == c)) return;
+        own_ = std::make_unique<PageCellPartitions>(c);
+        previous_ = activePartitions;
+        activePartitions = own_.get();
+    }
+    ~PartitionScope() {
+        if (own_) activePartitions = previous_;
+    }
+    PartitionScope(const PartitionScope &) = delete;
+    PartitionScope &operator=(const PartitionScope &) = delete;
+
+  private:
+    std::unique_ptr<PageCellPartitions> own_;
+    PageCellPartitions *previous_ = nullptr;
+};
+
+/* The page-range partitions of runIndex below the page cells, when a page
+ * range with page cells writes there; none otherwise. */
+const std::vector<DOMElement *> *splitPartitions(jdf_template_info_s *c, int pageCells, const char *runIndex,
+                                                 const char *docIndex) {
+    if (pageCells != 1 || !runIndex || docIndex || !anyPartitionFlag(c) || !activePartitions ||
+        activePartitions->context() != c)
+        return nullptr;
+    return &activePartitions->partitionsOf(runIndex);
+}
+
+/* The elements a level value goes into: one in each page-range partition
+ * below the page cells when the page range has page cells, else the one
+ * element of its level. */
 std::vector<DOMElement *> levelElements(jdf_template_info_s *c, const char *name, int pageCells,
                                         const char *runIndex, const char *docIndex) {
     std::vector<DOMElement *> out;
-    if (runIndex && !docIndex) {
+    if (const std::vector<DOMElement *> *parts = splitPartitions(c, pageCells, runIndex, docIndex)) {
+        for (DOMElement *p : *parts)
+            if (DOMElement *e = appendElement(p, name)) out.push_back(e);
+    } else if (runIndex && !docIndex) {
         ElementList list;
         addLPPRunIndexElement(c, name, runIndex, pageCells, list.out());
         for (element_info_s *e : list)
@@ -130,6 +251,11 @@ std::vector<DOMElement *> levelElements(jdf_template_info_s *c, const char *name
 
 void writeLPPAttr(jdf_template_info_s *c, const char *name, const std::string &value, int pageCells,
                   const char *runIndex, const char *docIndex) {
+    if (const std::vector<DOMElement *> *parts = splitPartitions(c, pageCells, runIndex, docIndex)) {
+        for (DOMElement *p : *parts)
+            setTraced(p, name, value.c_str());
+        return;
+    }
     writeJDFAttr(c, name, value.c_str(), pageCells, runIndex, docIndex, getLayoutPreparationParams);
 }
 
@@ -484,15 +610,13 @@ SHEAF_API void writeAbstractJobDocPageAttributes(jdf_template_info_s *context,
     if (!context || !object) return;
     const char *R = runIndex, *D = docIndex;
     int pageCells = 0;
+    std::vector<void *> cells = R ? objects(object, "page-range-page-cells") : std::vector<void *>();
+    pageCells = cells.empty() ? 0 : 1;
+    PartitionScope scope(context, pageCells == 1);
     if (R) {
-        std::vector<void *> cells = objects(object, "page-range-page-cells");
-        pageCells = cells.empty() ? 0 : 1;
-        for (void *cell : cells) {
-            ElementList list;
-            addLPPRunIndexElement(context, kPageCell, R, pageCells, list.out());
-            for (element_info_s *e : list)
-                writePageCellAttributes(context, static_cast<sheaf_int_object_s *>(cell), e->element);
-        }
+        for (void *cell : cells)
+            for (DOMElement *e : levelElements(context, kPageCell, pageCells, R, D))
+                writePageCellAttributes(context, static_cast<sheaf_int_object_s *>(cell), e);
     }
 
     if (auto *media = static_cast<sheaf_int_object_s *>(firstObject(object, "media"))) {
@@ -594,6 +718,7 @@ SHEAF_API void writeAbstractJobDocPageAttributes(jdf_template_info_s *context,
 SHEAF_API void writePageRangeAttributes(jdf_template_info_s *context, sheaf_int_attr_s *pageRanges,
                                         const char *docIndex) {
     if (!context || !pageRanges) return;
+    PartitionScope scope(context, context->pageRangeCellsFlag != 0);
     for (int i = 0; i < getNumValues(pageRanges); ++i) {
         auto *range = static_cast<sheaf_int_object_s *>(sheaf::pointerAt(pageRanges, i));
         if (!range) continue;
