@@ -225,7 +225,10 @@ class Written {
         root_ = node.node;
         destroyJDFNodeInfoContents(node);
     }
-    ~Written() { destroyParser(&info_); }
+    ~Written() {
+        destroyDocumentInfoContents(info_);
+        destroyParser(&info_);
+    }
     DOMElement *pool() const { return child(root_, "ResourcePool"); }
     DOMElement *resource(const char *name, const std::string &id = "") const {
         for (DOMElement *e : children(pool(), name))
