@@ -19,7 +19,8 @@ namespace sheaf::rw {
  * While alive, the link, component and audit lookups of the reader answer
  * from an index of each JDF node they are asked about, built on first use,
  * instead of walking the node's pools on every call. The reader does not
- * change the DOM, so the index stays true for the read. One per thread.
+ * change the DOM, so the index stays true for the read. One per thread;
+ * a scope inside another uses the outer one's index.
  */
 class ReadScope {
   public:
@@ -27,7 +28,14 @@ class ReadScope {
     ~ReadScope();
     ReadScope(const ReadScope &) = delete;
     ReadScope &operator=(const ReadScope &) = delete;
+
+  private:
+    bool owner_;
 };
+
+/* The first ResourceAudit of the first AuditPool of the JDF node holding
+ * resource whose first MediaLink child refers to id; NULL when none. */
+DOMElement *findResourceAuditOf(DOMElement *resource, const char *id);
 
 /* The range a page text names: the numbers before and after its first "~",
  * or the one number twice; a malformed number reads as 0. */

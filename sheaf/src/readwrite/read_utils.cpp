@@ -70,6 +70,8 @@ struct NodeIndex {
     std::map<std::tuple<std::string, std::string, std::string>, DOMElement *> links;
     /* ID -> first Component of the first ResourcePool */
     std::unordered_map<std::string, DOMElement *> components;
+    /* rRef of the first MediaLink child -> first ResourceAudit of the first AuditPool */
+    std::unordered_map<std::string, DOMElement *> mediaAudits;
     bool hasLinkPool = false;
 };
 
@@ -111,6 +113,15 @@ NodeIndex buildIndex(DOMElement *node) {
             if (id.value()) index.components.emplace(id.value(), r->element);
         }
     }
+    if (DOMElement *audits = firstChildNamed(node, "AuditPool")) {
+        ElementList entries;
+        getElements(audits, entries.out());
+        for (element_info_s *a : entries) {
+            if (!isNamed(a, "ResourceAudit")) continue;
+            ElementAttr ref(firstChildNamed(a->element, "MediaLink"), "rRef");
+            if (ref.value()) index.mediaAudits.emplace(ref.value(), a->element);
+        }
+    }
     return index;
 }
 
@@ -132,11 +143,30 @@ DOMElement *holdingNode(DOMElement *element) {
 
 } // namespace
 
-ReadScope::ReadScope() {
-    if (!currentIndex) currentIndex = new (std::nothrow) ReadIndex;
+DOMElement *findResourceAuditOf(DOMElement *resource, const char *id) {
+    DOMElement *node = holdingNode(resource);
+    if (!node || !id) return nullptr;
+    if (currentIndex) {
+        NodeIndex &index = currentIndex->of(node);
+        auto found = index.mediaAudits.find(id);
+        return found == index.mediaAudits.end() ? nullptr : found->second;
+    }
+    DOMElement *audits = firstChildNamed(node, "AuditPool");
+    if (!audits) return nullptr;
+    ElementList entries;
+    getElements(audits, entries.out());
+    for (element_info_s *a : entries)
+        if (isNamed(a, "ResourceAudit") && isCorrespondingResourceAudit(a->element, "MediaLink", id))
+            return a->element;
+    return nullptr;
+}
+
+ReadScope::ReadScope() : owner_(!currentIndex) {
+    if (owner_) currentIndex = new (std::nothrow) ReadIndex;
 }
 
 ReadScope::~ReadScope() {
+    if (!owner_) return;
     delete currentIndex;
     currentIndex = nullptr;
 }

@@ -95,14 +95,13 @@ SHEAF_API void writeJDFAttr(jdf_template_info_s *context, const char *name, cons
                 setAttr(partition, name, value);
         return;
     }
+    /* only a RunIndex partition can rewrite PartIDKeys */
     std::string keys;
-    bool hadKeys = false;
-    {
+    bool keep = false;
+    if (runIndex) {
         ElementAttr current(element, kPartIDKeys);
-        if (current.value()) {
-            keys = current.value();
-            hadKeys = true;
-        }
+        keep = current.value() && std::strstr(current.value(), kRunIndex);
+        if (keep) keys = current.value();
     }
     sheaf_trace(">> entering writeJDFAttr %s \n", name);
     if (value) {
@@ -116,8 +115,10 @@ SHEAF_API void writeJDFAttr(jdf_template_info_s *context, const char *name, cons
         else
             addDocRunIndexLvlAttr(element, &attr);
     }
-    if (runIndex && hadKeys && keys.find(kRunIndex) != std::string::npos)
-        setAttr(element, kPartIDKeys, keys.c_str());
+    if (keep) {
+        ElementAttr after(element, kPartIDKeys);
+        if (!after.value() || keys != after.value()) setAttr(element, kPartIDKeys, keys.c_str());
+    }
     sheaf_trace("<< leaving writeJDFAttr\n");
 }
 
