@@ -21,7 +21,8 @@ std::string typesOf(sheaf_int_object_s *ticket) {
 }
 
 // The empty ticket, byte for byte: root attributes, Types, the three
-// resources every ticket carries in pool order, and their links.
+// resources every ticket carries and the run of its one document, in pool
+// order, and their links.
 TEST(JdfWriter, EmptyTicketSkeleton) {
     Ticket t;
     EXPECT_EQ(writeText(t.get()), R"(<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>
@@ -30,12 +31,21 @@ TEST(JdfWriter, EmptyTicketSkeleton) {
   <Comment Name="velacrest:ApiVersion">1.4.10 Drop 304</Comment>
 
   <ResourcePool>
+    <LayoutElement Class="Parameter" ID="doc0" Status="Available">
+      <FileSpec URL=""/>
+    </LayoutElement>
+    <RunList Class="Parameter" ID="RL0" PartIDKeys="Run" Status="Available">
+      <RunList Pages="0 ~ -1" Run="0">
+        <LayoutElementRef rRef="doc0"/>
+      </RunList>
+    </RunList>
     <LayoutPreparationParams Class="Parameter" ID="LPP0" Status="Available"/>
     <InterpretingParams Class="Parameter" ID="IIP0" Status="Available"/>
     <DigitalPrintingParams Class="Parameter" ID="DPP0" Status="Available"/>
   </ResourcePool>
 
   <ResourceLinkPool>
+    <RunListLink CombinedProcessIndex="0 1" Usage="Input" rRef="RL0"/>
     <LayoutPreparationParamsLink CombinedProcessIndex="0" Usage="Input" rRef="LPP0"/>
     <InterpretingParamsLink CombinedProcessIndex="2" Usage="Input" rRef="IIP0"/>
     <DigitalPrintingParamsLink CombinedProcessIndex="4" Usage="Input" rRef="DPP0"/>
