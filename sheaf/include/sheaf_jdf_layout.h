@@ -159,6 +159,7 @@ SHEAF_API int newRun(run_s **out, sheaf_int_range_s *pages);
 SHEAF_API int addInsertSheetToRun(run_s *run, int before, sheaf_int_object_s *insertSheet);
 /* comparePageOrder() - -1, 0, 1: negative pages (counted from the end) follow the others. */
 SHEAF_API int comparePageOrder(long a, long b);
+/* destroyRun() - one run with its range and arrays; not the borrowed objects. */
 SHEAF_API void destroyRun(run_s *run);
 /* destroyRunList() - the list, its runs and their ranges; not the borrowed objects. */
 SHEAF_API void destroyRunList(run_list_s *runs);

@@ -90,15 +90,6 @@ sheaf_int_object_s *newCell(const char *cells, int side) {
     return cell;
 }
 
-/* The child elements named LayoutPreparationParams. */
-std::vector<DOMElement *> partitions(DOMElement *element) {
-    std::vector<DOMElement *> out;
-    ElementList children;
-    getElements(element, children.out());
-    for (element_info_s *c : children)
-        if (isNamed(c, kLPP)) out.push_back(c->element);
-    return out;
-}
 
 /*
  * The job's page ranges by their first range while one resource is read.
@@ -299,7 +290,7 @@ SHEAF_API int readPageCellElement(DOMElement *element, sheaf_int_object_s *pageC
  * and the partition's values.
  */
 SHEAF_API int readPageRangeLPP(DOMElement *element, sheaf_int_object_s *job, id_element_s **mediaList) {
-    for (DOMElement *partition : partitions(element)) {
+    for (DOMElement *partition : childPartitions(element)) {
         std::string run;
         if (!attrValue(partition, kRunIndex, &run)) continue;
         char **texts = nullptr;
@@ -364,7 +355,7 @@ SHEAF_API int readPageCellPartitions(DOMElement *resource, sheaf_int_object_s *j
         if (attrValue(child->element, kCellIndex, &cellIndex)) {
             DOMElement *own = getPageCellElement(child->element);
             if (own) take(own, cellIndex.c_str(), 0);
-            for (DOMElement *sidePartition : partitions(child->element)) {
+            for (DOMElement *sidePartition : childPartitions(child->element)) {
                 DOMElement *pageCell = getPageCellElement(sidePartition);
                 if (!attrValue(sidePartition, kSide, &side) || !pageCell) continue;
                 take(pageCell, cellIndex.c_str(), fromStrGetSheetSide(side.c_str()));
@@ -392,7 +383,7 @@ SHEAF_API int readJobPageCellWithPartition(DOMElement *resource, sheaf_int_objec
                                            id_element_s **mediaList) {
     sheaf_trace(">> Entering readJobPageCell \n");
     sheaf_int_object_s *job = getJob(ticket);
-    for (DOMElement *partition : partitions(resource)) {
+    for (DOMElement *partition : childPartitions(resource)) {
         std::string cellIndex;
         if (!attrValue(partition, kCellIndex, &cellIndex)) continue;
         sheaf_int_object_s *cell = newCell(nullptr, 0);
@@ -401,7 +392,7 @@ SHEAF_API int readJobPageCellWithPartition(DOMElement *resource, sheaf_int_objec
         getElements(partition, children.out());
         for (element_info_s *c : children)
             if (isNamed(c, kPageCell)) readPageCellElement(c->element, cell);
-        for (DOMElement *inner : partitions(partition))
+        for (DOMElement *inner : childPartitions(partition))
             readRunIndexResource(inner, ticket, mediaList, setLPAttrsToObject);
         if (setObjectAttribute(job, "job-page-cells", cell) != SHEAF_OK) destroy(cell);
     }

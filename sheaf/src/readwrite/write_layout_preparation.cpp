@@ -40,6 +40,15 @@ bool isWholeRange(const sheaf_int_range_s *range) {
     return range && getLower(range) == 0 && getUpper(range) == -1;
 }
 
+std::vector<DOMElement *> childPartitions(DOMElement *element) {
+    std::vector<DOMElement *> out;
+    ElementList children;
+    getElements(element, children.out());
+    for (element_info_s *c : children)
+        if (isNamed(c, kLPP)) out.push_back(c->element);
+    return out;
+}
+
 bool attrValue(DOMElement *element, const char *name, std::string *out) {
     ElementAttr a(element, name);
     if (!a.value()) return false;
@@ -171,14 +180,6 @@ class PageCellPartitions {
         DOMElement *element;
         std::map<std::string, DOMElement *> runs; /* the first child of each RunIndex */
     };
-    static std::vector<DOMElement *> childPartitions(DOMElement *element) {
-        std::vector<DOMElement *> out;
-        ElementList children;
-        getElements(element, children.out());
-        for (element_info_s *c : children)
-            if (isNamed(c, kLPP)) out.push_back(c->element);
-        return out;
-    }
     void addTarget(DOMElement *element) {
         Target t{element, {}};
         ElementList children;
@@ -287,6 +288,22 @@ void passFinishing(void (*writer)(jdf_template_info_s *, sheaf_int_attr_s *, con
         writer(c, attr, runIndex, docIndex);
     else
         destroyAttribute(attr);
+}
+
+/* A job-only keyword on a resource, when the value has one. */
+void writeJobKeyword(jdf_template_info_s *c, sheaf_int_object_s *job, const char *name,
+                     const char *(*keyword)(int), const char *jdf, jdf_element_getter_fn getter) {
+    int value = intOr(job, name, 0);
+    if (const char *text = value ? keyword(value) : nullptr) setTraced(getter(c), jdf, text);
+}
+
+/* A job-only pair "%g %g" on LayoutPreparationParams when either value is set. */
+void writeJobPair(jdf_template_info_s *c, sheaf_int_object_s *job, const char *nameX, const char *nameY,
+                  const char *jdf) {
+    bool set = false;
+    double x = doubleOr(job, nameX, 0, &set);
+    double y = doubleOr(job, nameY, 0, &set);
+    if (set) setTraced(getLayoutPreparationParams(c), jdf, pairText(x, y).c_str());
 }
 
 /* The cells of the first range of a page cell, or none. */
@@ -736,9 +753,7 @@ SHEAF_API void writePageRanges(jdf_template_info_s *context, sheaf_int_object_s 
 
 /* writeBindingEdge() - BindingEdge of the job. */
 SHEAF_API void writeBindingEdge(jdf_template_info_s *context, sheaf_int_object_s *job) {
-    int edge = intOr(job, "job-binding-edge", 0);
-    if (const char *text = edge ? getBindingEdgeString(edge) : nullptr)
-        setTraced(getLayoutPreparationParams(context), "BindingEdge", text);
+    writeJobKeyword(context, job, "job-binding-edge", getBindingEdgeString, "BindingEdge", getLayoutPreparationParams);
 }
 
 /* writePresentationOrder() - the job's cell order as blank-separated integers. */
@@ -754,35 +769,26 @@ SHEAF_API void writePresentationOrder(jdf_template_info_s *context, sheaf_int_ob
 
 /* writeImplicitGutter() - ImplicitGutter of the job. */
 SHEAF_API void writeImplicitGutter(jdf_template_info_s *context, sheaf_int_object_s *job) {
-    bool set = false;
-    double x = doubleOr(job, "job-number-up-gutter-x", 0, &set);
-    double y = doubleOr(job, "job-number-up-gutter-y", 0, &set);
-    if (set) setTraced(getLayoutPreparationParams(context), "ImplicitGutter", pairText(x, y).c_str());
+    writeJobPair(context, job, "job-number-up-gutter-x", "job-number-up-gutter-y", "ImplicitGutter");
 }
 
 /* writeNumberUpFitBox() - velacrest:FitBox of the job. */
 SHEAF_API void writeNumberUpFitBox(jdf_template_info_s *context, sheaf_int_object_s *job) {
-    int box = intOr(job, "job-number-up-fit-box", 0);
-    if (const char *text = box ? getNumberUpFitBoxString(box) : nullptr)
-        setTraced(getLayoutPreparationParams(context), "velacrest:FitBox", text);
+    writeJobKeyword(context, job, "job-number-up-fit-box", getNumberUpFitBoxString, "velacrest:FitBox",
+                    getLayoutPreparationParams);
 }
 
 /* writeFinishingAndCreep() - FinishingOrder and CreepValue of the job. */
 SHEAF_API void writeFinishingAndCreep(jdf_template_info_s *context, sheaf_int_object_s *job) {
-    int order = intOr(job, "job-number-up-finishing-order", 0);
-    if (const char *text = order ? getFinishingOrderString(order) : nullptr)
-        setTraced(getLayoutPreparationParams(context), "FinishingOrder", text);
-    bool set = false;
-    double x = doubleOr(job, "job-number-up-creep-x", 0, &set);
-    double y = doubleOr(job, "job-number-up-creep-y", 0, &set);
-    if (set) setTraced(getLayoutPreparationParams(context), "CreepValue", pairText(x, y).c_str());
+    writeJobKeyword(context, job, "job-number-up-finishing-order", getFinishingOrderString, "FinishingOrder",
+                    getLayoutPreparationParams);
+    writeJobPair(context, job, "job-number-up-creep-x", "job-number-up-creep-y", "CreepValue");
 }
 
 /* writeDoubleImposition() - the cell a double imposition rotates. */
 SHEAF_API void writeDoubleImposition(jdf_template_info_s *context, sheaf_int_object_s *job) {
-    int cell = intOr(job, "job-number-up-double-imposition-cell-to-rotate", 0);
-    if (const char *text = cell ? getCellToRotateString(cell) : nullptr)
-        setTraced(getLayoutPreparationParams(context), "velacrest:DoubleImpositionCellToRotate", text);
+    writeJobKeyword(context, job, "job-number-up-double-imposition-cell-to-rotate", getCellToRotateString,
+                    "velacrest:DoubleImpositionCellToRotate", getLayoutPreparationParams);
 }
 
 /* writeResolutionImage() - the image resolution, only with both values. */
@@ -796,9 +802,7 @@ SHEAF_API void writeResolutionImage(jdf_template_info_s *context, sheaf_int_obje
 
 /* writeMirrorAttribute() - MirrorAround of the job. */
 SHEAF_API void writeMirrorAttribute(jdf_template_info_s *context, sheaf_int_object_s *job) {
-    int mirror = intOr(job, "job-mirror-surface", 0);
-    if (const char *text = mirror ? getMirrorString(mirror) : nullptr)
-        setTraced(getInterpretingParams(context), "MirrorAround", text);
+    writeJobKeyword(context, job, "job-mirror-surface", getMirrorString, "MirrorAround", getInterpretingParams);
 }
 
 } // extern "C"
