@@ -25,9 +25,9 @@ SHEAF_BEGIN_DECLS
 /*
  * newNotification() - whom to tell about which events, and how.
  *
- * send_to and events are NULL-terminated text arrays. send_to must be
- * missing exactly when delivery_type is 0 (not set), and events must be
- * given; both are refused with 2 and a trace otherwise. When the client
+ * send_to and events are NULL-terminated text arrays. Addresses with
+ * delivery_type 0 (not set), a delivery type without send_to, and missing
+ * events are refused with 2 and a trace. When the client
  * has filled notification_extension_functions, the object handed out is
  * the top of its extension objects.
  */

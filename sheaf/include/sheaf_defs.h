@@ -25,22 +25,22 @@
 /* Status codes returned by every function that reports success or failure. */
 enum {
     SHEAF_OK = 0,
-    SHEAF_ERR_MEMORY = 1,            /* out of memory or an internal step failed */
-    SHEAF_ERR_INVALID = 2,           /* invalid argument or value */
-    SHEAF_ERR_UNKNOWN_ATTR = 3,      /* unknown or read-only attribute, second value */
-    SHEAF_ERR_FILE = 4,              /* opening, closing or writing a file failed */
-    SHEAF_ERR_DISK_FULL = 5,         /* a write stopped because the disk is full */
-    SHEAF_ERR_NO_DATA = 6,           /* an empty job-ticket stream */
-    SHEAF_ERR_PARSER_COMPLAINT = 7,  /* warning or error of the XML parser */
-    SHEAF_ERR_PARSER_FAILURE = 8,    /* the XML parser or a reader step failed */
-    SHEAF_ERR_XML_NOT_INIT = 9,      /* the XML system is not initialised */
-    SHEAF_ERR_ELEMENT_MISSING = 10,  /* required element missing or unexpected */
-    SHEAF_ERR_NAME_MISSING = 11,     /* required name or value missing */
-    SHEAF_ERR_ARG_MISSING = 12,      /* required argument missing */
-    SHEAF_ERR_NO_CHILDREN = 13,      /* the JDF node has no child elements */
-    SHEAF_ERR_NO_JDF_NODE = 14,      /* the document has no JDF node */
-    SHEAF_ERR_XML_VERSION = 17,      /* XML version other than "1.0" */
-    SHEAF_ERR_ENCODING = 18          /* encoding other than UTF-8 */
+    SHEAF_ERR_MEMORY = 1,           /* out of memory or an internal step failed */
+    SHEAF_ERR_INVALID = 2,          /* invalid argument or value */
+    SHEAF_ERR_UNKNOWN_ATTR = 3,     /* unknown or read-only attribute, second value */
+    SHEAF_ERR_FILE = 4,             /* opening, closing or writing a file failed */
+    SHEAF_ERR_DISK_FULL = 5,        /* a write stopped because the disk is full */
+    SHEAF_ERR_NO_DATA = 6,          /* an empty job-ticket stream */
+    SHEAF_ERR_PARSER_COMPLAINT = 7, /* warning or error of the XML parser */
+    SHEAF_ERR_PARSER_FAILURE = 8,   /* the XML parser or a reader step failed */
+    SHEAF_ERR_XML_NOT_INIT = 9,     /* the XML system is not initialised */
+    SHEAF_ERR_ELEMENT_MISSING = 10, /* required element missing or unexpected */
+    SHEAF_ERR_NAME_MISSING = 11,    /* required name or value missing */
+    SHEAF_ERR_ARG_MISSING = 12,     /* required argument missing */
+    SHEAF_ERR_NO_CHILDREN = 13,     /* the JDF node has no child elements */
+    SHEAF_ERR_NO_JDF_NODE = 14,     /* the document has no JDF node */
+    SHEAF_ERR_XML_VERSION = 17,     /* XML version other than "1.0" */
+    SHEAF_ERR_ENCODING = 18         /* encoding other than UTF-8 */
 };
 
 /* Value-type texts. The library compares value types by their text. */

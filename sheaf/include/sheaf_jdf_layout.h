@@ -13,6 +13,7 @@
 #ifndef SHEAF_JDF_LAYOUT_H
 #define SHEAF_JDF_LAYOUT_H
 
+#include "sheaf_jdf_output.h" /* run_pages_s */
 #include "sheaf_jdf_reader.h"
 #include "sheaf_jdf_writer.h"
 
@@ -38,20 +39,6 @@ typedef struct run_list_s {
     sheaf_int_object_s *document;
 } run_list_s;
 
-#ifndef SHEAF_RUN_PAGES_S_DEFINED
-#define SHEAF_RUN_PAGES_S_DEFINED
-/*
- * One page range of a Run partition's Pages, as the run-list reader lists
- * them for the insert sheets of that run: the Run value (owned by the list),
- * the first and the last page. Lists are NULL-terminated arrays of pointers,
- * freed with destroyRunPagesList.
- */
-typedef struct run_pages_s {
-    const char *run;
-    long firstPage;
-    long lastPage;
-} run_pages_s;
-#endif
 
 SHEAF_BEGIN_DECLS
 

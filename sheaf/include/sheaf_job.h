@@ -115,7 +115,8 @@ SHEAF_API int getDocumentAttributes(char ***names);
  * On 0 the object owns the pages and the media; on failure both stay the
  * caller's.
  */
-SHEAF_API int newPageRange(sheaf_int_object_s **out, sheaf_int_range_s *pages, sheaf_int_object_s *media);
+SHEAF_API int newPageRange(sheaf_int_object_s **out, sheaf_int_range_s *pages,
+                           sheaf_int_object_s *media);
 SHEAF_API void destroyPageRange(sheaf_int_object_s *range);
 SHEAF_API sheaf_int_attr_s *getPageRangeAttrValue(void *data, const char *name);
 SHEAF_API int setPageRangeAttrValue(void *data, sheaf_int_attr_s *attr);

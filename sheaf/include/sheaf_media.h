@@ -10,6 +10,12 @@
 
 SHEAF_BEGIN_DECLS
 
+/*
+ * newMedia() - a new media, named when name is given (not blank). Every
+ * attribute starts not set. With a client's media extension entry the
+ * object handed out is the top extension object in front of the media.
+ * The other six functions follow the seven-function pattern of the types.
+ */
 SHEAF_API int newMedia(sheaf_int_object_s **out, const char *name);
 SHEAF_API void destroyMedia(sheaf_int_object_s *media);
 SHEAF_API sheaf_int_attr_s *getMediaAttrValue(void *data, const char *name);

@@ -1,6 +1,15 @@
 /*
  * sheaf_value_types.h - the value records that travel as attribute values:
  * page range, date-time, time period, RGB, start page, modification record.
+ *
+ * Each record has the same family: new<X> hands out a record the caller
+ * owns until an attribute set takes it over (then the holder frees it);
+ * destroy<X> frees it (none is ignored); getters give 0 or none for none;
+ * setters give 2 for none or a value out of range and leave the record as
+ * it was; toString<X> writes into a caller's buffer of at least the size
+ * below and returns it (none for none); clone<X> gives 2 for none;
+ * compare<X> gives 0 when equal. set<X>Attribute stores a record in an
+ * object's attribute; on 0 the object owns it.
  */
 #ifndef SHEAF_VALUE_TYPES_H
 #define SHEAF_VALUE_TYPES_H
@@ -17,6 +26,8 @@ SHEAF_BEGIN_DECLS
 
 /* Page range */
 SHEAF_API int newRange(sheaf_int_range_s **out, long lower, long upper);
+/* newRangeFromString() - a range from "a ~ b" or "a" ("5" is 5 ~ 5); 2 for
+ * no text, a number beyond long or an invalid pair. */
 SHEAF_API int newRangeFromString(sheaf_int_range_s **out, const char *text);
 SHEAF_API void destroyRange(sheaf_int_range_s *range);
 SHEAF_API long getLower(const sheaf_int_range_s *range);
@@ -32,6 +43,7 @@ SHEAF_API int compareRange(const sheaf_int_range_s *a, const sheaf_int_range_s *
  * by less than an hour (-00:30 is hours 0, minutes -30). */
 SHEAF_API int newDateTime(sheaf_int_date_time_s **out, int hour, int minute, int second, int month,
                           int day, int year, int offset_hours);
+/* newCurrentDateTime() - the local time now with its offset. */
 SHEAF_API int newCurrentDateTime(sheaf_int_date_time_s **out);
 SHEAF_API int newDateTimeFromString(sheaf_int_date_time_s **out, const char *text);
 SHEAF_API void destroyDateTime(sheaf_int_date_time_s *dt);
@@ -44,6 +56,8 @@ SHEAF_API int setSecond(sheaf_int_date_time_s *dt, int v);
 SHEAF_API int setOffset(sheaf_int_date_time_s *dt, int v);
 SHEAF_API int setOffsetMinute(sheaf_int_date_time_s *dt, int v);
 SHEAF_API int setZulu(sheaf_int_date_time_s *dt, int v);
+/* setINF() - makes the stamp "INF" or "-INF" (the library's own static
+ * text is kept, never the caller's); 2 for any other text. */
 SHEAF_API int setINF(sheaf_int_date_time_s *dt, const char *text);
 SHEAF_API int getDay(const sheaf_int_date_time_s *dt);
 SHEAF_API int getMonth(const sheaf_int_date_time_s *dt);
@@ -118,11 +132,16 @@ SHEAF_API int cloneStartPage(sheaf_int_start_page_s **out, const sheaf_int_start
 SHEAF_API int compareStartPage(const sheaf_int_start_page_s *a, const sheaf_int_start_page_s *b);
 
 /* Modification record */
+/* newModified() - a record of when and by whom; on 0 it takes the
+ * date-time over (none allowed) and copies the author. */
 SHEAF_API int newModified(sheaf_int_modified_s **out, sheaf_int_date_time_s *dt,
                           const char *modified_by);
 SHEAF_API void destroyModified(sheaf_int_modified_s *m);
+/* setDateTime() - takes the date-time over, freeing the one it held. */
 SHEAF_API int setDateTime(sheaf_int_modified_s *m, sheaf_int_date_time_s *dt);
 SHEAF_API sheaf_int_date_time_s *getDateTime(const sheaf_int_modified_s *m);
+/* Texts are copied; an empty text or none leaves the field none. Getters
+ * lend the record's own texts. */
 SHEAF_API int setModifiedBy(sheaf_int_modified_s *m, const char *text);
 SHEAF_API int setProjectID(sheaf_int_modified_s *m, const char *text);
 SHEAF_API int setProjectVersion(sheaf_int_modified_s *m, const char *text);
@@ -131,6 +150,9 @@ SHEAF_API const char *getProjectID(const sheaf_int_modified_s *m);
 SHEAF_API const char *getProjectVersion(const sheaf_int_modified_s *m);
 SHEAF_API int setModifiedType(sheaf_int_modified_s *m, int type);
 SHEAF_API int getModifiedType(const sheaf_int_modified_s *m);
+/* setModifiedAttribute() - takes the attribute over with its objects and
+ * value records: unlike other attributes it owns them, and frees them with
+ * the record. */
 SHEAF_API int setModifiedAttribute(sheaf_int_modified_s *m, sheaf_int_attr_s *attr);
 SHEAF_API sheaf_int_attr_s *getModifiedAttribute(const sheaf_int_modified_s *m);
 SHEAF_API int cloneModified(sheaf_int_modified_s **out, const sheaf_int_modified_s *m);

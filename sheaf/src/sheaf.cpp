@@ -8,9 +8,7 @@
 #include <memory>
 #include <vector>
 
-/* Listing functions of the object types. Declared weak so that the name map
- * links while the object types are added one family at a time; a type
- * whose function is missing lists no names. */
+/* The type text and listing function of every type that lists names. */
 #define SHEAF_LISTING_FUNCTIONS(X)                                                                 \
     X("SHEAF_BANNER_SHEET", getBannerSheetAttributes)                                              \
     X("SHEAF_BINDING", getBindingAttributes)                                                       \
@@ -50,7 +48,6 @@
     X("SHEAF_TRIMMING", getTrimmingAttributes)                                                     \
     X("SHEAF_USAGE_COUNTER", getUsageCounterAttributes)
 
-#define SHEAF_DECLARE_LISTING(type, fn) int fn(char ***names) __attribute__((weak));
 #define SHEAF_MAP_ROW(type, fn) {type, fn},
 
 namespace {
@@ -86,7 +83,8 @@ int setOne(sheaf_int_object_s *obj, const char *name, const char *value_type, vo
 }
 
 /* Builds a many-value attribute from a NULL-terminated array, sets it. */
-int setMany(sheaf_int_object_s *obj, const char *name, const char *value_type, void *const *values) {
+int setMany(sheaf_int_object_s *obj, const char *name, const char *value_type,
+            void *const *values) {
     sheaf_int_attr_s *attr = nullptr;
     int status = newAttribute(&attr, name, value_type, nullptr);
     if (status != SHEAF_OK) return status;
@@ -111,9 +109,8 @@ const char *traceText(const char *name, const char *value) {
 
 extern "C" {
 
-SHEAF_LISTING_FUNCTIONS(SHEAF_DECLARE_LISTING)
-
-const sheaf_attr_name_map_s get_AttrName_Map[] = {SHEAF_LISTING_FUNCTIONS(SHEAF_MAP_ROW){nullptr, nullptr}};
+const sheaf_attr_name_map_s get_AttrName_Map[] = {
+    SHEAF_LISTING_FUNCTIONS(SHEAF_MAP_ROW){nullptr, nullptr}};
 
 /*
  * get() - a new attribute from the first object of the chain that knows
@@ -237,40 +234,63 @@ SHEAF_API void getSetAttributes(sheaf_int_object_s *obj, sheaf_int_attr_s ***lis
     *list = nullptr;
     char **names = getAttributeNames(obj);
     std::vector<sheaf_int_attr_s *> found;
+    bool complete = true;
     for (int i = 0; names && names[i]; ++i) {
         sheaf_int_attr_s *attr = get(obj, names[i]);
-        if (hasNextValue(attr)) {
-            found.push_back(attr);
-        } else {
+        if (!hasNextValue(attr)) {
             destroyAttribute(attr);
+            continue;
+        }
+        try {
+            found.push_back(attr);
+        } catch (...) { /* out of memory: no list, nothing thrown through C */
+            destroyAttribute(attr);
+            complete = false;
+            break;
         }
     }
     freeAttributeNames(names);
-    auto **out = static_cast<sheaf_int_attr_s **>(std::calloc(found.size() + 1, sizeof(sheaf_int_attr_s *)));
-    if (!out) {
-        for (sheaf_int_attr_s *a : found) destroyAttribute(a);
+    if (!complete) {
+        for (sheaf_int_attr_s *a : found)
+            destroyAttribute(a);
         return;
     }
-    for (size_t i = 0; i < found.size(); ++i) out[i] = found[i];
+    auto **out =
+        static_cast<sheaf_int_attr_s **>(std::calloc(found.size() + 1, sizeof(sheaf_int_attr_s *)));
+    if (!out) {
+        for (sheaf_int_attr_s *a : found)
+            destroyAttribute(a);
+        return;
+    }
+    for (size_t i = 0; i < found.size(); ++i)
+        out[i] = found[i];
     *list = out;
 }
 
 SHEAF_API void freeAttributeNames(char **names) {
     if (!names) return;
-    for (int i = 0; names[i]; ++i) std::free(names[i]);
+    for (int i = 0; names[i]; ++i)
+        std::free(names[i]);
     std::free(names);
 }
 
 SHEAF_API void freeSetAttributesList(sheaf_int_attr_s **list) {
     if (!list) return;
-    for (int i = 0; list[i]; ++i) destroyAttribute(list[i]);
+    for (int i = 0; list[i]; ++i)
+        destroyAttribute(list[i]);
     std::free(list);
 }
 
-SHEAF_API int compareObjects(sheaf_int_object_s *a, sheaf_int_object_s *b) { return compareObject(a, b); }
+SHEAF_API int compareObjects(sheaf_int_object_s *a, sheaf_int_object_s *b) {
+    return compareObject(a, b);
+}
 
-SHEAF_API sheaf_int_object_s *cloneObj(sheaf_int_object_s *obj) { return cloneObject(obj); }
+SHEAF_API sheaf_int_object_s *cloneObj(sheaf_int_object_s *obj) {
+    return cloneObject(obj);
+}
 
-SHEAF_API const char *getObjectType(const sheaf_int_object_s *obj) { return getType(obj); }
+SHEAF_API const char *getObjectType(const sheaf_int_object_s *obj) {
+    return getType(obj);
+}
 
 } // extern "C"

@@ -22,9 +22,6 @@ const char kDocumentType[] = "SHEAF_DOCUMENT";
 const char kPageRangeType[] = "SHEAF_PAGE_RANGE";
 const char kPageCellType[] = "SHEAF_PAGE_CELL";
 
-const char kSpacesText[] = "Attempted to set %s to %s, Spaces are not allowed.\n";
-const char kThreeStateText[] = "Attempted to set boolean attribute %s to %i, must be true, false, or not_set.\n";
-
 } // namespace sheaf
 
 namespace {
@@ -75,8 +72,11 @@ int checkShared(const char *key, const char *name, sheaf_int_attr_s *attr) {
     if (status != SHEAF_OK || !sheaf::holdsValue(attr)) return status;
     double d = 0.0;
     for (const char *row : kScanBoxRows) {
-        if (std::strcmp(key, row) != 0 || !sheaf::firstNumber(attr, &d) || !(d < 0 && d != kUnsetNumber)) continue;
-        sheaf_trace("Attempted to set %s to %f. Must be a value greater than or equal to 0.\n", name, d);
+        if (std::strcmp(key, row) != 0 || !sheaf::firstNumber(attr, &d) ||
+            !(d < 0 && d != kUnsetNumber))
+            continue;
+        sheaf_trace("Attempted to set %s to %f. Must be a value greater than or equal to 0.\n",
+                    name, d);
         return SHEAF_ERR_INVALID;
     }
     return SHEAF_OK;
@@ -137,7 +137,8 @@ int setEveryPage(sheaf_int_object_s *obj, const char *name) {
     return status;
 }
 
-int extensionCompare(const sheaf_extension_entry_s *table, sheaf_int_object_s *a, sheaf_int_object_s *b) {
+int extensionCompare(const sheaf_extension_entry_s *table, sheaf_int_object_s *a,
+                     sheaf_int_object_s *b) {
     return table[0].compare ? table[0].compare(a, b) : 0;
 }
 
@@ -188,7 +189,9 @@ SHEAF_API int newAbstractJDP(sheaf_int_object_s **out, const char *prefix) {
 }
 
 /* destroyAbstractJDP() - destroy operation: frees the shared settings. */
-SHEAF_API void destroyAbstractJDP(sheaf_int_object_s *obj) { sheaf::typeDestroy(kJdp, obj, "destroyAbstractJDP"); }
+SHEAF_API void destroyAbstractJDP(sheaf_int_object_s *obj) {
+    sheaf::typeDestroy(kJdp, obj, "destroyAbstractJDP");
+}
 
 /*
  * getJDPAttrValue() - get operation: the row of the name without the
@@ -228,6 +231,8 @@ SHEAF_API int cloneAbstractJDP(sheaf_int_object_s *target, sheaf_int_object_s *s
 }
 
 /* getJDPAttributes() - the 30 shared names without prefix, in table order. */
-SHEAF_API int getJDPAttributes(char ***names) { return sheaf::typeAttributes(kJdp, names); }
+SHEAF_API int getJDPAttributes(char ***names) {
+    return sheaf::typeAttributes(kJdp, names);
+}
 
 } // extern "C"

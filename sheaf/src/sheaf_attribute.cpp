@@ -19,7 +19,9 @@ constexpr int kGrowthSlots = 5;
 using sheaf::VType;
 
 size_t slotSize(VType t) {
-    return t == VType::Integer ? sizeof(int32_t) : t == VType::Double ? sizeof(double) : sizeof(void *);
+    return t == VType::Integer  ? sizeof(int32_t)
+           : t == VType::Double ? sizeof(double)
+                                : sizeof(void *);
 }
 
 /* Makes room for one more value; false when memory runs out (nothing lost). */
@@ -35,7 +37,9 @@ bool reserveOne(sheaf_int_attr_s *attr, VType t) {
     return true;
 }
 
-void **slots(const sheaf_int_attr_s *attr) { return static_cast<void **>(attr->values); }
+void **slots(const sheaf_int_attr_s *attr) {
+    return static_cast<void **>(attr->values);
+}
 
 /* The value at an index as a double, for the not-set rule. */
 double numberAt(const sheaf_int_attr_s *attr, VType t, int i) {
@@ -58,9 +62,11 @@ bool valuesEqual(VType t, void *a, void *b) {
     case VType::String:
         return std::strcmp(static_cast<const char *>(a), static_cast<const char *>(b)) == 0;
     case VType::Object:
-        return compareObject(static_cast<sheaf_int_object_s *>(a), static_cast<sheaf_int_object_s *>(b)) == 0;
+        return compareObject(static_cast<sheaf_int_object_s *>(a),
+                             static_cast<sheaf_int_object_s *>(b)) == 0;
     case VType::Range:
-        return compareRange(static_cast<sheaf_int_range_s *>(a), static_cast<sheaf_int_range_s *>(b)) == 0;
+        return compareRange(static_cast<sheaf_int_range_s *>(a),
+                            static_cast<sheaf_int_range_s *>(b)) == 0;
     case VType::DateTime:
         return compareDateTime(static_cast<sheaf_int_date_time_s *>(a),
                                static_cast<sheaf_int_date_time_s *>(b)) == 0;
@@ -91,7 +97,8 @@ int multisetEqual(sheaf_int_attr_s *a, sheaf_int_attr_s *b, VType t) {
             if (!matched[j] && valuesEqual(t, slots(a)[i], slots(b)[j])) matched[j] = found = true;
         }
         if (!found) return 0;
-        while (first_open < b->count && matched[first_open]) ++first_open;
+        while (first_open < b->count && matched[first_open])
+            ++first_open;
     }
     a->iterator = a->count;
     b->iterator = b->count;
@@ -145,7 +152,8 @@ void *cloneValue(VType t, void *value, int *status) {
                                   static_cast<sheaf_time_period_s *>(value));
         break;
     case VType::RGB:
-        *status = cloneRGB(reinterpret_cast<sheaf_RGB_s **>(&copy), static_cast<sheaf_RGB_s *>(value));
+        *status =
+            cloneRGB(reinterpret_cast<sheaf_RGB_s **>(&copy), static_cast<sheaf_RGB_s *>(value));
         break;
     case VType::Modified:
         *status = cloneModified(reinterpret_cast<sheaf_int_modified_s **>(&copy),
@@ -167,10 +175,10 @@ VType vtype(const char *text) {
         const char *text;
         VType type;
     } kTypes[] = {
-        {VT_INTEGER, VType::Integer},     {VT_DOUBLE, VType::Double},
-        {VT_STRING, VType::String},       {VT_INTEGER_LIST, VType::IntegerList},
-        {VT_OBJECT, VType::Object},       {VT_RANGE, VType::Range},
-        {VT_DATE_TIME, VType::DateTime},  {VT_RGB, VType::RGB},
+        {VT_INTEGER, VType::Integer},        {VT_DOUBLE, VType::Double},
+        {VT_STRING, VType::String},          {VT_INTEGER_LIST, VType::IntegerList},
+        {VT_OBJECT, VType::Object},          {VT_RANGE, VType::Range},
+        {VT_DATE_TIME, VType::DateTime},     {VT_RGB, VType::RGB},
         {VT_TIME_PERIOD, VType::TimePeriod}, {VT_MODIFIED, VType::Modified},
         {VT_START_PAGE, VType::StartPage},
     };
@@ -285,7 +293,8 @@ SHEAF_API void destroyAttribute(sheaf_int_attr_s *attr) {
     sheaf_trace(">> entering destroyAttribute %s\n", attr->name ? attr->name : "");
     VType t = sheaf::vtype(attr->value_type);
     if ((t == VType::String || t == VType::IntegerList) && attr->values) {
-        for (int i = 0; i < attr->count; ++i) std::free(slots(attr)[i]);
+        for (int i = 0; i < attr->count; ++i)
+            std::free(slots(attr)[i]);
     }
     sheaf_trace("\tfreeing attribute->name %s\n", attr->name ? attr->name : "");
     std::free(attr->name);
@@ -296,11 +305,17 @@ SHEAF_API void destroyAttribute(sheaf_int_attr_s *attr) {
     sheaf_trace("<< leaving destroyAttribute\n");
 }
 
-SHEAF_API const char *getValueType(const sheaf_int_attr_s *attr) { return attr ? attr->value_type : nullptr; }
+SHEAF_API const char *getValueType(const sheaf_int_attr_s *attr) {
+    return attr ? attr->value_type : nullptr;
+}
 
-SHEAF_API const char *getName(const sheaf_int_attr_s *attr) { return attr ? attr->name : nullptr; }
+SHEAF_API const char *getName(const sheaf_int_attr_s *attr) {
+    return attr ? attr->name : nullptr;
+}
 
-SHEAF_API int getNumValues(const sheaf_int_attr_s *attr) { return attr ? attr->count : 0; }
+SHEAF_API int getNumValues(const sheaf_int_attr_s *attr) {
+    return attr ? attr->count : 0;
+}
 
 /*
  * hasNextValue() - 1 while a value is left to read.
@@ -371,9 +386,10 @@ SHEAF_API int cloneAttribute(sheaf_int_attr_s **out, sheaf_int_attr_s *attr) {
     VType t = sheaf::vtype(attr->value_type);
     int status = t == VType::Unknown ? SHEAF_ERR_MEMORY : SHEAF_OK;
     for (int i = 0; status == SHEAF_OK && i < attr->count; ++i) {
-        void *value = t == VType::Integer  ? static_cast<void *>(static_cast<int32_t *>(attr->values) + i)
-                      : t == VType::Double ? static_cast<void *>(static_cast<double *>(attr->values) + i)
-                                           : slots(attr)[i];
+        void *value =
+            t == VType::Integer  ? static_cast<void *>(static_cast<int32_t *>(attr->values) + i)
+            : t == VType::Double ? static_cast<void *>(static_cast<double *>(attr->values) + i)
+                                 : slots(attr)[i];
         void *made = cloneValue(t, value, &status);
         if (status != SHEAF_OK) break;
         status = addValue(copy, made);
@@ -392,7 +408,8 @@ SHEAF_API int attributesEqual(sheaf_int_attr_s *a, sheaf_int_attr_s *b) {
     if (a == b) return 1;
     if (!a || !b) return 0;
     if (!a->name || !b->name || std::strcmp(a->name, b->name) != 0) return 0;
-    if (!a->value_type || !b->value_type || std::strcmp(a->value_type, b->value_type) != 0) return 0;
+    if (!a->value_type || !b->value_type || std::strcmp(a->value_type, b->value_type) != 0)
+        return 0;
     if (a->count != b->count) return 0;
     VType t = sheaf::vtype(a->value_type);
     switch (t) {
@@ -400,11 +417,13 @@ SHEAF_API int attributesEqual(sheaf_int_attr_s *a, sheaf_int_attr_s *b) {
         return a->count == 0 ||
                static_cast<int32_t *>(a->values)[0] == static_cast<int32_t *>(b->values)[0];
     case VType::Double:
-        return a->count == 0 || static_cast<double *>(a->values)[0] == static_cast<double *>(b->values)[0];
+        return a->count == 0 ||
+               static_cast<double *>(a->values)[0] == static_cast<double *>(b->values)[0];
     case VType::IntegerList:
         return integerListEqual(a, b);
     case VType::Unknown:
-        sheaf_trace("attributesEqual does not currently support \t\t\t\ttypes of %s.\n", a->value_type);
+        sheaf_trace("attributesEqual does not currently support \t\t\t\ttypes of %s.\n",
+                    a->value_type);
         return 0;
     default:
         return multisetEqual(a, b, t);

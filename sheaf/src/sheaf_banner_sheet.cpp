@@ -3,7 +3,7 @@
  * with a text at the start or end of a job.
  */
 #include "banner_sheetAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -12,10 +12,6 @@ const char kType[] = "SHEAF_BANNER_SHEET";
 const sheaf::Rule kRules[] = {
     sheaf::required("banner-sheet-type"),
 };
-
-int checkBannerSheet(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
 
 int makeBannerSheet(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newBannerSheet(fresh, SHEAF_BANNER_SHEET_NONE);
@@ -27,7 +23,7 @@ const sheaf::TypeDesc kBannerSheet = {
     banner_sheetAttrInfoRows,
     sizeof(sheaf_banner_sheet_s),
     nullptr,
-    checkBannerSheet,
+    sheaf::checkByRules<kRules>,
     destroyBannerSheet,
     getBannerSheetAttrValue,
     setBannerSheetAttrValue,

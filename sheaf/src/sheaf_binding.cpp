@@ -17,18 +17,21 @@ const sheaf::Rule kBindingRules[] = {
     sheaf::required("binding-type"),
 };
 
-int checkBinding(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kBindingRules, name, attr);
-}
-
 int makeBinding(sheaf_int_object_s **fresh) {
     return newBinding(fresh, kPlaceholderType, kPlaceholderEdge);
 }
 
-const sheaf::TypeDesc kBinding = {
-    kBindingType,  bindingAttrInfo, bindingAttrInfoRows, sizeof(sheaf_binding_s), nullptr,
-    checkBinding,  destroyBinding,  getBindingAttrValue, setBindingAttrValue,     cloneBinding,
-    compareBinding};
+const sheaf::TypeDesc kBinding = {kBindingType,
+                                  bindingAttrInfo,
+                                  bindingAttrInfoRows,
+                                  sizeof(sheaf_binding_s),
+                                  nullptr,
+                                  sheaf::checkByRules<kBindingRules>,
+                                  destroyBinding,
+                                  getBindingAttrValue,
+                                  setBindingAttrValue,
+                                  cloneBinding,
+                                  compareBinding};
 
 } // namespace
 
@@ -41,12 +44,10 @@ extern "C" {
  */
 SHEAF_API int newBinding(sheaf_int_object_s **out, sheaf_binding_t type,
                          sheaf_reference_edge_t edge) {
-    if (!out) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *binding = nullptr;
-    int status = sheaf::typeNew(kBinding, &binding);
-    if (status == SHEAF_OK) status = setIntegerAttribute(binding, "binding-reference-edge", edge);
-    if (status == SHEAF_OK) status = setIntegerAttribute(binding, "binding-type", type);
-    return sheaf::handOut(binding, status, out);
+    sheaf::Builder b(kBinding, out);
+    b.integer("binding-reference-edge", edge);
+    b.integer("binding-type", type);
+    return b.finish();
 }
 
 /* destroyBinding() - the destroy operation; the binding's media go with it. */

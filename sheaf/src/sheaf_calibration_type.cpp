@@ -3,7 +3,7 @@
  * a device calibration by product, screen and accuracy, with its curves.
  */
 #include "calibrationTypeAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -13,13 +13,8 @@ const char kProductPlaceholder[] = "productID";
 const sheaf::Rule kRules[] = {
     sheaf::required("calibration-type-product-id"),
     sheaf::notBlank("calibration-type-product-id"),
-    sheaf::onOff("calibration-type-read-only",
-                 "Attempted to set boolean attribute %s to %i, must be true, false, or not_set.\n"),
+    sheaf::onOff("calibration-type-read-only", sheaf::kThreeStateText),
 };
-
-int checkCalibrationType(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
 
 int makeCalibrationType(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newCalibrationType(fresh, kProductPlaceholder);
@@ -31,7 +26,7 @@ const sheaf::TypeDesc kCalibrationType = {
     calibrationTypeAttrInfoRows,
     sizeof(sheaf_calibration_type_s),
     nullptr,
-    checkCalibrationType,
+    sheaf::checkByRules<kRules>,
     destroyCalibrationType,
     getCalibrationTypeAttrValue,
     setCalibrationTypeAttrValue,

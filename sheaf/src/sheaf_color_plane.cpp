@@ -4,7 +4,7 @@
  * equivalent and the pages and objects they print on.
  */
 #include "colorPlaneAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -24,10 +24,6 @@ const sheaf::Rule kRules[] = {
     sheaf::realRange("color-plane-curve-end-y", kShareText, 0, 1),
 };
 
-int checkColorPlane(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeColorPlane(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newColorPlane(fresh, kNamePlaceholder);
 }
@@ -38,7 +34,7 @@ const sheaf::TypeDesc kColorPlane = {
     colorPlaneAttrInfoRows,
     sizeof(sheaf_color_plane_s),
     nullptr,
-    checkColorPlane,
+    sheaf::checkByRules<kRules>,
     destroyColorPlane,
     getColorPlaneAttrValue,
     setColorPlaneAttrValue,

@@ -3,7 +3,7 @@
  * company behind a job and its role. Every value is stored as given.
  */
 #include "contactAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

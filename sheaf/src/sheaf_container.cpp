@@ -3,7 +3,7 @@
  * that holds a document's files, by file name and MIME type.
  */
 #include "containerAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 #include <cstring>
 

@@ -315,12 +315,11 @@ SHEAF_API char *toStringDateTime(char *buffer, const sheaf_int_date_time_s *dt) 
         /* Fields are range-checked, so the text fits; the wide scratch buffer
          * only keeps the compiler's truncation analysis quiet. */
         char text[64];
-        std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d",
-                      dt->year, dt->month, dt->day, dt->hour, dt->minute, dt->second,
-                      west ? '-' : '+', std::abs(dt->offset_hours), std::abs(dt->offset_minutes));
+        std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", dt->year,
+                      dt->month, dt->day, dt->hour, dt->minute, dt->second, west ? '-' : '+',
+                      std::abs(dt->offset_hours), std::abs(dt->offset_minutes));
         std::size_t n = std::strlen(text);
-        if (n >= SHEAF_DATE_TIME_TEXT_SIZE)
-            n = SHEAF_DATE_TIME_TEXT_SIZE - 1;
+        if (n >= SHEAF_DATE_TIME_TEXT_SIZE) n = SHEAF_DATE_TIME_TEXT_SIZE - 1;
         std::memcpy(buffer, text, n);
         buffer[n] = '\0';
     }

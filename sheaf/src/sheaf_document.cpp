@@ -27,17 +27,28 @@ const sheaf::Rule kDocumentRules[] = {
 int checkDocument(void *, const char *name, sheaf_int_attr_s *attr) {
     const char *text = sheaf::holdsValue(attr) ? sheaf::firstString(attr) : nullptr;
     if (text && std::strcmp(name, "document-checksum") == 0 && !isChecksum(text)) {
-        sheaf_trace("Attempted to set %s to %s, must be 32 hexadecimal digits.\n", name, sheaf::traceText(name, text));
+        sheaf_trace("Attempted to set %s to %s, must be 32 hexadecimal digits.\n", name,
+                    sheaf::traceText(name, text));
         return SHEAF_ERR_INVALID;
     }
     return sheaf::runRules(kDocumentRules, name, attr);
 }
 
-const sheaf::TypeDesc kDocument = {sheaf::kDocumentType, doc_attr_info,  doc_attr_infoRows, sizeof(sheaf_document_s),
-                                   nullptr,              checkDocument,  destroyDocument,   getDocAttrValue,
-                                   setDocAttrValue,      cloneDocument,  compareDocValue};
+const sheaf::TypeDesc kDocument = {sheaf::kDocumentType,
+                                   doc_attr_info,
+                                   doc_attr_infoRows,
+                                   sizeof(sheaf_document_s),
+                                   nullptr,
+                                   checkDocument,
+                                   destroyDocument,
+                                   getDocAttrValue,
+                                   setDocAttrValue,
+                                   cloneDocument,
+                                   compareDocValue};
 
-int makeDocument(sheaf_int_object_s **out) { return newDocument(out, nullptr); }
+int makeDocument(sheaf_int_object_s **out) {
+    return newDocument(out, nullptr);
+}
 
 } // namespace
 
@@ -73,7 +84,9 @@ SHEAF_API sheaf_int_attr_s *getDocAttrValue(void *data, const char *name) {
 }
 
 /* setDocAttrValue() - set operation; 3 for a shared name, which the parent takes. */
-SHEAF_API int setDocAttrValue(void *data, sheaf_int_attr_s *attr) { return sheaf::typeSet(kDocument, data, attr); }
+SHEAF_API int setDocAttrValue(void *data, sheaf_int_attr_s *attr) {
+    return sheaf::typeSet(kDocument, data, attr);
+}
 
 /* compareDocValue() - 0 when the own rows and the shared settings are equal. */
 SHEAF_API int compareDocValue(sheaf_int_object_s *a, sheaf_int_object_s *b) {

@@ -13,23 +13,26 @@ const char kPlaceholderFold[] = "F6-4";
 
 const sheaf::Rule kFoldingRules[] = {
     sheaf::required("folding-type"),
-    {"folding-type", sheaf::Refuse::Blank, sheaf::Shown::Text,
-     "Attempted to set required attribute %s to invalid value [%s].\n", 0, 0},
+    sheaf::notBlankShown("folding-type",
+                         "Attempted to set required attribute %s to invalid value [%s].\n"),
     sheaf::notBlank("folding-output-bin-name"),
 };
-
-int checkFolding(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kFoldingRules, name, attr);
-}
 
 int makeFolding(sheaf_int_object_s **fresh) {
     return newFolding(fresh, kPlaceholderFold);
 }
 
-const sheaf::TypeDesc kFolding = {
-    kFoldingType,  foldingAttrInfo, foldingAttrInfoRows, sizeof(sheaf_folding_s), nullptr,
-    checkFolding,  destroyFolding,  getFoldingAttrValue, setFoldingAttrValue,     cloneFolding,
-    compareFolding};
+const sheaf::TypeDesc kFolding = {kFoldingType,
+                                  foldingAttrInfo,
+                                  foldingAttrInfoRows,
+                                  sizeof(sheaf_folding_s),
+                                  nullptr,
+                                  sheaf::checkByRules<kFoldingRules>,
+                                  destroyFolding,
+                                  getFoldingAttrValue,
+                                  setFoldingAttrValue,
+                                  cloneFolding,
+                                  compareFolding};
 
 } // namespace
 
@@ -46,10 +49,9 @@ SHEAF_API int newFolding(sheaf_int_object_s **out, const char *type) {
         sheaf_trace("Type must be specified to create a Folding.\n");
         return SHEAF_ERR_INVALID;
     }
-    sheaf_int_object_s *folding = nullptr;
-    int status = sheaf::typeNew(kFolding, &folding);
-    if (status == SHEAF_OK) status = setStringAttribute(folding, "folding-type", type);
-    return sheaf::handOut(folding, status, out);
+    sheaf::Builder b(kFolding, out);
+    b.text("folding-type", type);
+    return b.finish();
 }
 
 /* destroyFolding() - the destroy operation. */

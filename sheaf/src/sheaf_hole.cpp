@@ -30,25 +30,19 @@ const Rule kHoleLineRules[] = {
     realAbove("hole-line-pitch", kPositiveText, 0),
 };
 
-int checkHole(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kHoleRules, name, attr);
-}
-
-int checkHoleLine(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kHoleLineRules, name, attr);
-}
-
-const sheaf::TypeDesc kHole = {
-    kHoleType,        holeAttrInfo, holeAttrInfoRows, sizeof(sheaf_hole_s),
-    nullptr,          checkHole,    destroyHole,      getHoleAttrValue,
-    setHoleAttrValue, cloneHole,    compareHole};
+const sheaf::TypeDesc kHole = {kHoleType,        holeAttrInfo,
+                               holeAttrInfoRows, sizeof(sheaf_hole_s),
+                               nullptr,          sheaf::checkByRules<kHoleRules>,
+                               destroyHole,      getHoleAttrValue,
+                               setHoleAttrValue, cloneHole,
+                               compareHole};
 
 const sheaf::TypeDesc kHoleLine = {kHoleLineType,
                                    hole_lineAttrInfo,
                                    hole_lineAttrInfoRows,
                                    sizeof(sheaf_hole_line_s),
                                    nullptr,
-                                   checkHoleLine,
+                                   sheaf::checkByRules<kHoleLineRules>,
                                    destroyHoleLine,
                                    getHoleLineAttrValue,
                                    setHoleLineAttrValue,
@@ -86,15 +80,13 @@ SHEAF_API int newHoleEmpty(sheaf_int_object_s **out) {
  */
 SHEAF_API int newHole(sheaf_int_object_s **out, int shape, double center_x, double center_y,
                       double extent_x, double extent_y) {
-    if (!out) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *hole = nullptr;
-    int status = newHoleEmpty(&hole);
-    if (status == SHEAF_OK) status = setDoubleAttribute(hole, "hole-center-x", center_x);
-    if (status == SHEAF_OK) status = setDoubleAttribute(hole, "hole-center-y", center_y);
-    if (status == SHEAF_OK) status = setDoubleAttribute(hole, "hole-extent-x", extent_x);
-    if (status == SHEAF_OK) status = setDoubleAttribute(hole, "hole-extent-y", extent_y);
-    if (status == SHEAF_OK) status = setIntegerAttribute(hole, "hole-shape", shape);
-    return sheaf::handOut(hole, status, out);
+    sheaf::Builder b(kHole, out);
+    b.real("hole-center-x", center_x);
+    b.real("hole-center-y", center_y);
+    b.real("hole-extent-x", extent_x);
+    b.real("hole-extent-y", extent_y);
+    b.integer("hole-shape", shape);
+    return b.finish();
 }
 
 /* destroyHole() - the destroy operation. */
@@ -142,12 +134,10 @@ SHEAF_API int newHoleLineEmpty(sheaf_int_object_s **out) {
  * than -1 (not set).
  */
 SHEAF_API int newHoleLine(sheaf_int_object_s **out, sheaf_int_object_s *hole, double pitch) {
-    if (!out) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *line = nullptr;
-    int status = newHoleLineEmpty(&line);
-    if (status == SHEAF_OK) status = setDoubleAttribute(line, "hole-line-pitch", pitch);
-    if (status == SHEAF_OK) status = setObjectAttribute(line, "hole-line-hole", hole);
-    return sheaf::handOut(line, status, out);
+    sheaf::Builder b(kHoleLine, out);
+    b.real("hole-line-pitch", pitch);
+    b.given("hole-line-hole", hole);
+    return b.finish();
 }
 
 /* destroyHoleLine() - the destroy operation; the line's hole goes with it. */

@@ -19,10 +19,6 @@ const sheaf::Rule kHoleMakingRules[] = {
                     kMinCount),
 };
 
-int checkHoleMaking(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kHoleMakingRules, name, attr);
-}
-
 int makeHoleMaking(sheaf_int_object_s **fresh) {
     return newHoleMaking(fresh, kPlaceholderCount, kPlaceholderEdge);
 }
@@ -32,7 +28,7 @@ const sheaf::TypeDesc kHoleMaking = {kHoleMakingType,
                                      holeMakingAttrInfoRows,
                                      sizeof(sheaf_hole_making_s),
                                      nullptr,
-                                     checkHoleMaking,
+                                     sheaf::checkByRules<kHoleMakingRules>,
                                      destroyHoleMaking,
                                      getHoleMakingAttrValue,
                                      setHoleMakingAttrValue,
@@ -49,13 +45,10 @@ extern "C" {
  * below -2.
  */
 SHEAF_API int newHoleMaking(sheaf_int_object_s **out, int count, sheaf_reference_edge_t edge) {
-    if (!out) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *making = nullptr;
-    int status = sheaf::typeNew(kHoleMaking, &making);
-    if (status == SHEAF_OK) status = setIntegerAttribute(making, "hole-making-count", count);
-    if (status == SHEAF_OK)
-        status = setIntegerAttribute(making, "hole-making-reference-edge", edge);
-    return sheaf::handOut(making, status, out);
+    sheaf::Builder b(kHoleMaking, out);
+    b.integer("hole-making-count", count);
+    b.integer("hole-making-reference-edge", edge);
+    return b.finish();
 }
 
 /* destroyHoleMaking() - the destroy operation; its hole lines go with it. */

@@ -3,7 +3,7 @@
  * a job used.
  */
 #include "inkUsageAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -17,10 +17,6 @@ const sheaf::Rule kRules[] = {
     sheaf::required("ink-usage-name"),
 };
 
-int checkInkUsage(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeInkUsage(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newInkUsage(fresh, kNamePlaceholder);
 }
@@ -31,7 +27,7 @@ const sheaf::TypeDesc kInkUsage = {
     inkUsageAttrInfoRows,
     sizeof(sheaf_ink_usage_s),
     nullptr,
-    checkInkUsage,
+    sheaf::checkByRules<kRules>,
     destroyInkUsage,
     getInkUsageAttrValue,
     setInkUsageAttrValue,

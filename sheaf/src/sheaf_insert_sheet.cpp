@@ -3,7 +3,7 @@
  * tabs and other sheets inserted before or after pages or sheets.
  */
 #include "insertSheetAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -22,13 +22,14 @@ const char kPagesBlockedText[] =
     "Cannot set INSERT_SHEET_PAGES because INSERT_SHEET_SHEETS is already set.";
 const char kSheetsBlockedText[] =
     "Cannot set INSERT_SHEET_SHEETS because INSERT_SHEET_PAGES is already set.";
-const char kInvalidRangeText[] = "Invalid range (%i, %i) set for %s.\n \t\t\t\t\t\t\t\tIt is "
-                                 "invalid to specify that the upper page "
-                                 "number be negative \t\t\t\t\t\t\t\tif the lower page number is "
-                                 "zero or positive, \t\t\t\t\t\t\t\texcept "
-                                 "for the case 0~-1 \t\t\t\t\t\t\t\tunless the lower and upper "
-                                 "page numbers are the same negative page "
-                                 "number.";
+// clang-format off
+const char kInvalidRangeText[] =
+    "Invalid range (%i, %i) set for %s.\n "
+    "\t\t\t\t\t\t\t\tIt is invalid to specify that the upper page number be negative "
+    "\t\t\t\t\t\t\t\tif the lower page number is zero or positive, "
+    "\t\t\t\t\t\t\t\texcept for the case 0~-1 "
+    "\t\t\t\t\t\t\t\tunless the lower and upper page numbers are the same negative page number.";
+// clang-format on
 
 const sheaf::Rule kRules[] = {
     sheaf::intAbove(
@@ -36,15 +37,15 @@ const sheaf::Rule kRules[] = {
         "Attempted to set %s to %i, must be \t\t\t\t\t\t\tgreater than 0, or -1 for not set.\n", 0),
 };
 
-/* The ranges of an attribute that carries any (a VT_RANGE attribute or
- * ranges set as objects); other kinds are refused by the set itself. */
+/* True when the attribute carries ranges (as VT_RANGE or as objects);
+ * values of other kinds are refused by the set itself. */
 bool holdsRanges(const sheaf_int_attr_s *attr) {
     sheaf::VType t = sheaf::vtype(attr->value_type);
     return (t == sheaf::VType::Range || t == sheaf::VType::Object) && sheaf::firstPointer(attr);
 }
 
-/* A lower page from the start with an upper page before the last one
- * counted from the end selects nothing a printer can find. */
+/* From a page to one counted from the end other than the last: an insert
+ * sheet takes -1 as its only upper page counted from the end. */
 bool pointsPastTheEnd(const sheaf_int_range_s *r) {
     return r->lower >= 0 && r->upper < -1;
 }

@@ -101,7 +101,9 @@ enum class VType {
     Unknown
 };
 VType vtype(const char *text);
-inline bool isNumeric(VType t) { return t == VType::Integer || t == VType::Double; }
+inline bool isNumeric(VType t) {
+    return t == VType::Integer || t == VType::Double;
+}
 
 /* What one object type is: its text, table and the operations it fills in.
  * Each type's source defines one and writes its seven functions as
@@ -137,7 +139,7 @@ int typeCompare(const TypeDesc &d, sheaf_int_object_s *a, sheaf_int_object_s *b)
 int typeAttributes(const TypeDesc &d, char ***names);
 
 /* Helpers of the value checks. */
-bool isBlank(const char *text);    /* empty or only isspace; none is not blank */
+bool isBlank(const char *text);      /* empty or only isspace; none is not blank */
 bool hasBlankChar(const char *text); /* holds an isspace character */
 /* The first value of an attribute, or false when it holds none or is of
  * another kind. They do not move the iterator. */

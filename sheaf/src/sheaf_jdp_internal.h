@@ -18,12 +18,10 @@ extern const char kDocumentType[];
 extern const char kPageRangeType[];
 extern const char kPageCellType[];
 
-/* Trace texts of the family's rules (name, then the value). */
-extern const char kSpacesText[];
-extern const char kThreeStateText[];
-
 /* A switch that takes 0, 1 or -1 (not set). */
-constexpr Rule threeState(const char *attr) { return intRange(attr, kThreeStateText, -1, 1); }
+constexpr Rule threeState(const char *attr) {
+    return onOff(attr, kThreeStateText);
+}
 
 /* new<X> of a type that stands in front of a shared-attribute object with
  * the given prefix; on failure both are freed. */
@@ -42,7 +40,8 @@ int setEveryPage(sheaf_int_object_s *obj, const char *name);
 
 /* The result of the compare operation of a table's first extension entry,
  * 0 when it has none. */
-int extensionCompare(const sheaf_extension_entry_s *table, sheaf_int_object_s *a, sheaf_int_object_s *b);
+int extensionCompare(const sheaf_extension_entry_s *table, sheaf_int_object_s *a,
+                     sheaf_int_object_s *b);
 
 /* After a clone: rows of names that start with a value of their own (a
  * job's copies, a document's page selection) but read as not set on the

@@ -29,10 +29,9 @@ constexpr size_t kShortNameMax = 8;
 /* Rows that start with a value of their own rather than their not-set default. */
 const char *const kStartValueRows[] = {"job-copies", "job-include-pages", nullptr};
 
-const char kCopiesText[] = "Attempted to set %s to %i, must be greater than or equal to 0.\n";
 const char kPriorityText[] = "Attempted to set %s to %i, must be an integer 0-100, inclusive.\n";
-const char kCountText[] = "Attempted to set %s to %i, must be greater than 0.\n";
-const char kTonerLimitText[] = "Attempted to set %s to %i, must be set to a positive value between 0 and 11.\n";
+const char kTonerLimitText[] =
+    "Attempted to set %s to %i, must be set to a positive value between 0 and 11.\n";
 const char kCyanText[] = "Attempted to set %s to %i, must be set to a value between 1 and 50.\n";
 
 /* Blank texts are refused before white space inside them. */
@@ -49,17 +48,17 @@ const Rule kJobRules[] = {
     sheaf::noSpaces("job-anti-aliasing", sheaf::kSpacesText),
     sheaf::noSpaces("job-color-control-bar-type", sheaf::kSpacesText),
     sheaf::noSpaces("job-process-color-model", sheaf::kSpacesText),
-    sheaf::intRange("job-copies", kCopiesText, 0),
+    sheaf::intRange("job-copies", sheaf::kNotNegativeWholeText, 0),
     sheaf::intRange("job-priority", kPriorityText, 0, kPriorityMax),
-    sheaf::intRange("job-black-overprint-text-threshold", kCountText, 0),
-    sheaf::intRange("job-jog-offset-amount", kCountText, 0),
-    sheaf::intRange("job-max-pages-per-record", kCountText, 0),
-    sheaf::intRange("job-min-pages-per-record", kCountText, 0),
-    sheaf::intRange("job-number-records", kCountText, 0),
-    sheaf::intRange("job-output-resolution-x", kCountText, 0),
-    sheaf::intRange("job-output-resolution-y", kCountText, 0),
-    sheaf::intRange("job-resolution-image-x", kCountText, 0),
-    sheaf::intRange("job-resolution-image-y", kCountText, 0),
+    sheaf::intRange("job-black-overprint-text-threshold", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-jog-offset-amount", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-max-pages-per-record", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-min-pages-per-record", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-number-records", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-output-resolution-x", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-output-resolution-y", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-resolution-image-x", sheaf::kPositiveText, 0),
+    sheaf::intRange("job-resolution-image-y", sheaf::kPositiveText, 0),
     sheaf::threeState("job-black-overprint-line-art"),
     sheaf::threeState("job-black-overprint-text"),
     sheaf::threeState("job-black-point-compensation"),
@@ -171,8 +170,10 @@ struct RowChecks {
 const RowChecks *checksOf(const char *name) {
     static const std::unordered_map<std::string_view, RowChecks> index = [] {
         std::unordered_map<std::string_view, RowChecks> m;
-        for (const Rule &rule : kJobRules) m[rule.attr].rules.push_back(rule);
-        for (const CustomCheck &c : kJobCustomChecks) m[c.attr].custom.push_back(c.check);
+        for (const Rule &rule : kJobRules)
+            m[rule.attr].rules.push_back(rule);
+        for (const CustomCheck &c : kJobCustomChecks)
+            m[c.attr].custom.push_back(c.check);
         return m;
     }();
     auto it = index.find(name);
@@ -187,14 +188,16 @@ int runCustom(Check check, const char *name, sheaf_int_attr_s *attr) {
     switch (check) {
     case Check::Fraction:
         if (!is_number || d == kUnsetNumber || !(d < 0.0 || d > 1.0)) return SHEAF_OK;
-        sheaf_trace("Attempted to set %s to %e, must be a double between 0 and 1, inclusive, or -1 to "
-                    "unset the attribute.\n",
-                    name, d);
+        sheaf_trace(
+            "Attempted to set %s to %e, must be a double between 0 and 1, inclusive, or -1 to "
+            "unset the attribute.\n",
+            name, d);
         return SHEAF_ERR_INVALID;
     case Check::AmountOrUnset:
     case Check::Amount:
-        if (!is_number || !(d < 0.0) || (check == Check::AmountOrUnset && d == kUnsetNumber)) return SHEAF_OK;
-        sheaf_trace("Attempted to set %s to %e, must be greater than or equal to 0.\n", name, d);
+        if (!is_number || !(d < 0.0) || (check == Check::AmountOrUnset && d == kUnsetNumber))
+            return SHEAF_OK;
+        sheaf_trace(sheaf::kNotNegativeRealText, name, d);
         return SHEAF_ERR_INVALID;
     case Check::ShortName:
         if (!text || std::strlen(text) <= kShortNameMax) return SHEAF_OK;
@@ -222,13 +225,18 @@ int checkJob(void *, const char *name, sheaf_int_attr_s *attr) {
     return SHEAF_OK;
 }
 
-void initJob(void *data) { static_cast<sheaf_job_s *>(data)->f_job_copies = kCopiesAtStart; }
+void initJob(void *data) {
+    static_cast<sheaf_job_s *>(data)->f_job_copies = kCopiesAtStart;
+}
 
-const sheaf::TypeDesc kJob = {sheaf::kJobType, job_attr_info,   job_attr_infoRows, sizeof(sheaf_job_s),
-                              initJob,         checkJob,        destroyJob,        getJobAttrValue,
-                              setJobAttrValue, cloneJob,        compareJobs};
+const sheaf::TypeDesc kJob = {
+    sheaf::kJobType, job_attr_info, job_attr_infoRows, sizeof(sheaf_job_s),
+    initJob,         checkJob,      destroyJob,        getJobAttrValue,
+    setJobAttrValue, cloneJob,      compareJobs};
 
-sheaf_job_s *jobData(sheaf_int_object_s *job) { return job ? static_cast<sheaf_job_s *>(getData(job)) : nullptr; }
+sheaf_job_s *jobData(sheaf_int_object_s *job) {
+    return job ? static_cast<sheaf_job_s *>(getData(job)) : nullptr;
+}
 
 /* Appends to the NULL-terminated list, doubling it when full. */
 int appendDocument(sheaf_job_s *job, sheaf_int_object_s *document) {
@@ -236,8 +244,8 @@ int appendDocument(sheaf_job_s *job, sheaf_int_object_s *document) {
     if (job->document_count + 1 >= job->document_capacity) {
         if (job->document_capacity > INT32_MAX / 2) return SHEAF_ERR_MEMORY;
         int capacity = job->document_capacity * 2;
-        auto **grown = static_cast<sheaf_int_object_s **>(
-            std::realloc(job->documents, static_cast<size_t>(capacity) * sizeof(sheaf_int_object_s *)));
+        auto **grown = static_cast<sheaf_int_object_s **>(std::realloc(
+            job->documents, static_cast<size_t>(capacity) * sizeof(sheaf_int_object_s *)));
         if (!grown) return SHEAF_ERR_MEMORY;
         job->documents = grown;
         job->document_capacity = capacity;
@@ -262,7 +270,8 @@ int makeJob(sheaf_int_object_s **out) {
     int status = sheaf::typeNewShared(kJob, kJobPrefix, &job);
     if (status != SHEAF_OK) return status;
     sheaf_job_s *data = jobData(job);
-    data->documents = static_cast<sheaf_int_object_s **>(std::calloc(kFirstDocumentSlots, sizeof(sheaf_int_object_s *)));
+    data->documents = static_cast<sheaf_int_object_s **>(
+        std::calloc(kFirstDocumentSlots, sizeof(sheaf_int_object_s *)));
     if (!data->documents) {
         destroy(job);
         return SHEAF_ERR_MEMORY;
@@ -339,12 +348,14 @@ SHEAF_API int newJobNoDocument(sheaf_int_object_s **out) {
  * chain), the list and the job's values. The parent goes with destroy's walk.
  */
 SHEAF_API void destroyJob(sheaf_int_object_s *job) {
-    sheaf_job_s *data = isValid(job, sheaf::kJobType) && !getIsExtension(job) ? jobData(job) : nullptr;
+    sheaf_job_s *data =
+        isValid(job, sheaf::kJobType) && !getIsExtension(job) ? jobData(job) : nullptr;
     if (!data) {
         sheaf_trace("passed invalid object to destroyJob\n");
         return;
     }
-    for (int i = 0; i < data->document_count; ++i) destroy(data->documents[i]);
+    for (int i = 0; i < data->document_count; ++i)
+        destroy(data->documents[i]);
     std::free(data->documents);
     data->documents = nullptr;
     data->document_count = 0;
@@ -361,7 +372,9 @@ SHEAF_API sheaf_int_attr_s *getJobAttrValue(void *data, const char *name) {
  *
  * 3 for a name of no job row, so that set asks the shared-attribute parent.
  */
-SHEAF_API int setJobAttrValue(void *data, sheaf_int_attr_s *attr) { return sheaf::typeSet(kJob, data, attr); }
+SHEAF_API int setJobAttrValue(void *data, sheaf_int_attr_s *attr) {
+    return sheaf::typeSet(kJob, data, attr);
+}
 
 /*
  * compareJobs() - 0 when the job rows, the shared settings and the
@@ -417,13 +430,16 @@ SHEAF_API sheaf_int_object_s **getDocuments(sheaf_int_object_s *job) {
 
 /* addDocument() - append a document to the job's list; on 0 the job owns it. */
 SHEAF_API int addDocument(sheaf_int_object_s *job, sheaf_int_object_s *document) {
-    if (!isValid(job, sheaf::kJobType) || !isValid(document, sheaf::kDocumentType)) return SHEAF_ERR_INVALID;
+    if (!isValid(job, sheaf::kJobType) || !isValid(document, sheaf::kDocumentType))
+        return SHEAF_ERR_INVALID;
     sheaf_job_s *data = jobData(sheaf::baseObject(job, sheaf::kJobType));
     if (!data || !data->documents) return SHEAF_ERR_MEMORY;
     return appendDocument(data, document);
 }
 
 /* getJobAttributes() - the 253 job names, then the 30 shared names behind "job-". */
-SHEAF_API int getJobAttributes(char ***names) { return sheaf::typeAttributesShared(kJob, kJobPrefix, names); }
+SHEAF_API int getJobAttributes(char ***names) {
+    return sheaf::typeAttributesShared(kJob, kJobPrefix, names);
+}
 
 } // extern "C"

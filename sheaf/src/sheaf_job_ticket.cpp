@@ -25,7 +25,9 @@ const sheaf::Rule kTicketRules[] = {
     sheaf::notBlank("jt-type"),
 };
 
-bool named(const char *name, const char *row) { return std::strcmp(name, row) == 0; }
+bool named(const char *name, const char *row) {
+    return std::strcmp(name, row) == 0;
+}
 
 /* A JDF ID: a letter or "_" first, no white space, no ":". */
 bool isNodeId(const char *text) {
@@ -37,7 +39,8 @@ bool isNodeId(const char *text) {
 
 int checkTicket(void *, const char *name, sheaf_int_attr_s *attr) {
     /* the versions are the library's own */
-    if (named(name, "jt-syntax-version") || named(name, "jt-api-version")) return SHEAF_ERR_UNKNOWN_ATTR;
+    if (named(name, "jt-syntax-version") || named(name, "jt-api-version"))
+        return SHEAF_ERR_UNKNOWN_ATTR;
     if (named(name, "jt-jdf-node-id")) {
         const char *text = sheaf::firstString(attr);
         if (!text) {
@@ -54,9 +57,17 @@ int checkTicket(void *, const char *name, sheaf_int_attr_s *attr) {
     return sheaf::runRules(kTicketRules, name, attr);
 }
 
-const sheaf::TypeDesc kTicket = {sheaf::kJobTicketType, jt_attr_info,   jt_attr_infoRows,    sizeof(sheaf_job_ticket_s),
-                                 nullptr,               checkTicket,    destroyJobTicketInfo, getJTAttrValue,
-                                 setJTAttrValue,        cloneJobTicket, compareJobTicketInfos};
+const sheaf::TypeDesc kTicket = {sheaf::kJobTicketType,
+                                 jt_attr_info,
+                                 jt_attr_infoRows,
+                                 sizeof(sheaf_job_ticket_s),
+                                 nullptr,
+                                 checkTicket,
+                                 destroyJobTicketInfo,
+                                 getJTAttrValue,
+                                 setJTAttrValue,
+                                 cloneJobTicket,
+                                 compareJobTicketInfos};
 
 sheaf_job_ticket_s *ticketData(sheaf_int_object_s *ticket) {
     return ticket ? static_cast<sheaf_job_ticket_s *>(getData(ticket)) : nullptr;
@@ -82,7 +93,8 @@ void discardTicket(sheaf_int_object_s *ticket) {
 sheaf_int_object_s *firstObject(sheaf_int_object_s *obj, const char *name) {
     if (!obj) return nullptr;
     sheaf_int_attr_s *attr = get(obj, name);
-    sheaf_int_object_s *first = sheaf::holdsValue(attr) ? static_cast<sheaf_int_object_s *>(nextValue(attr)) : nullptr;
+    sheaf_int_object_s *first =
+        sheaf::holdsValue(attr) ? static_cast<sheaf_int_object_s *>(nextValue(attr)) : nullptr;
     destroyAttribute(attr);
     return first;
 }
@@ -111,9 +123,10 @@ void offerMedia(std::vector<sheaf_int_object_s *> &list, sheaf_int_object_s *med
 }
 
 /* The media of the objects an attribute of the job holds. */
-void offerMediaOf(std::vector<sheaf_int_object_s *> &list, sheaf_int_object_s *job, const char *holders,
-                  const char *media_name) {
-    for (sheaf_int_object_s *holder : objectsOf(job, holders)) offerMedia(list, firstObject(holder, media_name));
+void offerMediaOf(std::vector<sheaf_int_object_s *> &list, sheaf_int_object_s *job,
+                  const char *holders, const char *media_name) {
+    for (sheaf_int_object_s *holder : objectsOf(job, holders))
+        offerMedia(list, firstObject(holder, media_name));
 }
 
 } // namespace
@@ -141,7 +154,8 @@ SHEAF_API int newJobTicketInfoFromJob(sheaf_int_object_s **out, sheaf_int_object
     if (status == SHEAF_OK) status = setStringAttribute(ticket, "jt-type", kTicketKind);
     sheaf_int_object_s *top = nullptr;
     if (status == SHEAF_OK &&
-        sheaf::putExtensions(sheaf::kJobTicketType, job_ticket_info_extension_functions, ticket, &top,
+        sheaf::putExtensions(sheaf::kJobTicketType, job_ticket_info_extension_functions, ticket,
+                             &top,
                              "create of job ticket info extension objects failed") != SHEAF_OK)
         status = SHEAF_ERR_MEMORY;
     if (status != SHEAF_OK) {
@@ -157,13 +171,15 @@ SHEAF_API int newJobTicketInfoFromJob(sheaf_int_object_s **out, sheaf_int_object
  * chain, the reader state and the ticket's values.
  */
 SHEAF_API void destroyJobTicketInfo(sheaf_int_object_s *ticket) {
-    sheaf_job_ticket_s *data =
-        isValid(ticket, sheaf::kJobTicketType) && !getIsExtension(ticket) ? ticketData(ticket) : nullptr;
+    sheaf_job_ticket_s *data = isValid(ticket, sheaf::kJobTicketType) && !getIsExtension(ticket)
+                                   ? ticketData(ticket)
+                                   : nullptr;
     if (!data) {
         sheaf_trace("invalid object passed to destroyJobTicketInfo\n");
         return;
     }
     if (data->job) destroy(data->job);
+    if (data->read_env && data->read_env->pending_cover_media) destroy(data->read_env->pending_cover_media);
     std::free(data->read_env);
     freeAllAttributes(jt_attr_info, data);
     std::free(data);
@@ -179,11 +195,14 @@ SHEAF_API sheaf_int_attr_s *getJTAttrValue(void *data, const char *name) {
  * setJTAttrValue() - set operation; 3 for the version rows, which only the
  * library sets.
  */
-SHEAF_API int setJTAttrValue(void *data, sheaf_int_attr_s *attr) { return sheaf::typeSet(kTicket, data, attr); }
+SHEAF_API int setJTAttrValue(void *data, sheaf_int_attr_s *attr) {
+    return sheaf::typeSet(kTicket, data, attr);
+}
 
 /* compareJobTicketInfos() - 0 when the jt- rows and the two jobs are equal. */
 SHEAF_API int compareJobTicketInfos(sheaf_int_object_s *a, sheaf_int_object_s *b) {
-    if (int result = sheaf::extensionCompare(job_ticket_info_extension_functions, a, b)) return result;
+    if (int result = sheaf::extensionCompare(job_ticket_info_extension_functions, a, b))
+        return result;
     if (sheaf::typeCompare(kTicket, a, b) != 0) return 1;
     sheaf_job_ticket_s *da = ticketData(sheaf::baseObject(a, sheaf::kJobTicketType));
     sheaf_job_ticket_s *db = ticketData(sheaf::baseObject(b, sheaf::kJobTicketType));
@@ -213,7 +232,9 @@ SHEAF_API int cloneJobTicket(sheaf_int_object_s **out, sheaf_int_object_s *ticke
 }
 
 /* getJobTicketInfoAttributes() - the 11 jt- names in table order. */
-SHEAF_API int getJobTicketInfoAttributes(char ***names) { return sheaf::typeAttributes(kTicket, names); }
+SHEAF_API int getJobTicketInfoAttributes(char ***names) {
+    return sheaf::typeAttributes(kTicket, names);
+}
 
 /* getJob() - the job of the ticket (lent), or none. */
 SHEAF_API sheaf_int_object_s *getJob(sheaf_int_object_s *ticket) {
@@ -247,15 +268,21 @@ SHEAF_API int getMedia(sheaf_int_object_s *ticket, sheaf_int_object_s ***list) {
     if (!list || !isValid(ticket, sheaf::kJobTicketType)) return SHEAF_ERR_INVALID;
     sheaf_int_object_s *job = getJob(ticket);
     std::vector<sheaf_int_object_s *> media;
-    offerMedia(media, firstObject(job, "job-media"));
-    offerMedia(media, firstObject(firstObject(job, "job-binding"), "binding-media"));
-    offerMediaOf(media, job, "job-insert-sheets", "insert-sheet-media");
-    offerMediaOf(media, job, "job-separator-sheets", "separator-sheet-media");
-    offerMediaOf(media, job, "job-banner-sheets", "banner-sheet-media");
-    offerMediaOf(media, job, "job-page-ranges", "page-range-media");
-    auto **out = static_cast<sheaf_int_object_s **>(std::calloc(media.size() + 1, sizeof(sheaf_int_object_s *)));
+    try {
+        offerMedia(media, firstObject(job, "job-media"));
+        offerMedia(media, firstObject(firstObject(job, "job-binding"), "binding-media"));
+        offerMediaOf(media, job, "job-insert-sheets", "insert-sheet-media");
+        offerMediaOf(media, job, "job-separator-sheets", "separator-sheet-media");
+        offerMediaOf(media, job, "job-banner-sheets", "banner-sheet-media");
+        offerMediaOf(media, job, "job-page-ranges", "page-range-media");
+    } catch (...) { /* out of memory: nothing is thrown through C callers */
+        return SHEAF_ERR_MEMORY;
+    }
+    auto **out = static_cast<sheaf_int_object_s **>(
+        std::calloc(media.size() + 1, sizeof(sheaf_int_object_s *)));
     if (!out) return SHEAF_ERR_MEMORY;
-    for (size_t i = 0; i < media.size(); ++i) out[i] = media[i];
+    for (size_t i = 0; i < media.size(); ++i)
+        out[i] = media[i];
     *list = out;
     return SHEAF_OK;
 }

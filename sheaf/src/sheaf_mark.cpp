@@ -3,7 +3,7 @@
  * sheet, such as page numbers, dates and logos.
  */
 #include "markAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -34,17 +34,21 @@ const sheaf::Rule kRules[] = {
                     kMaxRotation),
 };
 
-int checkMark(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeMark(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newMark(fresh, "", kRotationNotSet, kPlacementNotSet, kPlacementNotSet);
 }
 
 const sheaf::TypeDesc kMark = {
-    kType,       markAttrInfo, markAttrInfoRows, sizeof(sheaf_mark_s), nullptr,
-    checkMark,   destroyMark,  getMarkAttrValue, setMarkAttrValue,     cloneMark,
+    kType,
+    markAttrInfo,
+    markAttrInfoRows,
+    sizeof(sheaf_mark_s),
+    nullptr,
+    sheaf::checkByRules<kRules>,
+    destroyMark,
+    getMarkAttrValue,
+    setMarkAttrValue,
+    cloneMark,
     compareMark,
 };
 

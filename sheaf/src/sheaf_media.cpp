@@ -23,7 +23,6 @@ const char kAtLeastZeroText[] =
     "Attempted to set %s to %g, must be \t\t\t\t\t\t\tgreater than or equal to 0.\n";
 const char kNotNegativeText[] =
     "Attempted to set %s to %g, must be \t\t\t\t\t\t\tgreater than 0.\n";
-const char kSpacesText[] = "Attempted to set %s to %s, Spaces are not allowed.\n";
 const char kNotCustomText[] = "Value of MEDIA_NAME must be CUSTOM when value of "
                               "MEDIA_OPERATOR_INTERVENTION_FOR_CUSTOM_DIMENSION=true";
 
@@ -79,12 +78,11 @@ const Rule kMediaRules[] = {
     realRange("media-tab-extension", kNotNegativeText, 0),
     realRange("media-tab-width", kNotNegativeText, 0),
     realRange("media-y-dimension", kNotNegativeText, 0),
-    noSpaces("media-stock", kSpacesText),
-    noSpaces("media-type-manual-mode", kSpacesText),
-    noSpaces("media-texture", kSpacesText),
-    noSpaces("media-type-details", kSpacesText),
-    intRange(kIntervention, "Attempted to set %s to %i, must be true, false, or not_set.\n",
-             kSwitchOff, kSwitchOn),
+    noSpaces("media-stock", sheaf::kSpacesText),
+    noSpaces("media-type-manual-mode", sheaf::kSpacesText),
+    noSpaces("media-texture", sheaf::kSpacesText),
+    noSpaces("media-type-details", sheaf::kSpacesText),
+    sheaf::onOff(kIntervention),
 };
 
 int setCustomName(void *data) {
@@ -145,22 +143,19 @@ extern "C" {
  * 2 for a missing out or a blank name; nothing is handed out on failure.
  */
 SHEAF_API int newMedia(sheaf_int_object_s **out, const char *name) {
-    if (!out) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *media = nullptr;
-    int status = sheaf::typeNew(kMedia, &media);
-    if (status != SHEAF_OK) return status;
-    if (name) status = setStringAttribute(media, kMediaName, name);
-    if (status == SHEAF_OK && media_extension_functions[0].create) {
+    sheaf::Builder b(kMedia, out);
+    if (name) b.text(kMediaName, name);
+    if (b.status() == SHEAF_OK && media_extension_functions[0].create) {
         sheaf_int_object_s *top = nullptr;
-        if (createExtensionObjects(kMediaType, &top, media_extension_functions, media) !=
+        if (createExtensionObjects(kMediaType, &top, media_extension_functions, b.object()) ==
             SHEAF_OK) {
+            b.setTop(top);
+        } else {
             sheaf_trace("create of media extension objects failed");
-            destroy(media);
-            return SHEAF_ERR_MEMORY;
+            b.fail(SHEAF_ERR_MEMORY);
         }
-        media = top;
     }
-    return sheaf::handOut(media, status, out);
+    return b.finish();
 }
 
 /*

@@ -3,7 +3,7 @@
  * free-form device feature by name with its value objects.
  */
 #include "namedFeatureAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -22,10 +22,6 @@ const sheaf::Rule kRules[] = {
     sheaf::requiredWith(kValues, sheaf::kNullText),
 };
 
-int checkNamedFeature(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeNamedFeature(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newNamedFeature(fresh, kNamePlaceholder, kValuePlaceholder);
 }
@@ -36,7 +32,7 @@ const sheaf::TypeDesc kNamedFeature = {
     namedFeatureAttrInfoRows,
     sizeof(sheaf_named_feature_s),
     nullptr,
-    checkNamedFeature,
+    sheaf::checkByRules<kRules>,
     destroyNamedFeature,
     getNamedFeatureAttrValue,
     setNamedFeatureAttrValue,

@@ -4,7 +4,7 @@
  * display text.
  */
 #include "namedFeatureValueAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -21,10 +21,6 @@ const sheaf::Rule kRules[] = {
     sheaf::noSpaceChar(kValue, kValueText),
 };
 
-int checkNamedFeatureValue(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeNamedFeatureValue(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newNamedFeatureValue(fresh, kValuePlaceholder);
 }
@@ -35,7 +31,7 @@ const sheaf::TypeDesc kNamedFeatureValue = {
     namedFeatureValueAttrInfoRows,
     sizeof(sheaf_named_feature_value_s),
     nullptr,
-    checkNamedFeatureValue,
+    sheaf::checkByRules<kRules>,
     destroyNamedFeatureValue,
     getNamedFeatureValueAttrValue,
     setNamedFeatureValueAttrValue,

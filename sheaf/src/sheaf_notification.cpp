@@ -4,7 +4,7 @@
  * in front of a notification (notification_extension_functions).
  */
 #include "notificationAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -131,8 +131,9 @@ extern "C" {
 /*
  * newNotification() - a notification of events to addresses by a delivery type.
  *
- * send_to must be missing exactly when the delivery type is 0, events must
- * be given; the arrays stay the caller's, their texts are copied.
+ * Addresses need a delivery type and a delivery type needs send_to;
+ * events must be given. The arrays stay the caller's, their texts are
+ * copied.
  */
 SHEAF_API int newNotification(sheaf_int_object_s **out, char **send_to, char **events,
                               int delivery_type) {

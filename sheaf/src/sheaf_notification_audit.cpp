@@ -4,7 +4,7 @@
  * class, text and time stamp.
  */
 #include "notificationAuditAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -15,10 +15,6 @@ const int kClassPlaceholder = 4;
 const sheaf::Rule kRules[] = {
     sheaf::required("notification-audit-class"),
 };
-
-int checkNotificationAudit(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
 
 /* No time stamp: a clone has one only when its source has. */
 int makeNotificationAudit(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
@@ -31,7 +27,7 @@ const sheaf::TypeDesc kNotificationAudit = {
     notificationAuditAttrInfoRows,
     sizeof(sheaf_notification_audit_s),
     nullptr,
-    checkNotificationAudit,
+    sheaf::checkByRules<kRules>,
     destroyNotificationAudit,
     getNotificationAuditAttrValue,
     setNotificationAuditAttrValue,

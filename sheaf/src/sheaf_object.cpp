@@ -25,7 +25,8 @@ constexpr int kLinearKeepLimit = 8;
 class TableIndex {
   public:
     explicit TableIndex(const sheaf_attr_info_s *table) {
-        for (const sheaf_attr_info_s *row = table; row->name; ++row) rows_.emplace(row->name, row);
+        for (const sheaf_attr_info_s *row = table; row->name; ++row)
+            rows_.emplace(row->name, row);
     }
     const sheaf_attr_info_s *find(const char *name) const {
         auto it = rows_.find(name);
@@ -64,7 +65,8 @@ class KeepSet {
             return;
         }
         if (attr->count > kLinearKeepLimit) {
-            for (int i = 0; i < attr->count; ++i) set_.insert(sheaf::pointerAt(attr, i));
+            for (int i = 0; i < attr->count; ++i)
+                set_.insert(sheaf::pointerAt(attr, i));
         }
     }
     bool holds(void *value) const {
@@ -90,12 +92,16 @@ bool kindsMatch(VType row, VType attr) {
     return attr == VType::Object;
 }
 
-/* Copies the attribute's values into a new NULL-terminated array. Texts and
- * cells are copied; everything else is taken over. Values after a missing
- * entry could never be read again, so they are freed instead of leaked. */
-void **buildArray(sheaf_int_attr_s *attr, VType row, int *status) {
+/* Copies the attribute's values into a new NULL-terminated array for a row
+ * of value type row_type. Texts and cells are copied; everything else is
+ * taken over. Values after a missing entry could never be read again, so
+ * they are freed instead of leaked, as what the row holds: a value record
+ * that came in a VT_OBJECT attribute is no object. */
+void **buildArray(sheaf_int_attr_s *attr, const char *row_type, int *status) {
     *status = SHEAF_OK;
-    auto **array = static_cast<void **>(std::calloc(static_cast<size_t>(attr->count) + 1, sizeof(void *)));
+    VType row = sheaf::vtype(row_type);
+    auto **array =
+        static_cast<void **>(std::calloc(static_cast<size_t>(attr->count) + 1, sizeof(void *)));
     if (!array) {
         *status = SHEAF_ERR_MEMORY;
         return nullptr;
@@ -124,7 +130,8 @@ void **buildArray(sheaf_int_attr_s *attr, VType row, int *status) {
             stored = cell;
         }
         if (!stored) {
-            for (int i = 0; i < n; ++i) std::free(array[i]);
+            for (int i = 0; i < n; ++i)
+                std::free(array[i]);
             std::free(array);
             *status = SHEAF_ERR_MEMORY;
             return nullptr;
@@ -136,8 +143,9 @@ void **buildArray(sheaf_int_attr_s *attr, VType row, int *status) {
         for (int i = n; i < attr->count; ++i) {
             void *value = sheaf::pointerAt(attr, i);
             bool stored = false;
-            for (int j = 0; j < n && !stored; ++j) stored = array[j] == value;
-            if (value && !stored) freeValue(value, attr->value_type);
+            for (int j = 0; j < n && !stored; ++j)
+                stored = array[j] == value;
+            if (value && !stored) freeValue(value, row_type);
         }
     }
     resetIterator(attr);
@@ -149,7 +157,8 @@ void **buildArray(sheaf_int_attr_s *attr, VType row, int *status) {
 namespace sheaf {
 
 void *pointerAt(const sheaf_int_attr_s *attr, int index) {
-    if (!attr || index < 0 || index >= attr->count || isNumeric(vtype(attr->value_type))) return nullptr;
+    if (!attr || index < 0 || index >= attr->count || isNumeric(vtype(attr->value_type)))
+        return nullptr;
     return static_cast<void **>(attr->values)[index];
 }
 
@@ -195,7 +204,9 @@ const char *firstString(const sheaf_int_attr_s *attr) {
     return static_cast<const char *>(pointerAt(attr, 0));
 }
 
-void *firstPointer(const sheaf_int_attr_s *attr) { return pointerAt(attr, 0); }
+void *firstPointer(const sheaf_int_attr_s *attr) {
+    return pointerAt(attr, 0);
+}
 
 bool fieldIsSet(const sheaf_attr_info_s *row, const void *data) {
     const void *field = static_cast<const char *>(data) + row->field;
@@ -266,8 +277,12 @@ SHEAF_API void setParent(sheaf_int_object_s *obj, sheaf_int_object_s *parent) {
 SHEAF_API void setIsExtension(sheaf_int_object_s *obj, int32_t flag) {
     if (obj) obj->is_extension = flag;
 }
-SHEAF_API sheaf_int_object_s *getParent(const sheaf_int_object_s *obj) { return obj ? obj->parent : nullptr; }
-SHEAF_API int32_t getIsExtension(const sheaf_int_object_s *obj) { return obj ? obj->is_extension : 0; }
+SHEAF_API sheaf_int_object_s *getParent(const sheaf_int_object_s *obj) {
+    return obj ? obj->parent : nullptr;
+}
+SHEAF_API int32_t getIsExtension(const sheaf_int_object_s *obj) {
+    return obj ? obj->is_extension : 0;
+}
 
 SHEAF_API const char *getType(const sheaf_int_object_s *obj) {
     if (!obj) {
@@ -322,7 +337,9 @@ SHEAF_API int compareObject(sheaf_int_object_s *a, sheaf_int_object_s *b) {
 }
 
 /* destroyObject() - free the record alone, not its data. */
-SHEAF_API void destroyObject(sheaf_int_object_s *obj) { std::free(obj); }
+SHEAF_API void destroyObject(sheaf_int_object_s *obj) {
+    std::free(obj);
+}
 
 /* ---- table functions ---- */
 
@@ -360,7 +377,8 @@ SHEAF_API sheaf_int_attr_s *genericGet(const sheaf_attr_info_s *table, void *dat
     sheaf_int_attr_s *attr = nullptr;
     VType t = sheaf::vtype(row->value_type);
     if (sheaf::isNumeric(t)) {
-        if (newAttribute(&attr, result_name, row->value_type, getPtrToData(row->field, data)) != SHEAF_OK)
+        if (newAttribute(&attr, result_name, row->value_type, getPtrToData(row->field, data)) !=
+            SHEAF_OK)
             return nullptr;
     } else {
         void **array = arrayField(row, data);
@@ -377,10 +395,12 @@ SHEAF_API sheaf_int_attr_s *genericGet(const sheaf_attr_info_s *table, void *dat
     return attr;
 }
 
-SHEAF_API int genericInitAttr(const sheaf_attr_info_s *table, const char *name, sheaf_int_attr_s *attr) {
+SHEAF_API int genericInitAttr(const sheaf_attr_info_s *table, const char *name,
+                              sheaf_int_attr_s *attr) {
     const sheaf_attr_info_s *row = getAttrInfo(table, name);
     if (!row) {
-        sheaf_trace("Failed to initialize the attribute %s. NULL attribute info!\n", name ? name : "");
+        sheaf_trace("Failed to initialize the attribute %s. NULL attribute info!\n",
+                    name ? name : "");
         return SHEAF_ERR_UNKNOWN_ATTR;
     }
     setHasNotSetValue(attr, row->has_not_set);
@@ -420,7 +440,7 @@ SHEAF_API int genericSet(const sheaf_attr_info_s *table, void *data, const char 
     }
 
     int status = SHEAF_OK;
-    void **array = buildArray(attr, rt, &status);
+    void **array = buildArray(attr, row->value_type, &status);
     if (!array) return status;
     void **&slot = arrayField(row, data);
     freeAttribute(slot, row->value_type, attr);
@@ -444,7 +464,8 @@ SHEAF_API int genericClone(const sheaf_attr_info_s *table, sheaf_int_object_s *s
             if (copy && set(target, copy) != SHEAF_OK) {
                 /* the target did not take the copies over */
                 resetIterator(copy);
-                for (int i = 0; i < copy->count; ++i) freeValue(sheaf::pointerAt(copy, i), copy->value_type);
+                for (int i = 0; i < copy->count; ++i)
+                    freeValue(sheaf::pointerAt(copy, i), copy->value_type);
             }
             destroyAttribute(copy);
         }
@@ -454,7 +475,8 @@ SHEAF_API int genericClone(const sheaf_attr_info_s *table, sheaf_int_object_s *s
 }
 
 /* genericCompare() - 0 when every row reads equal on both objects. */
-SHEAF_API int genericCompare(const sheaf_attr_info_s *table, sheaf_int_object_s *a, sheaf_int_object_s *b) {
+SHEAF_API int genericCompare(const sheaf_attr_info_s *table, sheaf_int_object_s *a,
+                             sheaf_int_object_s *b) {
     if (!table) return 0;
     for (const sheaf_attr_info_s *row = table; row->name; ++row) {
         sheaf_int_attr_s *va = get(a, row->name);
@@ -504,7 +526,8 @@ SHEAF_API int genericGetAttributesExt(const sheaf_attr_info_s *table, int size, 
     int n_own = countAttributes(own);
     int n_common = countAttributes(common);
     size_t plen = prefix ? std::strlen(prefix) : 0;
-    auto **list = static_cast<char **>(std::calloc(static_cast<size_t>(n_own + n_common) + 1, sizeof(char *)));
+    auto **list = static_cast<char **>(
+        std::calloc(static_cast<size_t>(n_own + n_common) + 1, sizeof(char *)));
     int status = list ? SHEAF_OK : SHEAF_ERR_MEMORY;
     for (int i = 0; list && i < n_own; ++i) {
         list[i] = own[i];
@@ -533,7 +556,8 @@ SHEAF_API int genericGetAttributesExt(const sheaf_attr_info_s *table, int size, 
 
 SHEAF_API int countAttributes(char **names) {
     int n = 0;
-    while (names && names[n]) ++n;
+    while (names && names[n])
+        ++n;
     return n;
 }
 
@@ -616,7 +640,8 @@ SHEAF_API int checkForReferences(void *value, sheaf_int_attr_s *attr) {
  * front of the base object; the last one made is handed out as the top.
  */
 SHEAF_API int createExtensionObjects(const char *type, sheaf_int_object_s **top,
-                                     const sheaf_extension_entry_s *table, sheaf_int_object_s *base) {
+                                     const sheaf_extension_entry_s *table,
+                                     sheaf_int_object_s *base) {
     sheaf_trace(">> Entering createExtensionObjects \n");
     if (!top || !table || !base) return SHEAF_ERR_MEMORY;
     sheaf_int_object_s *last = base;
@@ -651,7 +676,8 @@ SHEAF_API const char *getExtObjectStringFromParserString(const sheaf_string_pair
     if (!tables || !parser_string) return nullptr;
     for (int t = 0; tables[t]; ++t) {
         for (const sheaf_string_pair_s *p = tables[t]; p->object_string; ++p) {
-            if (p->parser_string && std::strcmp(p->parser_string, parser_string) == 0) return p->object_string;
+            if (p->parser_string && std::strcmp(p->parser_string, parser_string) == 0)
+                return p->object_string;
         }
     }
     return nullptr;

@@ -20,7 +20,8 @@ const sheaf::Rule kPageCellRules[] = {
 };
 
 bool isTrimSize(const char *name) {
-    return std::strcmp(name, "page-cell-trim-size-x") == 0 || std::strcmp(name, "page-cell-trim-size-y") == 0;
+    return std::strcmp(name, "page-cell-trim-size-x") == 0 ||
+           std::strcmp(name, "page-cell-trim-size-y") == 0;
 }
 
 int checkPageCell(void *, const char *name, sheaf_int_attr_s *attr) {
@@ -33,10 +34,17 @@ int checkPageCell(void *, const char *name, sheaf_int_attr_s *attr) {
     return sheaf::runRules(kPageCellRules, name, attr);
 }
 
-const sheaf::TypeDesc kPageCell = {sheaf::kPageCellType, pageCellAttrInfo,     pageCellAttrInfoRows,
-                                   sizeof(sheaf_page_cell_s), nullptr,         checkPageCell,
-                                   destroyPageCell,      getPageCellAttrValue, setPageCellAttrValue,
-                                   clonePageCell,        comparePageCell};
+const sheaf::TypeDesc kPageCell = {sheaf::kPageCellType,
+                                   pageCellAttrInfo,
+                                   pageCellAttrInfoRows,
+                                   sizeof(sheaf_page_cell_s),
+                                   nullptr,
+                                   checkPageCell,
+                                   destroyPageCell,
+                                   getPageCellAttrValue,
+                                   setPageCellAttrValue,
+                                   clonePageCell,
+                                   comparePageCell};
 
 /* A fresh cell over every cell, for the clone to fill. */
 int makePageCell(sheaf_int_object_s **out) {
@@ -71,7 +79,9 @@ SHEAF_API int newPageCellInfo(sheaf_int_object_s **out, sheaf_int_range_s *cells
 }
 
 /* destroyPageCell() - destroy operation: frees the cell's values. */
-SHEAF_API void destroyPageCell(sheaf_int_object_s *cell) { sheaf::typeDestroy(kPageCell, cell, "destroyPageCell"); }
+SHEAF_API void destroyPageCell(sheaf_int_object_s *cell) {
+    sheaf::typeDestroy(kPageCell, cell, "destroyPageCell");
+}
 
 /* getPageCellAttrValue() - get operation over the cell's own rows. */
 SHEAF_API sheaf_int_attr_s *getPageCellAttrValue(void *data, const char *name) {

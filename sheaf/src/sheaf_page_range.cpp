@@ -3,9 +3,9 @@
  * pages, its page cells and the thirty shared settings of its
  * "page-range-" parent.
  */
+#include "abstract_jdp_info.h"
 #include "pageRangeAttrInfo.h"
 #include "sheaf_jdp_internal.h"
-#include "abstract_jdp_info.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -19,16 +19,21 @@ const sheaf::Rule kPageRangeRules[] = {
     sheaf::noSpaces("page-range-process-color-model", sheaf::kSpacesText),
 };
 
-int checkPageRange(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kPageRangeRules, name, attr);
+const sheaf::TypeDesc kPageRange = {sheaf::kPageRangeType,
+                                    pageRangeAttrInfo,
+                                    pageRangeAttrInfoRows,
+                                    sizeof(sheaf_page_range_s),
+                                    nullptr,
+                                    sheaf::checkByRules<kPageRangeRules>,
+                                    destroyPageRange,
+                                    getPageRangeAttrValue,
+                                    setPageRangeAttrValue,
+                                    clonePageRange,
+                                    comparePageRange};
+
+int makePageRange(sheaf_int_object_s **out) {
+    return newPageRange(out, nullptr, nullptr);
 }
-
-const sheaf::TypeDesc kPageRange = {sheaf::kPageRangeType, pageRangeAttrInfo,     pageRangeAttrInfoRows,
-                                    sizeof(sheaf_page_range_s), nullptr,          checkPageRange,
-                                    destroyPageRange,      getPageRangeAttrValue, setPageRangeAttrValue,
-                                    clonePageRange,        comparePageRange};
-
-int makePageRange(sheaf_int_object_s **out) { return newPageRange(out, nullptr, nullptr); }
 
 /* Gives a media the range took over back to the caller: its parent's
  * media field is emptied without freeing the media. */
@@ -50,7 +55,8 @@ extern "C" {
  * On 0 the object owns the pages and the media; on failure both stay the
  * caller's.
  */
-SHEAF_API int newPageRange(sheaf_int_object_s **out, sheaf_int_range_s *pages, sheaf_int_object_s *media) {
+SHEAF_API int newPageRange(sheaf_int_object_s **out, sheaf_int_range_s *pages,
+                           sheaf_int_object_s *media) {
     if (!out) return SHEAF_ERR_INVALID;
     sheaf_int_object_s *range = nullptr;
     int status = sheaf::typeNewShared(kPageRange, kPageRangePrefix, &range);

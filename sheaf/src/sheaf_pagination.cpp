@@ -3,7 +3,7 @@
  * printed on ranges of pages.
  */
 #include "paginationAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -12,10 +12,6 @@ const char kType[] = "SHEAF_PAGINATION";
 const sheaf::Rule kRules[] = {
     sheaf::onOff("pagination-print"),
 };
-
-int checkPagination(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
 
 int makePagination(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newPagination(fresh);
@@ -27,7 +23,7 @@ const sheaf::TypeDesc kPagination = {
     paginationAttrInfoRows,
     sizeof(sheaf_pagination_s),
     nullptr,
-    checkPagination,
+    sheaf::checkByRules<kRules>,
     destroyPagination,
     getPaginationAttrValue,
     setPaginationAttrValue,

@@ -3,7 +3,7 @@
  * printed or ripped the job.
  */
 #include "phaseTimeAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -20,10 +20,6 @@ const sheaf::Rule kRules[] = {
     sheaf::required("phase-time-time-stamp"),
     sheaf::required("phase-time-type"),
 };
-
-int checkPhaseTime(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
 
 /* The start and the time stamp are required, so a fresh object needs
  * some; the source's replace them. */
@@ -47,7 +43,7 @@ const sheaf::TypeDesc kPhaseTime = {
     phaseTimeAttrInfoRows,
     sizeof(sheaf_phase_time_s),
     nullptr,
-    checkPhaseTime,
+    sheaf::checkByRules<kRules>,
     destroyPhaseTime,
     getPhaseTimeAttrValue,
     setPhaseTimeAttrValue,

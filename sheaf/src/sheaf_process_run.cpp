@@ -3,7 +3,7 @@
  * the job's processing with its times and end status.
  */
 #include "processRunAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -13,10 +13,6 @@ const int kEndStatusPlaceholder = 3;
 const sheaf::Rule kRules[] = {
     sheaf::required("process-run-end-status"),
 };
-
-int checkProcessRun(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
 
 /* No date-times: a clone has those its source has. */
 int makeProcessRun(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
@@ -29,7 +25,7 @@ const sheaf::TypeDesc kProcessRun = {
     processRunAttrInfoRows,
     sizeof(sheaf_process_run_s),
     nullptr,
-    checkProcessRun,
+    sheaf::checkByRules<kRules>,
     destroyProcessRun,
     getProcessRunAttrValue,
     setProcessRunAttrValue,

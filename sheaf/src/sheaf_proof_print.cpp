@@ -3,7 +3,7 @@
  * proof copies a job prints first.
  */
 #include "proofPrintAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -15,10 +15,6 @@ const sheaf::Rule kRules[] = {
     sheaf::intRange("proof-print-copies", sheaf::kPositiveText, 0),
 };
 
-int checkProofPrint(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeProofPrint(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newProofPrint(fresh, kCopiesPlaceholder);
 }
@@ -29,7 +25,7 @@ const sheaf::TypeDesc kProofPrint = {
     proofPrintAttrInfoRows,
     sizeof(sheaf_proof_print_s),
     nullptr,
-    checkProofPrint,
+    sheaf::checkByRules<kRules>,
     destroyProofPrint,
     getProofPrintAttrValue,
     setProofPrintAttrValue,

@@ -20,6 +20,9 @@ struct read_env_entry_s {
 struct read_env_s {
     read_env_entry_s entries[kReadEnvEntries];
     int32_t count; /* entries in use */
+    /* A cover media read before the binding that takes it; owned here
+     * until the binding reader takes it, else freed with the ticket. */
+    sheaf_int_object_s *pending_cover_media;
 };
 
 #endif /* SHEAF_READ_ENV_H */

@@ -3,7 +3,7 @@
  * marks by which front and back or the colour separations are aligned.
  */
 #include "registerMarkAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -17,10 +17,6 @@ const sheaf::Rule kRules[] = {
     sheaf::required("register-mark-name"),
 };
 
-int checkRegisterMark(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeRegisterMark(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newRegisterMark(fresh, SHEAF_REGISTER_MARK_NAME_REGISTER_MARK);
 }
@@ -31,7 +27,7 @@ const sheaf::TypeDesc kRegisterMark = {
     registerMarkAttrInfoRows,
     sizeof(sheaf_register_mark_s),
     nullptr,
-    checkRegisterMark,
+    sheaf::checkByRules<kRules>,
     destroyRegisterMark,
     getRegisterMarkAttrValue,
     setRegisterMarkAttrValue,

@@ -3,7 +3,7 @@
  * job after printing, and for how long.
  */
 #include "retainAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -16,17 +16,21 @@ const sheaf::Rule kRules[] = {
     sheaf::intRange("retain-priority", sheaf::kPercentText, -1, kMaxPriority),
 };
 
-int checkRetain(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeRetain(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newRetain(fresh, SHEAF_RETAIN_ACTION_DELETE);
 }
 
 const sheaf::TypeDesc kRetain = {
-    kType,         retainAttrInfo, retainAttrInfoRows, sizeof(sheaf_retain_s), nullptr,
-    checkRetain,   destroyRetain,  getRetainAttrValue, setRetainAttrValue,     cloneRetain,
+    kType,
+    retainAttrInfo,
+    retainAttrInfoRows,
+    sizeof(sheaf_retain_s),
+    nullptr,
+    sheaf::checkByRules<kRules>,
+    destroyRetain,
+    getRetainAttrValue,
+    setRetainAttrValue,
+    cloneRetain,
     compareRetain,
 };
 

@@ -3,7 +3,7 @@
  * rendering switches and modes. Every value is stored as given.
  */
 #include "ripParamsAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
  * screen family, frequency and spot function of a job or of some objects.
  */
 #include "scAttrInfo.h"
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 
 namespace {
 
@@ -15,10 +15,6 @@ const sheaf::Rule kRules[] = {
     sheaf::realRange("screening-frequency", "%s must be set >= 0.", 0),
 };
 
-int checkScreening(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeScreening(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newScreeningEmpty(fresh);
 }
@@ -29,7 +25,7 @@ const sheaf::TypeDesc kScreening = {
     scAttrInfoRows,
     sizeof(sheaf_screening_s),
     nullptr,
-    checkScreening,
+    sheaf::checkByRules<kRules>,
     destroyScreening,
     getScreeningAttrValue,
     setScreeningAttrValue,

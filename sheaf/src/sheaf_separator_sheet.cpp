@@ -2,7 +2,7 @@
  * sheaf_separator_sheet.cpp - separator sheets ("SHEAF_SEPARATOR_SHEET"):
  * job sheets at the start or end of a job and slip sheets between copies.
  */
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 #include "ssAttrInfo.h"
 
 #include <cstring>

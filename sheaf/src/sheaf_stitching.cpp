@@ -25,10 +25,6 @@ const sheaf::Rule kStitchingRules[] = {
     sheaf::required("stitching-type"),
 };
 
-int checkStitching(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kStitchingRules, name, attr);
-}
-
 int makeStitching(sheaf_int_object_s **fresh) {
     return newStitching(fresh, kPlaceholderCount, kPlaceholderEdge, kPlaceholderType);
 }
@@ -38,7 +34,7 @@ const sheaf::TypeDesc kStitching = {kStitchingType,
                                     stitchingAttrInfoRows,
                                     sizeof(sheaf_stitching_s),
                                     nullptr,
-                                    checkStitching,
+                                    sheaf::checkByRules<kStitchingRules>,
                                     destroyStitching,
                                     getStitchingAttrValue,
                                     setStitchingAttrValue,
@@ -56,14 +52,11 @@ extern "C" {
  */
 SHEAF_API int newStitching(sheaf_int_object_s **out, int count, sheaf_reference_edge_t edge,
                            sheaf_stitch_type_t type) {
-    if (!out) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *stitching = nullptr;
-    int status = sheaf::typeNew(kStitching, &stitching);
-    if (status == SHEAF_OK) status = setIntegerAttribute(stitching, "stitching-count", count);
-    if (status == SHEAF_OK)
-        status = setIntegerAttribute(stitching, "stitching-reference-edge", edge);
-    if (status == SHEAF_OK) status = setIntegerAttribute(stitching, "stitching-type", type);
-    return sheaf::handOut(stitching, status, out);
+    sheaf::Builder b(kStitching, out);
+    b.integer("stitching-count", count);
+    b.integer("stitching-reference-edge", edge);
+    b.integer("stitching-type", type);
+    return b.finish();
 }
 
 /* destroyStitching() - the destroy operation. */

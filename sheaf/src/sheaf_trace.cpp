@@ -51,7 +51,8 @@ void timeText(char (&out)[kTimeTextLength + 1]) {
     char buf[64] = {0};
     std::memset(out, ' ', kTimeTextLength);
     out[kTimeTextLength] = '\0';
-    if (localtime_r(&now, &local) && asctime_r(&local, buf)) std::memcpy(out, buf + kTimeTextStart, kTimeTextLength);
+    if (localtime_r(&now, &local) && asctime_r(&local, buf))
+        std::memcpy(out, buf + kTimeTextStart, kTimeTextLength);
 }
 
 bool levelPasses(int level) {
@@ -74,7 +75,8 @@ int writeTrace(int level, const std::string &message) {
         }
     }
     if (callbackTraceEnabled && callbackFunction) {
-        if ((level == 0 && traceLevelCallback == 0) || traceLevelCallback == 1) callbackFunction(message.c_str());
+        if ((level == 0 && traceLevelCallback == 0) || traceLevelCallback == 1)
+            callbackFunction(message.c_str());
     }
     return 0;
 }
@@ -111,7 +113,9 @@ SHEAF_API void disableTraceFile(void) {
     traceLevelFile = -1;
 }
 
-SHEAF_API int getTraceFileLevel(void) { return traceLevelFile; }
+SHEAF_API int getTraceFileLevel(void) {
+    return traceLevelFile;
+}
 
 SHEAF_API void enableTraceCallback(int level, sheaf_trace_callback fn) {
     if (level != 0 && level != 1) {
@@ -132,10 +136,18 @@ SHEAF_API void disableTraceCallback(void) {
     traceLevelCallback = -1;
 }
 
-SHEAF_API int getTraceCallbackLevel(void) { return traceLevelCallback; }
-SHEAF_API int isFileTraceEnabled(void) { return fileTraceEnabled; }
-SHEAF_API int isCallBackTraceEnabled(void) { return callbackTraceEnabled; }
-SHEAF_API int isTraceEnabled(void) { return fileTraceEnabled || callbackTraceEnabled; }
+SHEAF_API int getTraceCallbackLevel(void) {
+    return traceLevelCallback;
+}
+SHEAF_API int isFileTraceEnabled(void) {
+    return fileTraceEnabled;
+}
+SHEAF_API int isCallBackTraceEnabled(void) {
+    return callbackTraceEnabled;
+}
+SHEAF_API int isTraceEnabled(void) {
+    return fileTraceEnabled || callbackTraceEnabled;
+}
 
 /* openTraceFile() - (re)open the trace file; 1 when opening fails. */
 SHEAF_API int openTraceFile(const char *path, const char *mode) {
@@ -157,7 +169,9 @@ SHEAF_API int closeTraceFile(void) {
     return rc;
 }
 
-SHEAF_API int do_tracing(void) { return std::getenv("DEBUG_SHEAF") != nullptr; }
+SHEAF_API int do_tracing(void) {
+    return std::getenv("DEBUG_SHEAF") != nullptr;
+}
 
 /* sheaftrace() - write a message of a level to the sinks; 1 when dropped. */
 SHEAF_API int sheaftrace(int level, const char *format, ...) {
@@ -209,9 +223,17 @@ SHEAF_API char *getFunctionName(const char *signature) {
     return name;
 }
 
-SHEAF_API void setControlCharacterEncoding(int flag) { enableEncodingFlag = static_cast<int16_t>(flag); }
-SHEAF_API void setControlCharacterDecoding(int flag) { enableDecodingFlag = static_cast<int16_t>(flag); }
-SHEAF_API int16_t getControlCharacterEncodingFlag(void) { return enableEncodingFlag; }
-SHEAF_API int16_t getControlCharacterDecodingFlag(void) { return enableDecodingFlag; }
+SHEAF_API void setControlCharacterEncoding(int flag) {
+    enableEncodingFlag = static_cast<int16_t>(flag);
+}
+SHEAF_API void setControlCharacterDecoding(int flag) {
+    enableDecodingFlag = static_cast<int16_t>(flag);
+}
+SHEAF_API int16_t getControlCharacterEncodingFlag(void) {
+    return enableEncodingFlag;
+}
+SHEAF_API int16_t getControlCharacterDecodingFlag(void) {
+    return enableDecodingFlag;
+}
 
 } // extern "C"

@@ -2,7 +2,7 @@
  * sheaf_trapping.cpp - trappings ("SHEAF_TRAPPING"): whether colour edges
  * are trapped.
  */
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 #include "trappingAttrInfo.h"
 
 namespace {
@@ -12,10 +12,6 @@ const char kType[] = "SHEAF_TRAPPING";
 const sheaf::Rule kRules[] = {
     sheaf::required("trapping-type"),
 };
-
-int checkTrapping(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
 
 int makeTrapping(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newTrapping(fresh, SHEAF_TRAPPING_NONE);
@@ -27,7 +23,7 @@ const sheaf::TypeDesc kTrapping = {
     trappingAttrInfoRows,
     sizeof(sheaf_trapping_s),
     nullptr,
-    checkTrapping,
+    sheaf::checkByRules<kRules>,
     destroyTrapping,
     getTrappingAttrValue,
     setTrappingAttrValue,

@@ -2,7 +2,7 @@
  * sheaf_trim_bleed_mark.cpp - trim and bleed marks ("SHEAF_TRIM_BLEED_MARK"):
  * the marks that show where a sheet is cut.
  */
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 #include "trimBleedMarkAttrInfo.h"
 
 namespace {
@@ -19,10 +19,6 @@ const sheaf::Rule kRules[] = {
     sheaf::required("trim-bleed-mark-name"),
 };
 
-int checkTrimBleedMark(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeTrimBleedMark(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newTrimBleedMark(fresh, SHEAF_TRIM_BLEED_MARK_NAME_BLEED_MARK);
 }
@@ -33,7 +29,7 @@ const sheaf::TypeDesc kTrimBleedMark = {
     trimBleedMarkAttrInfoRows,
     sizeof(sheaf_trim_bleed_mark_s),
     nullptr,
-    checkTrimBleedMark,
+    sheaf::checkByRules<kRules>,
     destroyTrimBleedMark,
     getTrimBleedMarkAttrValue,
     setTrimBleedMarkAttrValue,

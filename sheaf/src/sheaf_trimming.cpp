@@ -28,18 +28,21 @@ const sheaf::Rule kTrimmingRules[] = {
     sheaf::required("trimming-type"),
 };
 
-int checkTrimming(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kTrimmingRules, name, attr);
-}
-
 int makeTrimming(sheaf_int_object_s **fresh) {
     return newTrimming(fresh, kPlaceholderType);
 }
 
-const sheaf::TypeDesc kTrimming = {
-    kTrimmingType,  trimmingAttrInfo, trimmingAttrInfoRows, sizeof(sheaf_trimming_s), nullptr,
-    checkTrimming,  destroyTrimming,  getTrimmingAttrValue, setTrimmingAttrValue,     cloneTrimming,
-    compareTrimming};
+const sheaf::TypeDesc kTrimming = {kTrimmingType,
+                                   trimmingAttrInfo,
+                                   trimmingAttrInfoRows,
+                                   sizeof(sheaf_trimming_s),
+                                   nullptr,
+                                   sheaf::checkByRules<kTrimmingRules>,
+                                   destroyTrimming,
+                                   getTrimmingAttrValue,
+                                   setTrimmingAttrValue,
+                                   cloneTrimming,
+                                   compareTrimming};
 
 } // namespace
 
@@ -47,11 +50,9 @@ extern "C" {
 
 /* newTrimming() - a new trimming of a type. 2 for a missing out or a type of 0. */
 SHEAF_API int newTrimming(sheaf_int_object_s **out, sheaf_trimming_t type) {
-    if (!out) return SHEAF_ERR_INVALID;
-    sheaf_int_object_s *trimming = nullptr;
-    int status = sheaf::typeNew(kTrimming, &trimming);
-    if (status == SHEAF_OK) status = setIntegerAttribute(trimming, "trimming-type", type);
-    return sheaf::handOut(trimming, status, out);
+    sheaf::Builder b(kTrimming, out);
+    b.integer("trimming-type", type);
+    return b.finish();
 }
 
 /* destroyTrimming() - the destroy operation. */

@@ -95,6 +95,8 @@ int typeCompare(const TypeDesc &d, sheaf_int_object_s *a, sheaf_int_object_s *b)
     return genericCompare(d.table, a, b);
 }
 
-int typeAttributes(const TypeDesc &d, char ***names) { return genericGetAttributes(d.table, d.rows, names); }
+int typeAttributes(const TypeDesc &d, char ***names) {
+    return genericGetAttributes(d.table, d.rows, names);
+}
 
 } // namespace sheaf

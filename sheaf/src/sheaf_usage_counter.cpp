@@ -2,7 +2,7 @@
  * sheaf_usage_counter.cpp - usage counters ("SHEAF_USAGE_COUNTER"): what a
  * device counted for the job (clicks, impressions) and why.
  */
-#include "sheaf_type_helpers.h"
+#include "sheaf_type_support.h"
 #include "usageCounterAttrInfo.h"
 
 namespace {
@@ -15,10 +15,6 @@ const sheaf::Rule kRules[] = {
     sheaf::wholeAtLeast("usage-counter-actual-amount", sheaf::kNotNegativeWholeText, 0),
 };
 
-int checkUsageCounter(void *, const char *name, sheaf_int_attr_s *attr) {
-    return sheaf::runRules(kRules, name, attr);
-}
-
 int makeUsageCounter(sheaf_int_object_s **fresh, sheaf_int_object_s *) {
     return newUsageCounter(fresh);
 }
@@ -29,7 +25,7 @@ const sheaf::TypeDesc kUsageCounter = {
     usageCounterAttrInfoRows,
     sizeof(sheaf_usage_counter_s),
     nullptr,
-    checkUsageCounter,
+    sheaf::checkByRules<kRules>,
     destroyUsageCounter,
     getUsageCounterAttrValue,
     setUsageCounterAttrValue,

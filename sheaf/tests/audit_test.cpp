@@ -439,9 +439,14 @@ TEST(Audit, NameListsFollowTheTables) {
     };
     for (const auto &[list, size] : sizes)
         EXPECT_EQ(namesOf(list).size(), size);
-    Obj retained = retain();
-    Names names(getAttributeNames(retained.get()));
-    EXPECT_EQ(countAttributes(names.get()), 6);
+    const std::vector<std::pair<Factory, size_t>> listed = {
+        {notification, 5}, {notificationAudit, 8}, {phaseTime, 5}, {processRun, 6},
+        {usageCounter, 7}, {contactInfo, 2},       {retain, 6},    {namedFeature, 3},
+    };
+    for (const auto &[make, size] : listed) {
+        Obj o = make();
+        expectLookups(o.get(), size);
+    }
     Obj value = namedFeatureValue();
     EXPECT_EQ(getAttributeNames(value.get()), nullptr)
         << "the name map has no row for feature values";
@@ -464,4 +469,27 @@ TEST(Audit, DestroyRefusesOtherTypes) {
             {destroyNamedFeature, "passed invalid object to destroyNamedFeature\n"},
             {destroyNamedFeatureValue, "passed invalid object to destroyNamedFeatureValue\n"},
         });
+}
+
+TEST(Audit, AJobCarriesTheFamiliesThroughCloneAndDestroy) {
+    sheaf_int_object_s *o = nullptr;
+    ASSERT_EQ(newJobNoDocument(&o), 0);
+    Obj job(o);
+    sheaf_int_range_s *pages[] = {range(0, 0), nullptr};
+    ASSERT_EQ(newInsertSheet(&o, SHEAF_POSITION_HEADER, pages, nullptr), 0);
+    ASSERT_EQ(setObjectAttribute(job.get(), "job-insert-sheets", o), 0);
+    ASSERT_EQ(setObjectAttribute(job.get(), "job-notifications", notification().release()), 0);
+    ASSERT_EQ(setObjectAttribute(job.get(), "job-named-features", namedFeature().release()), 0);
+    ASSERT_EQ(newScreening(&o, "Dot", 150), 0);
+    ASSERT_EQ(setObjectAttribute(job.get(), "job-screenings", o), 0);
+
+    Obj copy(cloneObj(job.get()));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(compareObjects(copy.get(), job.get()), 0);
+    Obj second(cloneObj(job.get()));
+    job.reset();
+    EXPECT_EQ(compareObjects(copy.get(), second.get()), 0);
+    sheaf_int_object_s *sheet = set_cases::objectValue(copy.get(), "job-insert-sheets");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(readsSet(sheet, "insert-sheet-pages"));
 }

@@ -310,9 +310,7 @@ TEST(Color, NameListsFollowTheTables) {
     };
     for (const auto &[make, size] : sizes) {
         Obj o = make();
-        char **raw = getAttributeNames(o.get());
-        Names names(raw);
-        EXPECT_EQ(static_cast<size_t>(countAttributes(raw)), size) << getObjectType(o.get());
+        expectLookups(o.get(), size);
     }
 }
 

@@ -160,6 +160,21 @@ inline std::vector<std::string> tableNames(const sheaf_attr_info_s *table) {
     return out;
 }
 
+// The object's name list has size names, each of which get answers with
+// an attribute of that name; get knows no other name.
+inline void expectLookups(sheaf_int_object_s *obj, size_t size) {
+    const char *type = getObjectType(obj);
+    char **raw = getAttributeNames(obj);
+    Names names(raw);
+    ASSERT_EQ(static_cast<size_t>(countAttributes(raw)), size) << type;
+    for (size_t i = 0; i < size; ++i) {
+        Attr a(get(obj, raw[i]));
+        ASSERT_TRUE(a) << type << " " << raw[i];
+        EXPECT_STREQ(getName(a.get()), raw[i]);
+    }
+    EXPECT_EQ(get(obj, "no-such-attribute"), nullptr) << type;
+}
+
 // A date-time of a day of 2020, owned by the caller.
 inline sheaf_int_date_time_s *day(int d) {
     sheaf_int_date_time_s *dt = nullptr;

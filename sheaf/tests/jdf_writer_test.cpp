@@ -20,9 +20,10 @@ std::string typesOf(sheaf_int_object_s *ticket) {
     return parsed.doc() ? attr(parsed.doc()->getDocumentElement(), "Types") : "";
 }
 
-// The empty ticket, byte for byte: root attributes, Types, the three
+// The empty ticket, byte for byte: root attributes, Types, the four
 // resources every ticket carries and the run of its one document, in pool
-// order, and their links.
+// order, the final product that carries the one copy of a new job, and
+// their links.
 TEST(JdfWriter, EmptyTicketSkeleton) {
     Ticket t;
     EXPECT_EQ(writeText(t.get()), R"(<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>
@@ -41,6 +42,8 @@ TEST(JdfWriter, EmptyTicketSkeleton) {
     </RunList>
     <LayoutPreparationParams Class="Parameter" ID="LPP0" Status="Available"/>
     <InterpretingParams Class="Parameter" ID="IIP0" Status="Available"/>
+    <RenderingParams Class="Parameter" ID="RP0" Status="Available"/>
+    <Component Class="Quantity" ComponentType="FinalProduct" ID="C0" Status="Available"/>
     <DigitalPrintingParams Class="Parameter" ID="DPP0" Status="Available"/>
   </ResourcePool>
 
@@ -48,6 +51,8 @@ TEST(JdfWriter, EmptyTicketSkeleton) {
     <RunListLink CombinedProcessIndex="0 1" Usage="Input" rRef="RL0"/>
     <LayoutPreparationParamsLink CombinedProcessIndex="0" Usage="Input" rRef="LPP0"/>
     <InterpretingParamsLink CombinedProcessIndex="2" Usage="Input" rRef="IIP0"/>
+    <RenderingParamsLink CombinedProcessIndex="3" Usage="Input" rRef="RP0"/>
+    <ComponentLink Amount="1" CombinedProcessIndex="4" Usage="Output" rRef="C0"/>
     <DigitalPrintingParamsLink CombinedProcessIndex="4" Usage="Input" rRef="DPP0"/>
   </ResourceLinkPool>
 

@@ -82,7 +82,8 @@ std::string rangeText(sheaf_int_object_s *obj, const char *name) {
 std::vector<std::string> names(sheaf_int_object_s *obj) {
     std::vector<std::string> out;
     char **list = getAttributeNames(obj);
-    for (int i = 0; list && list[i]; ++i) out.emplace_back(list[i]);
+    for (int i = 0; list && list[i]; ++i)
+        out.emplace_back(list[i]);
     freeAttributeNames(list);
     return out;
 }
@@ -103,103 +104,154 @@ Obj make(const std::string &kind) {
 }
 
 const CheckCase kCheckCases[] = {
-    {"job", {"job-hold", Kind::Int, 2, nullptr, 2,
-     "Attempted to set boolean attribute job-hold to 2, must be true, false, or not_set.\n"}},
+    {"job",
+     {"job-hold", Kind::Int, 2, nullptr, 2,
+      "Attempted to set boolean attribute job-hold to 2, must be true, false, or not_set.\n"}},
     {"job", {"job-hold", Kind::Int, -1, nullptr, 0, nullptr}},
     {"job", {"job-hold", Kind::Int, 1, nullptr, 0, nullptr}},
-    {"job", {"job-use-substitute-color-table", Kind::Int, -2, nullptr, 2,
-     "Attempted to set boolean attribute job-use-substitute-color-table to -2, must be true, false, or not_set.\n"}},
-    {"job", {"job-toner-limit", Kind::Int, 12, nullptr, 2,
-     "Attempted to set job-toner-limit to 12, must be set to a positive value between 0 and 11.\n"}},
-    {"job", {"job-toner-limit-text", Kind::Int, -2, nullptr, 2,
-     "Attempted to set job-toner-limit-text to -2, must be set to a positive value between 0 and 11.\n"}},
+    {"job",
+     {"job-use-substitute-color-table", Kind::Int, -2, nullptr, 2,
+      "Attempted to set boolean attribute job-use-substitute-color-table to -2, must be true, "
+      "false, or not_set.\n"}},
+    {"job",
+     {"job-toner-limit", Kind::Int, 12, nullptr, 2,
+      "Attempted to set job-toner-limit to 12, must be set to a positive value between 0 and "
+      "11.\n"}},
+    {"job",
+     {"job-toner-limit-text", Kind::Int, -2, nullptr, 2,
+      "Attempted to set job-toner-limit-text to -2, must be set to a positive value between 0 and "
+      "11.\n"}},
     {"job", {"job-toner-limit", Kind::Int, 11, nullptr, 0, nullptr}},
     {"job", {"job-black-substitution-cyan", Kind::Int, 0, nullptr, 0, nullptr}},
-    {"job", {"job-black-substitution-cyan", Kind::Int, 51, nullptr, 2,
-     "Attempted to set job-black-substitution-cyan to 51, must be set to a value between 1 and 50.\n"}},
+    {"job",
+     {"job-black-substitution-cyan", Kind::Int, 51, nullptr, 2,
+      "Attempted to set job-black-substitution-cyan to 51, must be set to a value between 1 and "
+      "50.\n"}},
     {"job", {"job-black-substitution-cyan", Kind::Int, 50, nullptr, 0, nullptr}},
-    {"job", {"job-copies", Kind::Int, -1, nullptr, 2,
-     "Attempted to set job-copies to -1, must be greater than or equal to 0.\n"}},
+    {"job",
+     {"job-copies", Kind::Int, -1, nullptr, 2,
+      "Attempted to set job-copies to -1, must be greater than or equal to 0.\n"}},
     {"job", {"job-copies", Kind::Int, 0, nullptr, 0, nullptr}},
-    {"job", {"job-priority", Kind::Int, 101, nullptr, 2,
-     "Attempted to set job-priority to 101, must be an integer 0-100, inclusive.\n"}},
+    {"job",
+     {"job-priority", Kind::Int, 101, nullptr, 2,
+      "Attempted to set job-priority to 101, must be an integer 0-100, inclusive.\n"}},
     {"job", {"job-priority", Kind::Int, 100, nullptr, 0, nullptr}},
-    {"job", {"job-output-resolution-x", Kind::Int, -1, nullptr, 2,
-     "Attempted to set job-output-resolution-x to -1, must be greater than 0.\n"}},
+    {"job",
+     {"job-output-resolution-x", Kind::Int, -1, nullptr, 2,
+      "Attempted to set job-output-resolution-x to -1, must be greater than 0.\n"}},
     {"job", {"job-jog-offset-amount", Kind::Int, 0, nullptr, 0, nullptr}},
-    {"job", {"job-convert-rgb-gray-to-black-threshold", Kind::Real, 1.5, nullptr, 2,
-     "Attempted to set job-convert-rgb-gray-to-black-threshold to 1.500000e+00, must be a double between 0 and 1, "
-     "inclusive, or -1 to unset the attribute.\n"}},
+    {"job",
+     {"job-convert-rgb-gray-to-black-threshold", Kind::Real, 1.5, nullptr, 2,
+      "Attempted to set job-convert-rgb-gray-to-black-threshold to 1.500000e+00, must be a double "
+      "between 0 and 1, "
+      "inclusive, or -1 to unset the attribute.\n"}},
     {"job", {"job-black-overprint-text-level", Kind::Real, -1.0, nullptr, 0, nullptr}},
     {"job", {"job-black-overprint-text-level", Kind::Real, NAN, nullptr, 0, nullptr}},
     {"job", {"job-black-overprint-text-level", Kind::Real, 1.0, nullptr, 0, nullptr}},
-    {"job", {"job-copies-actual", Kind::Real, -0.5, nullptr, 2,
-     "Attempted to set job-copies-actual to -5.000000e-01, must be greater than or equal to 0.\n"}},
-    {"job", {"job-copies-actual", Kind::Int, -3, nullptr, 2,
-     "Attempted to set job-copies-actual to -3.000000e+00, must be greater than or equal to 0.\n"}},
+    {"job",
+     {"job-copies-actual", Kind::Real, -0.5, nullptr, 2,
+      "Attempted to set job-copies-actual to -5.000000e-01, must be greater than or equal to "
+      "0.\n"}},
+    {"job",
+     {"job-copies-actual", Kind::Int, -3, nullptr, 2,
+      "Attempted to set job-copies-actual to -3.000000e+00, must be greater than or equal to "
+      "0.\n"}},
     {"job", {"job-number-up-gutter-y", Kind::Real, -1.0, nullptr, 0, nullptr}},
-    {"job", {"job-destination-controller-processor-speed", Kind::Real, -1.0, nullptr, 2,
-     "Attempted to set job-destination-controller-processor-speed to -1.000000e+00, must be greater than or equal "
-     "to 0.\n"}},
-    {"job", {"job-page-definition", Kind::Text, 0, "123456789", 2,
-     "Attempted to set job-page-definition to 123456789, value must be 8 or fewer characters.\n"}},
+    {"job",
+     {"job-destination-controller-processor-speed", Kind::Real, -1.0, nullptr, 2,
+      "Attempted to set job-destination-controller-processor-speed to -1.000000e+00, must be "
+      "greater than or equal "
+      "to 0.\n"}},
+    {"job",
+     {"job-page-definition", Kind::Text, 0, "123456789", 2,
+      "Attempted to set job-page-definition to 123456789, value must be 8 or fewer characters.\n"}},
     {"job", {"job-form-definition", Kind::Text, 0, "12345678", 0, nullptr}},
-    {"job", {"job-anti-aliasing", Kind::Text, 0, " \t", 2,
-     "Attempted to set job-anti-aliasing to empty string or a string that contains only spaces.\n"}},
-    {"job", {"job-process-color-model", Kind::Text, 0, "Device CMYK", 2,
-     "Attempted to set job-process-color-model to Device CMYK, Spaces are not allowed.\n"}},
-    {"job", {"job-trimming-units", Kind::Text, 0, "", 2,
-     "Attempted to set job-trimming-units to empty string or a string that contains only spaces.\n"}},
+    {"job",
+     {"job-anti-aliasing", Kind::Text, 0, " \t", 2,
+      "Attempted to set job-anti-aliasing to empty string or a string that contains only "
+      "spaces.\n"}},
+    {"job",
+     {"job-process-color-model", Kind::Text, 0, "Device CMYK", 2,
+      "Attempted to set job-process-color-model to Device CMYK, Spaces are not allowed.\n"}},
+    {"job",
+     {"job-trimming-units", Kind::Text, 0, "", 2,
+      "Attempted to set job-trimming-units to empty string or a string that contains only "
+      "spaces.\n"}},
     {"job", {"job-trimming-units", Kind::Text, 0, "pt mm", 0, nullptr}},
-    {"job", {"job-authentication-login-name", Kind::Text, 0, "", 2,
-     "Attempted to set job-authentication-login-name to an empty string."}},
-    {"job", {"job-authentication-password", Kind::Text, 0, "", 2,
-     "Attempted to set job-authentication-password to an empty string."}},
-    {"job", {"job-number-up-distribution", Kind::Text, 0, "a b", 2,
-     "Attempted to set job-number-up-distribution to a b, Spaces are not allowed.\n"}},
-    {"job", {"job-output-bin-name", Kind::Text, 0, "  ", 2,
-     "Attempted to set job-output-bin-name to empty string or a string that contains only spaces.\n"}},
-    {"job", {"job-number-up-x", Kind::Int, -1, nullptr, 2,
-     "Attempted to set job-number-up-x to -1. Must be a value greater than 0.\n"}},
+    {"job",
+     {"job-authentication-login-name", Kind::Text, 0, "", 2,
+      "Attempted to set job-authentication-login-name to an empty string."}},
+    {"job",
+     {"job-authentication-password", Kind::Text, 0, "", 2,
+      "Attempted to set job-authentication-password to an empty string."}},
+    {"job",
+     {"job-number-up-distribution", Kind::Text, 0, "a b", 2,
+      "Attempted to set job-number-up-distribution to a b, Spaces are not allowed.\n"}},
+    {"job",
+     {"job-output-bin-name", Kind::Text, 0, "  ", 2,
+      "Attempted to set job-output-bin-name to empty string or a string that contains only "
+      "spaces.\n"}},
+    {"job",
+     {"job-number-up-x", Kind::Int, -1, nullptr, 2,
+      "Attempted to set job-number-up-x to -1. Must be a value greater than 0.\n"}},
     {"job", {"job-number-up-scb-lower-left-x", Kind::Real, -1.0, nullptr, 0, nullptr}},
-    {"job", {"job-number-up-scb-lower-left-x", Kind::Real, -0.5, nullptr, 2,
-     "Attempted to set job-number-up-scb-lower-left-x to -0.500000. Must be a value greater than or equal to 0.\n"}},
+    {"job",
+     {"job-number-up-scb-lower-left-x", Kind::Real, -0.5, nullptr, 2,
+      "Attempted to set job-number-up-scb-lower-left-x to -0.500000. Must be a value greater than "
+      "or equal to 0.\n"}},
     {"job", {"job-copies", Kind::Real, 2.0, nullptr, 2, nullptr}},
     {"job", {"document-sides", Kind::Int, 1, nullptr, 3, nullptr}},
-    {"page-range", {"page-range-number-up-x", Kind::Int, -1, nullptr, 2,
-     "Attempted to set page-range-number-up-x to -1. Must be a value greater than 0.\n"}},
-    {"page-range", {"page-range-process-color-model", Kind::Text, 0, "a b", 2,
-     "Attempted to set page-range-process-color-model to a b, Spaces are not allowed.\n"}},
-    {"page-cell", {"page-cell-trim-size-x", Kind::Real, 0.0, nullptr, 2,
-     "Attempted to set page-cell-trim-size-x to 0.000000e+00, must be greater than 0.\n"}},
+    {"page-range",
+     {"page-range-number-up-x", Kind::Int, -1, nullptr, 2,
+      "Attempted to set page-range-number-up-x to -1. Must be a value greater than 0.\n"}},
+    {"page-range",
+     {"page-range-process-color-model", Kind::Text, 0, "a b", 2,
+      "Attempted to set page-range-process-color-model to a b, Spaces are not allowed.\n"}},
+    {"page-cell",
+     {"page-cell-trim-size-x", Kind::Real, 0.0, nullptr, 2,
+      "Attempted to set page-cell-trim-size-x to 0.000000e+00, must be greater than 0.\n"}},
     {"page-cell", {"page-cell-trim-size-y", Kind::Real, 999999.0, nullptr, 0, nullptr}},
     {"page-cell", {"page-cell-trim-size-y", Kind::Real, NAN, nullptr, 0, nullptr}},
-    {"page-cell", {"page-cell-clip-box-units", Kind::Text, 0, "", 2,
-     "Attempted to set page-cell-clip-box-units to empty string or a string that contains only spaces.\n"}},
-    {"page-cell", {"page-cell-rotate-to-match-binding-edge", Kind::Int, 2, nullptr, 2,
-     "Attempted to set boolean attribute page-cell-rotate-to-match-binding-edge to 2, must be true, false, or "
-     "not_set.\n"}},
-    {"page-cell", {"page-cell-output-bin-name", Kind::Text, 0, "", 2,
-     "Attempted to set page-cell-output-bin-name to empty string or a string that contains only spaces.\n"}},
-    {"document", {"document-checksum", Kind::Text, 0, "0123456789abcdefABCDEF0123456789", 0, nullptr}},
-    {"document", {"document-checksum", Kind::Text, 0, "0123456789abcdefABCDEF012345678", 2,
-     "Attempted to set document-checksum to 0123456789abcdefABCDEF012345678, must be 32 hexadecimal digits.\n"}},
-    {"document", {"document-checksum", Kind::Text, 0, "0123456789abcdefABCDEF012345678g", 2,
-     "Attempted to set document-checksum to 0123456789abcdefABCDEF012345678g, must be 32 hexadecimal digits.\n"}},
-    {"document", {"document-format", Kind::Text, 0, " ", 2,
-     "Attempted to set document-format to empty string or a string that contains only spaces.\n"}},
+    {"page-cell",
+     {"page-cell-clip-box-units", Kind::Text, 0, "", 2,
+      "Attempted to set page-cell-clip-box-units to empty string or a string that contains only "
+      "spaces.\n"}},
+    {"page-cell",
+     {"page-cell-rotate-to-match-binding-edge", Kind::Int, 2, nullptr, 2,
+      "Attempted to set boolean attribute page-cell-rotate-to-match-binding-edge to 2, must be "
+      "true, false, or "
+      "not_set.\n"}},
+    {"page-cell",
+     {"page-cell-output-bin-name", Kind::Text, 0, "", 2,
+      "Attempted to set page-cell-output-bin-name to empty string or a string that contains only "
+      "spaces.\n"}},
+    {"document",
+     {"document-checksum", Kind::Text, 0, "0123456789abcdefABCDEF0123456789", 0, nullptr}},
+    {"document",
+     {"document-checksum", Kind::Text, 0, "0123456789abcdefABCDEF012345678", 2,
+      "Attempted to set document-checksum to 0123456789abcdefABCDEF012345678, must be 32 "
+      "hexadecimal digits.\n"}},
+    {"document",
+     {"document-checksum", Kind::Text, 0, "0123456789abcdefABCDEF012345678g", 2,
+      "Attempted to set document-checksum to 0123456789abcdefABCDEF012345678g, must be 32 "
+      "hexadecimal digits.\n"}},
+    {"document",
+     {"document-format", Kind::Text, 0, " ", 2,
+      "Attempted to set document-format to empty string or a string that contains only spaces.\n"}},
     {"ticket", {"jt-syntax-version", Kind::Text, 0, "2.0", 3, nullptr}},
     {"ticket", {"jt-api-version", Kind::Text, 0, "2.0", 3, nullptr}},
-    {"ticket", {"jt-type", Kind::Text, 0, "   ", 2,
-     "Attempted to set jt-type to empty string or a string that contains only spaces.\n"}},
+    {"ticket",
+     {"jt-type", Kind::Text, 0, "   ", 2,
+      "Attempted to set jt-type to empty string or a string that contains only spaces.\n"}},
     {"ticket", {"jt-type", Kind::Text, 0, nullptr, 0, nullptr}},
     {"ticket", {"jt-jdf-node-id", Kind::Text, 0, "Abc", 0, nullptr}},
     {"ticket", {"jt-jdf-node-id", Kind::Text, 0, "_x", 0, nullptr}},
     {"ticket", {"jt-jdf-node-id", Kind::Text, 0, nullptr, 2, "jt-jdf-node-id cannot be NULL\n"}},
 };
 
-const char kNodeIdLine[] = "jt-jdf-node-id must be a string that contains no space or colon (':') characters and "
-                           "\t\t\t\t\t\t\tstarts with a letter, or underscore ('_').\n";
+const char kNodeIdLine[] =
+    "jt-jdf-node-id must be a string that contains no space or colon (':') characters and "
+    "\t\t\t\t\t\t\tstarts with a letter, or underscore ('_').\n";
 
 } // namespace
 
@@ -216,7 +268,8 @@ TEST(JobChecks, RequiredRangesCannotBeUnset) {
         const char *name;
         const char *line;
     } cases[] = {
-        {pageRange(), "page-range-pages", "Attempted to unset required attribute page-range-pages.\n"},
+        {pageRange(), "page-range-pages",
+         "Attempted to unset required attribute page-range-pages.\n"},
         {pageCell(), "page-cell-cells", "Attempted to unset required attribute page-cell-cells.\n"},
     };
     for (Case &c : cases) {
@@ -265,11 +318,13 @@ TEST(JobChecks, SecretsNeverReachTheTrace) {
         EXPECT_EQ(compareObjects(j.get(), copy.get()), 0);
         ASSERT_FALSE(trace.lines().empty());
         for (const auto &line : trace.lines()) {
-            for (const char *s : secrets) EXPECT_EQ(line.find(s), std::string::npos) << line;
+            for (const char *s : secrets)
+                EXPECT_EQ(line.find(s), std::string::npos) << line;
         }
         if (level == 0) {
-            EXPECT_TRUE(trace.contains("setStringAttribute with object = [object type = SHEAF_JOB], "
-                                       "attribute = job-pin, value = (hidden)"));
+            EXPECT_TRUE(
+                trace.contains("setStringAttribute with object = [object type = SHEAF_JOB], "
+                               "attribute = job-pin, value = (hidden)"));
         }
     }
 }
@@ -281,7 +336,8 @@ TEST(SharedAttributes, PrefixAddressing) {
     {
         TraceCapture trace;
         ASSERT_EQ(setObjectAttribute(j.get(), "job-media", media.release()), 0);
-        EXPECT_TRUE(trace.contains("Failed to initialize the attribute job-media. NULL attribute info!\n"));
+        EXPECT_TRUE(
+            trace.contains("Failed to initialize the attribute job-media. NULL attribute info!\n"));
     }
     Attr prefixed(get(j.get(), "job-media"));
     Attr bare(get(j.get(), "media"));
@@ -323,12 +379,15 @@ TEST(NameLists, EveryTypeListsItsOwnThenTheSharedNames) {
     std::vector<std::string> shared;
     char **list = nullptr;
     ASSERT_EQ(getJDPAttributes(&list), 0);
-    for (int i = 0; list[i]; ++i) shared.emplace_back(list[i]);
+    for (int i = 0; list[i]; ++i)
+        shared.emplace_back(list[i]);
     freeAttributeNames(list);
     ASSERT_EQ(shared.size(), 30u);
 
-    std::vector<std::string> expected = {"page-range-pages", "page-range-process-color-model", "page-range-page-cells"};
-    for (const auto &s : shared) expected.push_back("page-range-" + s);
+    std::vector<std::string> expected = {"page-range-pages", "page-range-process-color-model",
+                                         "page-range-page-cells"};
+    for (const auto &s : shared)
+        expected.push_back("page-range-" + s);
     EXPECT_EQ(names(pageRange().get()), expected);
 
     expected = {"page-cell-cells",
@@ -352,7 +411,8 @@ TEST(NameLists, EveryTypeListsItsOwnThenTheSharedNames) {
                 "page-cell-trim-size-units",
                 "page-cell-trim-size-x",
                 "page-cell-trim-size-y"};
-    for (const auto &s : shared) expected.push_back("page-cell-" + s);
+    for (const auto &s : shared)
+        expected.push_back("page-cell-" + s);
     std::vector<std::string> cell = names(pageCell().get());
     EXPECT_EQ(cell, expected);
     ASSERT_EQ(cell.size(), 51u);
@@ -400,7 +460,8 @@ TEST(Job, DocumentList) {
         ASSERT_EQ(addDocument(j.get(), added.back()), 0);
     }
     docs = getDocuments(j.get());
-    for (size_t i = 0; i < added.size(); ++i) EXPECT_EQ(docs[i + 1], added[i]);
+    for (size_t i = 0; i < added.size(); ++i)
+        EXPECT_EQ(docs[i + 1], added[i]);
     EXPECT_EQ(docs[10], nullptr);
 
     Obj stray = pageRange();
@@ -439,7 +500,9 @@ TEST(Job, CloneEqualsSourceAndOwnsItsCopies) {
     planes.reset();
     j.reset();
     Attr kept(get(copy.get(), "job-color-planes"));
-    EXPECT_EQ(text(static_cast<sheaf_int_object_s *>(sheaf::firstPointer(kept.get())), "thing-name"), "cyan");
+    EXPECT_EQ(
+        text(static_cast<sheaf_int_object_s *>(sheaf::firstPointer(kept.get())), "thing-name"),
+        "cyan");
 }
 
 TEST(Job, CompareSeesDocumentsRangesAndCells) {
@@ -602,11 +665,18 @@ const sheaf_attr_info_s kHolderInfo[] = {
     {nullptr, 0, nullptr, 0, 0},
 };
 void destroyHolder(sheaf_int_object_s *);
-sheaf_int_attr_s *getHolder(void *d, const char *n) { return genericGet(kHolderInfo, d, n, n); }
-int setHolder(void *d, sheaf_int_attr_s *a) { return genericSet(kHolderInfo, d, getName(a), a); }
-const sheaf::TypeDesc kHolder = {"TEST_HOLDER", kHolderInfo, 4,       sizeof(Holder), nullptr, nullptr,
-                                 destroyHolder, getHolder,   setHolder, nullptr,       nullptr};
-void destroyHolder(sheaf_int_object_s *o) { sheaf::typeDestroy(kHolder, o, "destroyHolder"); }
+sheaf_int_attr_s *getHolder(void *d, const char *n) {
+    return genericGet(kHolderInfo, d, n, n);
+}
+int setHolder(void *d, sheaf_int_attr_s *a) {
+    return genericSet(kHolderInfo, d, getName(a), a);
+}
+const sheaf::TypeDesc kHolder = {"TEST_HOLDER", kHolderInfo,   4,         sizeof(Holder), nullptr,
+                                 nullptr,       destroyHolder, getHolder, setHolder,      nullptr,
+                                 nullptr};
+void destroyHolder(sheaf_int_object_s *o) {
+    sheaf::typeDestroy(kHolder, o, "destroyHolder");
+}
 
 sheaf_int_object_s *holder(const char *row, sheaf_int_object_s *media) {
     sheaf_int_object_s *h = nullptr;
@@ -638,21 +708,25 @@ TEST(Ticket, GetMediaListsEachMediaOnce) {
     sheaf_int_object_s *range_media = media("A3");
     ASSERT_EQ(setObjectAttribute(j.get(), "job-media", job_media), 0);
     ASSERT_EQ(setObjectAttribute(j.get(), "job-binding", binding(media("A4"))), 0);
-    void *inserts[] = {holder("insert-sheet-media", tab_media), holder("insert-sheet-media", media("A4")), nullptr};
+    void *inserts[] = {holder("insert-sheet-media", tab_media),
+                       holder("insert-sheet-media", media("A4")), nullptr};
     ASSERT_EQ(setObjectsAttribute(j.get(), "job-insert-sheets", inserts), 0);
-    ASSERT_EQ(setObjectAttribute(j.get(), "job-separator-sheets", holder("separator-sheet-media", separator_media)),
+    ASSERT_EQ(setObjectAttribute(j.get(), "job-separator-sheets",
+                                 holder("separator-sheet-media", separator_media)),
               0);
-    void *ranges[] = {pageRange(media("tab")).release(), pageRange().release(), pageRange(range_media).release(),
-                      nullptr};
+    void *ranges[] = {pageRange(media("tab")).release(), pageRange().release(),
+                      pageRange(range_media).release(), nullptr};
     ASSERT_EQ(setObjectsAttribute(j.get(), "job-page-ranges", ranges), 0);
     Obj t = ticket(std::move(j));
 
     sheaf_int_object_s **list = nullptr;
     ASSERT_EQ(getMedia(t.get(), &list), 0);
     std::vector<sheaf_int_object_s *> got;
-    for (int i = 0; list[i]; ++i) got.push_back(list[i]);
+    for (int i = 0; list[i]; ++i)
+        got.push_back(list[i]);
     EXPECT_EQ(freeMediaList(list), 0);
-    std::vector<sheaf_int_object_s *> expected = {job_media, tab_media, separator_media, range_media};
+    std::vector<sheaf_int_object_s *> expected = {job_media, tab_media, separator_media,
+                                                  range_media};
     EXPECT_EQ(got, expected);
 
     Obj bare = ticket(job());
@@ -668,11 +742,21 @@ namespace {
 /* An extension whose data record is a counter, compared unequal when the
  * counters of both sides were marked so. */
 int gExtensionCompare = 0;
-void *createExtension() { return std::calloc(1, sizeof(int)); }
-void destroyExtension(sheaf_int_object_s *o) { std::free(getData(o)); }
-sheaf_int_attr_s *getExtension(void *, const char *) { return nullptr; }
-int setExtension(void *, sheaf_int_attr_s *) { return SHEAF_ERR_UNKNOWN_ATTR; }
-int compareExtension(sheaf_int_object_s *, sheaf_int_object_s *) { return gExtensionCompare; }
+void *createExtension() {
+    return std::calloc(1, sizeof(int));
+}
+void destroyExtension(sheaf_int_object_s *o) {
+    std::free(getData(o));
+}
+sheaf_int_attr_s *getExtension(void *, const char *) {
+    return nullptr;
+}
+int setExtension(void *, sheaf_int_attr_s *) {
+    return SHEAF_ERR_UNKNOWN_ATTR;
+}
+int compareExtension(sheaf_int_object_s *, sheaf_int_object_s *) {
+    return gExtensionCompare;
+}
 
 class Extensions : public ::testing::Test {
   protected:
@@ -735,12 +819,14 @@ void fill(sheaf_int_object_s *obj, const ObjectFor &object_for) {
         } else if (type == VT_DOUBLE) {
             status = setDoubleAttribute(obj, name.c_str(), 0.5);
         } else if (type == VT_STRING) {
-            const char *value = name == "document-checksum" ? "00112233445566778899aabbccddeeff" : "text";
+            const char *value =
+                name == "document-checksum" ? "00112233445566778899aabbccddeeff" : "text";
             status = setStringAttribute(obj, name.c_str(), value);
         } else if (type == VT_INTEGER_LIST) {
             sheaf_int_attr_s *list = nullptr;
             newAttribute(&list, name.c_str(), VT_INTEGER_LIST, nullptr);
-            for (int v : {3, 1, 2}) addValue(list, &v);
+            for (int v : {3, 1, 2})
+                addValue(list, &v);
             status = set(obj, list);
             destroyAttribute(list);
         } else if (type == VT_RANGE) {
@@ -811,7 +897,8 @@ TEST(WholeTree, FilledTicketClonesComparesAndDestroys) {
     sheaf_int_attr_s **set_list = nullptr;
     getSetAttributes(getJob(source.get()), &set_list);
     int n = 0;
-    while (set_list && set_list[n]) ++n;
+    while (set_list && set_list[n])
+        ++n;
     freeSetAttributesList(set_list);
     EXPECT_EQ(n, 283) << "every job row and shared row reads as set";
 

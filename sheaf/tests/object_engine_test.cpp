@@ -41,7 +41,8 @@ Attr attr(const char *name, const char *type, void *first = nullptr) {
 
 Attr stringsAttr(const char *name, std::initializer_list<const char *> texts) {
     Attr a = attr(name, VT_STRING);
-    for (const char *t : texts) addValue(a.get(), const_cast<char *>(t));
+    for (const char *t : texts)
+        addValue(a.get(), const_cast<char *>(t));
     return a;
 }
 
@@ -82,7 +83,8 @@ TEST(Attribute, SingleValueTypesRefuseASecondValue) {
 TEST(Attribute, GrowsAndReadsBackInOrder) {
     const char *texts[] = {"one", "two", "three", "four", "five", "six"};
     Attr a = attr("a", VT_STRING);
-    for (const char *t : texts) ASSERT_EQ(addValue(a.get(), const_cast<char *>(t)), 0);
+    for (const char *t : texts)
+        ASSERT_EQ(addValue(a.get(), const_cast<char *>(t)), 0);
     EXPECT_EQ(a->capacity, 10);
     resetIterator(a.get());
     for (const char *t : texts) {
@@ -115,7 +117,8 @@ TEST(Attribute, MultisetEquality) {
 
 TEST(Attribute, IntegerListWalkEndsAtTheDefault) {
     Attr a = attr("l", VT_INTEGER_LIST);
-    for (int v : {3, 0, 5}) addValue(a.get(), &v);
+    for (int v : {3, 0, 5})
+        addValue(a.get(), &v);
     setHasNotSetValue(a.get(), 1);
     setDefaultNotSetValue(a.get(), 0);
     int seen = 0;
@@ -162,16 +165,18 @@ TEST(Engine, SetChecksAndKinds) {
         int ivalue;
         int status;
     } cases[] = {
-        {"thing-count", VT_INTEGER, 5, 0},   {"thing-count", VT_INTEGER, 11, 2},
-        {"thing-count", VT_DOUBLE, 5, 2},    {"thing-weight", VT_INTEGER, 5, 0},
-        {"thing-name", VT_INTEGER, 5, 2},    {"thing-children", VT_INTEGER, 5, 2},
+        {"thing-count", VT_INTEGER, 5, 0}, {"thing-count", VT_INTEGER, 11, 2},
+        {"thing-count", VT_DOUBLE, 5, 2},  {"thing-weight", VT_INTEGER, 5, 0},
+        {"thing-name", VT_INTEGER, 5, 2},  {"thing-children", VT_INTEGER, 5, 2},
         {"no-such-row", VT_INTEGER, 5, 3},
     };
     for (const auto &c : cases) {
         sheaf_int_attr_s *a = nullptr;
         double dv = c.ivalue;
-        newAttribute(&a, c.name, c.type, std::string(c.type) == VT_DOUBLE ? static_cast<void *>(&dv)
-                                                                            : static_cast<void *>(const_cast<int *>(&c.ivalue)));
+        newAttribute(&a, c.name, c.type,
+                     std::string(c.type) == VT_DOUBLE
+                         ? static_cast<void *>(&dv)
+                         : static_cast<void *>(const_cast<int *>(&c.ivalue)));
         EXPECT_EQ(set(o.get(), a), c.status) << c.name << " " << c.type;
         destroyAttribute(a);
     }
@@ -191,7 +196,8 @@ TEST(Engine, RefusedChecksTraceTheirLine) {
     EXPECT_EQ(setIntegerAttribute(o.get(), "thing-count", 42), 2);
     EXPECT_TRUE(trace.contains("Attempted to set thing-count to 42\n"));
     EXPECT_EQ(setIntegerAttribute(o.get(), "no-such-row", 1), 3);
-    EXPECT_TRUE(trace.contains("Failed to initialize the attribute no-such-row. NULL attribute info!\n"));
+    EXPECT_TRUE(
+        trace.contains("Failed to initialize the attribute no-such-row. NULL attribute info!\n"));
 }
 
 TEST(Engine, ReplacingAListKeepsRepeatedObjectsAndFreesTheRest) {
@@ -211,10 +217,27 @@ TEST(Engine, ReplacingAListKeepsRepeatedObjectsAndFreesTheRest) {
     EXPECT_EQ(setIntegerAttribute(a, "thing-count", 3), 0) << "a is still alive";
 }
 
+TEST(Engine, ValueRecordsPastAMissingValueAreFreedByTheirRowsKind) {
+    // Value records travel in VT_OBJECT attributes; one that can no longer
+    // be stored must be freed as what the row holds, not as an object.
+    Obj o = thing();
+    sheaf_int_range_s *kept = nullptr, *dropped = nullptr;
+    ASSERT_EQ(newRange(&kept, 1, 2), 0);
+    ASSERT_EQ(newRange(&dropped, 3, 4), 0);
+    Attr pages = attr("thing-pages", VT_OBJECT, kept);
+    ASSERT_EQ(addValue(pages.get(), nullptr), 0);
+    ASSERT_EQ(addValue(pages.get(), dropped), 0);
+    ASSERT_EQ(set(o.get(), pages.get()), 0);
+    Attr back(get(o.get(), "thing-pages"));
+    ASSERT_EQ(getNumValues(back.get()), 1);
+    EXPECT_EQ(sheaf::pointerAt(back.get(), 0), kept);
+}
+
 TEST(Engine, IntegerListIsStoredUpToItsFirstDefaultCell) {
     Obj o = thing();
     Attr cells = attr("thing-cells", VT_INTEGER_LIST);
-    for (int v : {4, 2, 0, 9}) addValue(cells.get(), &v);
+    for (int v : {4, 2, 0, 9})
+        addValue(cells.get(), &v);
     ASSERT_EQ(set(o.get(), cells.get()), 0);
     Attr back(get(o.get(), "thing-cells"));
     EXPECT_EQ(getNumValues(back.get()), 2);
@@ -263,10 +286,13 @@ TEST(Engine, RemovePrefixOnlyAtTheStart) {
     struct Case {
         const char *prefix, *name, *result;
     } cases[] = {
-        {"job-", "job-media", "media"}, {"job-", "media", "media"},
-        {"job-", "document-job-x", "document-job-x"}, {"job-", "", ""},
+        {"job-", "job-media", "media"},
+        {"job-", "media", "media"},
+        {"job-", "document-job-x", "document-job-x"},
+        {"job-", "", ""},
     };
-    for (const auto &c : cases) EXPECT_STREQ(removePrefix(c.prefix, c.name), c.result);
+    for (const auto &c : cases)
+        EXPECT_STREQ(removePrefix(c.prefix, c.name), c.result);
     EXPECT_EQ(removePrefix(nullptr, "x"), std::string("x"));
 }
 
@@ -287,14 +313,15 @@ TEST(Engine, MissingOperations) {
 
 TEST(Names, ListsAndCounts) {
     char **names = nullptr;
-    static const sheaf_attr_info_s table[] = {{"a", 0, VT_INTEGER, 0, 0}, {"b", 0, VT_INTEGER, 0, 0},
-                                              {nullptr, 0, nullptr, 0, 0}};
+    static const sheaf_attr_info_s table[] = {
+        {"a", 0, VT_INTEGER, 0, 0}, {"b", 0, VT_INTEGER, 0, 0}, {nullptr, 0, nullptr, 0, 0}};
     ASSERT_EQ(genericGetAttributes(table, 3, &names), 0);
     EXPECT_EQ(countAttributes(names), 2);
     char **ext = nullptr;
-    ASSERT_EQ(genericGetAttributesExt(table, 3, &ext,
-                                      [](char ***out) { return genericGetAttributes(table, 3, out); }, "p-"),
-              0);
+    ASSERT_EQ(
+        genericGetAttributesExt(
+            table, 3, &ext, [](char ***out) { return genericGetAttributes(table, 3, out); }, "p-"),
+        0);
     ASSERT_EQ(countAttributes(ext), 4);
     EXPECT_STREQ(ext[2], "p-a");
     freeAttributeNames(names);
@@ -313,8 +340,8 @@ TEST(Trace, LevelsReachTheirSinks) {
         Obj o = thing();
         setIntegerAttribute(o.get(), "thing-count", 2);
         ASSERT_EQ(trace.lines().size(), 1u);
-        EXPECT_EQ(trace.lines()[0],
-                  "setIntegerAttribute with object = [object type = TEST_THING], attribute = thing-count, value = 2");
+        EXPECT_EQ(trace.lines()[0], "setIntegerAttribute with object = [object type = TEST_THING], "
+                                    "attribute = thing-count, value = 2");
     }
     TraceCapture trace(0);
     Obj o = thing();
@@ -325,8 +352,8 @@ TEST(Trace, LevelsReachTheirSinks) {
         EXPECT_EQ(l.find("1234"), std::string::npos) << l;
         EXPECT_EQ(l.find("secret"), std::string::npos) << l;
     }
-    EXPECT_TRUE(trace.contains(
-        "setStringAttribute with object = [object type = TEST_THING], attribute = job-pin, value = (hidden)"));
+    EXPECT_TRUE(trace.contains("setStringAttribute with object = [object type = TEST_THING], "
+                               "attribute = job-pin, value = (hidden)"));
 }
 
 TEST(Trace, FileLinesAndErrors) {

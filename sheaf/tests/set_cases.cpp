@@ -70,7 +70,8 @@ int countSet(sheaf_int_object_s *obj) {
     sheaf_int_attr_s **list = nullptr;
     getSetAttributes(obj, &list);
     int n = 0;
-    while (list && list[n]) ++n;
+    while (list && list[n])
+        ++n;
     freeSetAttributesList(list);
     return n;
 }

@@ -413,9 +413,7 @@ TEST(SheetsMarks, NameListsFollowTheTables) {
     };
     for (const auto &[make, size] : sizes) {
         Obj o = make();
-        char **raw = getAttributeNames(o.get());
-        Names names(raw);
-        EXPECT_EQ(static_cast<size_t>(countAttributes(raw)), size) << getObjectType(o.get());
+        expectLookups(o.get(), size);
     }
     EXPECT_EQ(namesOf(getProofPrintAttributes), std::vector<std::string>{"proof-print-copies"});
 }

@@ -6,7 +6,9 @@
 #ifndef SHEAF_LAYOUT_INTERNAL_H
 #define SHEAF_LAYOUT_INTERNAL_H
 
-#include "layout_neighbours.h"
+#include "sheaf_jdf_color.h"
+#include "sheaf_jdf_layout.h"
+#include "sheaf_jdf_output.h"
 #include "rw_internal.h"
 
 #include <string>

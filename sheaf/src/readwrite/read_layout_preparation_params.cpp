@@ -243,7 +243,7 @@ SHEAF_API int setLPAttrsToObject(sheaf_int_object_s **target, attribute_value_s 
             if (job) readUnitsComment(e->element, obj, "job-image-shift-units", nullptr);
             readImageShift(e->element, obj, p);
         } else if (isNamed(e, "InsertSheet")) {
-            if (readInsertSheetElement) readInsertSheetElement(target, e, mediaList);
+            readInsertSheetElement(target, e, mediaList);
         }
     }
     sheaf_trace("<< Leaving setLPAttrsToObject \n");
@@ -262,7 +262,7 @@ SHEAF_API DOMElement *getPageCellElement(DOMElement *element) {
 /* readPageCellElement() - marks, units, rotation, sizes, fit policy and image shift of a page cell. */
 SHEAF_API int readPageCellElement(DOMElement *element, sheaf_int_object_s *pageCell) {
     sheaf_trace(">> Entering readPageCell \n");
-    if (readMark) readMark(element, pageCell, "page-cell-marks");
+    readMark(element, pageCell, "page-cell-marks");
     readUnitsComment(element, pageCell, "page-cell-clip-box-units", "ClipBox");
     readUnitsComment(element, pageCell, "page-cell-trim-size-units", "TrimSize");
     AttrList attrs;
@@ -308,7 +308,7 @@ SHEAF_API int readPageRangeLPP(DOMElement *element, sheaf_int_object_s *job, id_
         for (char **t = texts; *t; ++t) {
             sheaf_int_object_s *range = pageRangeOf(job, *t);
             if (!range) continue;
-            if (readMark) readMark(partition, range, "page-range-marks");
+            readMark(partition, range, "page-range-marks");
             for (element_info_s *e : elements) {
                 if (!isNamed(e, kPageCell)) continue;
                 if (sheaf_int_object_s *cell = newCell(nullptr, 0)) {
@@ -415,7 +415,7 @@ SHEAF_API int readLayoutPreparationParamsResource(DOMElement *element, sheaf_int
         PageRangeIndex ranges(job);
         activeRanges = &ranges;
         readPageRangeLPP(element, job, mediaList);
-    if (readMark) readMark(element, job, "job-marks");
+    readMark(element, job, "job-marks");
     readUnitsComment(element, job, "job-number-up-creep-units", "CreepValue");
     readUnitsComment(element, job, "job-number-up-scb-units", "SurfaceContentsBox");
     readUnitsComment(element, job, "job-number-up-gutter-units", "ImplicitGutter");

@@ -257,7 +257,7 @@ SHEAF_API int readRunListRunLvlElements(DOMElement *runList, sheaf_int_object_s 
             int level = 0;
             jobLevel = intValue(job, "job-level-pages", &level) && level == 1;
             if (jobLevel) {
-                if (readInsertSheetElements) readInsertSheetElements(runList, job, nullptr, runPages, mediaList);
+                readInsertSheetElements(runList, job, nullptr, runPages, mediaList);
                 break;
             }
         }
@@ -265,8 +265,7 @@ SHEAF_API int readRunListRunLvlElements(DOMElement *runList, sheaf_int_object_s 
         if (!attrValue(e->element, "rRef", &id)) continue;
         for (id_object_s **l = layoutList; l && *l; ++l) {
             if (!is((*l)->ID, id.c_str())) continue;
-            if (readInsertSheetElements)
-                readInsertSheetElements(runList, (*l)->object, e->firstLvlValue, runPages, mediaList);
+            readInsertSheetElements(runList, (*l)->object, e->firstLvlValue, runPages, mediaList);
             break;
         }
     }
@@ -360,7 +359,7 @@ SHEAF_API int readMarkObject(DOMElement *markObject, sheaf_int_object_s **insert
     if (status == SHEAF_OK) status = newInsertSheet(insertSheet, static_cast<sheaf_position_t>(1), pages, nullptr);
     if (status != SHEAF_OK) return status;
     DOMElement *parent = sheaf::dom::parentElementOf(markObject);
-    if (parent && readMark) readMark(parent, *insertSheet, "insert-sheet-marks");
+    if (parent) readMark(parent, *insertSheet, "insert-sheet-marks");
     return SHEAF_OK;
 }
 

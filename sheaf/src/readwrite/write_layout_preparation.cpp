@@ -282,12 +282,7 @@ DOMElement *addLocation(DOMElement *component, const char *condition, const char
 void passFinishing(void (*writer)(jdf_template_info_s *, sheaf_int_attr_s *, const char *, const char *),
                    jdf_template_info_s *c, sheaf_int_object_s *obj, const char *name,
                    const char *runIndex, const char *docIndex) {
-    sheaf_int_attr_s *attr = ::get(obj, name);
-    if (!attr) return;
-    if (writer)
-        writer(c, attr, runIndex, docIndex);
-    else
-        destroyAttribute(attr);
+    if (sheaf_int_attr_s *attr = ::get(obj, name)) writer(c, attr, runIndex, docIndex);
 }
 
 /* A job-only keyword on a resource, when the value has one. */
@@ -421,7 +416,7 @@ SHEAF_API void writePageCellAttributes(jdf_template_info_s *context, sheaf_int_o
                                        DOMElement *element) {
     if (!pageCell || !element) return;
     for (void *mark : objects(pageCell, "page-cell-marks"))
-        if (writeMark) writeMark(context, static_cast<sheaf_int_object_s *>(mark), element, nullptr, nullptr);
+        writeMark(context, static_cast<sheaf_int_object_s *>(mark), element, nullptr, nullptr);
 
     bool clip = false;
     double llx = doubleOr(pageCell, "page-cell-clip-box-lower-left-x", 0, &clip);
@@ -643,8 +638,7 @@ SHEAF_API void writeAbstractJobDocPageAttributes(jdf_template_info_s *context,
     writeFitPolicy(context, object, pageCells, R, D);
     writeImageShiftElement(context, object, pageCells, R, D);
     for (void *mark : objects(object, "marks"))
-        if (writeMark)
-            writeMark(context, static_cast<sheaf_int_object_s *>(mark), getLayoutPreparationParams(context), R, nullptr);
+        writeMark(context, static_cast<sheaf_int_object_s *>(mark), getLayoutPreparationParams(context), R, nullptr);
 
     int sides = intOr(object, "sides", 0);
     if (sides != 0)

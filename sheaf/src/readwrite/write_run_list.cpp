@@ -31,7 +31,7 @@ void setRunAttr(jdf_template_info_s *context, const char *name, const char *valu
 void writeSheets(jdf_template_info_s *context, sheaf_int_object_s **sheets, const char *run) {
     for (size_t i = 0; sheets && sheets[i]; ++i) {
         DOMElement *element = addRunElement(context, "InsertSheet", run);
-        if (element && writeInsertSheet) writeInsertSheet(context, element, sheets[i]);
+        if (element) writeInsertSheet(context, element, sheets[i]);
     }
 }
 

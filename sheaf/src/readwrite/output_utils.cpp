@@ -1,0 +1,90 @@
+/*
+ * output_utils.cpp - small DOM and value helpers of the output, finishing,
+ * marks and special-sheet writers and readers.
+ */
+#include "output_internal.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace sheaf::rw {
+
+DOMElement *firstChildNamed(DOMElement *parent, const char *name) {
+    ElementList children;
+    if (parent) getElements(parent, children.out());
+    for (element_info_s *c : children)
+        if (isNamed(c, name)) return c->element;
+    return nullptr;
+}
+
+std::vector<DOMElement *> childrenNamed(DOMElement *parent, const char *name) {
+    std::vector<DOMElement *> out;
+    ElementList children;
+    if (parent) getElements(parent, children.out());
+    for (element_info_s *c : children)
+        if (isNamed(c, name)) out.push_back(c->element);
+    return out;
+}
+
+std::string rangeListText(sheaf_int_attr_s *ranges) {
+    std::string text;
+    if (!ranges || isNumeric(vtype(ranges->value_type))) return text;
+    char buffer[SHEAF_RANGE_TEXT_SIZE];
+    for (int i = 0; i < ranges->count; ++i) {
+        auto *range = static_cast<const sheaf_int_range_s *>(pointerAt(ranges, i));
+        if (!range || !toStringRange(buffer, range)) continue;
+        if (!text.empty()) text += ' ';
+        text += buffer;
+    }
+    return text;
+}
+
+std::vector<void *> valuesOf(sheaf_int_attr_s *attr) {
+    std::vector<void *> out;
+    if (!attr || isNumeric(vtype(attr->value_type))) return out;
+    for (int i = 0; i < attr->count; ++i)
+        if (void *p = pointerAt(attr, i)) out.push_back(p);
+    return out;
+}
+
+int appendObject(sheaf_int_object_s *holder, const char *listName, sheaf_int_object_s *object) {
+    if (!object) return SHEAF_ERR_INVALID;
+    std::vector<void *> values = Attr(holder, listName).pointers();
+    values.push_back(object);
+    values.push_back(nullptr);
+    int status = setObjectsAttribute(holder, listName, values.data());
+    if (status != SHEAF_OK) {
+        sheaf_trace("call to addValue failed for %s: internal error \n", listName);
+        destroy(object);
+    }
+    return status;
+}
+
+sheaf_int_object_s *cloneListedMedia(id_element_s **mediaList, const char *id) {
+    for (id_element_s **p = mediaList; id && p && *p; ++p)
+        if (sameText((*p)->ID, id)) return (*p)->media ? cloneObj((*p)->media) : nullptr;
+    return nullptr;
+}
+
+std::vector<std::string> pageTexts(const char *pageList) {
+    std::vector<std::string> out;
+    char **pages = nullptr;
+    if (pageList) parsePages(pageList, &pages);
+    for (char **p = pages; p && *p; ++p) {
+        out.push_back(*p);
+        std::free(*p);
+    }
+    std::free(pages);
+    return out;
+}
+
+bool isTrue(const char *text) { return text && std::strcmp(text, "true") == 0; }
+
+bool sameText(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
+
+std::string objectType(sheaf_int_object_s *object) {
+    const char *type = object ? getObjectType(object) : nullptr;
+    return type ? type : "";
+}
+
+} // namespace sheaf::rw

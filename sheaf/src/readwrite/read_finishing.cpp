@@ -1,0 +1,533 @@
+/*
+ * read_finishing.cpp - the finishing parameter resources back into the
+ * finishing objects of the job and its page ranges: binding from the three
+ * binding resources, folding, hole making, stitching and trimming from
+ * theirs. Orientations, output bins and the cover placement are read from
+ * the components afterwards (read_component.cpp).
+ */
+#include "output_internal.h"
+#include "parser/parser_navigation.h"
+#include "read_internal.h"
+#include "sheaf_read_env.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace sheaf::rw;
+
+namespace {
+
+/* Result of createFoldingObject for a level without folding. */
+constexpr int kNoFolding = 8;
+/* Values the keyword tables have no constant for. */
+constexpr int kBindingOutputBinOnly = 7;
+constexpr int kTrimmingOutputBinOnly = 2;
+constexpr sheaf_reference_edge_t kNoEdge = 0;
+
+bool belongs(const attribute_value_s *a, const char *docIndex, const char *pageText) {
+    return a->name && shouldRead(docIndex, pageText, a->firstLvlValue, a->secondLvlValue);
+}
+
+/* The page texts of the RunIndex partitions the records name, in order. */
+std::vector<std::string> pageTextsOf(char **runIndexList) {
+    std::vector<std::string> out;
+    for (char **r = runIndexList; r && *r; ++r)
+        for (std::string &page : pageTexts(*r))
+            out.push_back(std::move(page));
+    return out;
+}
+
+std::vector<std::string> pageTextsOfAttrs(attribute_value_s **attrs) {
+    char **list = nullptr;
+    createRunIndexListFromAttrs(attrs, &list);
+    std::vector<std::string> out = pageTextsOf(list);
+    std::free(list);
+    return out;
+}
+
+std::vector<std::string> pageTextsOfElements(element_info_s **elements) {
+    char **list = nullptr;
+    createRunIndexListFromElements(elements, &list);
+    std::vector<std::string> out = pageTextsOf(list);
+    std::free(list);
+    return out;
+}
+
+/* The job's page range of a page text, found or made; NULL when neither. */
+sheaf_int_object_s *pageRangeOf(sheaf_int_object_s *job, const std::string &pageText, int *status) {
+    sheaf_int_object_s *range = nullptr;
+    *status = findPageRangeObject(&range, job, pageText.c_str());
+    return *status == SHEAF_OK ? range : nullptr;
+}
+
+/* Set an object on its holder; the object is destroyed when refused. */
+int takeObject(sheaf_int_object_s *holder, const char *name, sheaf_int_object_s *object) {
+    int status = setObjectAttribute(holder, name, object);
+    if (status != SHEAF_OK) {
+        sheaf_trace("call to setObjectAttribute failed for %s: internal error \n", name);
+        destroy(object);
+    }
+    return status;
+}
+
+void setInteger(sheaf_int_object_s *object, const char *name, int value, int *status) {
+    *status = setIntegerAttribute(object, name, value);
+    if (*status != SHEAF_OK) sheaf_trace("call to setIntegerAttribute failed for %s: internal error \n", name);
+}
+
+} // namespace
+
+extern "C" {
+
+/* ---- Binding ---------------------------------------------------------------- */
+
+/*
+ * createBindingObject() - a binding of the initial type, switched off by
+ * NoOp "true" or made output-bin-only by velacrest:OutputBinOnly "true".
+ */
+SHEAF_API int createBindingObject(sheaf_int_object_s **object, attribute_value_s **attrs,
+                                  const char *docIndex, const char *pageText, int initialType) {
+    if (!object) return SHEAF_ERR_INVALID;
+    *object = nullptr;
+    sheaf_trace(">> Entering createBindingObject \n");
+    sheaf_int_object_s *binding = nullptr;
+    if (newBinding(&binding, static_cast<sheaf_binding_t>(initialType), kNoEdge) != SHEAF_OK) {
+        sheaf_trace("call to newBinding failed: internal error \n");
+        return SHEAF_ERR_MEMORY;
+    }
+    int type = initialType, status = SHEAF_OK;
+    for (attribute_value_s **p = attrs; p && *p; ++p) {
+        const attribute_value_s *a = *p;
+        if (!belongs(a, docIndex, pageText)) continue;
+        if (std::strcmp(a->name, "velacrest:OutputBinOnly") == 0) {
+            if (isTrue(a->value)) type = kBindingOutputBinOnly;
+        } else if (std::strcmp(a->name, "NoOp") == 0) {
+            if (isTrue(a->value)) type = SHEAF_BINDING_NONE;
+        } else {
+            continue;
+        }
+        setInteger(binding, "binding-type", type, &status);
+    }
+    *object = binding;
+    sheaf_trace("<< Leaving createBindingObject \n");
+    return status;
+}
+
+/*
+ * readBindingResource() - the job's binding from one of the binding
+ * resources. A binding switched off everywhere is written on all three; it
+ * never replaces a binding that one of them switched on.
+ */
+SHEAF_API int readBindingResource(DOMElement *element, const char *name, sheaf_int_object_s *ticket) {
+    sheaf_int_object_s *job = ticket ? getJob(ticket) : nullptr;
+    if (!element || !job) return SHEAF_ERR_INVALID;
+    sheaf_trace(">> Entering readBindingResource \n");
+    int initial = sameText(name, "CoverApplicationParams") ? SHEAF_BINDING_COVER_APPLICATION_PARAMS
+                  : sameText(name, "SpineTapingParams")    ? SHEAF_BINDING_SPINE_TAPING_PARAMS
+                  : sameText(name, "RingBindingParams")    ? SHEAF_BINDING_RING
+                                                           : SHEAF_BINDING_NONE;
+    AttrList attrs;
+    if (getAttrs(element, attrs.out()).code != SHEAF_OK) {
+        sheaf_trace("call to getAttrs failed for %s: internal error \n", name ? name : "");
+        sheaf_trace("<< Leaving readBindingResource \n");
+        return SHEAF_ERR_MEMORY;
+    }
+    if (!attrs.get() || !attrs.get()[0]) {
+        sheaf_trace("<< Leaving readBindingResource \n");
+        return SHEAF_OK;
+    }
+    sheaf_int_object_s *binding = nullptr;
+    int status = createBindingObject(&binding, attrs.get(), nullptr, nullptr, initial);
+    if (!binding) {
+        sheaf_trace("<< Leaving readBindingResource \n");
+        return status;
+    }
+    if (sameText(name, "RingBindingParams")) {
+        if (DOMElement *holes = firstChildNamed(element, "HoleMakingParams")) {
+            int type = ElementAttr(holes, "velacrest:IgnoreNoOp").value() ? SHEAF_BINDING_RING_HOLE_MAKING_ONLY
+                                                                         : SHEAF_BINDING_RING_AND_HOLE_MAKING;
+            int s = SHEAF_OK;
+            setInteger(binding, "binding-type", type, &s);
+        }
+    }
+    int type = 0, current = 0;
+    intValue(binding, "binding-type", &type);
+    auto *existing = static_cast<sheaf_int_object_s *>(firstObject(job, "job-binding"));
+    bool existingTyped = existing && intValue(existing, "binding-type", &current);
+    bool becomesJobs = type != SHEAF_BINDING_NONE || !existingTyped || current == SHEAF_BINDING_NONE;
+    if (!becomesJobs) {
+        destroy(binding);
+    } else if (takeObject(job, "job-binding", binding) == SHEAF_OK && type == SHEAF_BINDING_COVER_APPLICATION_PARAMS) {
+        read_env_s *env = getReadEnv(ticket);
+        if (!env) {
+            sheaf_trace("call to getReadEnv returned NULL \n");
+        } else if (env->pending_cover_media) {
+            if (setObjectAttribute(binding, "binding-media", env->pending_cover_media) == SHEAF_OK)
+                env->pending_cover_media = nullptr;
+            else
+                sheaf_trace("call to setObjectAttribute failed for %s: internal error \n", "binding-media");
+        }
+    }
+    sheaf_trace("<< Leaving readBindingResource \n");
+    return status;
+}
+
+/* ---- Folding ---------------------------------------------------------------- */
+
+/*
+ * createFoldingObject() - the folding of one level: switched off (NoOp),
+ * output bin only, or a fold catalogue; 8 when the level has none.
+ */
+SHEAF_API int createFoldingObject(sheaf_int_object_s **object, attribute_value_s **attrs,
+                                  const char *docIndex, const char *pageText) {
+    if (!object) return SHEAF_ERR_INVALID;
+    *object = nullptr;
+    sheaf_trace(">> Entering createFoldingObject \n");
+    sheaf_int_object_s *folding = nullptr;
+    if (newFolding(&folding, "None") != SHEAF_OK) {
+        sheaf_trace("<< Leaving createFoldingObject \n");
+        return SHEAF_ERR_MEMORY;
+    }
+    const char *type = nullptr;
+    bool off = false;
+    for (attribute_value_s **p = attrs; p && *p; ++p) {
+        const attribute_value_s *a = *p;
+        if (!belongs(a, docIndex, pageText)) continue;
+        if (std::strcmp(a->name, "velacrest:OutputBinOnly") == 0) {
+            if (isTrue(a->value)) type = "velacrest:OutputBinOnly";
+        } else if (std::strcmp(a->name, "NoOp") == 0) {
+            if (isTrue(a->value)) {
+                type = "None";
+                off = true;
+            }
+        } else {
+            continue;
+        }
+        if (setStringAttribute(folding, "folding-type", type) != SHEAF_OK)
+            sheaf_trace("call to setStringAttribute failed for %s: internal error \n", "folding-type");
+    }
+    bool typed = type != nullptr;
+    for (attribute_value_s **p = attrs; !typed && p && *p; ++p) {
+        const attribute_value_s *a = *p;
+        if (!belongs(a, docIndex, pageText) || std::strcmp(a->name, "FoldCatalog") != 0) continue;
+        typed = true;
+        if (setStringAttribute(folding, "folding-type", fromStrGetFoldType(a->value)) != SHEAF_OK)
+            sheaf_trace("call to setIntegerAttribute failed for %s: internal error \n", "folding-type");
+    }
+    sheaf_trace("<< Leaving createFoldingObject \n");
+    if (!typed && !off) {
+        destroy(folding);
+        return kNoFolding;
+    }
+    *object = folding;
+    return SHEAF_OK;
+}
+
+/* setFoldingComponentType() - the component type of a Folding component. */
+SHEAF_API void setFoldingComponentType(DOMElement *component, sheaf_int_object_s **object) {
+    ElementAttr type(component, "ComponentType");
+    if (object && *object && type.value())
+        setIntegerAttribute(*object, "folding-component-type", fromStrGetFoldingComponent(type.value()));
+}
+
+/*
+ * readFoldingComponentType() - the component type from the last Folding
+ * input component: the component itself for the job, its RunIndex
+ * partitions for a page range. A partition counts when one of its ranges
+ * is the page range's (11 ~ 14 is not 1 ~ 14).
+ */
+SHEAF_API void readFoldingComponentType(sheaf_int_object_s *ticket, DOMElement *element,
+                                        sheaf_int_object_s **object, const char *pageText) {
+    (void)ticket;
+    if (!element || !object || !*object) return;
+    DOMElement *node = sheaf::dom::parentElementOf(sheaf::dom::parentElementOf(element));
+    int index = node ? getIndexJDFTypes(node, "Folding") : -1;
+    if (index < 0) return;
+    DOMElement *found = nullptr;
+    for (DOMElement *links : childrenNamed(node, "ResourceLinkPool"))
+        for (DOMElement *link : childrenNamed(links, "ComponentLink")) {
+            int linkIndex = 0;
+            ElementAttr cpi(link, "CombinedProcessIndex"), usage(link, "Usage");
+            if (sameText(usage.value(), "Input") && convertStringToInt(cpi.value(), &linkIndex) &&
+                linkIndex == index)
+                found = link;
+        }
+    DOMElement *component = getComponentFromComponentLink(found);
+    if (!component) return;
+    if (!pageText) {
+        setFoldingComponentType(component, object);
+        return;
+    }
+    for (DOMElement *partition : childrenNamed(component, "Component")) {
+        ElementAttr runIndex(partition, "RunIndex");
+        if (runIndex.value() && isPartOfRunIndex(runIndex.value(), pageText))
+            setFoldingComponentType(partition, object);
+    }
+}
+
+/* createFoldingObjectWithComponent() - the folding of a level with its component type. */
+SHEAF_API int createFoldingObjectWithComponent(sheaf_int_object_s *ticket, DOMElement *element,
+                                               sheaf_int_object_s **object, attribute_value_s **attrs,
+                                               const char *docIndex, const char *pageText) {
+    int status = createFoldingObject(object, attrs, docIndex, pageText);
+    if (status == SHEAF_OK) readFoldingComponentType(ticket, element, object, pageText);
+    return status;
+}
+
+/* readFoldingParamsResource() - the job's folding and its page ranges'. */
+SHEAF_API int readFoldingParamsResource(DOMElement *element, sheaf_int_object_s *ticket) {
+    sheaf_int_object_s *job = ticket ? getJob(ticket) : nullptr;
+    if (!element || !job) return SHEAF_OK;
+    sheaf_trace(">> Entering readFoldingParamsResource \n");
+    AttrList attrs;
+    getAttrs(element, attrs.out());
+    sheaf_int_object_s *folding = nullptr;
+    if (attrs.get() && attrs.get()[0] &&
+        createFoldingObjectWithComponent(ticket, element, &folding, attrs.get(), nullptr, nullptr) == SHEAF_OK)
+        takeObject(job, "job-folding", folding);
+    AttrList partitions;
+    getRunIndexLvlAttrs(element, partitions.out());
+    for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
+        int status = SHEAF_OK;
+        sheaf_int_object_s *range = pageRangeOf(job, page, &status);
+        folding = nullptr;
+        if (range && createFoldingObjectWithComponent(ticket, element, &folding, partitions.get(), nullptr,
+                                                      page.c_str()) == SHEAF_OK)
+            takeObject(range, "page-range-folding", folding);
+    }
+    sheaf_trace("<< Leaving readFoldingParamsResource \n");
+    return SHEAF_OK;
+}
+
+/* ---- Hole making ------------------------------------------------------------ */
+
+/*
+ * createHoleMakingObject() - the hole making of one level: switched off
+ * (count 0), a hole pattern, its spacing and explicit hole lines.
+ */
+SHEAF_API int createHoleMakingObject(sheaf_int_object_s **object, attribute_value_s **attrs,
+                                     element_info_s **elements, const char *docIndex,
+                                     const char *pageText) {
+    if (!object) return SHEAF_ERR_INVALID;
+    *object = nullptr;
+    sheaf_trace(">> Entering createHoleMakingObject \n");
+    sheaf_int_object_s *making = nullptr;
+    if (newHoleMaking(&making, -2, kNoEdge) != SHEAF_OK) {
+        sheaf_trace("call to newHoleMaking failed: internal error \n");
+        sheaf_trace("<< Exiting createHoleMakingObject \n");
+        return SHEAF_ERR_MEMORY;
+    }
+    int status = SHEAF_OK;
+    bool off = false;
+    for (attribute_value_s **p = attrs; p && *p; ++p)
+        if (belongs(*p, docIndex, pageText) && std::strcmp((*p)->name, "NoOp") == 0 && isTrue((*p)->value)) {
+            setInteger(making, "hole-making-count", 0, &status);
+            off = true;
+        }
+    for (attribute_value_s **p = attrs; p && *p; ++p) {
+        const attribute_value_s *a = *p;
+        if (!belongs(a, docIndex, pageText) || !a->value) continue;
+        if (std::strcmp(a->name, "velacrest:HoleSpacing") == 0) {
+            setIntegerAttribute(making, "hole-making-spacing", fromStrGetHoleSpacing(a->value));
+        } else if (std::strcmp(a->name, "HoleType") == 0 && !off) {
+            int count = fromStrGetHoleType(a->value);
+            if (count == 0 && std::sscanf(a->value, "S%d-generic", &count) != 1) count = -2;
+            setInteger(making, "hole-making-count", count, &status);
+        }
+    }
+    std::vector<void *> lines;
+    for (element_info_s **p = elements; p && *p; ++p)
+        if (isNamed(*p, "HoleLine") && shouldRead(docIndex, pageText, (*p)->firstLvlValue, (*p)->secondLvlValue))
+            if (sheaf_int_object_s *line = readAndCreateHoleLine((*p)->element)) lines.push_back(line);
+    lines.push_back(nullptr);
+    if (setObjectsAttribute(making, "hole-making-hole-lines", lines.data()) != SHEAF_OK)
+        for (void *line : lines)
+            if (line) destroy(static_cast<sheaf_int_object_s *>(line));
+    *object = making;
+    sheaf_trace("<< Exiting createHoleMakingObject \n");
+    return status;
+}
+
+/* readHoleMakingParamsResource() - the job's hole making and its page ranges'. */
+SHEAF_API int readHoleMakingParamsResource(DOMElement *element, sheaf_int_object_s *ticket) {
+    sheaf_int_object_s *job = ticket ? getJob(ticket) : nullptr;
+    if (!element || !job) return SHEAF_ERR_INVALID;
+    sheaf_trace(">> Entering readHoleMakingParamsResource \n");
+    int status = SHEAF_OK;
+    AttrList attrs;
+    ElementList children;
+    if (getAttrs(element, attrs.out()).code != SHEAF_OK) {
+        sheaf_trace("call to getAttrs failed for %s: internal error \n", "HoleMakingParams");
+        sheaf_trace("<< Leaving readHoleMakingParamsResource \n");
+        return SHEAF_ERR_MEMORY;
+    }
+    if (attrs.get() && attrs.get()[0]) {
+        getElements(element, children.out());
+        sheaf_int_object_s *making = nullptr;
+        status = createHoleMakingObject(&making, attrs.get(), children.get(), nullptr, nullptr);
+        if (status != SHEAF_OK) sheaf_trace("call to createHoleMakingObject failed\n");
+        if (making) {
+            int s = takeObject(job, "job-hole-making", making);
+            if (status == SHEAF_OK) status = s;
+        }
+    }
+    AttrList partitions;
+    ElementList partitionElements;
+    if (getRunIndexLvlAttrs(element, partitions.out()).code != SHEAF_OK) {
+        sheaf_trace("call to getRunIndexLvlAttrs failed for %s: internal error \n", "HoleMakingParams");
+        sheaf_trace("<< Leaving readHoleMakingParamsResource \n");
+        return SHEAF_ERR_MEMORY;
+    }
+    getRunIndexLvlElements(element, partitionElements.out());
+    std::vector<std::string> pages = pageTextsOfAttrs(partitions.get());
+    if (pages.empty()) pages = pageTextsOfElements(partitionElements.get());
+    for (const std::string &page : pages) {
+        sheaf_int_object_s *range = pageRangeOf(job, page, &status);
+        if (!range) continue;
+        sheaf_int_object_s *making = nullptr;
+        status = createHoleMakingObject(&making, partitions.get(), partitionElements.get(), nullptr, page.c_str());
+        if (making) status = takeObject(range, "page-range-hole-making", making);
+    }
+    sheaf_trace("<< Leaving readHoleMakingParamsResource \n");
+    return status;
+}
+
+/* ---- Stitching -------------------------------------------------------------- */
+
+/*
+ * createStitchingObject() - the stitching of one level; none when the level
+ * has neither a NoOp, an angle, a stitch count nor a stitch type.
+ */
+SHEAF_API int createStitchingObject(sheaf_int_object_s **object, attribute_value_s **attrs,
+                                    const char *docIndex, const char *pageText) {
+    if (!object) return SHEAF_OK;
+    *object = nullptr;
+    sheaf_trace(">> Entering createStitchingObject \n");
+    sheaf_int_object_s *stitching = nullptr;
+    if (newStitching(&stitching, -1, kNoEdge, SHEAF_STITCH_TYPE_NONE) != SHEAF_OK) {
+        sheaf_trace("<< Leaving createStitchingObject \n");
+        return SHEAF_OK;
+    }
+    bool noOp = false, parsed = false;
+    int type = 0;
+    for (attribute_value_s **p = attrs; p && *p; ++p)
+        if (belongs(*p, docIndex, pageText) && std::strcmp((*p)->name, "NoOp") == 0) {
+            noOp = true;
+            if (isTrue((*p)->value)) type = SHEAF_STITCH_TYPE_NONE;
+        }
+    for (attribute_value_s **p = attrs; p && *p; ++p) {
+        const attribute_value_s *a = *p;
+        if (!belongs(a, docIndex, pageText)) continue;
+        int value = 0;
+        if (std::strcmp(a->name, "Angle") == 0 && convertStringToInt(a->value, &value)) {
+            setIntegerAttribute(stitching, "stitching-angle", value);
+            parsed = true;
+        } else if (std::strcmp(a->name, "NumberOfStitches") == 0 && convertStringToInt(a->value, &value)) {
+            setIntegerAttribute(stitching, "stitching-count", value);
+            parsed = true;
+        } else if (std::strcmp(a->name, "StitchType") == 0) {
+            type = fromStrGetStitchType(a->value);
+            setIntegerAttribute(stitching, "stitching-type", type);
+        }
+    }
+    if (!noOp && !parsed && type == 0)
+        destroy(stitching);
+    else
+        *object = stitching;
+    sheaf_trace("<< Leaving createStitchingObject \n");
+    return SHEAF_OK;
+}
+
+/* readStitchingParamsResource() - the job's stitching and its page ranges'. */
+SHEAF_API int readStitchingParamsResource(DOMElement *element, sheaf_int_object_s *ticket) {
+    sheaf_int_object_s *job = ticket ? getJob(ticket) : nullptr;
+    if (!element || !job) return SHEAF_OK;
+    sheaf_trace(">> Entering readStitchingParamsResource \n");
+    AttrList attrs;
+    getAttrs(element, attrs.out());
+    sheaf_int_object_s *stitching = nullptr;
+    createStitchingObject(&stitching, attrs.get(), nullptr, nullptr);
+    if (stitching) takeObject(job, "job-stitching", stitching);
+    AttrList partitions;
+    getRunIndexLvlAttrs(element, partitions.out());
+    for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
+        int status = SHEAF_OK;
+        sheaf_int_object_s *range = pageRangeOf(job, page, &status);
+        stitching = nullptr;
+        createStitchingObject(&stitching, partitions.get(), nullptr, page.c_str());
+        if (range && stitching)
+            takeObject(range, "page-range-stitching", stitching);
+        else if (stitching)
+            destroy(stitching);
+    }
+    sheaf_trace("<< Leaving readStitchingParamsResource \n");
+    return SHEAF_OK;
+}
+
+/* ---- Trimming --------------------------------------------------------------- */
+
+/* createTrimmingObject() - the trimming of one level; always one. */
+SHEAF_API int createTrimmingObject(sheaf_int_object_s **object, attribute_value_s **attrs,
+                                   const char *docIndex, const char *pageText) {
+    if (!object) return SHEAF_OK;
+    *object = nullptr;
+    sheaf_trace(">> Entering createTrimmingObject \n");
+    sheaf_int_object_s *trimming = nullptr;
+    if (newTrimming(&trimming, SHEAF_TRIMMING_ON) != SHEAF_OK) {
+        sheaf_trace("<< Leaving createTrimmingObject \n");
+        return SHEAF_OK;
+    }
+    static const struct {
+        const char *jdf, *attribute;
+    } kLengths[] = {
+        {"Height", "trimming-height"},
+        {"Width", "trimming-width"},
+        {"TrimmingOffset", "trimming-offset"},
+        {"velacrest:TrimmingOffsetWidth", "trimming-offset-width"},
+        {"velacrest:TrimmingOffsetHeight", "trimming-offset-height"},
+    };
+    int type = 0;
+    for (attribute_value_s **p = attrs; p && *p; ++p) {
+        const attribute_value_s *a = *p;
+        if (!belongs(a, docIndex, pageText)) continue;
+        double value = 0;
+        for (const auto &row : kLengths)
+            if (std::strcmp(a->name, row.jdf) == 0 && convertStringToDouble(a->value, &value))
+                setDoubleAttribute(trimming, row.attribute, value);
+        if (std::strcmp(a->name, "velacrest:OutputBinOnly") == 0 || std::strcmp(a->name, "NoOp") == 0) {
+            if (isTrue(a->value)) type = a->name[0] == 'N' ? SHEAF_TRIMMING_NONE : kTrimmingOutputBinOnly;
+            setIntegerAttribute(trimming, "trimming-type", type);
+        }
+    }
+    *object = trimming;
+    sheaf_trace("<< Leaving createTrimmingObject \n");
+    return SHEAF_OK;
+}
+
+/* readTrimmingParamsResource() - the job's trimming, its units and its page ranges'. */
+SHEAF_API int readTrimmingParamsResource(DOMElement *element, sheaf_int_object_s *ticket) {
+    sheaf_int_object_s *job = ticket ? getJob(ticket) : nullptr;
+    if (!element || !job) return SHEAF_OK;
+    sheaf_trace(">> Entering readTrimmingParamsResource \n");
+    AttrList attrs;
+    getAttrs(element, attrs.out());
+    sheaf_int_object_s *trimming = nullptr;
+    createTrimmingObject(&trimming, attrs.get(), nullptr, nullptr);
+    if (trimming) takeObject(job, "job-trimming", trimming);
+    readUnitsComment(element, job, "job-trimming-units", nullptr);
+    int status = SHEAF_OK;
+    AttrList partitions;
+    getRunIndexLvlAttrs(element, partitions.out());
+    for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
+        sheaf_int_object_s *range = pageRangeOf(job, page, &status);
+        if (!range) continue;
+        trimming = nullptr;
+        createTrimmingObject(&trimming, partitions.get(), nullptr, page.c_str());
+        if (trimming) takeObject(range, "page-range-trimming", trimming);
+    }
+    sheaf_trace("<< Leaving readTrimmingParamsResource \n");
+    return status;
+}
+
+} // extern "C"
