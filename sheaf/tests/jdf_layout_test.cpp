@@ -593,6 +593,10 @@ TEST(LayoutReadBack, DocumentsAndRunsAreEqual) {
     sheaf_int_object_s *c = nullptr;
     newContainer(&c, "application/zip", "pack.zip");
     setObjectAttribute(second, "document-container", c);
+    addObject(second, "document-insert-sheets", insertSheet(2, {{3, 3}}));
+    sheaf_int_start_page_s *start = nullptr;
+    newStartPage(&start, 6, 2);
+    sheaf::setOne(second, "document-start-pages", VT_START_PAGE, start);
     addDocument(job, second);
 
     std::string text = layoutText(t.get());

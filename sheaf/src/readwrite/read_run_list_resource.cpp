@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 using namespace sheaf::rw;
 using namespace sheaf::layout;
@@ -249,6 +250,11 @@ SHEAF_API int readRunListRunLvlElements(DOMElement *runList, sheaf_int_object_s 
     sheaf_int_object_s *job = getJob(ticket);
     ElementList elements;
     getRunLvlElements(runList, elements.out());
+    /* Each call reads one run's sheets from the whole run list, so runs
+     * without sheets are not asked about: they would give nothing. */
+    std::set<std::string> runsWithSheets;
+    for (element_info_s *e : elements)
+        if (isNamed(e, "InsertSheet") && e->firstLvlValue) runsWithSheets.insert(e->firstLvlValue);
     bool first = true, jobLevel = false;
     for (element_info_s *e : elements) {
         if (!isNamed(e, "LayoutElementRef")) continue;
@@ -262,6 +268,7 @@ SHEAF_API int readRunListRunLvlElements(DOMElement *runList, sheaf_int_object_s 
             }
         }
         std::string id;
+        if (!e->firstLvlValue || !runsWithSheets.count(e->firstLvlValue)) continue;
         if (!attrValue(e->element, "rRef", &id)) continue;
         for (id_object_s **l = layoutList; l && *l; ++l) {
             if (!is((*l)->ID, id.c_str())) continue;
