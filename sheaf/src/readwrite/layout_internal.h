@@ -9,6 +9,7 @@
 #include "sheaf_jdf_color.h"
 #include "sheaf_jdf_layout.h"
 #include "sheaf_jdf_output.h"
+#include "output_internal.h" /* firstChildNamed, childrenNamed, sameText */
 #include "rw_internal.h"
 
 #include <string>
@@ -31,8 +32,6 @@ std::string pageListText(sheaf_int_object_s *object, const char *name);
 bool isWholeRange(const sheaf_int_range_s *range);
 /* Whether job-level-pages (1 or -1) asks for one run list for the job. */
 bool isJobLevelPages(sheaf_int_object_s *job);
-/* The child elements named LayoutPreparationParams, in order. */
-std::vector<XERCES_CPP_NAMESPACE::DOMElement *> childPartitions(XERCES_CPP_NAMESPACE::DOMElement *element);
 /* The element's attribute value, or none. */
 bool attrValue(XERCES_CPP_NAMESPACE::DOMElement *element, const char *name, std::string *out);
 

@@ -17,17 +17,6 @@ using xercesc::DOMElement;
 
 namespace {
 
-bool is(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
-
-/* The first child element with that name, or NULL. */
-DOMElement *firstChild(DOMElement *element, const char *name) {
-    ElementList children;
-    if (element) getElements(element, children.out());
-    for (element_info_s *c : children)
-        if (isNamed(c, name)) return c->element;
-    return nullptr;
-}
-
 void clearAttr(sheaf_int_object_s *object, const char *name, const char *valueType) {
     setList(object, name, valueType, {});
 }
@@ -87,7 +76,7 @@ SHEAF_API int readContainerElement(DOMElement *fileSpec, sheaf_int_object_s **do
             std::string id;
             if (!isNamed(ref, "FileSpecRef") || !attrValue(ref->element, "rRef", &id)) continue;
             for (id_element_s **f = fileList; f && *f; ++f) {
-                if (!is((*f)->ID, id.c_str())) continue;
+                if (!sameText((*f)->ID, id.c_str())) continue;
                 sheaf_int_object_s *container = nullptr;
                 status = createContainerObject(&container, (*f)->element);
                 if (status == SHEAF_OK && setObjectAttribute(*document, "document-container", container) != SHEAF_OK)
@@ -125,15 +114,15 @@ SHEAF_API int saveLayoutElementToDocument(DOMElement *element, sheaf_int_object_
         AttrList attrs;
         getAttrs(c->element, attrs.out());
         for (attribute_value_s *a : attrs) {
-            if (is(a->name, "URL")) setStringAttribute(doc, "document-file-name", a->value);
-            if (is(a->name, "velacrest:NPage")) {
+            if (sameText(a->name, "URL")) setStringAttribute(doc, "document-file-name", a->value);
+            if (sameText(a->name, "velacrest:NPage")) {
                 int pages = -1;
                 if (!convertStringToInt(a->value, &pages)) pages = -1;
                 setIntegerAttribute(doc, "document-number-pages", pages);
             }
-            if (is(a->name, "Checksum")) setStringAttribute(doc, "document-checksum", a->value);
-            if (is(a->name, "MimeType")) hasMime = true, mime = a->value;
-            if (is(a->name, "MimeTypeVersion")) hasVersion = true, version = a->value;
+            if (sameText(a->name, "Checksum")) setStringAttribute(doc, "document-checksum", a->value);
+            if (sameText(a->name, "MimeType")) hasMime = true, mime = a->value;
+            if (sameText(a->name, "MimeTypeVersion")) hasVersion = true, version = a->value;
         }
         const char *format = hasVersion ? fromStrGetDocumentFormatVersion(version.c_str()) : nullptr;
         if (!format && hasMime) format = fromStrGetDocumentFormat(mime.c_str());
@@ -153,7 +142,7 @@ SHEAF_API int saveLayoutElementToDocument(DOMElement *element, sheaf_int_object_
 
 /* readJobColorProfileReference() - the job's output profile reference of ElementColorParams. */
 SHEAF_API void readJobColorProfileReference(DOMElement *element, sheaf_int_object_s *job) {
-    DOMElement *fileSpec = firstChild(firstChild(element, "ElementColorParams"), "FileSpec");
+    DOMElement *fileSpec = firstChildNamed(firstChildNamed(element, "ElementColorParams"), "FileSpec");
     std::string name;
     if (fileSpec && attrValue(fileSpec, "UserFileName", &name))
         setStringAttribute(job, "job-color-profile-reference-output", name.c_str());
@@ -210,16 +199,16 @@ SHEAF_API int readInlineLayoutElementResource(DOMElement *element, sheaf_int_obj
 
 /* setColorControlBarAttribute() - the strip type of the first colour control strip, or "None"; 3. */
 SHEAF_API int setColorControlBarAttribute(DOMElement *layout, sheaf_int_object_s *job) {
-    DOMElement *strip = firstChild(firstChild(layout, "MarkObject"), "ColorControlStrip");
+    DOMElement *strip = firstChildNamed(firstChildNamed(layout, "MarkObject"), "ColorControlStrip");
     if (!strip) return SHEAF_ERR_UNKNOWN_ATTR;
     AttrList attrs;
     getAttrs(strip, attrs.out());
     for (attribute_value_s *a : attrs) {
-        if (is(a->name, "StripType")) {
+        if (sameText(a->name, "StripType")) {
             setStringAttribute(job, "job-color-control-bar-type", a->value);
             return SHEAF_ERR_UNKNOWN_ATTR;
         }
-        if (is(a->name, "NoOp") && is(a->value, "true")) {
+        if (sameText(a->name, "NoOp") && sameText(a->value, "true")) {
             setStringAttribute(job, "job-color-control-bar-type", "None");
             return SHEAF_ERR_UNKNOWN_ATTR;
         }

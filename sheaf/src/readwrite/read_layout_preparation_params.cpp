@@ -31,8 +31,6 @@ const char *prefixOf(Level level) {
     return level == Level::Job ? "job-" : level == Level::Document ? "document-" : "page-range-";
 }
 
-bool is(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
-
 /* A value whose setting the object refuses is traced by the object model
  * and dropped; reading goes on. */
 void setInt(sheaf_int_object_s *obj, const std::string &name, int value) {
@@ -57,9 +55,9 @@ void readFitPolicy(DOMElement *element, sheaf_int_object_s *target, const char *
     AttrList attrs;
     getAttrs(element, attrs.out());
     for (attribute_value_s *a : attrs) {
-        if (size && is(a->name, "SizePolicy")) setIntegerAttribute(target, size, fromStrGetFitPolicy(a->value));
-        if (rotate && is(a->name, "RotatePolicy")) setIntegerAttribute(target, rotate, fromStrGetRotatePolicy(a->value));
-        if (toBindingEdge && is(a->name, "velacrest:RotateToMatchBindingEdge"))
+        if (size && sameText(a->name, "SizePolicy")) setIntegerAttribute(target, size, fromStrGetFitPolicy(a->value));
+        if (rotate && sameText(a->name, "RotatePolicy")) setIntegerAttribute(target, rotate, fromStrGetRotatePolicy(a->value));
+        if (toBindingEdge && sameText(a->name, "velacrest:RotateToMatchBindingEdge"))
             setIntegerAttribute(target, toBindingEdge, fromStrGetBoolean(a->value));
     }
 }
@@ -69,10 +67,10 @@ void readImageShift(DOMElement *element, sheaf_int_object_s *target, const std::
     AttrList attrs;
     getAttrs(element, attrs.out());
     for (attribute_value_s *a : attrs) {
-        if (is(a->name, "PositionX")) setInt(target, stem + "fit-policy-position-x", fromStrGetFitPolicyReference(a->value));
-        if (is(a->name, "PositionY")) setInt(target, stem + "fit-policy-position-y", fromStrGetFitPolicyReference(a->value));
-        if (is(a->name, "ShiftBack")) setPair(target, a->value, stem + "image-shift-back-x", stem + "image-shift-back-y");
-        if (is(a->name, "ShiftFront")) setPair(target, a->value, stem + "image-shift-front-x", stem + "image-shift-front-y");
+        if (sameText(a->name, "PositionX")) setInt(target, stem + "fit-policy-position-x", fromStrGetFitPolicyReference(a->value));
+        if (sameText(a->name, "PositionY")) setInt(target, stem + "fit-policy-position-y", fromStrGetFitPolicyReference(a->value));
+        if (sameText(a->name, "ShiftBack")) setPair(target, a->value, stem + "image-shift-back-x", stem + "image-shift-back-y");
+        if (sameText(a->name, "ShiftFront")) setPair(target, a->value, stem + "image-shift-front-x", stem + "image-shift-front-y");
     }
 }
 
@@ -173,9 +171,9 @@ SHEAF_API int setLPAttrsToObject(sheaf_int_object_s **target, attribute_value_s 
         attribute_value_s *a = *ap;
         if (!a->name || !a->value || !shouldRead(docIndex, pageText, a->firstLvlValue, a->secondLvlValue)) continue;
         const char *n = a->name, *v = a->value;
-        if (is(n, "Sides")) {
+        if (sameText(n, "Sides")) {
             setInt(obj, p + "sides", fromStrGetSide(v));
-        } else if (is(n, "NumberUp")) {
+        } else if (sameText(n, "NumberUp")) {
             numberUp = numbers(v);
             haveNumberUp = true;
             int value = 0;
@@ -183,27 +181,27 @@ SHEAF_API int setLPAttrsToObject(sheaf_int_object_s **target, attribute_value_s 
                 if (numberUp.size() > 0 && convertStringToInt(numberUp[0].c_str(), &value)) setInt(obj, p + "number-up-x", value);
                 if (numberUp.size() > 1 && convertStringToInt(numberUp[1].c_str(), &value)) setInt(obj, p + "number-up-y", value);
             }
-        } else if (is(n, "SurfaceContentsBox")) {
+        } else if (sameText(n, "SurfaceContentsBox")) {
             if (!doc) setFour(obj, v, p + "number-up-scb-");
-        } else if (is(n, "PresentationDirection")) {
+        } else if (sameText(n, "PresentationDirection")) {
             if (!doc) setInt(obj, p + "number-up-presentation-direction", fromStrGetPresentationDirection(v));
-        } else if (is(n, "StepRepeat")) {
+        } else if (sameText(n, "StepRepeat")) {
             if (!haveNumberUp) continue;
             std::vector<std::string> step = numbers(v);
             if (job && step.size() == 3 && numberUp.size() >= 2 && step[0] == numberUp[0] && step[1] == numberUp[1])
                 setInt(obj, "job-number-up-copies", 1);
             haveNumberUp = false; /* only the first StepRepeat after a NumberUp counts */
-        } else if (is(n, "PageDistributionScheme")) {
+        } else if (sameText(n, "PageDistributionScheme")) {
             if (!doc) setStringAttribute(obj, (p + "number-up-distribution").c_str(), fromStrGetNumberUpDistribution(v));
-        } else if (is(n, "Rotate")) {
+        } else if (sameText(n, "Rotate")) {
             setInt(obj, p + "page-rotation", fromStrGetPageRotation(v));
-        } else if (is(n, "PageOrder")) {
+        } else if (sameText(n, "PageOrder")) {
             if (!range) setInt(obj, p + "page-order", fromStrGetPageOrder(v));
         } else if (!job) {
             continue;
-        } else if (is(n, "BindingEdge")) {
+        } else if (sameText(n, "BindingEdge")) {
             if (topLevel) setInt(obj, "job-binding-edge", fromStrGetBindingEdge(v));
-        } else if (is(n, "velacrest:PresentationOrder")) {
+        } else if (sameText(n, "velacrest:PresentationOrder")) {
             if (!topLevel) continue;
             sheaf_int_attr_s *order = nullptr;
             if (newAttribute(&order, "job-number-up-presentation-order", VT_INTEGER_LIST, nullptr) != SHEAF_OK) continue;
@@ -216,19 +214,19 @@ SHEAF_API int setLPAttrsToObject(sheaf_int_object_s **target, attribute_value_s 
             }
             set(obj, order);
             destroyAttribute(order);
-        } else if (is(n, "velacrest:PageRangeImposition")) {
+        } else if (sameText(n, "velacrest:PageRangeImposition")) {
             if (topLevel) setInt(obj, "job-page-range-imposition", fromStrGetPageRangeImposition(v));
-        } else if (is(n, "FinishingOrder")) {
+        } else if (sameText(n, "FinishingOrder")) {
             setInt(obj, "job-number-up-finishing-order", fromStrGetFinishingOrder(v));
-        } else if (is(n, "velacrest:DoubleImpositionCellToRotate")) {
+        } else if (sameText(n, "velacrest:DoubleImpositionCellToRotate")) {
             setInt(obj, "job-number-up-double-imposition-cell-to-rotate", fromStrGetCellToRotate(v));
-        } else if (is(n, "velacrest:FitBox")) {
+        } else if (sameText(n, "velacrest:FitBox")) {
             setInt(obj, "job-number-up-fit-box", fromStrGetNumberUpFitBox(v));
-        } else if (is(n, "CreepValue")) {
+        } else if (sameText(n, "CreepValue")) {
             setPair(obj, v, "job-number-up-creep-x", "job-number-up-creep-y");
-        } else if (is(n, "ImplicitGutter")) {
+        } else if (sameText(n, "ImplicitGutter")) {
             setPair(obj, v, "job-number-up-gutter-x", "job-number-up-gutter-y");
-        } else if (is(n, "Status") && is(v, "Unavailable")) {
+        } else if (sameText(n, "Status") && sameText(v, "Unavailable")) {
             if (auto *retain = static_cast<sheaf_int_object_s *>(firstObject(obj, "job-retain")))
                 setIntegerAttribute(retain, "retain-print-first", 0);
         }
@@ -251,13 +249,7 @@ SHEAF_API int setLPAttrsToObject(sheaf_int_object_s **target, attribute_value_s 
 }
 
 /* getPageCellElement() - the first PageCell child of the element, or NULL. */
-SHEAF_API DOMElement *getPageCellElement(DOMElement *element) {
-    ElementList children;
-    getElements(element, children.out());
-    for (element_info_s *c : children)
-        if (isNamed(c, kPageCell)) return c->element;
-    return nullptr;
-}
+SHEAF_API DOMElement *getPageCellElement(DOMElement *element) { return firstChildNamed(element, kPageCell); }
 
 /* readPageCellElement() - marks, units, rotation, sizes, fit policy and image shift of a page cell. */
 SHEAF_API int readPageCellElement(DOMElement *element, sheaf_int_object_s *pageCell) {
@@ -268,9 +260,9 @@ SHEAF_API int readPageCellElement(DOMElement *element, sheaf_int_object_s *pageC
     AttrList attrs;
     getAttrs(element, attrs.out());
     for (attribute_value_s *a : attrs) {
-        if (is(a->name, "Rotate")) setInt(pageCell, "page-cell-rotation", fromStrGetPageRotation(a->value));
-        if (is(a->name, "TrimSize")) setPair(pageCell, a->value, "page-cell-trim-size-x", "page-cell-trim-size-y");
-        if (is(a->name, "ClipBox")) setFour(pageCell, a->value, "page-cell-clip-box-");
+        if (sameText(a->name, "Rotate")) setInt(pageCell, "page-cell-rotation", fromStrGetPageRotation(a->value));
+        if (sameText(a->name, "TrimSize")) setPair(pageCell, a->value, "page-cell-trim-size-x", "page-cell-trim-size-y");
+        if (sameText(a->name, "ClipBox")) setFour(pageCell, a->value, "page-cell-clip-box-");
     }
     ElementList children;
     getElements(element, children.out());
@@ -290,7 +282,7 @@ SHEAF_API int readPageCellElement(DOMElement *element, sheaf_int_object_s *pageC
  * and the partition's values.
  */
 SHEAF_API int readPageRangeLPP(DOMElement *element, sheaf_int_object_s *job, id_element_s **mediaList) {
-    for (DOMElement *partition : childPartitions(element)) {
+    for (DOMElement *partition : childrenNamed(element, kLPP)) {
         std::string run;
         if (!attrValue(partition, kRunIndex, &run)) continue;
         char **texts = nullptr;
@@ -355,7 +347,7 @@ SHEAF_API int readPageCellPartitions(DOMElement *resource, sheaf_int_object_s *j
         if (attrValue(child->element, kCellIndex, &cellIndex)) {
             DOMElement *own = getPageCellElement(child->element);
             if (own) take(own, cellIndex.c_str(), 0);
-            for (DOMElement *sidePartition : childPartitions(child->element)) {
+            for (DOMElement *sidePartition : childrenNamed(child->element, kLPP)) {
                 DOMElement *pageCell = getPageCellElement(sidePartition);
                 if (!attrValue(sidePartition, kSide, &side) || !pageCell) continue;
                 take(pageCell, cellIndex.c_str(), fromStrGetSheetSide(side.c_str()));
@@ -383,7 +375,7 @@ SHEAF_API int readJobPageCellWithPartition(DOMElement *resource, sheaf_int_objec
                                            id_element_s **mediaList) {
     sheaf_trace(">> Entering readJobPageCell \n");
     sheaf_int_object_s *job = getJob(ticket);
-    for (DOMElement *partition : childPartitions(resource)) {
+    for (DOMElement *partition : childrenNamed(resource, kLPP)) {
         std::string cellIndex;
         if (!attrValue(partition, kCellIndex, &cellIndex)) continue;
         sheaf_int_object_s *cell = newCell(nullptr, 0);
@@ -392,7 +384,7 @@ SHEAF_API int readJobPageCellWithPartition(DOMElement *resource, sheaf_int_objec
         getElements(partition, children.out());
         for (element_info_s *c : children)
             if (isNamed(c, kPageCell)) readPageCellElement(c->element, cell);
-        for (DOMElement *inner : childPartitions(partition))
+        for (DOMElement *inner : childrenNamed(partition, kLPP))
             readRunIndexResource(inner, ticket, mediaList, setLPAttrsToObject);
         if (setObjectAttribute(job, "job-page-cells", cell) != SHEAF_OK) destroy(cell);
     }

@@ -23,25 +23,19 @@ using xercesc::DOMElement;
 
 namespace {
 
-bool is(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
-
 /* The page texts of a page list, each with its range. */
 struct PageText {
     std::string text;
     long lower, upper;
 };
 
-std::vector<PageText> pageTexts(const char *pageList) {
+std::vector<PageText> rangesOf(const char *pageList) {
     std::vector<PageText> out;
-    char **texts = nullptr;
-    if (!pageList || parsePages(pageList, &texts) != SHEAF_OK || !texts) return out;
-    for (char **t = texts; *t; ++t) {
-        PageText p{*t, 0, 0};
-        pageTextRange(*t, &p.lower, &p.upper);
+    for (const std::string &t : pageTexts(pageList)) {
+        PageText p{t, 0, 0};
+        pageTextRange(t.c_str(), &p.lower, &p.upper);
         out.push_back(p);
-        std::free(*t);
     }
-    std::free(texts);
     return out;
 }
 
@@ -64,12 +58,12 @@ sheaf_int_object_s *readPagination(DOMElement *pageData) {
             if (newRangeFromString(&r, a->value) == SHEAF_OK && sheaf::setOne(pagination, name, VT_RANGE, r) != SHEAF_OK)
                 destroyRange(r);
         };
-        if (is(a->name, "velacrest:Pages")) range("pagination-pages");
-        if (is(a->name, "PageIndex")) range("pagination-pages-to-paginate");
-        if (is(a->name, "velacrest:PageStart")) setStringAttribute(pagination, "pagination-start", a->value);
-        if (is(a->name, "velacrest:PrintPages"))
+        if (sameText(a->name, "velacrest:Pages")) range("pagination-pages");
+        if (sameText(a->name, "PageIndex")) range("pagination-pages-to-paginate");
+        if (sameText(a->name, "velacrest:PageStart")) setStringAttribute(pagination, "pagination-start", a->value);
+        if (sameText(a->name, "velacrest:PrintPages"))
             setIntegerAttribute(pagination, "pagination-print", fromStrGetBoolean(a->value));
-        if (is(a->name, "PageLabelPrefix")) setStringAttribute(pagination, "pagination-prefix", a->value);
+        if (sameText(a->name, "PageLabelPrefix")) setStringAttribute(pagination, "pagination-prefix", a->value);
     }
     return pagination;
 }
@@ -185,7 +179,7 @@ SHEAF_API int readIncludePagesVariant(DOMElement *runList, sheaf_int_object_s *t
     sheaf_int_object_s *job = getJob(ticket);
     if (attrValue(runList, "Pages", &text)) {
         std::vector<void *> ranges;
-        for (const PageText &p : pageTexts(text.c_str())) {
+        for (const PageText &p : rangesOf(text.c_str())) {
             int status = 0;
             if (sheaf_int_range_s *r = rangeOf(p, &status)) ranges.push_back(r);
         }
@@ -210,9 +204,9 @@ SHEAF_API int readRunListRunLvlAttrs(DOMElement *runList, sheaf_int_object_s *ti
     AttrList attrs;
     getRunLvlAttrs(runList, attrs.out());
     for (attribute_value_s *a : attrs) {
-        if (is(a->name, "EndOfDocument") && is(a->value, "true")) perDocument = true;
-        if (!is(a->name, "Pages")) continue;
-        for (const PageText &p : pageTexts(a->value)) {
+        if (sameText(a->name, "EndOfDocument") && sameText(a->value, "true")) perDocument = true;
+        if (!sameText(a->name, "Pages")) continue;
+        for (const PageText &p : rangesOf(a->value)) {
             auto *entry = static_cast<run_pages_s *>(std::malloc(sizeof(run_pages_s)));
             char *run = sheaf::copyText(a->firstLvlValue ? a->firstLvlValue : "");
             if (!entry || !run) {
@@ -271,7 +265,7 @@ SHEAF_API int readRunListRunLvlElements(DOMElement *runList, sheaf_int_object_s 
         if (!e->firstLvlValue || !runsWithSheets.count(e->firstLvlValue)) continue;
         if (!attrValue(e->element, "rRef", &id)) continue;
         for (id_object_s **l = layoutList; l && *l; ++l) {
-            if (!is((*l)->ID, id.c_str())) continue;
+            if (!sameText((*l)->ID, id.c_str())) continue;
             readInsertSheetElements(runList, (*l)->object, e->firstLvlValue, runPages, mediaList);
             break;
         }
@@ -305,7 +299,7 @@ SHEAF_API int readRunListResource(DOMElement *element, sheaf_int_object_s *ticke
 SHEAF_API int addProcessPagesValue(sheaf_int_attr_s *attr, const char *pageList) {
     sheaf_trace(">> Entering addProcessPagesValue \n");
     int status = SHEAF_OK;
-    for (const PageText &p : pageTexts(pageList)) {
+    for (const PageText &p : rangesOf(pageList)) {
         sheaf_int_range_s *range = rangeOf(p, &status);
         if (!range) {
             sheaf_trace("call to newRange failed: error code %d \n", status);

@@ -40,15 +40,6 @@ bool isWholeRange(const sheaf_int_range_s *range) {
     return range && getLower(range) == 0 && getUpper(range) == -1;
 }
 
-std::vector<DOMElement *> childPartitions(DOMElement *element) {
-    std::vector<DOMElement *> out;
-    ElementList children;
-    getElements(element, children.out());
-    for (element_info_s *c : children)
-        if (isNamed(c, kLPP)) out.push_back(c->element);
-    return out;
-}
-
 bool attrValue(DOMElement *element, const char *name, std::string *out) {
     ElementAttr a(element, name);
     if (!a.value()) return false;
@@ -142,13 +133,13 @@ class PageCellPartitions {
   public:
     explicit PageCellPartitions(jdf_template_info_s *c) : context_(c) {
         bool side = c->frontSideFlag || c->backSideFlag;
-        for (DOMElement *p : childPartitions(getLayoutPreparationParams(c))) {
+        for (DOMElement *p : childrenNamed(getLayoutPreparationParams(c), kLPP)) {
             std::string value;
             if (c->cellIndexFlag && !side) {
                 if (attrValue(p, kCellIndex, &value)) addTarget(p);
             } else if (c->cellIndexFlag) {
                 if (!attrValue(p, kCellIndex, &value)) continue;
-                for (DOMElement *q : childPartitions(p))
+                for (DOMElement *q : childrenNamed(p, kLPP))
                     if (attrValue(q, kSide, &value)) addTarget(q);
             } else if (attrValue(p, kSide, &value)) {
                 addTarget(p);
