@@ -224,12 +224,20 @@ TEST(JdfColorWriter, ProfilesKeepTheirOwnOps) {
                   std::string(kOp) + "RenderingIntent=Perceptual,SourceCS=ICCCMYK,SourceObjects=All]"}));
 }
 
-// Without a LayoutElement the reference profile has nowhere to go.
-TEST(JdfColorWriter, ReferenceProfileNeedsLayoutElement) {
+// The reference profile goes into the first LayoutElement, which the runs
+// of every ticket's document bring, and reads back from there.
+TEST(JdfColorWriter, ReferenceProfileGoesIntoTheLayoutElement) {
     Ticket t;
     ASSERT_EQ(setStringAttribute(t.job(), "job-color-profile-reference-output", "ref.icc"), 0);
     Written w(t.get());
-    EXPECT_EQ(w.resource("ColorSpaceConversionParams"), nullptr);
+    DOMElement *spec = child(child(w.resource("LayoutElement"), "ElementColorParams"), "FileSpec");
+    ASSERT_NE(spec, nullptr);
+    EXPECT_EQ(attr(spec, "UserFileName"), "ref.icc");
+    EXPECT_NE(w.resource("ColorSpaceConversionParams"), nullptr);
+    sheaf_int_object_s *back = nullptr;
+    ASSERT_EQ(newJobTicketInfoFromString(&back, writeText(t.get()).c_str()).code, 0);
+    EXPECT_EQ(textOf(getJob(back), "job-color-profile-reference-output"), "ref.icc");
+    destroy(back);
 }
 
 // Every family of the colour-space conversion reads back under its own name.

@@ -21,8 +21,9 @@ std::string typesOf(sheaf_int_object_s *ticket) {
 }
 
 // The empty ticket, byte for byte: root attributes, Types, the four
-// resources every ticket carries in pool order, the final product that
-// carries the one copy of a new job, and their links.
+// resources every ticket carries and the run of its one document, in pool
+// order, the final product that carries the one copy of a new job, and
+// their links.
 TEST(JdfWriter, EmptyTicketSkeleton) {
     Ticket t;
     EXPECT_EQ(writeText(t.get()), R"(<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>
@@ -31,6 +32,14 @@ TEST(JdfWriter, EmptyTicketSkeleton) {
   <Comment Name="velacrest:ApiVersion">1.4.10 Drop 304</Comment>
 
   <ResourcePool>
+    <LayoutElement Class="Parameter" ID="doc0" Status="Available">
+      <FileSpec URL=""/>
+    </LayoutElement>
+    <RunList Class="Parameter" ID="RL0" PartIDKeys="Run" Status="Available">
+      <RunList Pages="0 ~ -1" Run="0">
+        <LayoutElementRef rRef="doc0"/>
+      </RunList>
+    </RunList>
     <LayoutPreparationParams Class="Parameter" ID="LPP0" Status="Available"/>
     <InterpretingParams Class="Parameter" ID="IIP0" Status="Available"/>
     <RenderingParams Class="Parameter" ID="RP0" Status="Available"/>
@@ -39,6 +48,7 @@ TEST(JdfWriter, EmptyTicketSkeleton) {
   </ResourcePool>
 
   <ResourceLinkPool>
+    <RunListLink CombinedProcessIndex="0 1" Usage="Input" rRef="RL0"/>
     <LayoutPreparationParamsLink CombinedProcessIndex="0" Usage="Input" rRef="LPP0"/>
     <InterpretingParamsLink CombinedProcessIndex="2" Usage="Input" rRef="IIP0"/>
     <RenderingParamsLink CombinedProcessIndex="3" Usage="Input" rRef="RP0"/>
