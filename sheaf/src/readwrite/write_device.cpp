@@ -5,7 +5,9 @@
  * PDLResourceAlias resources, FontPolicy, and the job-level resource step.
  */
 #include "jobnode_internal.h"
-#include "jobnode_neighbours.h"
+#include "sheaf_jdf_color.h"
+#include "sheaf_jdf_layout.h"
+#include "sheaf_jdf_output.h"
 
 using namespace sheaf::rw;
 using namespace sheaf::rw::jobnode;
@@ -101,7 +103,7 @@ void writeRetainAction(DOMElement *disposition, sheaf_int_object_s *retain, int 
 void writeSheets(jdf_template_info_s *context, sheaf_int_object_s *job, const char *name,
                  void (*writer)(jdf_template_info_s *, sheaf_int_attr_s *)) {
     Attr sheets(job, name);
-    if (writer && sheets.isSet()) writer(context, sheets.get());
+    if (sheets.isSet()) writer(context, sheets.get());
 }
 
 } // namespace
@@ -231,12 +233,12 @@ SHEAF_API void writeUseDefaultFont(jdf_template_info_s *context, sheaf_int_objec
  */
 SHEAF_API void writeJobLevelResources(jdf_template_info_s *context, sheaf_int_object_s *job) {
     sheaf_trace(">> entering writeJobLevelResources\n");
-    if (writeAbstractJobDocPageAttributes) writeAbstractJobDocPageAttributes(context, job, nullptr, nullptr);
+    writeAbstractJobDocPageAttributes(context, job, nullptr, nullptr);
     writeJobCreated(context, job);
     writeJobModified(context, job);
     for (jdf_write_step_fn step : {writeJobCollate, writeJogOffset, writeInterleaves, writeScreening,
                                    writeJobProcessPages})
-        if (step) step(context, job);
+        step(context, job);
     for (const JobLevelRow &row : kJobLevel) {
         const char *value = nullptr;
         std::string text;
@@ -249,7 +251,7 @@ SHEAF_API void writeJobLevelResources(jdf_template_info_s *context, sheaf_int_ob
         if (value) writeJDFAttr(context, row.jdfName, value, 0, nullptr, nullptr, row.resource);
     }
     writeAFPResources(context, job);
-    if (writeInterpretingParams) writeInterpretingParams(context, job, nullptr);
+    writeInterpretingParams(context, job, nullptr);
     writeSheets(context, job, "job-separator-sheets", writeSeparatorSheets);
     writeSheets(context, job, "job-banner-sheets", writeBannerSheets);
     sheaf_trace("<< leaving writeJobLevelResources\n");
