@@ -70,6 +70,10 @@ void pageTextRange(const char *text, long *lower, long *upper);
 std::vector<std::string> splitTokens(const char *text, const char *delimiters = " \t\r\n");
 extern const char kBlanks[];
 
+/* The entries of the media list with that ID, in list order; inside a
+ * ReadScope from an index of the list made on first use. */
+std::vector<id_element_s *> listedMedia(id_element_s **list, const char *id);
+
 /* addIdElementToList for a list of *count entries, which it updates. */
 int appendIdElement(DOMElement *element, id_element_s ***list, size_t *count);
 
