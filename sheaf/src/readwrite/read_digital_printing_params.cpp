@@ -5,6 +5,7 @@
  * and the proof-print count.
  */
 #include "output_internal.h"
+#include "read_internal.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -59,9 +60,9 @@ void readDisjointing(DOMElement *disjointing, sheaf_int_object_s *job, id_elemen
 int readMediaRef(DOMElement *ref, sheaf_int_object_s *object, const char *name,
                  id_element_s **mediaList) {
     ElementAttr id(ref, "rRef");
-    for (id_element_s **p = mediaList; id.value() && p && *p; ++p) {
-        if (!sameText((*p)->ID, id.value()) || !(*p)->media) continue;
-        sheaf_int_object_s *media = cloneObj((*p)->media);
+    for (id_element_s *entry : listedMedia(mediaList, id.value())) {
+        if (!entry->media) continue;
+        sheaf_int_object_s *media = cloneObj(entry->media);
         if (!media) return SHEAF_ERR_MEMORY;
         if (setObjectAttribute(object, name, media) != SHEAF_OK) destroy(media);
     }

@@ -220,26 +220,58 @@ SHEAF_API int readInsertSheetElement(sheaf_int_object_s **object, element_info_s
 SHEAF_API int readInsertSheetElements(DOMElement *runList, sheaf_int_object_s *target, const char *run,
                                       run_pages_s **runPages, id_element_s **mediaList) {
     if (!runList || !target) return SHEAF_OK;
+    ElementList elements;
+    getRunLvlElements(runList, elements.out());
+    return RunSheetIndex(elements.get(), runPages).read(target, run, mediaList);
+}
+
+} // extern "C"
+
+namespace sheaf::rw {
+
+RunSheetIndex::RunSheetIndex(element_info_s *const *elements, run_pages_s **runPages) {
+    for (element_info_s *const *e = elements; e && *e; ++e) {
+        if (!isNamed(*e, "InsertSheet")) continue;
+        sheets_.push_back(*e);
+        if ((*e)->firstLvlValue) byRun_[(*e)->firstLvlValue].push_back(*e);
+    }
+    for (run_pages_s **p = runPages; p && *p; ++p)
+        if ((*p)->run) pages_[(*p)->run].push_back(*p);
+}
+
+bool RunSheetIndex::hasSheets(const char *run) const { return run && byRun_.count(run); }
+
+const std::vector<const run_pages_s *> &RunSheetIndex::pagesOf(const char *run) const {
+    static const std::vector<const run_pages_s *> none;
+    if (!run) return none;
+    auto found = pages_.find(run);
+    return found == pages_.end() ? none : found->second;
+}
+
+int RunSheetIndex::read(sheaf_int_object_s *target, const char *run, id_element_s **mediaList) const {
+    if (!target) return SHEAF_OK;
     sheaf_trace(">> Entering readInsertSheetElements \n");
     const char *sheetList = run ? "document-insert-sheets" : "job-insert-sheets";
     const char *startList = run ? "document-start-pages" : "job-start-pages";
     int status = SHEAF_OK;
-    ElementList elements;
-    getRunLvlElements(runList, elements.out());
-    for (element_info_s *entry : elements) {
-        if (!isNamed(entry, "InsertSheet")) continue;
+    static const std::vector<element_info_s *> noSheets;
+    const std::vector<element_info_s *> *entries = &sheets_;
+    if (run) {
+        auto found = byRun_.find(run);
+        entries = found == byRun_.end() ? &noSheets : &found->second;
+    }
+    for (element_info_s *entry : *entries) {
         const char *elementRun = entry->firstLvlValue;
-        if (run && !sameText(elementRun, run)) continue;
+        const std::vector<const run_pages_s *> &runPages = pagesOf(elementRun);
         ElementAttr type(entry->element, "SheetType"), usage(entry->element, "SheetUsage"),
             name(entry->element, "DescriptiveName");
         if (!type.value() || !usage.value()) continue;
         if (sameText(type.value(), "FillSheet") &&
             (sameText(usage.value(), "FillForceBack") || sameText(usage.value(), "FillForceFront"))) {
             int side = sameText(usage.value(), "FillForceBack") ? 1 : 2;
-            for (run_pages_s **p = runPages; p && *p; ++p) {
-                if (!sameText((*p)->run, elementRun)) continue;
+            for (const run_pages_s *p : runPages) {
                 sheaf_int_start_page_s *page = nullptr;
-                if (newStartPage(&page, (*p)->firstPage, side) != SHEAF_OK) {
+                if (newStartPage(&page, p->firstPage, side) != SHEAF_OK) {
                     sheaf_trace("call to newStartPage failed: internal error \n");
                     continue;
                 }
@@ -276,9 +308,8 @@ SHEAF_API int readInsertSheetElements(DOMElement *runList, sheaf_int_object_s *t
             }
         }
         std::vector<sheaf_int_range_s *> pages;
-        for (run_pages_s **p = runPages; p && *p; ++p) {
-            if (!sameText((*p)->run, elementRun)) continue;
-            long page = position == 1 ? (*p)->lastPage : (*p)->firstPage;
+        for (const run_pages_s *p : runPages) {
+            long page = position == 1 ? p->lastPage : p->firstPage;
             sheaf_int_range_s *range = nullptr;
             if (newRange(&range, page, page) == SHEAF_OK) pages.push_back(range);
         }
@@ -303,4 +334,4 @@ SHEAF_API int readInsertSheetElements(DOMElement *runList, sheaf_int_object_s *t
     return status;
 }
 
-} // extern "C"
+} // namespace sheaf::rw

@@ -7,10 +7,12 @@
 #define SHEAF_READ_INTERNAL_H
 
 #include "rw_internal.h"
+#include "sheaf_jdf_output.h" /* run_pages_s */
 #include "sheaf_jdf_reader.h"
 
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sheaf::rw {
@@ -33,6 +35,29 @@ class ReadScope {
     bool owner_;
 };
 
+/*
+ * The InsertSheet elements of a run list's Run partitions and the run pages,
+ * grouped by run key. Without it each document's read would rescan the
+ * whole run list, quadratic in the number of documents; the run-list reader
+ * builds it once and asks it per document. It points into the element list
+ * and the run pages, which must outlive it.
+ */
+class RunSheetIndex {
+  public:
+    RunSheetIndex(element_info_s *const *elements, run_pages_s **runPages);
+    /* Whether an InsertSheet stands in the run's partition. */
+    bool hasSheets(const char *run) const;
+    /* What readInsertSheetElements does: the sheets of the run, or of every
+     * run when run is NULL, appended to target. */
+    int read(sheaf_int_object_s *target, const char *run, id_element_s **mediaList) const;
+
+  private:
+    const std::vector<const run_pages_s *> &pagesOf(const char *run) const;
+    std::vector<element_info_s *> sheets_; /* document order */
+    std::unordered_map<std::string, std::vector<element_info_s *>> byRun_;
+    std::unordered_map<std::string, std::vector<const run_pages_s *>> pages_;
+};
+
 /* The first ResourceAudit of the first AuditPool of the JDF node holding
  * resource whose first MediaLink child refers to id; NULL when none. */
 DOMElement *findResourceAuditOf(DOMElement *resource, const char *id);
@@ -44,6 +69,10 @@ void pageTextRange(const char *text, long *lower, long *upper);
 /* The tokens of text between any of the delimiters (runs count as one). */
 std::vector<std::string> splitTokens(const char *text, const char *delimiters = " \t\r\n");
 extern const char kBlanks[];
+
+/* The entries of the media list with that ID, in list order; inside a
+ * ReadScope from an index of the list made on first use. */
+std::vector<id_element_s *> listedMedia(id_element_s **list, const char *id);
 
 /* addIdElementToList for a list of *count entries, which it updates. */
 int appendIdElement(DOMElement *element, id_element_s ***list, size_t *count);

@@ -15,7 +15,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <set>
 
 using namespace sheaf::rw;
 using namespace sheaf::layout;
@@ -244,11 +243,12 @@ SHEAF_API int readRunListRunLvlElements(DOMElement *runList, sheaf_int_object_s 
     sheaf_int_object_s *job = getJob(ticket);
     ElementList elements;
     getRunLvlElements(runList, elements.out());
-    /* Each call reads one run's sheets from the whole run list, so runs
-     * without sheets are not asked about: they would give nothing. */
-    std::set<std::string> runsWithSheets;
-    for (element_info_s *e : elements)
-        if (isNamed(e, "InsertSheet") && e->firstLvlValue) runsWithSheets.insert(e->firstLvlValue);
+    /* Built once: each document asks for its own run's sheets. */
+    RunSheetIndex sheets(elements.get(), runPages);
+    /* The layout objects by ID, the first of an ID winning. */
+    std::unordered_map<std::string, sheaf_int_object_s *> layouts;
+    for (id_object_s **l = layoutList; l && *l; ++l)
+        if ((*l)->ID) layouts.emplace((*l)->ID, (*l)->object);
     bool first = true, jobLevel = false;
     for (element_info_s *e : elements) {
         if (!isNamed(e, "LayoutElementRef")) continue;
@@ -257,18 +257,15 @@ SHEAF_API int readRunListRunLvlElements(DOMElement *runList, sheaf_int_object_s 
             int level = 0;
             jobLevel = intValue(job, "job-level-pages", &level) && level == 1;
             if (jobLevel) {
-                readInsertSheetElements(runList, job, nullptr, runPages, mediaList);
+                sheets.read(job, nullptr, mediaList);
                 break;
             }
         }
         std::string id;
-        if (!e->firstLvlValue || !runsWithSheets.count(e->firstLvlValue)) continue;
+        if (!sheets.hasSheets(e->firstLvlValue)) continue;
         if (!attrValue(e->element, "rRef", &id)) continue;
-        for (id_object_s **l = layoutList; l && *l; ++l) {
-            if (!sameText((*l)->ID, id.c_str())) continue;
-            readInsertSheetElements(runList, (*l)->object, e->firstLvlValue, runPages, mediaList);
-            break;
-        }
+        auto layout = layouts.find(id);
+        if (layout != layouts.end()) sheets.read(layout->second, e->firstLvlValue, mediaList);
     }
     sheaf_trace("<< Leaving readRunListRunLvlElements \n");
     return SHEAF_OK;

@@ -125,8 +125,14 @@ NodeIndex buildIndex(DOMElement *node) {
     return index;
 }
 
+/* The entries of one media list by ID, in list order. */
+using MediaById = std::unordered_map<std::string, std::vector<id_element_s *>>;
+
 struct ReadIndex {
     std::unordered_map<const DOMElement *, NodeIndex> nodes;
+    /* Levels look their media up by ID, which scanned the whole list per
+     * level; appending to or freeing any list drops these. */
+    std::unordered_map<id_element_s *const *, MediaById> mediaLists;
     NodeIndex &of(DOMElement *node) {
         auto found = nodes.find(node);
         if (found != nodes.end()) return found->second;
@@ -161,6 +167,24 @@ DOMElement *findResourceAuditOf(DOMElement *resource, const char *id) {
     return nullptr;
 }
 
+std::vector<id_element_s *> listedMedia(id_element_s **list, const char *id) {
+    std::vector<id_element_s *> found;
+    if (!id) return found;
+    if (currentIndex) {
+        auto made = currentIndex->mediaLists.try_emplace(list);
+        MediaById &byId = made.first->second;
+        if (made.second)
+            for (id_element_s **p = list; p && *p; ++p)
+                if ((*p)->ID) byId[(*p)->ID].push_back(*p);
+        auto hit = byId.find(id);
+        if (hit != byId.end()) found = hit->second;
+        return found;
+    }
+    for (id_element_s **p = list; p && *p; ++p)
+        if ((*p)->ID && std::strcmp((*p)->ID, id) == 0) found.push_back(*p);
+    return found;
+}
+
 ReadScope::ReadScope() : owner_(!currentIndex) {
     if (owner_) currentIndex = new (std::nothrow) ReadIndex;
 }
@@ -173,6 +197,7 @@ ReadScope::~ReadScope() {
 
 int appendIdElement(DOMElement *element, id_element_s ***list, size_t *count) {
     sheaf_trace(">> Entering addIdElementToList \n");
+    if (currentIndex) currentIndex->mediaLists.clear();
     ElementAttr id(element, "ID");
     if (id.value()) {
         /* room for the new entry and the terminator; grown by doubling */
@@ -1021,6 +1046,7 @@ SHEAF_API int addIdElementToList(DOMElement *element, id_element_s ***list) {
 /* destroyIdElementList() - free each entry's media object and ID, the entries and the array. */
 SHEAF_API void destroyIdElementList(id_element_s **list) {
     if (!list) return;
+    if (currentIndex) currentIndex->mediaLists.clear();
     for (id_element_s **p = list; *p; ++p) {
         if ((*p)->media) destroy((*p)->media);
         std::free((*p)->ID);
