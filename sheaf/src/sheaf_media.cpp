@@ -227,7 +227,7 @@ SHEAF_API int compareMedia(sheaf_int_object_s *a, sheaf_int_object_s *b) {
 SHEAF_API int mediaEquals(sheaf_int_object_s *a, sheaf_int_object_s *b) {
     if (a == b) return 1;
     if (!a || !b || !a->type || !b->type || std::strcmp(a->type, b->type) != 0) return 0;
-    return genericCompare(mediaAttrInfo, a, b) == 0 ? 1 : 0;
+    return sheaf::typeCompare(kMedia, a, b) == 0 ? 1 : 0;
 }
 
 /*

@@ -91,8 +91,37 @@ int typeClone(const TypeDesc &d, sheaf_int_object_s **out, sheaf_int_object_s *s
     return SHEAF_OK;
 }
 
+/* Two plain objects of the type (no parent, no extension in front) are
+ * compared on their records: numbers field by field, lists through their
+ * attributes. Same answers as genericCompare, without an attribute per
+ * number row; media de-duplication compares many media this way. */
 int typeCompare(const TypeDesc &d, sheaf_int_object_s *a, sheaf_int_object_s *b) {
-    return genericCompare(d.table, a, b);
+    bool plain = a && b && a->get == d.get && b->get == d.get && !a->parent && !b->parent &&
+                 a->data && b->data;
+    if (!plain) return genericCompare(d.table, a, b);
+    for (const sheaf_attr_info_s *row = d.table; row->name; ++row) {
+        const char *fa = static_cast<const char *>(a->data) + row->field;
+        const char *fb = static_cast<const char *>(b->data) + row->field;
+        switch (vtype(row->value_type)) {
+        case VType::Integer:
+            if (*reinterpret_cast<const int32_t *>(fa) != *reinterpret_cast<const int32_t *>(fb))
+                return 1;
+            break;
+        case VType::Double:
+            if (!(*reinterpret_cast<const double *>(fa) == *reinterpret_cast<const double *>(fb)))
+                return 1;
+            break;
+        default: {
+            sheaf_int_attr_s *va = genericGet(d.table, a->data, row->name, row->name);
+            sheaf_int_attr_s *vb = genericGet(d.table, b->data, row->name, row->name);
+            int equal = attributesEqual(va, vb);
+            destroyAttribute(va);
+            destroyAttribute(vb);
+            if (!equal) return 1;
+        }
+        }
+    }
+    return 0;
 }
 
 int typeAttributes(const TypeDesc &d, char ***names) {
