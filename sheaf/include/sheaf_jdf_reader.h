@@ -75,7 +75,7 @@ SHEAF_API int readJDFVersionCurrent(element_info_s **children, sheaf_int_object_
 /* ---- Resource pool and link pool ---------------------------------------- */
 
 /*
- * readResourcePoolElement() - the pool in four passes: file specifications,
+ * readResourcePoolElement() - the pool in four passes: FileSpec elements,
  * layout elements and media, colour resources, everything else. The media
  * read are appended to *mediaList (the caller frees it).
  */

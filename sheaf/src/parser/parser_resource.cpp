@@ -1,6 +1,6 @@
 /*
  * parser_resource.cpp - resources and their links, and the fixed order of
- * kinds in which they stand in their pools (file specifications first,
+ * kinds in which they stand in their pools (FileSpec first,
  * page cells last; links weigh like their resources).
  */
 #include "parser_utils.h"

@@ -1,7 +1,7 @@
 /*
  * read_resource_pool_element.cpp - the resource pool, read in four passes
- * because its resources refer to each other by ID: first the file
- * specifications are indexed, then the layout elements are read and the
+ * because its resources refer to each other by ID: first the FileSpec
+ * elements are indexed, then the layout elements are read and the
  * media indexed, then the colour resources (which name media), and last
  * every other resource goes to the reader of its kind.
  */
@@ -82,7 +82,7 @@ extern "C" {
 /*
  * readResourcePoolElement() - the pool in its four passes. The media read
  * are appended to *mediaList, which the caller frees. The status of the
- * last file specification indexed (0 when there is none).
+ * last FileSpec element indexed (0 when there is none).
  */
 SHEAF_API int readResourcePoolElement(DOMElement *pool, sheaf_int_object_s *ticket,
                                       id_element_s ***mediaList) {

@@ -514,7 +514,7 @@ SHEAF_API void writeMediaICCProfile(jdf_template_info_s *c, sheaf_int_object_s *
 
 /*
  * writeMediaColorSpaceConversionOp() - one conversion under parent with the
- * profile's file (a vendor file specification for the output profile) and
+ * profile's file (a vendor FileSpec element for the output profile) and
  * a MediaRef to the media it belongs to.
  */
 SHEAF_API void writeMediaColorSpaceConversionOp(jdf_template_info_s *c, DOMElement *parent,
