@@ -86,8 +86,7 @@ void putBoolean(DOMElement *element, const char *name, int value);
 /* setAttr with a failure traced as "parser_error %i, \n". */
 void putTraced(DOMElement *element, const char *name, const char *value);
 
-/* The first direct child of that name, or none; made when asked. */
-DOMElement *firstChild(DOMElement *parent, const char *name);
+/* The first direct child of that name, made when there is none. */
 DOMElement *firstOrNewChild(DOMElement *parent, const char *name);
 
 /* The value of an element's attribute as a text ("" and false when absent). */

@@ -194,16 +194,8 @@ void putTraced(DOMElement *element, const char *name, const char *value) {
     traceParserError(setAttr(element, name, value));
 }
 
-DOMElement *firstChild(DOMElement *parent, const char *name) {
-    ElementList children;
-    getElements(parent, children.out());
-    for (element_info_s *child : children)
-        if (isNamed(child, name)) return child->element;
-    return nullptr;
-}
-
 DOMElement *firstOrNewChild(DOMElement *parent, const char *name) {
-    DOMElement *child = firstChild(parent, name);
+    DOMElement *child = firstChildNamed(parent, name);
     return child ? child : appendElement(parent, name);
 }
 

@@ -35,10 +35,6 @@ inline int put(DOMElement *element, const char *name, const std::string &value) 
     return put(element, name, value.c_str());
 }
 
-/* The child elements of parent named name (every child for NULL), in order. */
-std::vector<DOMElement *> childElements(DOMElement *parent, const char *name = nullptr);
-/* The first child element named name, or NULL. */
-DOMElement *firstChildElement(DOMElement *parent, const char *name);
 /* The last child element named name, or NULL. */
 DOMElement *lastChildElement(DOMElement *parent, const char *name);
 

@@ -59,23 +59,8 @@ int put(DOMElement *element, const char *name, const char *value) {
     return r.code;
 }
 
-std::vector<DOMElement *> childElements(DOMElement *parent, const char *name) {
-    std::vector<DOMElement *> out;
-    if (!parent) return out;
-    ElementList children;
-    getElements(parent, children.out());
-    for (element_info_s *c : children)
-        if (!name || isNamed(c, name)) out.push_back(c->element);
-    return out;
-}
-
-DOMElement *firstChildElement(DOMElement *parent, const char *name) {
-    std::vector<DOMElement *> found = childElements(parent, name);
-    return found.empty() ? nullptr : found.front();
-}
-
 DOMElement *lastChildElement(DOMElement *parent, const char *name) {
-    std::vector<DOMElement *> found = childElements(parent, name);
+    std::vector<DOMElement *> found = childrenNamed(parent, name);
     return found.empty() ? nullptr : found.back();
 }
 
@@ -83,7 +68,7 @@ DOMElement *inputLinkOf(jdf_template_info_s *context, DOMElement *resource) {
     ElementAttr id(resource, "ID");
     if (!context || !id.value()) return nullptr;
     std::string linkName = elementName(resource) + "Link";
-    for (DOMElement *link : childElements(context->resourceLinkPool, linkName.c_str())) {
+    for (DOMElement *link : childrenNamed(context->resourceLinkPool, linkName.c_str())) {
         ElementAttr ref(link, "rRef"), usage(link, "Usage");
         if (ref.value() && std::strcmp(ref.value(), id.value()) == 0 && usage.value() &&
             std::strcmp(usage.value(), "Input") == 0)

@@ -13,10 +13,6 @@
 
 namespace sheaf::rw {
 
-/* The first child element of parent with that name, or NULL. */
-DOMElement *firstChildNamed(DOMElement *parent, const char *name);
-/* The child elements of parent with that name, in document order. */
-std::vector<DOMElement *> childrenNamed(DOMElement *parent, const char *name);
 /* The range texts of a range-list attribute joined by single blanks, whole
  * however long the list is. */
 std::string rangeListText(sheaf_int_attr_s *ranges);

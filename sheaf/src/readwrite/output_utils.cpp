@@ -9,23 +9,6 @@
 
 namespace sheaf::rw {
 
-DOMElement *firstChildNamed(DOMElement *parent, const char *name) {
-    ElementList children;
-    if (parent) getElements(parent, children.out());
-    for (element_info_s *c : children)
-        if (isNamed(c, name)) return c->element;
-    return nullptr;
-}
-
-std::vector<DOMElement *> childrenNamed(DOMElement *parent, const char *name) {
-    std::vector<DOMElement *> out;
-    ElementList children;
-    if (parent) getElements(parent, children.out());
-    for (element_info_s *c : children)
-        if (isNamed(c, name)) out.push_back(c->element);
-    return out;
-}
-
 std::string rangeListText(sheaf_int_attr_s *ranges) {
     std::string text;
     if (!ranges || isNumeric(vtype(ranges->value_type))) return text;

@@ -245,7 +245,7 @@ int readModified(DOMElement *element, const char *name, int type, sheaf_int_obje
 /* The phase-time object of one PhaseTime element, or none. */
 sheaf_int_object_s *readPhaseTime(DOMElement *element) {
     ElementAttr end(element, "End"), start(element, "Start"), stamp(element, "TimeStamp");
-    DOMElement *module = firstChildElement(element, "ModulePhase");
+    DOMElement *module = firstChildNamed(element, "ModulePhase");
     ElementAttr deviceId(module, "DeviceID"), moduleType(module, "ModuleType");
     if (!deviceId.value() || !moduleType.value()) return nullptr;
     sheaf_int_date_time_s *startTime = parseDateTime(start.value());
@@ -314,7 +314,7 @@ SHEAF_API int readPhaseTimeElements(DOMElement *pool, sheaf_int_object_s *job) {
     sheaf_int_attr_s *phases = nullptr;
     int status = newAttribute(&phases, "job-phase-times", VT_OBJECT, nullptr);
     if (status != SHEAF_OK) return status;
-    for (DOMElement *element : childElements(pool, "PhaseTime"))
+    for (DOMElement *element : childrenNamed(pool, "PhaseTime"))
         if (sheaf_int_object_s *phase = readPhaseTime(element))
             if (addValue(phases, phase) != SHEAF_OK) destroy(phase);
     return setBuiltList(job, phases);
@@ -373,7 +373,7 @@ SHEAF_API void readNotificationElement(DOMElement *element, sheaf_int_object_s *
         ElementAttr value(element, id.first);
         if (value.value()) setStringAttribute(made, id.second, value.value());
     }
-    for (DOMElement *child : childElements(element)) {
+    for (DOMElement *child : childrenNamed(element, nullptr)) {
         std::string name = elementName(child);
         if (name == "Comment") {
             ElementAttr language(child, "Language");
@@ -391,7 +391,7 @@ SHEAF_API void readNotificationElement(DOMElement *element, sheaf_int_object_s *
 
 /* readJobAuditMedias() - the media of an audit-only MediaLink, by its rRef. */
 SHEAF_API void readJobAuditMedias(sheaf_int_object_s *job, DOMElement *audit, id_element_s **mediaList) {
-    DOMElement *link = firstChildElement(audit, "MediaLink");
+    DOMElement *link = firstChildNamed(audit, "MediaLink");
     ElementAttr auditOnly(link, "velacrest:AuditOnly"), ref(link, "rRef");
     if (!auditOnly.value() || std::strcmp(auditOnly.value(), "true") != 0 || !ref.value()) return;
     for (id_element_s **entry = mediaList; entry && *entry; ++entry) {

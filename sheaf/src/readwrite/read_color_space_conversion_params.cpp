@@ -106,7 +106,7 @@ const ProfileRow *inputRow(const Pair &pair) {
     return nullptr;
 }
 
-bool hasChild(DOMElement *element, const char *name) { return firstChild(element, name) != nullptr; }
+bool hasChild(DOMElement *element, const char *name) { return firstChildNamed(element, name) != nullptr; }
 
 void setProfile(sheaf_int_object_s *target, const std::string &name, const std::string &profile) {
     if (setStringAttribute(target, name.c_str(), profile.c_str()) != SHEAF_OK)
@@ -308,7 +308,7 @@ SHEAF_API int readMediaInputICCProfile(DOMElement *op, id_element_s **mediaList)
 SHEAF_API int readDeviceICCProfile(DOMElement *op, sheaf_int_object_s *job, int side) {
     std::string objects, profile;
     if (!attrText(op, kSourceObjects, &objects)) return 1;
-    DOMElement *file = firstChild(op, "velacrest:FileSpec");
+    DOMElement *file = firstChildNamed(op, "velacrest:FileSpec");
     if (!file || !attrText(file, "UserFileName", &profile)) return 1;
     if (const ProfileRow *row = outputRow(objects))
         setProfile(job, outputProfileName(kJobProfileStem, *row, side), profile);

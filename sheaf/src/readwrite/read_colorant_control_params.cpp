@@ -141,8 +141,8 @@ SHEAF_API int readPageRangeElements(DOMElement *colorantControl, sheaf_int_objec
  * those of the colour pool when there is one.
  */
 SHEAF_API int readColorPlanesElements(DOMElement *colorantControl, sheaf_int_object_s *job) {
-    DOMElement *order = firstChild(colorantControl, "ColorantOrder");
-    bool hasPool = firstChild(colorantControl, kColorPool) || firstChild(colorantControl, kColorPoolRef);
+    DOMElement *order = firstChildNamed(colorantControl, "ColorantOrder");
+    bool hasPool = firstChildNamed(colorantControl, kColorPool) || firstChildNamed(colorantControl, kColorPoolRef);
     int status = SHEAF_OK;
     std::vector<std::string> names = order ? separationNames(order) : std::vector<std::string>();
     if (!names.empty()) {
@@ -213,7 +213,7 @@ SHEAF_API int readColorElement(DOMElement *color, sheaf_int_object_s *plane) {
         setIntegerAttribute(plane, "color-plane-priority", fromStrGetSpecialPlanePriority(text.c_str()));
     if (attrText(color, "velacrest:RunIndexToSave", &text))
         readAndSetMultiplePageRangesAttribute(&plane, "color-plane-pages", text.c_str());
-    DOMElement *curve = firstChild(color, "TransferCurve");
+    DOMElement *curve = firstChildNamed(color, "TransferCurve");
     if (curve && attrText(curve, "Curve", &text))
         setDoubleAttribute(plane, "color-plane-curve-end-y", curveEnd(text.c_str()));
     return SHEAF_OK;
@@ -221,14 +221,14 @@ SHEAF_API int readColorElement(DOMElement *color, sheaf_int_object_s *plane) {
 
 SHEAF_API int readColorantConvertProcess(DOMElement *colorantControl, sheaf_int_object_s *plane,
                                          const char *name) {
-    DOMElement *convert = firstChild(colorantControl, "ColorantConvertProcess");
+    DOMElement *convert = firstChildNamed(colorantControl, "ColorantConvertProcess");
     if (!convert || !name || !namesPlane(convert, name)) return SHEAF_OK;
     return setIntegerAttribute(plane, "color-plane-convert-to-process", 1);
 }
 
 /* readColorantOrder() - with a ColorantOrder, a plane is printed only when it is listed. */
 SHEAF_API int readColorantOrder(DOMElement *colorantControl, sheaf_int_object_s *plane, const char *name) {
-    DOMElement *order = firstChild(colorantControl, "ColorantOrder");
+    DOMElement *order = firstChildNamed(colorantControl, "ColorantOrder");
     if (!order || !name) return SHEAF_OK;
     return setIntegerAttribute(plane, "color-plane-print", namesPlane(order, name) ? 1 : 0);
 }
@@ -255,7 +255,7 @@ SHEAF_API int readColorantAlias(DOMElement *colorantControl, sheaf_int_object_s 
 /* readCSCParams() - the object types of the last Separation op naming the plane. */
 SHEAF_API int readCSCParams(DOMElement *colorantControl, sheaf_int_object_s *plane, const char *name) {
     if (!name) return SHEAF_OK;
-    DOMElement *csc = firstChild(sheaf::dom::parentElementOf(colorantControl),
+    DOMElement *csc = firstChildNamed(sheaf::dom::parentElementOf(colorantControl),
                                  "ColorSpaceConversionParams");
     int status = SHEAF_OK;
     ElementList ops;

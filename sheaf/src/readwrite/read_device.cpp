@@ -73,7 +73,7 @@ SHEAF_API int readDeviceResource(DOMElement *element, sheaf_int_object_s *ticket
     sheaf_trace(">> Entering readDeviceResource \n");
     sheaf_int_object_s *job = getJob(ticket);
     readTexts(element, job, kDeviceTexts);
-    for (DOMElement *controller : childElements(element, "velacrest:ControllerInfo")) {
+    for (DOMElement *controller : childrenNamed(element, "velacrest:ControllerInfo")) {
         readTexts(controller, job, kControllerTexts);
         for (const TextRow &row : kControllerNumbers) {
             ElementAttr value(controller, row.jdfName);
@@ -83,7 +83,7 @@ SHEAF_API int readDeviceResource(DOMElement *element, sheaf_int_object_s *ticket
             setDoubleAttribute(job, row.attribute, number);
         }
     }
-    for (DOMElement *connector : childElements(element, "velacrest:ConnectorInfo")) {
+    for (DOMElement *connector : childrenNamed(element, "velacrest:ConnectorInfo")) {
         ElementAttr format(connector, "PrintFileFormat");
         if (format.value()) setStringAttribute(job, "job-destination-connector-file-format", format.value());
     }

@@ -128,7 +128,7 @@ SHEAF_API int readCustomerInfoElement(DOMElement *element, sheaf_int_object_s *t
         sheaf_trace("call to newAttribute failed for %s: internal error \n", "job-notifications");
         return SHEAF_OK;
     }
-    for (DOMElement *child : childElements(element)) {
+    for (DOMElement *child : childrenNamed(element, nullptr)) {
         std::string name = elementName(child);
         if (name == "CustomerMessage")
             readCustomerMessageElement(child, notifications);
@@ -156,7 +156,7 @@ SHEAF_API int readCustomerMessageElement(DOMElement *message, sheaf_int_attr_s *
     for (const std::string &token : splitTokens(eventsText.value(), " "))
         events.emplace_back(fromStrGetNotificationEvent(token.c_str()));
     int delivery = 0;
-    for (DOMElement *child : childElements(message)) {
+    for (DOMElement *child : childrenNamed(message, nullptr)) {
         std::string name = elementName(child);
         if (name == "Comment") {
             AttrList attrs;
@@ -216,7 +216,7 @@ SHEAF_API int readContactElement(DOMElement *contact, sheaf_int_object_s *job) {
             if (int type = fromStrGetContactInfoType(token.c_str())) addValue(typeList, &type);
         setBuiltList(info, typeList);
     }
-    for (DOMElement *company : childElements(contact, "Company")) {
+    for (DOMElement *company : childrenNamed(contact, "Company")) {
         ElementAttr name(company, "OrganizationName");
         if (name.value()) setStringAttribute(info, "contact-info-company", name.value());
     }

@@ -34,8 +34,8 @@ const TonerRow kTonerLimits[] = {
  */
 DOMElement *matchingAudit(DOMElement *resource, const char *linkName, const char *rRef) {
     DOMElement *node = sheaf::dom::parentElementOf(sheaf::dom::parentElementOf(resource));
-    DOMElement *pool = firstChildElement(node, "AuditPool");
-    for (DOMElement *audit : childElements(pool, "ResourceAudit"))
+    DOMElement *pool = firstChildNamed(node, "AuditPool");
+    for (DOMElement *audit : childrenNamed(pool, "ResourceAudit"))
         if (isCorrespondingResourceAudit(audit, linkName, rRef)) return audit;
     return nullptr;
 }
@@ -126,7 +126,7 @@ SHEAF_API int readInkResource(DOMElement *element, sheaf_int_object_s *ticket) {
  * and its limit for the source object it names.
  */
 SHEAF_API void readJobToner(DOMElement *ink, sheaf_int_object_s *job) {
-    for (DOMElement *details : childElements(ink, "velacrest:TonerDetails")) {
+    for (DOMElement *details : childrenNamed(ink, "velacrest:TonerDetails")) {
         ElementAttr mode(details, "SpecialTonerPrintMode"), limit(details, "TonerLimit"),
             source(details, "SourceObjects");
         if (mode.value())
@@ -155,8 +155,8 @@ SHEAF_API void readInkUsages(DOMElement *ink, sheaf_int_object_s *job) {
             readAuditTimeStamp(audit, job, "job-ink-usages-time-stamp");
     sheaf_int_attr_s *usages = nullptr;
     if (newAttribute(&usages, "job-ink-usages", VT_OBJECT, nullptr) != SHEAF_OK) return;
-    for (DOMElement *amount : childElements(firstChildElement(link, "AmountPool"), "PartAmount")) {
-        ElementAttr separation(firstChildElement(amount, "Part"), "Separation");
+    for (DOMElement *amount : childrenNamed(firstChildNamed(link, "AmountPool"), "PartAmount")) {
+        ElementAttr separation(firstChildNamed(amount, "Part"), "Separation");
         if (!separation.value()) continue;
         sheaf_int_object_s *usage = nullptr;
         if (newInkUsage(&usage, fromStrGetInkName(separation.value())) != SHEAF_OK) continue;

@@ -80,15 +80,6 @@ std::string attrText(DOMElement *element, const char *name) {
     return a.value() ? a.value() : std::string();
 }
 
-/* The first child of node with that name, or NULL. */
-DOMElement *firstChildNamed(DOMElement *node, const char *name) {
-    ElementList children;
-    getElements(node, children.out());
-    for (element_info_s *c : children)
-        if (isNamed(c, name)) return c->element;
-    return nullptr;
-}
-
 NodeIndex buildIndex(DOMElement *node) {
     NodeIndex index;
     if (DOMElement *linkPool = firstChildNamed(node, "ResourceLinkPool")) {

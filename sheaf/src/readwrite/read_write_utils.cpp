@@ -106,6 +106,25 @@ DOMElement *appendElement(DOMElement *parent, const char *name) {
     return r.code == SHEAF_OK ? info.element : nullptr;
 }
 
+std::vector<DOMElement *> childrenNamed(DOMElement *parent, const char *name) {
+    std::vector<DOMElement *> out;
+    if (!parent) return out;
+    ElementList children;
+    getElements(parent, children.out());
+    for (element_info_s *c : children)
+        if (!name || isNamed(c, name)) out.push_back(c->element);
+    return out;
+}
+
+DOMElement *firstChildNamed(DOMElement *parent, const char *name) {
+    if (!parent) return nullptr;
+    ElementList children;
+    getElements(parent, children.out());
+    for (element_info_s *c : children)
+        if (isNamed(c, name)) return c->element;
+    return nullptr;
+}
+
 std::string formatInt(int value) {
     char buffer[SHEAF_INDEX_TEXT_SIZE];
     std::snprintf(buffer, sizeof buffer, "%i", value);

@@ -108,6 +108,11 @@ bool isNamed(const element_info_s *record, const char *name);
 parser_result_s setAttr(DOMElement *element, const char *name, const char *value);
 /* Append a child element; NULL on failure (traced). */
 DOMElement *appendElement(DOMElement *parent, const char *name);
+/* The child elements of parent named so (every child for a NULL name), in
+ * document order; none for a NULL parent. */
+std::vector<DOMElement *> childrenNamed(DOMElement *parent, const char *name);
+/* The first child element named so, or NULL. */
+DOMElement *firstChildNamed(DOMElement *parent, const char *name);
 
 /* Formatting of numbers as the writer writes them, in the C locale. */
 std::string formatInt(int value); /* "%i" */

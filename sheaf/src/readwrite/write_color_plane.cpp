@@ -201,7 +201,7 @@ SHEAF_API void writeColorPlane(jdf_template_info_s *context, sheaf_int_object_s 
 
 SHEAF_API void writeColorantOrder(DOMElement *colorantControl, const char *name,
                                   sheaf_int_object_s *plane) {
-    DOMElement *order = firstChild(colorantControl, kColorantOrder);
+    DOMElement *order = firstChildNamed(colorantControl, kColorantOrder);
     if (order && isPrinted(plane)) appendSeparationSpec(order, name);
 }
 
