@@ -9,15 +9,23 @@ strong definition (nm types T, D, B, R) there is something the library
 defines once and its clients link against. Inline members and template
 code the client compiles itself are weak and not asked for.
 
-usage: check_exports.py <library.so> <include dir>... -- <object file>...
+usage: check_exports.py [--mark NAME] <library.so> <include dir>... -- <object file>...
 """
 import pathlib
 import re
 import subprocess
 import sys
 
-CLASS = re.compile(r"\b(?:class|struct)\s+NIMBIC_API\s+([A-Za-z_][A-Za-z0-9_]*)")
-DECL = re.compile(r"NIMBIC_API\s+(?:extern\s+)?[^;(){}]*?\b([A-Za-z_][A-Za-z0-9_]*)\s*(?:\(|\[|;)")
+MARK = "NIMBIC_API"
+
+
+def patterns(mark):
+    """The class and declaration patterns for one library's export mark."""
+    return (re.compile(r"\b(?:class|struct)\s+" + mark + r"\s+([A-Za-z_][A-Za-z0-9_]*)"),
+            re.compile(mark + r"\s+(?:extern\s+)?[^;(){}]*?\b([A-Za-z_][A-Za-z0-9_]*)\s*(?:\(|\[|;)"))
+
+
+CLASS, DECL = patterns(MARK)
 STRONG = set("TDBR")
 SPECIAL = ("vtable for ", "typeinfo for ", "typeinfo name for ", "VTT for ")
 
@@ -80,7 +88,12 @@ def wanted(symbol, classes, names):
 
 
 def main():
+    global CLASS, DECL
     arguments = sys.argv[1:]
+    # --mark NAME checks another library's export mark (NIMBIC_API by default).
+    if len(arguments) > 1 and arguments[0] == "--mark":
+        CLASS, DECL = patterns(arguments[1])
+        arguments = arguments[2:]
     if "--" not in arguments or arguments.index("--") < 2 or arguments[-1] == "--":
         print(__doc__)
         return 2
