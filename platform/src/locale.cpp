@@ -57,4 +57,12 @@ std::wstring decimal_separator() {
     return separator.empty() ? std::wstring(kDefaultSeparator) : separator;
 }
 
+bool uses_metric_system() {
+    // glibc's measurement category: 1 is metric, 2 is the US system.
+    ScopedLocale loc(newlocale(LC_MEASUREMENT_MASK, "", locale_t(0)));
+    if (loc.get() == locale_t(0)) return true;
+    const char *measurement = nl_langinfo_l(_NL_MEASUREMENT_MEASUREMENT, loc.get());
+    return measurement == nullptr || measurement[0] != 2;
+}
+
 } // namespace platform

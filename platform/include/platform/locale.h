@@ -13,6 +13,11 @@ namespace platform {
 // empty.
 std::wstring decimal_separator();
 
+// Whether the user's locale measures in metric units, as the environment
+// names its measurement locale (LC_ALL, then LC_MEASUREMENT, then LANG).
+// Read afresh on every call; metric when no locale can be had.
+bool uses_metric_system();
+
 } // namespace platform
 
 #endif // PLATFORM_LOCALE_H
