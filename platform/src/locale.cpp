@@ -1,9 +1,11 @@
 #include "platform/locale.h"
+#include "utf8.h"
 
 #include <clocale>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
+#include <mutex>
 
 namespace platform {
 
@@ -40,9 +42,38 @@ std::wstring decode(const char *bytes, locale_t loc) {
     return text;
 }
 
+std::mutex overrideMutex;
+std::optional<bool> metricOverride;
+std::optional<std::wstring> separatorOverride;
+
 } // namespace
 
+ScopedLocaleOverride::ScopedLocaleOverride(std::optional<bool> metric,
+                                           std::optional<std::wstring> separator) {
+    std::lock_guard<std::mutex> lock(overrideMutex);
+    previousMetric_ = metricOverride;
+    previousSeparator_ = separatorOverride;
+    if (metric) metricOverride = metric;
+    if (separator) separatorOverride = separator;
+}
+
+ScopedLocaleOverride::~ScopedLocaleOverride() {
+    std::lock_guard<std::mutex> lock(overrideMutex);
+    metricOverride = previousMetric_;
+    separatorOverride = previousSeparator_;
+}
+
+std::string decimal_separator_utf8() {
+    std::string out;
+    for (wchar_t wc : decimal_separator()) detail::appendUtf8(&out, static_cast<unsigned long>(wc));
+    return out;
+}
+
 std::wstring decimal_separator() {
+    {
+        std::lock_guard<std::mutex> lock(overrideMutex);
+        if (separatorOverride) return *separatorOverride;
+    }
     // The character type comes from the same environment so that the
     // separator's bytes can be decoded; a numeric locale alone still serves
     // for an ASCII separator.
@@ -58,6 +89,10 @@ std::wstring decimal_separator() {
 }
 
 bool uses_metric_system() {
+    {
+        std::lock_guard<std::mutex> lock(overrideMutex);
+        if (metricOverride) return *metricOverride;
+    }
     // glibc's measurement category: 1 is metric, 2 is the US system.
     ScopedLocale loc(newlocale(LC_MEASUREMENT_MASK, "", locale_t(0)));
     if (loc.get() == locale_t(0)) return true;

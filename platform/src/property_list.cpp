@@ -1,4 +1,5 @@
 #include "platform/property_list.h"
+#include "utf8.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -553,19 +554,6 @@ bool writePropertyListFile(const PropertyList &plist, const std::string &path,
 
 namespace {
 
-void appendUtf8(std::string *out, unsigned code) {
-    if (code < 0x80) {
-        *out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        *out += static_cast<char>(0xC0 | (code >> 6));
-        *out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        *out += static_cast<char>(0xE0 | (code >> 12));
-        *out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        *out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // A scanner over the strings-file grammar.
 class StringsScanner {
   public:
@@ -680,7 +668,7 @@ class StringsScanner {
                     error_ = "malformed \\U escape";
                     return std::nullopt;
                 }
-                appendUtf8(&out, code);
+                detail::appendUtf8(&out, code);
             } else {
                 out += e;
             }
