@@ -25,6 +25,27 @@ inline void appendUtf8(std::string *out, unsigned long code) {
     }
 }
 
+// Decodes UTF-8; a malformed sequence ends the text there.
+inline std::wstring decodeUtf8(const std::string &text) {
+    std::wstring out;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size() + (extra == 0)) break;
+        unsigned long code = extra == 0 ? lead : lead & (0x3F >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char c = static_cast<unsigned char>(text[i + k]);
+            if ((c & 0xC0) != 0x80) ok = false;
+            code = (code << 6) | (c & 0x3F);
+        }
+        if (!ok) break;
+        out += static_cast<wchar_t>(code);
+        i += extra + 1;
+    }
+    return out;
+}
+
 } // namespace detail
 } // namespace platform
 

@@ -9,7 +9,7 @@ TEST(LocaleOverride, ReplacesAndRestoresTheEnvironment) {
     bool metric = platform::uses_metric_system();
     std::wstring separator = platform::decimal_separator();
     {
-        platform::ScopedLocaleOverride outer(false, std::wstring(L","));
+        platform::ScopedLocaleOverride outer(false, std::string(","));
         EXPECT_FALSE(platform::uses_metric_system());
         EXPECT_EQ(platform::decimal_separator_utf8(), ",");
         {
@@ -18,7 +18,7 @@ TEST(LocaleOverride, ReplacesAndRestoresTheEnvironment) {
             EXPECT_EQ(platform::decimal_separator(), L",");
         }
         EXPECT_FALSE(platform::uses_metric_system());
-        platform::ScopedLocaleOverride wide(std::nullopt, std::wstring(L"\u066B"));
+        platform::ScopedLocaleOverride wide(std::nullopt, std::string("\xD9\xAB"));
         EXPECT_EQ(platform::decimal_separator_utf8(), "\xD9\xAB");
     }
     EXPECT_EQ(platform::uses_metric_system(), metric);
@@ -54,7 +54,7 @@ TEST(NumberFormatter, FormatsWithDigitsMultiplierAndSeparator) {
         f.setDecimalSeparator(c.separator);
         EXPECT_EQ(f.format(c.value), c.expected) << c.value;
     }
-    platform::ScopedLocaleOverride comma(std::nullopt, std::wstring(L","));
+    platform::ScopedLocaleOverride comma(std::nullopt, std::string(","));
     EXPECT_EQ(platform::NumberFormatter().decimalSeparator(), ",");
     platform::NumberFormatter f;
     f.setMaximumFractionDigits(2);

@@ -19,19 +19,21 @@ std::wstring decimal_separator();
 // Read afresh on every call; metric when no locale can be had.
 bool uses_metric_system();
 
-// Replaces, while it lives, what the environment says about the metric
-// system and the decimal separator (tests, and a host that knows the
-// user's own choice). Scopes nest; the innermost wins.
+// Replaces, while it lives, what the locale says about the metric system
+// and the decimal separator (UTF-8), for tests and headless hosts. The
+// override is kept in the environment variables PLATFORM_MEASUREMENT
+// ("metric" or "us") and PLATFORM_DECIMAL_SEPARATOR, which a host may set
+// itself; scopes nest, the innermost wins.
 class ScopedLocaleOverride {
   public:
-    ScopedLocaleOverride(std::optional<bool> metric, std::optional<std::wstring> separator);
+    ScopedLocaleOverride(std::optional<bool> metric, std::optional<std::string> separator);
     ~ScopedLocaleOverride();
     ScopedLocaleOverride(const ScopedLocaleOverride &) = delete;
     ScopedLocaleOverride &operator=(const ScopedLocaleOverride &) = delete;
 
   private:
-    std::optional<bool> previousMetric_;
-    std::optional<std::wstring> previousSeparator_;
+    std::optional<std::string> previousMetric_;
+    std::optional<std::string> previousSeparator_;
 };
 
 // The decimal separator as UTF-8 text.
