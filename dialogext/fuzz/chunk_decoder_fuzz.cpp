@@ -3,12 +3,9 @@
 #include "model/DynamicPPD.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    static bool quiet = std::freopen("/dev/null", "w", stderr) != nullptr;
-    (void)quiet;
     std::string text(reinterpret_cast<const char *>(data), size);
     auto bytes = QV27T4W8_CLS_DynamicPPDReader::decodeBase64String(text);
     if (!bytes) return 0;
