@@ -7,6 +7,7 @@ add_custom_command(OUTPUT ${FERRIX_CONSTANTS_OUTPUTS}
     --header ${FERRIX_GEN_DIR}/include/Constants.h
     --source ${FERRIX_GEN_DIR}/Constants.cpp
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/constants.tsv ${FERRIX_CONSTANTS_GENERATOR}
+    ${CMAKE_CURRENT_LIST_DIR}/../tools/gen_common.py
   COMMENT "Generating the libferrix constants"
   VERBATIM)
 list(APPEND FERRIX_GENERATED ${FERRIX_CONSTANTS_OUTPUTS})

@@ -27,6 +27,10 @@ class FERRIX_API Util {
     static bool equalsIgnoreCase(std::string a, std::string b);
     // isEmpty - null, empty or only blanks (other whitespace is content).
     static bool isEmpty(const char *text);
+    // string2double, string2integer - false and one log line when no number
+    // leads the text; value unchanged then.
+    static bool string2double(std::string text, double &value);
+    static bool string2integer(std::string text, int &value);
     // convertDoubleToString - "%.6f" without trailing zeros, keeping one
     // digit after the point: 2 gives "2.0".
     static std::string convertDoubleToString(double value);
@@ -35,9 +39,15 @@ class FERRIX_API Util {
     static std::string getISO8601TimeStamp();
     // convertRotation - the code 1 to 4 of a 2x2 rotation matrix, else 0.
     static int convertRotation(const double *matrix);
+    // convertRotation - appends the code's four matrix values as
+    // single-value ranges the caller owns; other codes append nothing.
+    static void convertRotation(long code, std::list<RangeDouble *> &ranges);
     // getStateByString - BooleanState 0, NameState 1, EnumerationState 2,
     // StringState 3; anything else throws code 1.
     static int getStateByString(std::string state);
+    // setLocalizedString - copies the source's entries into the target
+    // (entries without help text or value are not copied).
+    static void setLocalizedString(LocalizedString *target, LocalizedString *source);
     static std::string getStatusByStatusDetails(std::string details);
     static std::string getJobPhaseStatusByStatusDetails(std::string details);
     static std::string getJobPhaseStatusByQueueEntryStatus(std::string status);

@@ -2,14 +2,20 @@
 #include "Util.h"
 
 #include "Constants.h"
+#include "DevCapUtil.h"
 #include "EStatusDetails.h"
 #include "JtRuntimeException.h"
+#include "Loc.h"
+#include "LocalizedString.h"
+#include "RangeDouble.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -114,6 +120,32 @@ bool Util::isEmpty(const char *text) {
     return true;
 }
 
+// Reads a number from the start of text as a stream does; one log line
+// when none is there.
+template <typename Number>
+bool readNumber(const std::string &text, Number &value, const char *kind, int line) {
+    std::istringstream in(text);
+    Number read{};
+    if (!(in >> read)) {
+        DevCapUtil::OUT(std::string("Error: parsing ") + kind + " from: " + text + " " +
+                        __FILE__ + ":" + std::to_string(line));
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+bool Util::string2double(std::string text, double &value) {
+    double read = 0;
+    if (!readNumber(text, read, "double", __LINE__)) return false;
+    value = std::atof(text.c_str());
+    return true;
+}
+
+bool Util::string2integer(std::string text, int &value) {
+    return readNumber(text, value, "int", __LINE__);
+}
+
 std::string Util::convertDoubleToString(double value) {
     int size = std::snprintf(nullptr, 0, "%.6f", value);
     if (size < 0) return std::string();
@@ -150,6 +182,21 @@ int Util::convertRotation(const double *matrix) {
             matrix[3] == row.m[3])
             return row.code;
     return 0;
+}
+
+void Util::convertRotation(long code, std::list<RangeDouble *> &ranges) {
+    for (const Rotation &row : ROTATIONS) {
+        if (row.code != code) continue;
+        for (double v : row.m) ranges.push_back(new RangeDouble(v, v));
+        return;
+    }
+}
+
+void Util::setLocalizedString(LocalizedString *target, LocalizedString *source) {
+    if (!target || !source) return;
+    for (const auto &entry : source->getLocMap())
+        target->addLoc(entry.second->getLang(), entry.second->getHelpText(),
+                       entry.second->getLocValue());
 }
 
 int Util::getStateByString(std::string state) {

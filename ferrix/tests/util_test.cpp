@@ -1,14 +1,24 @@
 // Text helpers, number formatting, time stamps, rotations, state kinds,
 // status mappings and the named texts.
 #include "Constants.h"
+#include "DevCapUtil.h"
+#include "LocalizedString.h"
+#include "RangeDouble.h"
 #include "JtRuntimeException.h"
 #include "Util.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <list>
+#include <memory>
+#include <sstream>
 #include <ctime>
 #include <regex>
+
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +40,103 @@ TEST(Util, TextHelpers) {
     EXPECT_TRUE(Util::isEmpty(""));
     EXPECT_TRUE(Util::isEmpty("   "));
     EXPECT_FALSE(Util::isEmpty("\t"));
+}
+
+// Points the capability log at a temporary file for one test.
+class LogFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::snprintf(path, sizeof path, "/tmp/ferrix_util_log_%d", static_cast<int>(getpid()));
+        std::remove(path);
+        DevCapUtil::logFile = path;
+    }
+    void TearDown() override {
+        DevCapUtil::logFile = nullptr;
+        std::remove(path);
+    }
+    std::vector<std::string> lines() {
+        std::vector<std::string> out;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+    char path[64];
+};
+
+TEST_F(LogFile, NumberParsingLogsEachFailure) {
+    struct Case {
+        const char *text;
+        bool ok;
+        double value;
+    } doubles[] = {
+        {"12.5kg", true, 12.5}, {" 2", true, 2}, {"1e3", true, 1000}, {"-0.5", true, -0.5},
+        {"abc", false, 7}, {"", false, 7}, {"kg12", false, 7},
+    };
+    int failures = 0;
+    for (const Case &c : doubles) {
+        SCOPED_TRACE(c.text);
+        double value = 7;
+        EXPECT_EQ(Util::string2double(c.text, value), c.ok);
+        EXPECT_EQ(value, c.value);
+        failures += !c.ok;
+    }
+    struct IntCase {
+        const char *text;
+        bool ok;
+        int value;
+    } ints[] = {{"42 pages", true, 42}, {"-3", true, -3}, {"12abc", true, 12},
+                {"pages", false, 7}, {"99999999999", false, 7}};
+    for (const IntCase &c : ints) {
+        SCOPED_TRACE(c.text);
+        int value = 7;
+        EXPECT_EQ(Util::string2integer(c.text, value), c.ok);
+        EXPECT_EQ(value, c.value);
+        failures += !c.ok;
+    }
+    std::vector<std::string> logged = lines();
+    ASSERT_EQ(static_cast<int>(logged.size()), failures);
+    EXPECT_NE(logged[0].find(" : Error: parsing double from: abc "), std::string::npos) << logged[0];
+    EXPECT_NE(logged.back().find(" : Error: parsing int from: 99999999999 "), std::string::npos);
+    EXPECT_NE(logged[0].find("Util.cpp:"), std::string::npos);
+}
+
+TEST(Util, RotationRangesAndLocalizedNames) {
+    struct Case {
+        long code;
+        std::vector<double> values;
+    } cases[] = {
+        {1, {0, -1, 1, 0}}, {2, {1, 0, 0, 1}}, {3, {-1, 0, 0, -1}}, {4, {0, 1, -1, 0}},
+        {0, {}}, {5, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        RangeDouble kept(9, 9);
+        std::list<RangeDouble *> ranges{&kept};
+        Util::convertRotation(c.code, ranges);
+        ASSERT_EQ(ranges.size(), c.values.size() + 1);
+        ranges.pop_front();
+        size_t i = 0;
+        for (RangeDouble *r : ranges) {
+            EXPECT_EQ(r->getLower(), c.values[i]);
+            EXPECT_EQ(r->getUpper(), c.values[i]);
+            ++i;
+            delete r;
+        }
+    }
+
+    LocalizedString source("name");
+    source.addLoc("de", "Hilfe", "Wert");
+    source.addLoc("fr", "aide", "valeur");
+    LocalizedString target("name");
+    target.addLoc("de", "alt", "alt");
+    target.addLoc("ja", "h", "v");
+    Util::setLocalizedString(&target, &source);
+    EXPECT_EQ(target.getLocMap().size(), 3u);
+    EXPECT_EQ(target.getLoc("de")->getLocValue(), "Wert");
+    EXPECT_EQ(target.getLoc("fr")->getHelpText(), "aide");
+    EXPECT_EQ(target.getLoc("ja")->getLocValue(), "v");
+    Util::setLocalizedString(nullptr, &source);
+    Util::setLocalizedString(&target, nullptr);
 }
 
 TEST(Util, FormatsDoubles) {

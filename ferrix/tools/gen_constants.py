@@ -13,12 +13,11 @@ import os
 import re
 import sys
 
+from gen_common import c_string, write_if_changed
+
 REF = re.compile(r"^\$\{([A-Za-z_][A-Za-z0-9_]*)\}(.*)$")
 NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 
-
-def c_string(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def read(path):
@@ -43,13 +42,6 @@ def read(path):
     return rows
 
 
-def write_if_changed(path, text):
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def main():

@@ -19,12 +19,11 @@ import os
 import re
 import sys
 
+from gen_common import c_string, write_if_changed
+
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 ELEMENTS = ("Command", "Query", "Response", "Signal", "Acknowledge")
 
-
-def c_string(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def read(path):
@@ -133,13 +132,6 @@ def source(cls, entry, latest):
     return "\n".join(c)
 
 
-def write_if_changed(path, text):
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def main():

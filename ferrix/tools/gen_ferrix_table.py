@@ -13,6 +13,8 @@ import os
 import re
 import sys
 
+from gen_common import c_string, write_if_changed
+
 TYPES = ("String", "Integer", "Double", "Boolean", "JtTimePeriod", "Enumeration", "Object")
 NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 SPLIT_AFTER = "JmfJobEntry"
@@ -75,9 +77,6 @@ def render(classes):
     return parts
 
 
-def c_string(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("\t", "\\t") + '"'
-
 
 def main():
     parser = argparse.ArgumentParser()
@@ -95,13 +94,7 @@ def main():
            "const char FERRIX_XML1[] = FERRIX_XML1_TEXT;",
            "const char FERRIX_XML2[] = FERRIX_XML2_TEXT;",
            "const char FERRIX_XML[] = FERRIX_XML1_TEXT FERRIX_XML2_TEXT;", ""]
-    text = "\n".join(out)
-    if os.path.exists(args.out):
-        with open(args.out, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    with open(args.out, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_if_changed(args.out, "\n".join(out))
 
 
 if __name__ == "__main__":
