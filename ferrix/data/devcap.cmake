@@ -11,7 +11,7 @@ add_custom_command(
     --names ${DEVCAP_DATA}/devcap_validation.txt
     --table-out ${DEVCAP_OUT}/devcap_table.cpp
     --names-out ${DEVCAP_OUT}/devcap_names.cpp
-  DEPENDS ${DEVCAP_GEN} ${DEVCAP_DATA}/devcap_capabilities.tsv ${DEVCAP_DATA}/devcap_validation.txt
+  DEPENDS ${DEVCAP_GEN} ${CMAKE_CURRENT_SOURCE_DIR}/tools/gen_common.py ${DEVCAP_DATA}/devcap_capabilities.tsv ${DEVCAP_DATA}/devcap_validation.txt
   COMMENT "Generating the capability table and validation name lists"
   VERBATIM)
 list(APPEND FERRIX_GENERATED ${DEVCAP_OUT}/devcap_table.cpp ${DEVCAP_OUT}/devcap_names.cpp)

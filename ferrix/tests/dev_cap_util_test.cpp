@@ -76,11 +76,12 @@ TEST_F(LogFileTest, EachCallAppendsOneLine) {
     std::istringstream lines(text.substr(8));
     std::string line;
     std::vector<std::string> messages;
-    const std::regex entry("(.+) : (Error: .*)");
+    // The C locale's "%x %X": 12/27/26 01:15:00.
+    const std::regex entry("[0-9]{2}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} : (Error: .*)");
     while (std::getline(lines, line)) {
         std::smatch m;
         ASSERT_TRUE(std::regex_match(line, m, entry)) << line;
-        messages.push_back(m[2]);
+        messages.push_back(m[1]);
     }
     EXPECT_EQ(messages, (std::vector<std::string>{"Error: first", "Error: second"}));
 }

@@ -1,4 +1,5 @@
 #include "JtRuntimeException.h"
+#include "exception_code.h"
 #include "LocalizedString.h"
 
 #include <gtest/gtest.h>
@@ -6,15 +7,6 @@
 #include <string>
 
 namespace {
-
-int codeOf(void (*make)()) {
-    try {
-        make();
-    } catch (const JtRuntimeException &e) {
-        return e.getCode();
-    }
-    return 0;
-}
 
 TEST(LocTest, Constructors) {
     const Loc full("de", "Hilfe", "Heften");

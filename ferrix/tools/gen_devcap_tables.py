@@ -17,6 +17,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_common import c_string, write_if_changed  # noqa: E402
+
 ABSENT = "-"
 ATTRIBUTES = ("Type", "XPath", "JtType", "Parent", "Required")
 NAME = re.compile(r"^[a-z][a-z0-9]*(-[a-z0-9]+)*$")
@@ -83,19 +86,10 @@ def table_lines(rows):
 
 
 def c_literal(text):
-    out = []
-    for ch in text:
-        if ch in "\\\"":
-            out.append("\\" + ch)
-        elif ch == "\t":
-            out.append("\\t")
-        elif ch == "\n":
-            out.append("\\n")
-        elif ord(ch) < 0x20 or ord(ch) > 0x7e:
-            raise DataError("non-ASCII or control character %r in the table" % ch)
-        else:
-            out.append(ch)
-    return '"' + "".join(out) + '"'
+    bad = [ch for ch in text if ord(ch) > 0x7e or (ord(ch) < 0x20 and ch not in "\t\n")]
+    if bad:
+        raise DataError("non-ASCII or control character %r in the table" % bad[0])
+    return c_string(text)
 
 
 def read_lists(path):
@@ -141,14 +135,7 @@ def write_names(lists, source):
 
 def emit(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_if_changed(path, text)
 
 
 def main():
