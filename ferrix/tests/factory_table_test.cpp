@@ -1,4 +1,6 @@
 // The FERRIX attribute table and the factories' shared parsed copy.
+#include "ferrix.h"  // the umbrella compiles on its own
+
 #include "Constants.h"
 #include "EVersion.h"
 #include "FerrixTable.h"
