@@ -95,3 +95,35 @@ const char *JmfFactory::getSenderId() const {
 const EVersion *JmfFactory::getVersion() const {
     return version;
 }
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, const char *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, int *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, double *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, sheaf_int_object_s *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, JmfObject *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, const EAttribute *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, bool *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, JtTimePeriod *value) {
+    return new JmfAttribute(name, value);
+}

@@ -75,7 +75,7 @@ TEST_F(JmfObjects, ConstructorsAcceptByMarker) {
     const JtAttrName *names[] = {&TEXT,    &ENUM,   &INTEGER, &DOUBLE,
                                  &BOOLEAN, &PERIOD, &SHEAF,   &CHILD};
     const char *labels = "@#!%^~&o";
-    // For each value kind, the one name it accepts.
+    // For each value kind (through the factory), the one name it accepts.
     for (int kind = 0; kind < 8; ++kind) {
         for (int n = 0; n < 8; ++n) {
             SCOPED_TRACE(std::string("value ") + labels[kind] + " name " + labels[n]);
@@ -89,21 +89,21 @@ TEST_F(JmfObjects, ConstructorsAcceptByMarker) {
             auto make = [&]() -> JmfAttribute * {
                 switch (kind) {
                 case 0:
-                    return new JmfAttribute(*names[n], "text");
+                    return factory.newJmfAttribute(*names[n], "text");
                 case 1:
-                    return new JmfAttribute(*names[n], EDevStatus::IDLE);
+                    return factory.newJmfAttribute(*names[n], EDevStatus::IDLE);
                 case 2:
-                    return new JmfAttribute(*names[n], &number);
+                    return factory.newJmfAttribute(*names[n], &number);
                 case 3:
-                    return new JmfAttribute(*names[n], &real);
+                    return factory.newJmfAttribute(*names[n], &real);
                 case 4:
-                    return new JmfAttribute(*names[n], &flag);
+                    return factory.newJmfAttribute(*names[n], &flag);
                 case 5:
-                    return new JmfAttribute(*names[n], period);
+                    return factory.newJmfAttribute(*names[n], period);
                 case 6:
-                    return new JmfAttribute(*names[n], ticket);
+                    return factory.newJmfAttribute(*names[n], ticket);
                 default:
-                    return new JmfAttribute(*names[n], child);
+                    return factory.newJmfAttribute(*names[n], child);
                 }
             };
             JmfAttribute *made = nullptr;
