@@ -7,6 +7,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "platform/bundle.h"
+
 namespace platform {
 
 const char kViewResourceType[] = "view";
@@ -222,6 +224,25 @@ std::string find_resource(const std::string &directory, const std::string &name,
     return regular_file(path) ? path : std::string();
 }
 
+std::string find_image_resource(const Bundle &bundle, const std::string &name) {
+    if (!is_plain_resource_name(name)) return std::string();
+    for (const char *type : {"png", "tiff", "tif", "jpg", "jpeg", "gif", "icns", "pdf"})
+        if (auto path = bundle.pathForResource(name, type)) return *path;
+    return std::string();
+}
+
+namespace {
+
+// The directory of a bundle's view resource of that name, or "".
+std::string view_directory(const Bundle &bundle, const std::string &name) {
+    if (!is_plain_resource_name(name)) return std::string();
+    auto path = bundle.pathForResource(name, kViewResourceType);
+    if (!path) return std::string();
+    return path->substr(0, path->rfind('/'));
+}
+
+} // namespace
+
 ObjectRef ViewResource::object(const std::string &id) const {
     for (const auto &entry : objectsById)
         if (entry.first == id) return entry.second;
@@ -300,6 +321,10 @@ bool ViewController::loadView(const std::string &name, const std::string &resour
     return load_owned(*this, "view", name, resourceDirectory, objects_, error_, view_);
 }
 
+bool ViewController::loadView(const std::string &name, const Bundle &bundle) {
+    return loadView(name, view_directory(bundle, name));
+}
+
 WindowController::WindowController() {
     declareClass("WindowController");
     addAttribute(
@@ -309,6 +334,10 @@ WindowController::WindowController() {
 bool WindowController::loadWindow(const std::string &name, const std::string &resourceDirectory) {
     name_ = name;
     return load_owned(*this, "window", name, resourceDirectory, objects_, error_, window_);
+}
+
+bool WindowController::loadWindow(const std::string &name, const Bundle &bundle) {
+    return loadWindow(name, view_directory(bundle, name));
 }
 
 } // namespace platform

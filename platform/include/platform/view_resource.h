@@ -24,19 +24,22 @@
 #include <utility>
 #include <vector>
 
+#include "platform/resource_name.h"
 #include "platform/view.h"
 
 namespace platform {
 
+class Bundle;
+
 // The type (file extension) of view resources in a bundle.
 extern const char kViewResourceType[];
 
-// Whether a resource name is a plain name: not empty, no "/", no NUL and
-// no leading ".". Only plain names are looked up.
-bool is_plain_resource_name(const std::string &name);
 // The path of the regular file name.type in a directory, or "" when the
 // name is not plain or there is no such file.
 std::string find_resource(const std::string &directory, const std::string &name, const std::string &type);
+// The path of an image resource of a bundle with that base name and any
+// image type, or "" (plain names only).
+std::string find_image_resource(const Bundle &bundle, const std::string &name);
 
 struct ViewResource {
     bool ok = false;
@@ -60,6 +63,7 @@ class ViewController : public Object {
   public:
     ViewController();
     bool loadView(const std::string &name, const std::string &resourceDirectory);
+    bool loadView(const std::string &name, const Bundle &bundle);
     const std::string &nibName() const { return name_; }
     std::shared_ptr<View> view() const { return view_; }
     void setView(const std::shared_ptr<View> &view) { view_ = view; }
@@ -79,6 +83,7 @@ class WindowController : public Object {
   public:
     WindowController();
     bool loadWindow(const std::string &name, const std::string &resourceDirectory);
+    bool loadWindow(const std::string &name, const Bundle &bundle);
     const std::string &windowNibName() const { return name_; }
     std::shared_ptr<Window> window() const { return window_; }
     void setWindow(const std::shared_ptr<Window> &window) { window_ = window; }
