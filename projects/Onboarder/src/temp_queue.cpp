@@ -57,6 +57,9 @@ JobState pollJob(http_t *http, const char *name, int jobId) {
             break;
         case IPP_JSTATE_CANCELED:
         case IPP_JSTATE_ABORTED:
+        // The scheduler stops a job whose filter failed; on a queue nobody
+        // else knows of, nobody will restart it.
+        case IPP_JSTATE_STOPPED:
             state = JobState::Ended;
             break;
         default:
