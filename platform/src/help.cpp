@@ -29,9 +29,20 @@ void HelpManager::setRefusing(bool refusing) {
     refusing_ = refusing;
 }
 
+void HelpManager::openHelpAnchor(const std::string &anchor, const std::string &book) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    anchors_.emplace_back(anchor, book);
+}
+
+std::vector<std::pair<std::string, std::string>> HelpManager::openedAnchors() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return anchors_;
+}
+
 void HelpManager::reset() {
     std::lock_guard<std::mutex> lock(mutex_);
     registrations_.clear();
+    anchors_.clear();
     refusing_ = false;
 }
 

@@ -8,6 +8,7 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -30,12 +31,17 @@ class HelpManager {
 
     std::vector<Registration> registrations() const;
     void setRefusing(bool refusing);
+
+    // Shows the page of book that anchor names; recorded in order.
+    void openHelpAnchor(const std::string &anchor, const std::string &book);
+    std::vector<std::pair<std::string, std::string>> openedAnchors() const;
     void reset();
 
   private:
     HelpManager() = default;
     mutable std::mutex mutex_;
     std::vector<Registration> registrations_;
+    std::vector<std::pair<std::string, std::string>> anchors_;
     bool refusing_ = false;
 };
 
