@@ -1,4 +1,5 @@
 #include "platform/bundle.h"
+#include "platform/resource_name.h"
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -141,8 +142,8 @@ void Bundle::setLanguages(std::vector<std::string> languages) {
 
 std::optional<std::string> Bundle::pathForResource(const std::string &name, const std::string &ext,
                                                    const std::string &subdirectory) const {
-    if (name.empty() || !isSafeRelative(name) || !isSafeRelative(ext) ||
-        !isSafeRelative(subdirectory) || ext.find('/') != std::string::npos)
+    if (!is_plain_resource_name(name) || (!ext.empty() && !is_plain_resource_name(ext)) ||
+        !isSafeRelative(subdirectory))
         return std::nullopt;
     std::string file = ext.empty() ? name : name + "." + ext;
     std::vector<std::string> folders;

@@ -34,12 +34,51 @@ std::string NumberFormatter::format(double value) const {
     while (static_cast<int>(fraction.size()) > minDigits && fraction.back() == '0') fraction.pop_back();
     integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
     while (static_cast<int>(integer.size()) < std::max(minIntegerDigits_, 0)) integer.insert(0, "0");
+    if (maxIntegerDigits_ >= 0 && static_cast<int>(integer.size()) > maxIntegerDigits_)
+        integer.erase(0, integer.size() - static_cast<size_t>(maxIntegerDigits_));
     bool zero = integer.find_first_not_of('0') == std::string::npos &&
                 fraction.find_first_not_of('0') == std::string::npos;
     std::string out = negative && !zero ? "-" : "";
     out += integer;
     if (!fraction.empty()) out += separator_ + fraction;
     return out;
+}
+
+std::optional<double> NumberFormatter::parse(const std::string &text) const {
+    const size_t first = text.find_first_not_of(" \t\n");
+    if (first == std::string::npos) return std::nullopt;
+    const size_t last = text.find_last_not_of(" \t\n");
+    std::string body = text.substr(first, last - first + 1);
+    // In the C locale's form: the formatter's separator becomes ".", and a
+    // "." that is not the separator makes the text no number.
+    std::string plain;
+    bool negative = false;
+    size_t i = 0;
+    if (body[0] == '-' || body[0] == '+') {
+        negative = body[0] == '-';
+        i = 1;
+    }
+    bool digits = false, separator = false;
+    while (i < body.size()) {
+        if (!separator_.empty() && body.compare(i, separator_.size(), separator_) == 0) {
+            if (separator) return std::nullopt;
+            separator = true;
+            plain += '.';
+            i += separator_.size();
+        } else if (body[i] >= '0' && body[i] <= '9') {
+            digits = true;
+            plain += body[i++];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    double value = 0;
+    auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size()) return std::nullopt;
+    if (negative) value = -value;
+    if (multiplier_ != 0 && std::isfinite(multiplier_)) value /= multiplier_;
+    return value;
 }
 
 } // namespace platform

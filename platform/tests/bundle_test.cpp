@@ -66,6 +66,9 @@ TEST_F(BundleTest, MetadataAndResources) {
     EXPECT_EQ(bundle->pathForResource("a", "psd", "psd"), res + "psd/a.psd");
     for (auto name : {"../Info", "/etc/passwd", "psd/../../Info", ""})
         EXPECT_FALSE(bundle->pathForResource(name, "plist")) << name;
+    // Names are plain: the file psd/a.psd exists but is reached only
+    // through its sub-directory.
+    EXPECT_FALSE(bundle->pathForResource("psd/a", "psd"));
     EXPECT_FALSE(bundle->pathForResource("a", "psd", "../Resources/psd"));
     EXPECT_EQ(bundle->pathsForResources("psd", "psd"),
               (std::vector<std::string>{res + "psd/a.psd", res + "psd/b.psd"}));

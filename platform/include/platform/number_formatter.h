@@ -3,6 +3,7 @@
 #ifndef PLATFORM_NUMBER_FORMATTER_H
 #define PLATFORM_NUMBER_FORMATTER_H
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -13,6 +14,8 @@ class NumberFormatter {
     NumberFormatter();
 
     void setMinimumIntegerDigits(int digits) { minIntegerDigits_ = digits; }
+    // Formatting keeps only this many of the lowest integer digits.
+    void setMaximumIntegerDigits(int digits) { maxIntegerDigits_ = digits; }
     void setMinimumFractionDigits(int digits) { minFractionDigits_ = digits; }
     void setMaximumFractionDigits(int digits) { maxFractionDigits_ = digits; }
     void setMultiplier(double multiplier) { multiplier_ = multiplier; }
@@ -21,9 +24,15 @@ class NumberFormatter {
 
     // NaN shows as "NaN", infinities as "+∞" and "-∞".
     std::string format(double value) const;
+    // The number a text shows, divided by the multiplier: an optional sign,
+    // digits and at most one decimal separator of this formatter (no other
+    // separator, no grouping), white space around it ignored. Nothing for
+    // any other text.
+    std::optional<double> parse(const std::string &text) const;
 
   private:
     int minIntegerDigits_ = 1;
+    int maxIntegerDigits_ = 309;
     int minFractionDigits_ = 0;
     int maxFractionDigits_ = 0;
     double multiplier_ = 1.0;
