@@ -23,6 +23,7 @@ build: deps $(BUILD)/CMakeCache.txt
 
 run: build
 	$(BUILD)/examples/ticket_example
+	$(BUILD)/examples/settings_example
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --timeout 300 --output-on-failure --no-tests=error

@@ -59,6 +59,8 @@ sheaf_int_object_s *buildTicket() {
     setStringAttribute(job, "job-internal-id", "part-7");
     setIntegerAttribute(job, "job-jdf-node-status", 7); /* Ready */
     setIntegerAttribute(job, "job-copies", 2);
+    /* Pages per document, so that both documents are written. */
+    setIntegerAttribute(job, "job-level-pages", 0);
     if (!check(newJobTicketInfoFromJob(&ticket, job), "newJobTicketInfoFromJob")) {
         destroy(job);
         return nullptr;
@@ -100,6 +102,8 @@ void printTicket(sheaf_int_object_s *ticket) {
     for (sheaf_int_object_s **d = getDocuments(job); d && *d; ++d)
         ++documents;
     std::printf("  %-28s %d\n", "documents", documents);
+    for (sheaf_int_object_s **d = getDocuments(job); d && *d; ++d)
+        printText(*d, "document-file-name");
     sheaf_int_object_s **media = nullptr;
     if (getMedia(ticket, &media) == SHEAF_OK) {
         int count = 0;
