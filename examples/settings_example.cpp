@@ -59,7 +59,8 @@ const Setting kInsertion[] = {
 };
 
 template <std::size_t N>
-void addPage(JobTicketImportSetting &store, nimbic_engine::E_SPECIAL_PAGES_TYPE kind, const Setting (&page)[N]) {
+void addPage(JobTicketImportSetting &store, nimbic_engine::E_SPECIAL_PAGES_TYPE kind,
+             const Setting (&page)[N]) {
     for (const Setting &s : page)
         store.setExportSpecialPageItemSetting(kind, 1, s.item, s.value);
     store.countUpSpecialSettingNumber(kind, 1);

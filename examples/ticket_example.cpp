@@ -23,7 +23,9 @@ std::string parentDir(const std::string &path) {
 }
 
 /* build/examples/ticket_example -> build/example-ticket.jdf */
-std::string defaultPath(const char *program) { return parentDir(program) + "/example-ticket.jdf"; }
+std::string defaultPath(const char *program) {
+    return parentDir(program) + "/example-ticket.jdf";
+}
 
 bool check(int status, const char *what) {
     if (status != SHEAF_OK) std::fprintf(stderr, "%s failed with status %d\n", what, status);

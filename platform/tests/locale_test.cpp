@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+// glibc's newlocale keeps the search path it builds from LOCPATH, which
+// these tests set; the leak checker is told so.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_suppressions() {
+    return "leak:__argz_add_sep\nleak:__argz_create_sep\n";
+}
+
 namespace {
 
 using platform_test::MeasurementLocales;

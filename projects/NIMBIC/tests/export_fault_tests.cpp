@@ -63,6 +63,16 @@ class FailAllocation {
 enum HostMode { kRealHost, kNoHost, kLongHost };
 HostMode hostMode = kRealHost;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer owns malloc and looks its own functions up through
+// it as it starts: under it only new and delete are taken over, and its leak
+// check covers the rest.
+#define COUNT_IN_NEW 1
+#else
+#define COUNT_IN_NEW 0
+#endif
+
+#if !COUNT_IN_NEW
 // Calls made while the real functions are being looked up are served from
 // here; nothing of it is ever freed.
 alignas(16) char bootstrap[4096];
@@ -97,6 +107,8 @@ bool isBootstrap(void *memory) {
            memory < static_cast<void *>(bootstrap + sizeof bootstrap);
 }
 
+#endif
+
 } // namespace
 
 // Exported, so that the libraries' calls reach them.
@@ -104,6 +116,7 @@ bool isBootstrap(void *memory) {
 
 extern "C" {
 
+#if !COUNT_IN_NEW
 INTERPOSED void *malloc(std::size_t size) {
     resolve();
     if (realMalloc == nullptr) return fromBootstrap(size);
@@ -150,6 +163,7 @@ INTERPOSED void free(void *memory) {
     --liveBlocks;
     realFree(memory);
 }
+#endif
 
 INTERPOSED int writeJobTicketString(sheaf_int_object_s *ticket, char **text) {
     static int (*real)(sheaf_int_object_s *, char **) =
@@ -189,10 +203,25 @@ namespace {
 
 void *allocate(std::size_t size, void *caller) {
     parserAllocation = armed && fromParser(caller);
+#if COUNT_IN_NEW
+    const bool fail = failThisOne();
+    parserAllocation = false;
+    if (fail) throw std::bad_alloc();
+    void *memory = std::malloc(size == 0 ? 1 : size);
+    if (memory != nullptr) ++liveBlocks;
+#else
     void *memory = std::malloc(size == 0 ? 1 : size);
     parserAllocation = false;
+#endif
     if (memory == nullptr) throw std::bad_alloc();
     return memory;
+}
+
+void release(void *memory) {
+#if COUNT_IN_NEW
+    if (memory != nullptr) --liveBlocks;
+#endif
+    std::free(memory);
 }
 
 } // namespace
@@ -205,23 +234,45 @@ INTERPOSED void *operator new[](std::size_t size) {
     return allocate(size, __builtin_return_address(0));
 }
 
+INTERPOSED void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
+    try {
+        return allocate(size, __builtin_return_address(0));
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
+INTERPOSED void *operator new[](std::size_t size, const std::nothrow_t &) noexcept {
+    try {
+        return allocate(size, __builtin_return_address(0));
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
 INTERPOSED void operator delete(void *memory) noexcept {
-    std::free(memory);
+    release(memory);
 }
 
 INTERPOSED void operator delete[](void *memory) noexcept {
-    std::free(memory);
+    release(memory);
 }
 
 INTERPOSED void operator delete(void *memory, std::size_t) noexcept {
-    std::free(memory);
+    release(memory);
 }
 
 INTERPOSED void operator delete[](void *memory, std::size_t) noexcept {
-    std::free(memory);
+    release(memory);
 }
 
 #pragma GCC diagnostic pop
+
+// glibc's newlocale keeps the search path it builds from LOCPATH; the leak
+// checker is told so.
+extern "C" INTERPOSED const char *__lsan_default_suppressions() {
+    return "leak:__argz_add_sep\nleak:__argz_create_sep\n";
+}
 
 namespace {
 
@@ -352,19 +403,12 @@ TEST_F(ExportFaults, AFailedRunKeepsTheFileAndTheNextRunIsFresh) {
         std::ofstream old(path);
         old << "old";
     }
-    // The first allocation whose failure libsheaf reports fails the run.
     Job job;
-    bool failed = false;
-    for (long n = 1; !failed && n < 1000; ++n) {
-        records([&] {
-            const FailAllocation fail(n);
-            try {
-                failed = !run(job);
-            } catch (const std::bad_alloc &) {
-            }
-        });
-    }
-    ASSERT_TRUE(failed);
+    failRendering = true;
+    bool ok = true;
+    records([&] { ok = run(job); });
+    failRendering = false;
+    ASSERT_FALSE(ok);
     std::ifstream in(path);
     std::string text;
     in >> text;
@@ -385,18 +429,17 @@ TEST_F(ExportFaults, RenderingThatFailsFailsTheExport) {
 
 TEST(SheafFailure, OneRecordAndStatus501ThenNothingMore) {
     Frame frame;
-    sheaf_int_object_s *media = nullptr;
+    char *text = nullptr;
     int first = -1, second = -1;
+    failRendering = true;
     const std::string log = records([&] {
-        {
-            const FailAllocation fail(1);
-            first = frame.jobIF->_SHEAF_newMedia(&media, "Plain", __FILE__, kFn, __LINE__);
-        }
-        second = frame.jobIF->_SHEAF_newMedia(&media, "Plain", __FILE__, kFn, __LINE__);
+        first = frame.jobIF->_SHEAF_writeJobTicketString(nullptr, &text, __FILE__, kFn, __LINE__);
+        second = frame.jobIF->_SHEAF_writeJobTicketString(nullptr, &text, __FILE__, kFn, __LINE__);
     });
+    failRendering = false;
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 501);
-    EXPECT_EQ(media, nullptr);
+    EXPECT_EQ(text, nullptr);
     EXPECT_EQ(frame.status->getNimbicStatus(), 501);
     EXPECT_EQ(countOf(log, "[2003] SHEAF internal error occured"), 1) << log;
 }

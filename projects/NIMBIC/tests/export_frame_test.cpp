@@ -210,6 +210,8 @@ TEST(JobIFItems, StoreModeReadsTheStoreAndHasNoInitialValues) {
     magnificationList();
     JobTicketImportSetting store;
     store.setExportItemSetting(L"layouttype", L"booklet");
+    store.setExportItemSetting(L"finishingtype", L"ringbind");
+    store.setExportItemSetting(L"staple", L"2atleft");
     SheafAttrValTypes::ModifyRecord::Record record;
     record.modifiedBy = "someone";
     store.setJobModifications(record);
@@ -220,6 +222,9 @@ TEST(JobIFItems, StoreModeReadsTheStoreAndHasNoInitialValues) {
     items._JobTicketInfo_getItem2Value(L"layouttype", value, ini, __FILE__, kFn, __LINE__);
     EXPECT_STREQ(value, L"booklet");
     EXPECT_STREQ(ini, L"kept");
+    // The store was masked for the export: ring binding leaves no staple.
+    items._JobTicketInfo_getItemValue(L"staple", value, __FILE__, kFn, __LINE__);
+    EXPECT_STREQ(value, L"off");
     EXPECT_EQ(items.getPrintMode(), 1);
     ASSERT_EQ(items.getModification().size(), 1u);
     EXPECT_EQ(items.getModification()[0].modifiedBy, "someone");
