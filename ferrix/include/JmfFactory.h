@@ -8,12 +8,15 @@
 #include "ferrix_export.h"
 
 #include "EVersion.h"
+#include "JmfAttribute.h"
 
 #include <map>
 #include <mutex>
 #include <string>
 
 class EAttribute;
+class JmfObject;
+class JtTimePeriod;
 class XMLFile;
 
 class FERRIX_API JmfFactory {
@@ -30,6 +33,19 @@ class FERRIX_API JmfFactory {
 
     const char *getSenderId() const;
     const EVersion *getVersion() const;
+
+    // ---- Attributes ----
+    // newJmfAttribute - a new attribute from the JmfAttribute constructor of
+    // the value's type, with its checks (code 1) and its copying or
+    // adopting; the caller owns it until it hands it to an object's set.
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, const char *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, int *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, double *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, sheaf_int_object_s *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, JmfObject *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, const EAttribute *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, bool *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, JtTimePeriod *value);
 
     // ---- Enumeration registry and API version ----
     // addAttribute - files constant under value + "." + its enumeration

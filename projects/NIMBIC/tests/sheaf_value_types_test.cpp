@@ -306,8 +306,7 @@ TEST(ModifyRecordTest, RecordsCompareByTimeAndProject) {
     EXPECT_EQ(ModifyRecord::invalidValue().getRecordList()[0].modificationType, 0);
 }
 
-// Seconds as the tree builds them: the local-time conversion of the ticket's
-// calendar fields.
+// Seconds as the tree builds them: the ticket's calendar fields taken as UTC.
 std::int64_t localSeconds(int year, int month, int day, int hour, int minute, int second) {
     std::tm fields{};
     fields.tm_year = year - 1900;
@@ -316,8 +315,7 @@ std::int64_t localSeconds(int year, int month, int day, int hour, int minute, in
     fields.tm_hour = hour;
     fields.tm_min = minute;
     fields.tm_sec = second;
-    fields.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&fields));
+    return static_cast<std::int64_t>(timegm(&fields));
 }
 
 TEST(DateTimeTest, PrintsTheTicketsOwnFields) {

@@ -2,6 +2,8 @@
 
 #include "TextConversion.h"
 
+#include <sheaf.h>
+
 #include <new>
 
 namespace nimbic_engine {
@@ -20,6 +22,259 @@ bool wstr2mbstr(const std::wstring &wide, std::string &narrow) {
     } catch (const std::bad_alloc &) {
         return false;
     }
+}
+
+bool utf8str2mbstr(const std::string &utf8, std::string &narrow) {
+    narrow = utf8;
+    return true;
+}
+
+namespace {
+
+// Decodes strict UTF-8 (no overlong forms, no surrogates); false for any
+// other byte sequence.
+bool decodeUtf8(const std::string &utf8, std::wstring &wide) {
+    std::wstring out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        if (lead == 0) break;
+        std::size_t count = 0;
+        char32_t code = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            code = lead;
+        } else if ((lead & 0xe0) == 0xc0) {
+            count = 1, code = lead & 0x1f, least = 0x80;
+        } else if ((lead & 0xf0) == 0xe0) {
+            count = 2, code = lead & 0x0f, least = 0x800;
+        } else if ((lead & 0xf8) == 0xf0) {
+            count = 3, code = lead & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (count != 0 && i + count >= utf8.size()) return false;
+        for (std::size_t k = 1; k <= count; ++k) {
+            const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xc0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3f);
+        }
+        if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
+        out.push_back(static_cast<wchar_t>(code));
+        i += count + 1;
+    }
+    wide.swap(out);
+    return true;
+}
+
+} // namespace
+
+bool utf8str2wstr(const std::string &utf8, std::wstring &wide) {
+    try {
+        if (decodeUtf8(utf8, wide)) return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    return mbstr2wstr(utf8, wide);
+}
+
+boost::shared_ptr<OSDimport> OSDimport::m_instance;
+
+bool OSDimport::initialize(const std::string & /*path*/) {
+    if (!m_instance) m_instance.reset(new OSDimport());
+    return isInitialized();
+}
+
+parser_result_s OSDimport::newJobTicketInfoFromString(sheaf_int_object_s **out, const char *text) const {
+    return ::newJobTicketInfoFromString(out, text);
+}
+
+void OSDimport::destroy(sheaf_int_object_s *obj) const {
+    ::destroy(obj);
+}
+
+sheaf_int_attr_s *OSDimport::get(sheaf_int_object_s *obj, const char *name) const {
+    return ::get(obj, name);
+}
+
+sheaf_int_object_s *OSDimport::getJob(sheaf_int_object_s *ticket) const {
+    return ::getJob(ticket);
+}
+
+sheaf_int_object_s **OSDimport::getDocuments(sheaf_int_object_s *job) const {
+    return ::getDocuments(job);
+}
+
+void OSDimport::setControlCharacterDecoding(unsigned short flag) const {
+    ::setControlCharacterDecoding(flag);
+}
+
+void OSDimport::getSetAttributes(sheaf_int_object_s *obj, sheaf_int_attr_s ***list) const {
+    ::getSetAttributes(obj, list);
+}
+
+void OSDimport::freeSetAttributesList(sheaf_int_attr_s **list) const {
+    ::freeSetAttributesList(list);
+}
+
+void OSDimport::destroyAttribute(sheaf_int_attr_s *attr) const {
+    ::destroyAttribute(attr);
+}
+
+const char *OSDimport::getValueType(const sheaf_int_attr_s *attr) const {
+    return ::getValueType(attr);
+}
+
+const char *OSDimport::getName(const sheaf_int_attr_s *attr) const {
+    return ::getName(attr);
+}
+
+int OSDimport::hasNextValue(sheaf_int_attr_s *attr) const {
+    return ::hasNextValue(attr);
+}
+
+void *OSDimport::nextValue(sheaf_int_attr_s *attr) const {
+    return ::nextValue(attr);
+}
+
+void OSDimport::destroyRange(sheaf_int_range_s *range) const {
+    ::destroyRange(range);
+}
+
+long OSDimport::getLower(const sheaf_int_range_s *range) const {
+    return ::getLower(range);
+}
+
+long OSDimport::getUpper(const sheaf_int_range_s *range) const {
+    return ::getUpper(range);
+}
+
+void OSDimport::destroyRGB(sheaf_RGB_s *rgb) const {
+    ::destroyRGB(rgb);
+}
+
+int OSDimport::getRed(const sheaf_RGB_s *rgb) const {
+    return ::getRed(rgb);
+}
+
+int OSDimport::getGreen(const sheaf_RGB_s *rgb) const {
+    return ::getGreen(rgb);
+}
+
+int OSDimport::getBlue(const sheaf_RGB_s *rgb) const {
+    return ::getBlue(rgb);
+}
+
+void OSDimport::destroyStartPage(sheaf_int_start_page_s *sp) const {
+    ::destroyStartPage(sp);
+}
+
+long OSDimport::getPage(const sheaf_int_start_page_s *sp) const {
+    return ::getPage(sp);
+}
+
+int OSDimport::getSheetSide(const sheaf_int_start_page_s *sp) const {
+    return ::getSheetSide(sp);
+}
+
+int OSDimport::getDescription(const sheaf_int_start_page_s *sp) const {
+    return ::getDescription(sp);
+}
+
+void OSDimport::destroyDateTime(sheaf_int_date_time_s *dt) const {
+    ::destroyDateTime(dt);
+}
+
+int OSDimport::getDay(const sheaf_int_date_time_s *dt) const {
+    return ::getDay(dt);
+}
+
+int OSDimport::getMonth(const sheaf_int_date_time_s *dt) const {
+    return ::getMonth(dt);
+}
+
+int OSDimport::getYear(const sheaf_int_date_time_s *dt) const {
+    return ::getYear(dt);
+}
+
+int OSDimport::getHour(const sheaf_int_date_time_s *dt) const {
+    return ::getHour(dt);
+}
+
+int OSDimport::getMinute(const sheaf_int_date_time_s *dt) const {
+    return ::getMinute(dt);
+}
+
+int OSDimport::getSecond(const sheaf_int_date_time_s *dt) const {
+    return ::getSecond(dt);
+}
+
+int OSDimport::getOffset(const sheaf_int_date_time_s *dt) const {
+    return ::getOffset(dt);
+}
+
+int OSDimport::getOffsetMinute(const sheaf_int_date_time_s *dt) const {
+    return ::getOffsetMinute(dt);
+}
+
+char *OSDimport::toStringDateTime(char *buffer, const sheaf_int_date_time_s *dt) const {
+    return ::toStringDateTime(buffer, dt);
+}
+
+void OSDimport::destroyTimePeriod(sheaf_time_period_s *tp) const {
+    ::destroyTimePeriod(tp);
+}
+
+int OSDimport::getDays(const sheaf_time_period_s *tp) const {
+    return ::getDays(tp);
+}
+
+int OSDimport::getHours(const sheaf_time_period_s *tp) const {
+    return ::getHours(tp);
+}
+
+int OSDimport::getMinutes(const sheaf_time_period_s *tp) const {
+    return ::getMinutes(tp);
+}
+
+int OSDimport::getSeconds(const sheaf_time_period_s *tp) const {
+    return ::getSeconds(tp);
+}
+
+int OSDimport::getMonths(const sheaf_time_period_s *tp) const {
+    return ::getMonths(tp);
+}
+
+int OSDimport::getYears(const sheaf_time_period_s *tp) const {
+    return ::getYears(tp);
+}
+
+void OSDimport::destroyModified(sheaf_int_modified_s *m) const {
+    ::destroyModified(m);
+}
+
+sheaf_int_attr_s *OSDimport::getModifiedAttribute(const sheaf_int_modified_s *m) const {
+    return ::getModifiedAttribute(m);
+}
+
+sheaf_int_date_time_s *OSDimport::getDateTime(const sheaf_int_modified_s *m) const {
+    return ::getDateTime(m);
+}
+
+const char *OSDimport::getModifiedBy(const sheaf_int_modified_s *m) const {
+    return ::getModifiedBy(m);
+}
+
+const char *OSDimport::getProjectID(const sheaf_int_modified_s *m) const {
+    return ::getProjectID(m);
+}
+
+const char *OSDimport::getProjectVersion(const sheaf_int_modified_s *m) const {
+    return ::getProjectVersion(m);
+}
+
+int OSDimport::getModifiedType(const sheaf_int_modified_s *m) const {
+    return ::getModifiedType(m);
 }
 
 } // namespace nimbic_engine

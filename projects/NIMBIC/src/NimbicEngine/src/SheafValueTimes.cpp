@@ -22,14 +22,14 @@ const TypeID TimePeriod::typeID = TypeID::TimePeriod;
 DateTime::~DateTime() = default;
 
 std::string DateTime::str() const {
-    // The inverse of the local-time conversion that made the seconds from
-    // the ticket's fields, so the printed fields are the ticket's own.
+    // The inverse of the UTC conversion that made the seconds from the
+    // ticket's fields, so the printed fields are the ticket's own in any zone.
     std::int64_t local = 0;
     if (__builtin_add_overflow(m_utc, static_cast<std::int64_t>(m_offset), &local))
         throw std::domain_error(ExptMsgInvalidValue);
     const std::time_t seconds = static_cast<std::time_t>(local);
     std::tm fields{};
-    if (static_cast<std::int64_t>(seconds) != local || localtime_r(&seconds, &fields) == nullptr)
+    if (static_cast<std::int64_t>(seconds) != local || gmtime_r(&seconds, &fields) == nullptr)
         throw std::domain_error(ExptMsgInvalidValue);
 
     const long long offset = m_offset;
