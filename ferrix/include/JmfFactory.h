@@ -15,6 +15,8 @@
 #include <string>
 
 class EAttribute;
+class Jmf;
+class JmfMessage;
 class JmfObject;
 class JtTimePeriod;
 class XMLFile;
@@ -33,6 +35,17 @@ class FERRIX_API JmfFactory {
 
     const char *getSenderId() const;
     const EVersion *getVersion() const;
+
+    // ---- Documents ----
+    // newJmf - a new root holding message (which it owns from then on), with
+    // this factory's sender id and version and the current time; null for
+    // a null message.
+    Jmf *newJmf(JmfMessage *message);
+    // newJmf - a root parsed from a received text; null or blank text throws
+    // code 1, the root's own errors pass on.
+    Jmf *newJmf(const char *text);
+    // deleteJmf - destroys the root with its messages; null does nothing.
+    void deleteJmf(Jmf *jmf);
 
     // ---- Attributes ----
     // newJmfAttribute - a new attribute from the JmfAttribute constructor of

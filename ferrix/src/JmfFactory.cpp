@@ -5,9 +5,13 @@
 #include "EAttribute.h"
 #include "FerrixIndex.h"
 #include "FerrixTable.h"
+#include "Jmf.h"
+#include "JmfMessage.h"
 #include "JtRuntimeException.h"
 #include "Util.h"
 #include "XMLFile.h"
+
+#include <xercesc/dom/DOM.hpp>
 
 #include <cstring>
 #include <memory>
@@ -126,4 +130,31 @@ JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, bool *value) {
 
 JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, JtTimePeriod *value) {
     return new JmfAttribute(name, value);
+}
+
+Jmf *JmfFactory::newJmf(JmfMessage *message) {
+    if (!message) return nullptr;
+    XMLUtil::DOMElement *element = XMLUtil::newElement("JMF");
+    std::unique_ptr<Jmf> root;
+    try {
+        root.reset(new Jmf(element, true));
+    } catch (...) {
+        element->getOwnerDocument()->release();
+        throw;
+    }
+    root->set(newJmfAttribute(Jmf::SENDER_ID, senderId));
+    root->set(newJmfAttribute(Jmf::VERSION, version));
+    root->set(newJmfAttribute(Jmf::TIMESTAMP, Util::getISO8601TimeStamp().c_str()));
+    root->set(newJmfAttribute(Jmf::MESSAGES, static_cast<JmfObject *>(message)));
+    return root.release();
+}
+
+Jmf *JmfFactory::newJmf(const char *text) {
+    if (Util::isEmpty(text))
+        throw JtRuntimeException(JtRuntimeException::SHEAF_INVALID_REQUEST, "no JMF text");
+    return new Jmf(text);
+}
+
+void JmfFactory::deleteJmf(Jmf *jmf) {
+    delete jmf;
 }
