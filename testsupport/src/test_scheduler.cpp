@@ -88,10 +88,11 @@ bool reaped(pid_t pid) {
 
 } // namespace
 
-std::unique_ptr<TestScheduler> TestScheduler::start(std::string *why) {
+std::unique_ptr<TestScheduler> TestScheduler::start(std::string *why,
+                                                    const std::vector<std::string> &refused) {
     std::unique_ptr<TestScheduler> scheduler(new TestScheduler());
     std::string reason;
-    if (!scheduler->launch(&reason)) {
+    if (!scheduler->launch(&reason, refused)) {
         if (why != nullptr) *why = reason;
         return nullptr;
     }
@@ -106,7 +107,7 @@ TestScheduler::~TestScheduler() {
     }
 }
 
-bool TestScheduler::launch(std::string *why) {
+bool TestScheduler::launch(std::string *why, const std::vector<std::string> &refused) {
     if (access(kScheduler, X_OK) != 0 || access(kExecHelper, X_OK) != 0) {
         *why = "cupsd is not installed (cups-daemon)";
         return false;
@@ -144,11 +145,16 @@ bool TestScheduler::launch(std::string *why) {
                               "PageLog " + dir_ + "/log/page_log\n" +
                               "Printcap " + dir_ + "/state/printcap\n" +
                               "User lp\nGroup lp\nSystemGroup root\nFileDevice No\n";
+    std::string denied;
+    for (const auto &operation : refused)
+        // Loopback is always let in, so the refusal is by user name.
+        denied += "<Limit " + operation + ">\nAuthType None\nRequire user no-such-user\n"
+                  "Order allow,deny\nAllow all\n</Limit>\n";
     const std::string config = "Listen 127.0.0.1:" + std::to_string(port_) + "\n" +
                                "LogLevel info\nAccessLogLevel all\nMaxLogSize 0\n"
                                "Browsing No\nWebInterface No\nDefaultAuthType None\n"
                                "ErrorPolicy abort-job\n"
-                               "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
+                               "<Policy default>\n" + denied + "<Limit All>\nOrder allow,deny\nAllow all\n"
                                "</Limit>\n</Policy>\n"
                                "<Location />\nOrder allow,deny\nAllow all\n</Location>\n";
     const std::string types = "application/octet-stream\n"
@@ -276,7 +282,17 @@ std::vector<std::string> TestScheduler::requests() const {
     for (std::string line; std::getline(log, line);) {
         std::istringstream fields(line.substr(line.rfind('"') + 1));
         std::string code, bytes, operation, status;
-        if (fields >> code >> bytes >> operation >> status) result.push_back(operation + " " + status);
+        if (!(fields >> code >> bytes >> operation >> status)) continue;
+        if (operation == "-") {
+            // No IPP request, a plain GET (a PPD fetch): method, path, code.
+            const std::size_t open = line.find('"');
+            std::istringstream request(line.substr(open + 1, line.rfind('"') - open - 1));
+            std::string method, path;
+            request >> method >> path;
+            result.push_back(method + " " + path + " " + code);
+        } else {
+            result.push_back(operation + " " + status);
+        }
     }
     return result;
 }
