@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -30,6 +31,8 @@ const char kExecHelper[] = "/usr/lib/cups/daemon/cups-exec";
 const char kScheduler[] = "/usr/sbin/cupsd";
 const auto kStartLimit = std::chrono::seconds(15);
 const auto kStopLimit = std::chrono::seconds(10);
+const auto kLogSettleStep = std::chrono::milliseconds(60);
+const int kLogSettleRounds = 30;
 
 std::string readFile(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -277,8 +280,18 @@ bool TestScheduler::filterSleeping() const {
 
 std::vector<std::string> TestScheduler::requests() const {
     // ... "POST / HTTP/1.1" 200 186 Get-Printer-Attributes client-error-not-found
+    // The scheduler logs a request once its answer is on the way, so a
+    // client can be ahead of the log: read it once it has stopped growing.
+    const std::string path = dir_ + "/log/access_log";
+    std::string text = readFile(path);
+    for (int settle = 0; settle < kLogSettleRounds; ++settle) {
+        std::this_thread::sleep_for(kLogSettleStep);
+        std::string again = readFile(path);
+        if (again == text) break;
+        text = std::move(again);
+    }
     std::vector<std::string> result;
-    std::istringstream log(readFile(dir_ + "/log/access_log"));
+    std::istringstream log(text);
     for (std::string line; std::getline(log, line);) {
         std::istringstream fields(line.substr(line.rfind('"') + 1));
         std::string code, bytes, operation, status;
