@@ -1,5 +1,6 @@
-# Entry points: `make run` builds and runs the example, `make test` runs every
-# test. Both install what is missing first (as root, with apt-get).
+# Entry points: `make run` builds and runs the examples (a job ticket; the
+# set-up tool against a private scheduler), `make test` runs every test.
+# Both install what is missing first (as root, with apt-get).
 JOBS      ?= $(shell nproc)
 BUILD     ?= build
 ASAN_DIR  ?= build-asan
@@ -24,6 +25,7 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/examples/ticket_example
 	$(BUILD)/examples/settings_example
+	$(BUILD)/projects/Onboarder/onboarder_road
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --timeout 300 --output-on-failure --no-tests=error
