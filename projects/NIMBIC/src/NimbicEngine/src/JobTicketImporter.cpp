@@ -12,14 +12,18 @@
 // step 1
 #include "JT2PSDConverterJobSetup.h"
 // step 2
+#include "JT2PSDConverterLayout.h"
 // step 3
 // step 4
 // step 5
 // step 6
+#include "JT2PSDConverterSeparation.h"
 // step 7
+#include "JT2PSDConverterMark.h"
 // step 8
 // step 9
 // step 10
+#include "JT2PSDConverterInsertion.h"
 // step 11
 // step 12
 
@@ -44,7 +48,7 @@ const std::vector<JobTicketImporter::ImportStep> &JobTicketImporter::importSteps
         // 1: job setup
         {"JT2PSDConverterJobSetup", &newConverter<JT2PSDConverterJobSetup>},
         // 2: layout
-        {"JT2PSDConverterLayout", nullptr},
+        {"JT2PSDConverterLayout", &newConverter<JT2PSDConverterLayout>},
         // 3: finishing
         {"JT2PSDConverterFinishing", nullptr},
         // 4: colour
@@ -52,19 +56,19 @@ const std::vector<JobTicketImporter::ImportStep> &JobTicketImporter::importSteps
         // 5: print quality
         {"JT2PSDConverterPrintQualitry", nullptr},
         // 6: separation
-        {"JT2PSDConverterSeparation", nullptr},
+        {"JT2PSDConverterSeparation", &newConverter<JT2PSDConverterSeparation>},
         // 7: marks
-        {"JT2PSDConverterMark", nullptr},
+        {"JT2PSDConverterMark", &newConverter<JT2PSDConverterMark>},
         // 8: trim size
         {"JT2PSDConverterTrimSize", nullptr},
         // 9: media catalog
         {"JT2PSDConverterMediaCatalog", nullptr},
         // 10: insertion
-        {"JT2PSDConverterInsertion", nullptr},
+        {"JT2PSDConverterInsertion", &newConverter<JT2PSDConverterInsertion>},
         // 11: paper
         {"JT2PSDConverterPaper", nullptr},
         // 12: exception
-        {"JT2PSDConverterException", nullptr},
+        {"JT2PSDConverterException", &newConverter<JT2PSDConverterException>},
     };
     return steps;
 }
