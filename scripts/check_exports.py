@@ -104,7 +104,7 @@ def main():
     defined = {name for kind, name in nm(objects) if kind in STRONG}
     want = {name for name in defined if wanted(name, classes, names)}
     # A check that finds nothing to check is broken, not passed.
-    if not classes or not names or not want:
+    if not (classes or names) or not want:
         print("nothing found to check: headers or objects not read")
         return 1
     missing = sorted(want - exported)

@@ -1,4 +1,5 @@
 #include "platform/locale.h"
+#include "utf8.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -40,9 +41,48 @@ std::wstring decode(const char *bytes, locale_t loc) {
     return text;
 }
 
+// The override lives in the environment so that every copy of this
+// library in the process (each shared library links its own) sees it.
+const char kMeasurementVariable[] = "PLATFORM_MEASUREMENT";
+const char kSeparatorVariable[] = "PLATFORM_DECIMAL_SEPARATOR";
+
+std::optional<std::string> variable(const char *name) {
+    const char *value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+void restore(const char *name, const std::optional<std::string> &value) {
+    if (value) setenv(name, value->c_str(), 1);
+    else unsetenv(name);
+}
+
 } // namespace
 
+ScopedLocaleOverride::ScopedLocaleOverride(std::optional<bool> metric,
+                                           std::optional<std::string> separator)
+    : previousMetric_(variable(kMeasurementVariable)),
+      previousSeparator_(variable(kSeparatorVariable)) {
+    if (metric) setenv(kMeasurementVariable, *metric ? "metric" : "us", 1);
+    if (separator && !separator->empty()) setenv(kSeparatorVariable, separator->c_str(), 1);
+}
+
+ScopedLocaleOverride::~ScopedLocaleOverride() {
+    restore(kMeasurementVariable, previousMetric_);
+    restore(kSeparatorVariable, previousSeparator_);
+}
+
+std::string decimal_separator_utf8() {
+    std::string out;
+    for (wchar_t wc : decimal_separator()) detail::appendUtf8(&out, static_cast<unsigned long>(wc));
+    return out;
+}
+
 std::wstring decimal_separator() {
+    if (auto separator = variable(kSeparatorVariable)) {
+        std::wstring text = detail::decodeUtf8(*separator);
+        if (!text.empty()) return text;
+    }
     // The character type comes from the same environment so that the
     // separator's bytes can be decoded; a numeric locale alone still serves
     // for an ASCII separator.
@@ -58,6 +98,7 @@ std::wstring decimal_separator() {
 }
 
 bool uses_metric_system() {
+    if (auto measurement = variable(kMeasurementVariable)) return *measurement != "us";
     // glibc's measurement category: 1 is metric, 2 is the US system.
     ScopedLocale loc(newlocale(LC_MEASUREMENT_MASK, "", locale_t(0)));
     if (loc.get() == locale_t(0)) return true;

@@ -3,6 +3,7 @@
 #ifndef PLATFORM_LOCALE_H
 #define PLATFORM_LOCALE_H
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -17,6 +18,26 @@ std::wstring decimal_separator();
 // names its measurement locale (LC_ALL, then LC_MEASUREMENT, then LANG).
 // Read afresh on every call; metric when no locale can be had.
 bool uses_metric_system();
+
+// Replaces, while it lives, what the locale says about the metric system
+// and the decimal separator (UTF-8), for tests and headless hosts. The
+// override is kept in the environment variables PLATFORM_MEASUREMENT
+// ("metric" or "us") and PLATFORM_DECIMAL_SEPARATOR, which a host may set
+// itself; scopes nest, the innermost wins.
+class ScopedLocaleOverride {
+  public:
+    ScopedLocaleOverride(std::optional<bool> metric, std::optional<std::string> separator);
+    ~ScopedLocaleOverride();
+    ScopedLocaleOverride(const ScopedLocaleOverride &) = delete;
+    ScopedLocaleOverride &operator=(const ScopedLocaleOverride &) = delete;
+
+  private:
+    std::optional<std::string> previousMetric_;
+    std::optional<std::string> previousSeparator_;
+};
+
+// The decimal separator as UTF-8 text.
+std::string decimal_separator_utf8();
 
 } // namespace platform
 

@@ -1,0 +1,18 @@
+// Chunked-keyword decoder: base64, inflate and property list over any
+// text, bounded by the inflate limit.
+#include "model/DynamicPPD.h"
+
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    std::string text(reinterpret_cast<const char *>(data), size);
+    auto bytes = QV27T4W8_CLS_DynamicPPDReader::decodeBase64String(text);
+    if (!bytes) return 0;
+    auto inflated = QV27T4W8_CLS_DynamicPPDReader::decompressByteData(*bytes);
+    // Raw input is tried as a zlib stream too, so the fuzzer reaches inflate.
+    auto raw = QV27T4W8_CLS_DynamicPPDReader::decompressByteData(Bytes(data, data + size));
+    for (const auto &out : {inflated, raw})
+        if (out) platform::readPropertyList(std::string(out->begin(), out->end()));
+    return 0;
+}
