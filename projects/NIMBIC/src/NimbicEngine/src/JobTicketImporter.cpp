@@ -95,15 +95,15 @@ bool JobTicketImporter::importJdfSetting(const wchar_t *jdfPath, void *store,
                                          const wchar_t *mediaNames) {
     auto *settings = static_cast<JobTicketImportSetting *>(store);
     if (settings == nullptr) throw std::domain_error("JobTicketImporter: No settings store.");
-    // 1. The store forgets every earlier result, the option table included.
+    // 1. The store forgets every earlier result, the option table included,
+    // and no earlier file's layout is handed on, whatever fails later.
     settings->clearData();
+    JT2PSDConverter::m_orientation.clear();
+    JT2PSDConverter::m_common_nup = 0;
     // Released last, after the ticket.
     std::vector<std::unique_ptr<JT2PSDConverter>> converters;
     // 2.
     std::unique_ptr<JobTicketSetting> ticket(new JobTicketSetting(jdfPath));
-    // A failed layout step must not hand on another file's layout.
-    JT2PSDConverter::m_orientation.clear();
-    JT2PSDConverter::m_common_nup = 0;
     // 3. to 5.
     JobObjectTree::ChainedFilter::MediaSizeMapImpl::getInstance()->registerCustomMediaInfo1_10(
         customPaper != nullptr ? customPaper : L"");
