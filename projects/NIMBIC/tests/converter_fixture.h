@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,40 @@ Converted convert(nimbic_engine::JobTicketSetting &ticket) {
     out.pages = specialPages(*out.store);
     out.errors = out.store->getErrorItemNumber();
     return out;
+}
+
+typedef std::vector<std::string> Lines;
+
+// One case of a converter table: a tree, and what the converter stores.
+struct ConverterCase {
+    const char *what;
+    std::function<void(JobObjectTree::ObjectNode *)> fill;
+    Lines items;
+    Lines pages;
+    // Pages that must exist, by kind and range text ("5-7").
+    std::vector<std::pair<nimbic_engine::E_SPECIAL_PAGES_TYPE, std::wstring>> keys = {};
+    // A text the run's first error record holds; "" for no record; null unchecked.
+    const char *logged = nullptr;
+    // The plain error items; -1 unchecked.
+    int errors = -1;
+};
+
+template <class Converter> void checkConversion(const ConverterCase &c) {
+    nimbic_engine::JobTicketSetting ticket;
+    c.fill(ticket.getRootNode().get());
+    const Converted converted = convert<Converter>(ticket);
+    EXPECT_EQ(converted.items, c.items) << c.what;
+    EXPECT_EQ(converted.pages, c.pages) << c.what;
+    for (const auto &key : c.keys)
+        EXPECT_GE(converted.page(key.first, key.second), 0) << c.what << " " << narrow(key.second);
+    if (c.logged != nullptr && *c.logged == '\0') {
+        EXPECT_EQ(converted.log, "") << c.what;
+    } else if (c.logged != nullptr) {
+        EXPECT_NE(converted.log.find(c.logged), std::string::npos) << c.what << converted.log;
+    }
+    if (c.errors >= 0) {
+        EXPECT_EQ(converted.errors, static_cast<unsigned int>(c.errors)) << c.what;
+    }
 }
 
 } // namespace nimbic_test

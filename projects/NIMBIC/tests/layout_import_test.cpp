@@ -13,15 +13,7 @@ using namespace nimbic_test;
 using JobObjectTree::ObjectNode;
 using nimbic_engine::JT2PSDConverter;
 using nimbic_engine::JT2PSDConverterLayout;
-typedef std::vector<std::string> Lines;
-
-struct Case {
-    const char *what;
-    std::function<void(ObjectNode *)> fill;
-    Lines items;
-    Lines pages;
-    unsigned int errors;
-};
+typedef ConverterCase Case;
 
 void nup(ObjectNode *root, int x, int y) {
     number(root, "job-number-up-x", x);
@@ -32,7 +24,7 @@ TEST(LayoutImport, DirectSteps) {
     nimbic_engine::MagnificationMap::getInstance(L"booklet_creepoffset_inch:2;");
     const Case cases[] = {
         {"2 x 1 is 1-up", [](ObjectNode *r) { nup(r, 2, 1); number(r, "job-number-up-presentation-direction", 1); },
-         {"layouttype=standard", "n_up=1up"}, {}, 0},
+         {"layouttype=standard", "n_up=1up"}, {}, {}, nullptr, 0},
         {"2-up portrait is landscape",
          [](ObjectNode *r) {
              nup(r, 1, 2);
@@ -40,17 +32,17 @@ TEST(LayoutImport, DirectSteps) {
              number(r, "job-number-up-presentation-direction", 3);
          },
          {"orientation=landscape", "layouttype=standard", "n_up=2_up",
-          "n_up_order=lefttorightortoptobuttom"}, {}, 0},
+          "n_up_order=lefttorightortoptobuttom"}, {}, {}, nullptr, 0},
         {"4-up landscape order",
          [](ObjectNode *r) {
              nup(r, 2, 2);
              text(r, "job-orientation-hint", "Landscape");
              number(r, "job-number-up-presentation-direction", 8);
          },
-         {"orientation=landscape", "layouttype=standard", "n_up=4_up", "n_up_order=upthenright"}, {}, 0},
+         {"orientation=landscape", "layouttype=standard", "n_up=4_up", "n_up_order=upthenright"}, {}, {}, nullptr, 0},
         {"order outside the table",
          [](ObjectNode *r) { nup(r, 3, 3); number(r, "job-number-up-presentation-direction", 9); },
-         {"layouttype=standard", "n_up=9_up"}, {}, 1},
+         {"layouttype=standard", "n_up=9_up"}, {}, {}, nullptr, 1},
         {"saddle wins over copies 1",
          [](ObjectNode *r) {
              nup(r, 1, 2);
@@ -60,7 +52,7 @@ TEST(LayoutImport, DirectSteps) {
              number(r, "job-number-up-finishing-order", 1);
              number(r, "job-binding-edge", 5);
          },
-         {"layouttype=booklet", "bookbinding=booklet", "bookbinding_position=left_top_binding"}, {}, 0},
+         {"layouttype=booklet", "bookbinding=booklet", "bookbinding_position=left_top_binding"}, {}, {}, nullptr, 0},
         {"booklet edge left",
          [](ObjectNode *r) {
              text(r, "job-number-up-distribution", "Saddle");
@@ -68,28 +60,28 @@ TEST(LayoutImport, DirectSteps) {
              length(r, "job-number-up-creep-x", 36);
              text(r, "job-number-up-creep-units", "Inches");
          },
-         {"layouttype=booklet", "bookbinding_shift_inch=50", "booklet_measurementunit=inch"}, {}, 1},
+         {"layouttype=booklet", "bookbinding_shift_inch=50", "booklet_measurementunit=inch"}, {}, {}, nullptr, 1},
         {"creep of 0",
          [](ObjectNode *r) {
              text(r, "job-number-up-distribution", "Saddle");
              length(r, "job-number-up-creep-x", 0);
              text(r, "job-number-up-creep-units", "Inches");
          },
-         {"layouttype=booklet", "booklet_measurementunit=inch"}, {}, 0},
+         {"layouttype=booklet", "booklet_measurementunit=inch"}, {}, {}, nullptr, 0},
         {"gang-up double",
          [](ObjectNode *r) { nup(r, 2, 2); number(r, "job-number-up-copies", 1); },
-         {"layouttype=gangup", "ganguptype=double", "side_by_side=side_4-up"}, {}, 0},
+         {"layouttype=gangup", "ganguptype=double", "side_by_side=side_4-up"}, {}, {}, nullptr, 0},
         {"gang-up double on 1-up", [](ObjectNode *r) { number(r, "job-number-up-copies", 1); },
-         {"layouttype=gangup", "ganguptype=double"}, {}, 1},
+         {"layouttype=gangup", "ganguptype=double"}, {}, {}, nullptr, 1},
         {"cut and stack",
          [](ObjectNode *r) {
              number(r, "job-number-up-copies", 2);
              text(r, "job-number-up-distribution", "velacrest:CutAndStack");
              number(r, "job-sides", 3);
          },
-         {"layouttype=gangup", "ganguptype=speed", "duplex=off", "oneside=front_longedge"}, {}, 0},
+         {"layouttype=gangup", "ganguptype=speed", "duplex=off", "oneside=front_longedge"}, {}, {}, nullptr, 0},
         {"unknown distribution", [](ObjectNode *r) { text(r, "job-number-up-distribution", "Other"); },
-         {}, {}, 2},
+         {}, {}, {}, nullptr, 2},
         {"saddle stitch turns the bottom edge",
          [](ObjectNode *r) {
              nup(r, 1, 2);
@@ -98,7 +90,7 @@ TEST(LayoutImport, DirectSteps) {
              number(object(r, "job-stitching"), "stitching-type", 3);
          },
          {"layouttype=standard", "n_up=2_up", "duplex=shortedgetoporleft", "duplex_direction=leftortop"},
-         {}, 0},
+         {}, {}, nullptr, 0},
         {"bottom edge without stitching",
          [](ObjectNode *r) {
              nup(r, 1, 2);
@@ -106,9 +98,9 @@ TEST(LayoutImport, DirectSteps) {
              number(r, "job-binding-edge", 1);
          },
          {"layouttype=standard", "n_up=2_up", "duplex=longedgeleftortop", "duplex_direction=toporright"},
-         {}, 0},
+         {}, {}, nullptr, 0},
         {"edge none", [](ObjectNode *r) { number(r, "job-sides", 5); number(r, "job-binding-edge", 3); },
-         {"layouttype=standard", "n_up=1up", "duplex=longedgeleftortop"}, {}, 1},
+         {"layouttype=standard", "n_up=1up", "duplex=longedgeleftortop"}, {}, {}, nullptr, 1},
         {"rotation and exception pages",
          [](ObjectNode *r) {
              number(object(r, "job-page-cells"), "page-cell-rotation", 3);
@@ -127,21 +119,13 @@ TEST(LayoutImport, DirectSteps) {
              number(back, "page-range-sides", 3);
          },
          {"rotation=degree_180", "layouttype=standard", "n_up=1up"},
-         {"0: exception_rotation=degree_90 exception_duplex=bothside"}, 0},
+         {"0: exception_rotation=degree_90 exception_duplex=bothside"},
+         // 4 ~ 6 is 5-7; the open range 9 ~ -1 is an exception too, and its
+         // sides 7 are an error of its own page.
+         {{nimbic_engine::E_SP_EXCEPTION, L"5-7"}}, "page-range-sides", 0},
     };
-    for (const Case &c : cases) {
-        nimbic_engine::JobTicketSetting ticket;
-        c.fill(ticket.getRootNode().get());
-        const Converted converted = convert<JT2PSDConverterLayout>(ticket);
-        EXPECT_EQ(converted.items, c.items) << c.what;
-        EXPECT_EQ(converted.pages, c.pages) << c.what;
-        EXPECT_EQ(converted.errors, c.errors) << c.what;
-        if (!c.pages.empty()) {
-            EXPECT_EQ(converted.page(nimbic_engine::E_SP_EXCEPTION, L"5-7"), 0) << "4 ~ 6 is 5-7";
-            // The open range 9 ~ -1 is an exception too, but its sides 7 are an error of its page.
-            EXPECT_NE(converted.log.find("page-range-sides"), std::string::npos) << converted.log;
-        }
-    }
+    for (const Case &c : cases)
+        checkConversion<JT2PSDConverterLayout>(c);
 }
 
 TEST(LayoutImport, RuleGroupsAndStatics) {
@@ -158,10 +142,10 @@ TEST(LayoutImport, RuleGroupsAndStatics) {
          },
          {"layouttype=standard", "n_up=1up", "cropmark_measurement_unit=mm",
           "margin_measurementunit=point", "cropmarks_center_style=withoutcircle", "cropmarks_center=off"},
-         {}, 0},
+         {}, {}, nullptr, 0},
         {"crop-mark unit of the page cells alone",
          [](ObjectNode *r) { text(object(r, "job-page-cells"), "page-cell-clip-box-units", "Inches"); },
-         {"layouttype=standard", "n_up=1up", "cropmark_measurement_unit=inch"}, {}, 0},
+         {"layouttype=standard", "n_up=1up", "cropmark_measurement_unit=inch"}, {}, {}, nullptr, 0},
         {"booklet rule, gather-fold with both creeps",
          [](ObjectNode *r) {
              nup(r, 1, 2);
@@ -174,7 +158,7 @@ TEST(LayoutImport, RuleGroupsAndStatics) {
          // The direct step and then the rule store the binding.
          {"layouttype=booklet", "bookbinding=magazine", "bookbinding=magazine",
           "booklet_creep_sameasprintersetting=off"},
-         {}, 0},
+         {}, {}, nullptr, 0},
         {"booklet rule needs no copies or 0",
          [](ObjectNode *r) {
              nup(r, 1, 2);
@@ -183,7 +167,7 @@ TEST(LayoutImport, RuleGroupsAndStatics) {
              number(r, "job-number-up-copies", 2);
              number(r, "job-number-up-finishing-order", 2);
          },
-         {"layouttype=booklet", "bookbinding=magazine"}, {}, 0},
+         {"layouttype=booklet", "bookbinding=magazine"}, {}, {}, nullptr, 0},
         {"the later page cell decides",
          [](ObjectNode *r) {
              for (int policy : {1, 2}) {
@@ -195,15 +179,10 @@ TEST(LayoutImport, RuleGroupsAndStatics) {
                  number(cell, "page-cell-fit-policy-position-y", 2);
              }
          },
-         {"layouttype=standard", "n_up=1up", "reduce_enlarge=reducetoprintsize", "centering=on"}, {}, 0},
+         {"layouttype=standard", "n_up=1up", "reduce_enlarge=reducetoprintsize", "centering=on"}, {}, {}, nullptr, 0},
     };
-    for (const Case &c : cases) {
-        nimbic_engine::JobTicketSetting ticket;
-        c.fill(ticket.getRootNode().get());
-        const Converted converted = convert<JT2PSDConverterLayout>(ticket);
-        EXPECT_EQ(converted.items, c.items) << c.what;
-        EXPECT_EQ(converted.errors, c.errors) << c.what;
-    }
+    for (const Case &c : cases)
+        checkConversion<JT2PSDConverterLayout>(c);
 
     nimbic_engine::JobTicketSetting ticket;
     nup(ticket.getRootNode().get(), 1, 2);
