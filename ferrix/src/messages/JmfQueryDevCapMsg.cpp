@@ -1,6 +1,10 @@
 // JmfQueryDevCapMsg.cpp - the Query message of type QUERY_DEV_CAP.
 #include "JmfQueryDevCapMsg.h"
 
+#include "EDevDetails.h"
+
+#include "EDevDetails.h"
+
 const JtAttrName JmfQueryDevCapMsg::DEV_ID("@JmfQueryDevCapMsg-DEV_ID", 0);
 
 JmfQueryDevCapMsg::JmfQueryDevCapMsg(XMLUtil::DOMElement *element, bool ownsDocument)
@@ -15,6 +19,8 @@ void JmfQueryDevCapMsg::populateAttribute() {
     populateNonObjectTypeAttributes("JmfQueryDevCapMsg");
 }
 
+// The query asks for the capability description on every output.
 XMLUtil::DOMElement *JmfQueryDevCapMsg::writeSpecialAttributes() {
-    return getElement();
+    return XMLUtil::setAttributeByPathName(getElement(), "DeviceFilter/@DeviceDetails",
+                                           EDevDetails::CAPABILITY->toString(), 0);
 }
