@@ -8,12 +8,17 @@
 #include "ferrix_export.h"
 
 #include "EVersion.h"
+#include "JmfAttribute.h"
 
 #include <map>
 #include <mutex>
 #include <string>
 
 class EAttribute;
+class Jmf;
+class JmfMessage;
+class JmfObject;
+class JtTimePeriod;
 class XMLFile;
 
 class FERRIX_API JmfFactory {
@@ -30,6 +35,30 @@ class FERRIX_API JmfFactory {
 
     const char *getSenderId() const;
     const EVersion *getVersion() const;
+
+    // ---- Documents ----
+    // newJmf - a new root holding message (which it owns from then on), with
+    // this factory's sender id and version and the current time; null for
+    // a null message.
+    Jmf *newJmf(JmfMessage *message);
+    // newJmf - a root parsed from a received text; null or blank text throws
+    // code 1, the root's own errors pass on.
+    Jmf *newJmf(const char *text);
+    // deleteJmf - destroys the root with its messages; null does nothing.
+    void deleteJmf(Jmf *jmf);
+
+    // ---- Attributes ----
+    // newJmfAttribute - a new attribute from the JmfAttribute constructor of
+    // the value's type, with its checks (code 1) and its copying or
+    // adopting; the caller owns it until it hands it to an object's set.
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, const char *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, int *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, double *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, sheaf_int_object_s *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, JmfObject *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, const EAttribute *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, bool *value);
+    JmfAttribute *newJmfAttribute(const JtAttrName &name, JtTimePeriod *value);
 
     // ---- Enumeration registry and API version ----
     // addAttribute - files constant under value + "." + its enumeration

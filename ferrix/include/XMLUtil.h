@@ -97,8 +97,7 @@ class FERRIX_API XMLUtil {
     static void setAttributes(DOMElement *element, std::string predicate);
     static DOMElement *createElementByPathName(DOMElement *element, std::string path);
     // createElementByPathName - only the last step honours reuse false.
-    static DOMElement *createElementByPathName(DOMElement *element, std::string path,
-                                               bool reuse);
+    static DOMElement *createElementByPathName(DOMElement *element, std::string path, bool reuse);
     // removeElementsByTagName - detach (not free) every matching child.
     static void removeElementsByTagName(DOMElement *element, std::string step);
     // getAttributeFromElementXPath - the value written for @name=... in a

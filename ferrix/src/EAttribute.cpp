@@ -27,16 +27,26 @@ EAttribute::EAttribute(const char *value, const char *key, const char *enumName)
     JmfFactory::addAttribute(this, key);
 }
 
-EAttribute::~EAttribute() { delete[] value; }
+EAttribute::~EAttribute() {
+    delete[] value;
+}
 
-const char *EAttribute::toString() const { return value; }
+const char *EAttribute::toString() const {
+    return value;
+}
 
-const char *EAttribute::toNormalizedString() const { return value; }
+const char *EAttribute::toNormalizedString() const {
+    return value;
+}
 
 bool EAttribute::equals(const void *text) const {
     return text && value && std::strcmp(static_cast<const char *>(text), value) == 0;
 }
 
-int EAttribute::hashcode() const { return 0; }
+int EAttribute::hashcode() const {
+    return 0;
+}
 
-std::string EAttribute::getEnumName() const { return enumName; }
+std::string EAttribute::getEnumName() const {
+    return enumName;
+}

@@ -3,10 +3,15 @@
 #include "JmfFactory.h"
 
 #include "EAttribute.h"
+#include "FerrixIndex.h"
 #include "FerrixTable.h"
+#include "Jmf.h"
+#include "JmfMessage.h"
 #include "JtRuntimeException.h"
 #include "Util.h"
 #include "XMLFile.h"
+
+#include <xercesc/dom/DOM.hpp>
 
 #include <cstring>
 #include <memory>
@@ -36,7 +41,10 @@ void JmfFactory::acquireTable() {
     std::lock_guard<std::mutex> lock(mutex_refCount);
     if (refCount == 0 && !xmlFile) {
         std::unique_ptr<XMLFile> loaded(new XMLFile(FERRIX_XML));
+        std::unique_ptr<FerrixIndex> index(loaded->getRoot() ? new FerrixIndex(loaded->getRoot())
+                                                             : nullptr);
         xmlFile = loaded.release();
+        FerrixIndex::install(index.release());
     }
     ++refCount;
 }
@@ -45,6 +53,8 @@ void JmfFactory::releaseTable() {
     std::lock_guard<std::mutex> lock(mutex_refCount);
     if (refCount <= 0) return;
     if (--refCount == 0) {
+        delete FerrixIndex::current();
+        FerrixIndex::install(nullptr);
         delete xmlFile;
         xmlFile = nullptr;
     }
@@ -61,9 +71,13 @@ void JmfFactory::construct(const char *senderId, const EVersion *version) {
     this->senderId = copy.release();
 }
 
-JmfFactory::JmfFactory(const char *senderId) { construct(senderId, nullptr); }
+JmfFactory::JmfFactory(const char *senderId) {
+    construct(senderId, nullptr);
+}
 
-JmfFactory::JmfFactory(const std::string &senderId) { construct(senderId.c_str(), nullptr); }
+JmfFactory::JmfFactory(const std::string &senderId) {
+    construct(senderId.c_str(), nullptr);
+}
 
 JmfFactory::JmfFactory(const char *senderId, const EVersion *version) {
     construct(senderId, version);
@@ -78,6 +92,69 @@ JmfFactory::~JmfFactory() {
     delete[] senderId;
 }
 
-const char *JmfFactory::getSenderId() const { return senderId; }
+const char *JmfFactory::getSenderId() const {
+    return senderId;
+}
 
-const EVersion *JmfFactory::getVersion() const { return version; }
+const EVersion *JmfFactory::getVersion() const {
+    return version;
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, const char *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, int *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, double *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, sheaf_int_object_s *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, JmfObject *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, const EAttribute *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, bool *value) {
+    return new JmfAttribute(name, value);
+}
+
+JmfAttribute *JmfFactory::newJmfAttribute(const JtAttrName &name, JtTimePeriod *value) {
+    return new JmfAttribute(name, value);
+}
+
+Jmf *JmfFactory::newJmf(JmfMessage *message) {
+    if (!message) return nullptr;
+    XMLUtil::DOMElement *element = XMLUtil::newElement("JMF");
+    std::unique_ptr<Jmf> root;
+    try {
+        root.reset(new Jmf(element, true));
+    } catch (...) {
+        element->getOwnerDocument()->release();
+        throw;
+    }
+    root->set(newJmfAttribute(Jmf::SENDER_ID, senderId));
+    root->set(newJmfAttribute(Jmf::VERSION, version));
+    root->set(newJmfAttribute(Jmf::TIMESTAMP, Util::getISO8601TimeStamp().c_str()));
+    root->set(newJmfAttribute(Jmf::MESSAGES, static_cast<JmfObject *>(message)));
+    return root.release();
+}
+
+Jmf *JmfFactory::newJmf(const char *text) {
+    if (Util::isEmpty(text))
+        throw JtRuntimeException(JtRuntimeException::SHEAF_INVALID_REQUEST, "no JMF text");
+    return new Jmf(text);
+}
+
+void JmfFactory::deleteJmf(Jmf *jmf) {
+    delete jmf;
+}

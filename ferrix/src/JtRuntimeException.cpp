@@ -6,4 +6,6 @@ JtRuntimeException::JtRuntimeException(int16_t code) : code(code) {}
 JtRuntimeException::JtRuntimeException(int16_t code, const std::string & /*message*/)
     : code(code) {}
 
-int16_t JtRuntimeException::getCode() const { return code; }
+int16_t JtRuntimeException::getCode() const {
+    return code;
+}

@@ -10,8 +10,8 @@
 #include "RangeDouble.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -127,8 +127,8 @@ bool readNumber(const std::string &text, Number &value, const char *kind, int li
     std::istringstream in(text);
     Number read{};
     if (!(in >> read)) {
-        DevCapUtil::OUT(std::string("Error: parsing ") + kind + " from: " + text + " " +
-                        __FILE__ + ":" + std::to_string(line));
+        DevCapUtil::OUT(std::string("Error: parsing ") + kind + " from: " + text + " " + __FILE__ +
+                        ":" + std::to_string(line));
         return false;
     }
     value = read;
@@ -153,7 +153,8 @@ std::string Util::convertDoubleToString(double value) {
     std::snprintf(buffer.data(), buffer.size(), "%.6f", value);
     std::string text(buffer.data());
     if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
+        while (text.back() == '0')
+            text.pop_back();
         if (text.back() == '.') text.push_back('0');
     }
     return text;
@@ -187,7 +188,8 @@ int Util::convertRotation(const double *matrix) {
 void Util::convertRotation(long code, std::list<RangeDouble *> &ranges) {
     for (const Rotation &row : ROTATIONS) {
         if (row.code != code) continue;
-        for (double v : row.m) ranges.push_back(new RangeDouble(v, v));
+        for (double v : row.m)
+            ranges.push_back(new RangeDouble(v, v));
         return;
     }
 }

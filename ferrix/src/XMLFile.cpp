@@ -17,7 +17,9 @@ XMLFile::~XMLFile() {
     XMLUtil::terminate();
 }
 
-XMLUtil::DOMElement *XMLFile::getRoot() { return root; }
+XMLUtil::DOMElement *XMLFile::getRoot() {
+    return root;
+}
 
 XMLUtil::DOMDocument *XMLFile::getDocument() {
     return root ? root->getOwnerDocument() : nullptr;

@@ -83,9 +83,13 @@ bool nameIs(const DOMNode *node, const std::string &name) {
 int XMLUtil::refCount = 0;
 XMLUtil XMLUtil::INIT_OBJ;
 
-XMLUtil::XMLUtil() { initialize(); }
+XMLUtil::XMLUtil() {
+    initialize();
+}
 
-XMLUtil::~XMLUtil() { terminate(); }
+XMLUtil::~XMLUtil() {
+    terminate();
+}
 
 bool XMLUtil::initialize() {
     if (refCount == 0) {
@@ -106,15 +110,14 @@ bool XMLUtil::terminate() {
     return true;
 }
 
-DOMElement *XMLUtil::parse(std::string text, MemBufInputSource **source,
-                           XercesDOMParser **parser) {
+DOMElement *XMLUtil::parse(std::string text, MemBufInputSource **source, XercesDOMParser **parser) {
     if (text.empty()) return nullptr;
     if (source) *source = nullptr;
     if (parser) *parser = nullptr;
     document_info_s info;
     parser_result_s status = getDOMDocument(text.c_str(), &info, nullptr);
-    DOMElement *root = status.code == 0 && info.document ? info.document->getDocumentElement()
-                                                         : nullptr;
+    DOMElement *root =
+        status.code == 0 && info.document ? info.document->getDocumentElement() : nullptr;
     destroyDocumentInfoContents(info);
     if (!root || !source || !parser) {
         destroyParser(&info);
@@ -148,8 +151,8 @@ std::string XMLUtil::toString(DOMElement *element, bool wholeDocument, bool pret
     DOMDocument *document = element->getOwnerDocument();
     if (!document) return std::string();
     static const XMLCh LS[] = {chLatin_L, chLatin_S, chNull};
-    auto *impl = static_cast<DOMImplementationLS *>(
-        DOMImplementationRegistry::getDOMImplementation(LS));
+    auto *impl =
+        static_cast<DOMImplementationLS *>(DOMImplementationRegistry::getDOMImplementation(LS));
     if (!impl) return std::string();
     document->setXmlStandalone(true);
     std::unique_ptr<DOMLSSerializer, void (*)(DOMLSSerializer *)> serializer(
@@ -196,7 +199,9 @@ DOMNode *XMLUtil::createTextNode(DOMDocument *document, std::string text) {
     return document->createTextNode(content.get());
 }
 
-std::string XMLUtil::xmlchToString(const XMLCh *text) { return utf8(text); }
+std::string XMLUtil::xmlchToString(const XMLCh *text) {
+    return utf8(text);
+}
 
 DOMElement *XMLUtil::getElementByTagName(const DOMElement *element, std::string step) {
     step = Util::trim(step);
@@ -205,8 +210,8 @@ DOMElement *XMLUtil::getElementByTagName(const DOMElement *element, std::string 
     return found.empty() ? nullptr : found.front();
 }
 
-std::vector<DOMElement *> XMLUtil::getElementsByTagName(const DOMElement *element,
-                                                        std::string step, bool firstOnly) {
+std::vector<DOMElement *> XMLUtil::getElementsByTagName(const DOMElement *element, std::string step,
+                                                        bool firstOnly) {
     std::vector<DOMElement *> result;
     step = Util::trim(step);
     if (!element || step.empty()) return result;
@@ -234,8 +239,7 @@ DOMElement *XMLUtil::getElementByPathName(const DOMElement *element, std::string
     return next ? getElementByPathName(next, path.substr(slash + 1)) : nullptr;
 }
 
-std::vector<DOMElement *> XMLUtil::getElementsByXPath(const DOMElement *element,
-                                                      std::string path) {
+std::vector<DOMElement *> XMLUtil::getElementsByXPath(const DOMElement *element, std::string path) {
     path = Util::trim(path);
     if (!element || path.empty()) return {};
     std::string::size_type slash = path.find('/');
@@ -373,7 +377,8 @@ DOMElement *XMLUtil::createElementByPathName(DOMElement *element, std::string pa
         if (reuse) {
             for (DOMNode *child = element->getFirstChild(); child;
                  child = child->getNextSibling()) {
-                if (nameIs(child, name) && hasAttributes(static_cast<DOMElement *>(child), predicate))
+                if (nameIs(child, name) &&
+                    hasAttributes(static_cast<DOMElement *>(child), predicate))
                     return static_cast<DOMElement *>(child);
             }
         }
@@ -389,8 +394,10 @@ DOMElement *XMLUtil::createElementByPathName(DOMElement *element, std::string pa
 }
 
 void XMLUtil::removeElementsByTagName(DOMElement *element, std::string step) {
-    if (!element) return;
-    while (DOMElement *child = getElementByTagName(element, step)) element->removeChild(child);
+    // One pass over the children: the same children go as when the first
+    // match is detached again and again, without rescanning from the start.
+    for (DOMElement *child : getElementsByTagName(element, step, false))
+        element->removeChild(child);
 }
 
 std::string XMLUtil::getAttributeFromElementXPath(std::string name, std::string text) {

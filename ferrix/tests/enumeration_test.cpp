@@ -151,7 +151,7 @@ TEST(Enumerations, Counts) {
 
     // 61 message types share 24 @Type texts, each owned by its first constant.
     const EMsgType *all[] = {
-#define MSG_TYPE(name, type, element) EMsgType::name,
+#define MSG_TYPE(name, type, element, cls) EMsgType::name,
 #include "msg_type_table.inc"
 #undef MSG_TYPE
     };
@@ -171,27 +171,39 @@ TEST(Enumerations, Counts) {
 
 TEST(Enumerations, PlainConstants) {
     const int codes[] = {
-        EJmfErrorCode::SUCCESS, EJmfErrorCode::GENERAL_ERROR, EJmfErrorCode::INTERNAL_ERROR,
-        EJmfErrorCode::XML_PARSER_ERROR, EJmfErrorCode::MESSAGE_NOT_IMPLEMENTED,
-        EJmfErrorCode::INVALID_PARAMETERS, EJmfErrorCode::INSUFFICIENT_PARAMETERS,
-        EJmfErrorCode::DEVICE_NOT_AVAILABLE, EJmfErrorCode::MESSAGE_INCOMPLETE,
+        EJmfErrorCode::SUCCESS,
+        EJmfErrorCode::GENERAL_ERROR,
+        EJmfErrorCode::INTERNAL_ERROR,
+        EJmfErrorCode::XML_PARSER_ERROR,
+        EJmfErrorCode::MESSAGE_NOT_IMPLEMENTED,
+        EJmfErrorCode::INVALID_PARAMETERS,
+        EJmfErrorCode::INSUFFICIENT_PARAMETERS,
+        EJmfErrorCode::DEVICE_NOT_AVAILABLE,
+        EJmfErrorCode::MESSAGE_INCOMPLETE,
         EJmfErrorCode::SYNCHRONUS_MODE_MOT_SUPPORTED_FOR_MESSAGE,
         EJmfErrorCode::ASYNCHRONUS_ACKNOWLEDGE_NOT_SUPPORTED_FOR_MESSAGE,
         EJmfErrorCode::SUBSCRIPTION_RELIABLE_SIGNALS_NOT_SUPPORTED,
-        EJmfErrorCode::DEVICE_NOT_RUNNING_ERROR, EJmfErrorCode::DEVICE_INCAPABLE_FULFILLING_REQUEST,
+        EJmfErrorCode::DEVICE_NOT_RUNNING_ERROR,
+        EJmfErrorCode::DEVICE_INCAPABLE_FULFILLING_REQUEST,
         EJmfErrorCode::QUEUE_ENTRY_NOT_IN_QUEUE,
         EJmfErrorCode::QUEUE_REQUEST_FAILED_QUEUE_ENTRY_IS_ALREADY_EXECUTING,
         EJmfErrorCode::QUEUE_ENTRY_IS_ALREADY_EXECUTING_NO_LATE_CHANGES,
-        EJmfErrorCode::SELECTION_EMPTY_LIST, EJmfErrorCode::SUBSCRIPTION_REQUEST_DENIED,
-        EJmfErrorCode::QUEUE_REQUEST_FAILED, EJmfErrorCode::QUEUE_ENTRY_ALREADY_IN_RESULTING_STATUS,
-        EJmfErrorCode::QUEUE_ENTRY_DOES_NOT_ACCEPT_CHANGES, EJmfErrorCode::QUEUE_ENTRY_IS_NOT_RUNNING,
-        EJmfErrorCode::CANNOT_ACCESS_REFERENCED_URL, EJmfErrorCode::UNKNOWN_DEVICE_ID,
-        EJmfErrorCode::INVALID_RESOURCE_PARAMETERS, EJmfErrorCode::INSUFFICIENT_RESOURCE_PARAMETERS,
+        EJmfErrorCode::SELECTION_EMPTY_LIST,
+        EJmfErrorCode::SUBSCRIPTION_REQUEST_DENIED,
+        EJmfErrorCode::QUEUE_REQUEST_FAILED,
+        EJmfErrorCode::QUEUE_ENTRY_ALREADY_IN_RESULTING_STATUS,
+        EJmfErrorCode::QUEUE_ENTRY_DOES_NOT_ACCEPT_CHANGES,
+        EJmfErrorCode::QUEUE_ENTRY_IS_NOT_RUNNING,
+        EJmfErrorCode::CANNOT_ACCESS_REFERENCED_URL,
+        EJmfErrorCode::UNKNOWN_DEVICE_ID,
+        EJmfErrorCode::INVALID_RESOURCE_PARAMETERS,
+        EJmfErrorCode::INSUFFICIENT_RESOURCE_PARAMETERS,
     };
-    const int expected[] = {0,  1,   2,   3,   5,   6,   7,   8,   9,   11,  12,  13,  100, 101,
+    const int expected[] = {0,   1,   2,   3,   5,   6,   7,   8,   9,   11,  12,  13,  100, 101,
                             105, 106, 107, 108, 111, 112, 113, 114, 115, 120, 121, 200, 201};
     ASSERT_EQ(sizeof codes, sizeof expected);
-    for (size_t i = 0; i < sizeof codes / sizeof codes[0]; ++i) EXPECT_EQ(codes[i], expected[i]);
+    for (size_t i = 0; i < sizeof codes / sizeof codes[0]; ++i)
+        EXPECT_EQ(codes[i], expected[i]);
     EXPECT_STREQ(EExtSubmittingProtocol::RAW_TCP_IP_PORT, "RAW TCP/IP Port");
     EXPECT_STREQ(EExtSubmittingProtocol::IPP_OVER_SSL, "IPP over SSL");
     EXPECT_STREQ(EExtSubmittingProtocol::APPLE_TALK, "Appletalk");

@@ -1,4 +1,6 @@
 // The FERRIX attribute table and the factories' shared parsed copy.
+#include "ferrix.h"  // the umbrella compiles on its own
+
 #include "Constants.h"
 #include "EVersion.h"
 #include "FerrixTable.h"
@@ -60,9 +62,13 @@ TEST(FerrixTable, ContentAndCounts) {
     EXPECT_EQ(rows, 224);
     EXPECT_EQ(maxChars, 13);
     EXPECT_EQ(empty, 7);
-    EXPECT_EQ(types, (std::map<std::string, int>{{"String", 104}, {"Enumeration", 40},
-                                                 {"Object", 32}, {"Boolean", 23}, {"Double", 14},
-                                                 {"Integer", 9}, {"JtTimePeriod", 2}}));
+    EXPECT_EQ(types, (std::map<std::string, int>{{"String", 104},
+                                                 {"Enumeration", 40},
+                                                 {"Object", 32},
+                                                 {"Boolean", 23},
+                                                 {"Double", 14},
+                                                 {"Integer", 9},
+                                                 {"JtTimePeriod", 2}}));
     std::string order;
     for (DOMElement *row : children(XMLUtil::getElementByTagName(root, "JmfJobEntry")))
         order += XMLUtil::getNodeName(row) + " ";
@@ -108,10 +114,12 @@ TEST(JmfFactoryShare, ThreadsCreatingTheFirstFactoriesLoadOnce) {
                 factories[i] = std::make_unique<JmfFactory>("host");
                 seen[i] = JmfFactory::xmlFile;
             });
-        for (std::thread &t : threads) t.join();
+        for (std::thread &t : threads)
+            t.join();
     }
     EXPECT_EQ(JmfFactory::refCount, 8);
-    for (XMLFile *s : seen) EXPECT_EQ(s, JmfFactory::xmlFile);
+    for (XMLFile *s : seen)
+        EXPECT_EQ(s, JmfFactory::xmlFile);
     factories.clear();
     EXPECT_EQ(JmfFactory::refCount, 0);
     EXPECT_EQ(JmfFactory::xmlFile, nullptr);
@@ -140,7 +148,9 @@ TEST(JmfFactoryConstruction, SenderIdAndVersion) {
         const EVersion *given;
         const char *version;
     } cases[] = {
-        {nullptr, "1.4"}, {EVersion::UNKNOWN, "1.4"}, {EVersion::_1_4, "1.4"},
+        {nullptr, "1.4"},
+        {EVersion::UNKNOWN, "1.4"},
+        {EVersion::_1_4, "1.4"},
         {EVersion::_1_5, "1.5"},
     };
     for (const Case &c : cases) {
@@ -153,7 +163,7 @@ TEST(JmfFactoryConstruction, SenderIdAndVersion) {
     }
     JmfFactory plain("h");
     EXPECT_EQ(plain.getVersion(), EVersion::LATEST);
-    JmfFactory tabbed("\t");  // only blanks count as empty
+    JmfFactory tabbed("\t"); // only blanks count as empty
     EXPECT_STREQ(tabbed.getSenderId(), "\t");
 }
 

@@ -1,6 +1,7 @@
 // JDF durations: texts, refusals and setters.
 #include "JtRuntimeException.h"
 #include "JtTimePeriod.h"
+#include "jmf_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,7 @@
 
 namespace {
 
-int16_t codeOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const JtRuntimeException &e) {
-        return e.getCode();
-    }
-    return 0;
-}
+using ferrix_test::codeOf;
 
 TEST(JtTimePeriod, TextsReadAndRendered) {
     EXPECT_STREQ(JtTimePeriod(0, 0, 0, 0, 0).toString(), "P0Y0M0DT00H00M");
@@ -27,7 +21,7 @@ TEST(JtTimePeriod, TextsReadAndRendered) {
     EXPECT_STREQ(JtTimePeriod(1, 2, 3, 4, 5, 0).toString(), "P1Y2M3DT04H05M");
     struct Case {
         const char *text;
-        const char *rendered;  // null: refused with code 1
+        const char *rendered; // null: refused with code 1
     } cases[] = {
         {"-P0Y0M1DT00H30M", "-P0Y0M1DT00H30M"},
         {"P1Y2M3DT4H5M6S", "P1Y2M3DT04H05M06S"},

@@ -2,21 +2,21 @@
 // status mappings and the named texts.
 #include "Constants.h"
 #include "DevCapUtil.h"
+#include "JtRuntimeException.h"
 #include "LocalizedString.h"
 #include "RangeDouble.h"
-#include "JtRuntimeException.h"
 #include "Util.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <list>
 #include <memory>
-#include <sstream>
-#include <ctime>
 #include <regex>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -57,7 +57,8 @@ class LogFile : public ::testing::Test {
     std::vector<std::string> lines() {
         std::vector<std::string> out;
         std::ifstream in(path);
-        for (std::string line; std::getline(in, line);) out.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            out.push_back(line);
         return out;
     }
     char path[64];
@@ -70,7 +71,7 @@ TEST_F(LogFile, NumberParsingLogsEachFailure) {
         double value;
     } doubles[] = {
         {"12.5kg", true, 12.5}, {" 2", true, 2}, {"1e3", true, 1000}, {"-0.5", true, -0.5},
-        {"abc", false, 7}, {"", false, 7}, {"kg12", false, 7},
+        {"abc", false, 7},      {"", false, 7},  {"kg12", false, 7},
     };
     int failures = 0;
     for (const Case &c : doubles) {
@@ -84,8 +85,11 @@ TEST_F(LogFile, NumberParsingLogsEachFailure) {
         const char *text;
         bool ok;
         int value;
-    } ints[] = {{"42 pages", true, 42}, {"-3", true, -3}, {"12abc", true, 12},
-                {"pages", false, 7}, {"99999999999", false, 7}};
+    } ints[] = {{"42 pages", true, 42},
+                {"-3", true, -3},
+                {"12abc", true, 12},
+                {"pages", false, 7},
+                {"99999999999", false, 7}};
     for (const IntCase &c : ints) {
         SCOPED_TRACE(c.text);
         int value = 7;
@@ -95,7 +99,8 @@ TEST_F(LogFile, NumberParsingLogsEachFailure) {
     }
     std::vector<std::string> logged = lines();
     ASSERT_EQ(static_cast<int>(logged.size()), failures);
-    EXPECT_NE(logged[0].find(" : Error: parsing double from: abc "), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find(" : Error: parsing double from: abc "), std::string::npos)
+        << logged[0];
     EXPECT_NE(logged.back().find(" : Error: parsing int from: 99999999999 "), std::string::npos);
     EXPECT_NE(logged[0].find("Util.cpp:"), std::string::npos);
 }
@@ -105,8 +110,8 @@ TEST(Util, RotationRangesAndLocalizedNames) {
         long code;
         std::vector<double> values;
     } cases[] = {
-        {1, {0, -1, 1, 0}}, {2, {1, 0, 0, 1}}, {3, {-1, 0, 0, -1}}, {4, {0, 1, -1, 0}},
-        {0, {}}, {5, {}},
+        {1, {0, -1, 1, 0}}, {2, {1, 0, 0, 1}}, {3, {-1, 0, 0, -1}},
+        {4, {0, 1, -1, 0}}, {0, {}},           {5, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
@@ -144,12 +149,13 @@ TEST(Util, FormatsDoubles) {
         double value;
         const char *text;
     } cases[] = {
-        {1.5, "1.5"}, {2, "2.0"}, {-0.25, "-0.25"}, {0.0000001, "0.0"},
-        {3.1415926, "3.141593"}, {100, "100.0"},
+        {1.5, "1.5"},   {2, "2.0"}, {-0.25, "-0.25"}, {0.0000001, "0.0"}, {3.1415926, "3.141593"},
+        {100, "100.0"},
     };
-    for (const Case &c : cases) EXPECT_EQ(Util::convertDoubleToString(c.value), c.text);
+    for (const Case &c : cases)
+        EXPECT_EQ(Util::convertDoubleToString(c.value), c.text);
     std::string huge = Util::convertDoubleToString(1e300);
-    EXPECT_EQ(huge.size(), 303u);  // 301 digits, ".0"
+    EXPECT_EQ(huge.size(), 303u); // 301 digits, ".0"
     EXPECT_EQ(huge.substr(0, 4), "1000");
     EXPECT_EQ(huge.substr(huge.size() - 2), ".0");
 }
@@ -162,8 +168,10 @@ class TimeZone : public ::testing::Test {
         if (old) saved = old;
     }
     void TearDown() override {
-        if (hadOld) setenv("TZ", saved.c_str(), 1);
-        else unsetenv("TZ");
+        if (hadOld)
+            setenv("TZ", saved.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     bool hadOld = false;
@@ -175,11 +183,9 @@ TEST_F(TimeZone, StampsCarryTheWholeOffset) {
         const char *tz;
         const char *offset;
     } cases[] = {
-        {"CET-1", "+01:00"},
-        {"IST-5:30", "+05:30"},
-        {"EDT4", "-04:00"},  // five hours west, daylight saving in force
-        {"XST0:30", "-00:30"},
-        {"UTC0", "+00:00"},
+        {"CET-1", "+01:00"},   {"IST-5:30", "+05:30"},
+        {"EDT4", "-04:00"}, // five hours west, daylight saving in force
+        {"XST0:30", "-00:30"}, {"UTC0", "+00:00"},
     };
     const std::regex shape(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)");
     for (const Case &c : cases) {
@@ -197,10 +203,11 @@ TEST(Util, Rotations) {
         double m[4];
         int code;
     } cases[] = {
-        {{0, -1, 1, 0}, 1},  {{1, 0, 0, 1}, 2},      {{-1, 0, 0, -1}, 3},
-        {{0, 1, -1, 0}, 4},  {{0, -1, 1, 0.0001}, 0}, {{2, 0, 0, 2}, 0},
+        {{0, -1, 1, 0}, 1}, {{1, 0, 0, 1}, 2},       {{-1, 0, 0, -1}, 3},
+        {{0, 1, -1, 0}, 4}, {{0, -1, 1, 0.0001}, 0}, {{2, 0, 0, 2}, 0},
     };
-    for (const Case &c : cases) EXPECT_EQ(Util::convertRotation(c.m), c.code);
+    for (const Case &c : cases)
+        EXPECT_EQ(Util::convertRotation(c.m), c.code);
     EXPECT_EQ(Util::convertRotation(static_cast<const double *>(nullptr)), 0);
 }
 
@@ -247,17 +254,18 @@ TEST(Util, StateKindsAndStatusMappings) {
         const char *status;
         const char *phase;
     } entries[] = {
-        {"Running", "InProgress"}, {"Completed", "Completed"}, {"Held", "Waiting"},
-        {"Waiting", "Waiting"},    {"Aborted", "Aborted"},     {"Suspended", "Suspended"},
-        {"PendingReturn", ""},     {"Removed", ""},            {"running", ""},
+        {"Running", "InProgress"}, {"Completed", "Completed"},
+        {"Held", "Waiting"},       {"Waiting", "Waiting"},
+        {"Aborted", "Aborted"},    {"Suspended", "Suspended"},
+        {"PendingReturn", ""},     {"Removed", ""},
+        {"running", ""},
     };
     for (const Entry &e : entries)
         EXPECT_EQ(Util::getJobPhaseStatusByQueueEntryStatus(e.status), e.phase);
 }
 
 TEST(Constants, UnusualTexts) {
-    EXPECT_EQ(Constants::headXML,
-              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>");
+    EXPECT_EQ(Constants::headXML, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>");
     EXPECT_EQ(Constants::XSI_NS_PREFIX, "xsi:");
     EXPECT_EQ(Constants::NAMESPACE_URI, "http://www.w3.org/2000/xmlns/");
     EXPECT_EQ(Constants::XSINS_VALUE, "http://www.w3.org/2001/XMLSchema-instance");

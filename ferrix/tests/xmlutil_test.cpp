@@ -34,39 +34,39 @@ std::string attr(DOMElement *e, const std::string &name) {
 
 std::string ids(const std::vector<DOMElement *> &list) {
     std::string out;
-    for (DOMElement *e : list) out += (out.empty() ? "" : ",") + attr(e, "id");
+    for (DOMElement *e : list)
+        out += (out.empty() ? "" : ",") + attr(e, "id");
     return out;
 }
 
-const char *const DOC =
-    "<R>"
-    "<A id='a1'/>"
-    "<A id='a2'><B id='b1'/><B id='b2'/></A>"
-    "<A id='a3'><B id='b3'/></A>"
-    "<DevCap id='d1' Name='X'/>"
-    "<DevCap id='d2'/>"
-    "<DevCap id='d3' Name='Standard'/>"
-    "<velacrest:CalibrationParams xmlns:velacrest='urn:x' id='c1'/>"
-    "<CalibrationParams id='c2'/>"
-    "<Sub id='s1'><Deep Kind='k'/></Sub>"
-    "</R>";
+const char *const DOC = "<R>"
+                        "<A id='a1'/>"
+                        "<A id='a2'><B id='b1'/><B id='b2'/></A>"
+                        "<A id='a3'><B id='b3'/></A>"
+                        "<DevCap id='d1' Name='X'/>"
+                        "<DevCap id='d2'/>"
+                        "<DevCap id='d3' Name='Standard'/>"
+                        "<velacrest:CalibrationParams xmlns:velacrest='urn:x' id='c1'/>"
+                        "<CalibrationParams id='c2'/>"
+                        "<Sub id='s1'><Deep Kind='k'/></Sub>"
+                        "</R>";
 
 TEST(XMLUtilPath, FindsByPathAndPredicate) {
     Parsed doc(DOC);
     ASSERT_NE(doc.root(), nullptr);
     struct Case {
         const char *path;
-        const char *first;  // getElementByPathName
-        const char *all;    // getElementsByXPath
+        const char *first; // getElementByPathName
+        const char *all;   // getElementsByXPath
     } cases[] = {
-        {"A/B", "", "b1,b2,b3"},  // first A has no B: no backtracking
+        {"A/B", "", "b1,b2,b3"}, // first A has no B: no backtracking
         {"A", "a1", "a1,a2,a3"},
         {" A ", "a1", "a1,a2,a3"},
         {"DevCap[@Name=X]", "d1", "d1"},
         {"DevCap[Name = 'X']", "d1", "d1"},
         {"DevCap[@Name!=X]", "d2", "d2,d3"},
         {"DevCap[@Name]", "d1", "d1,d2,d3"},
-        {"DevCap[@Name=Standard]", "d3", "d3"},  // "and" inside a value
+        {"DevCap[@Name=Standard]", "d3", "d3"}, // "and" inside a value
         {"DevCap[@Name=X and @id=d1]", "d1", "d1"},
         {"DevCap[@Name=X and @id=d2]", "", ""},
         {"DevCap[@Name=]", "d2", "d2"},
@@ -101,9 +101,9 @@ TEST(XMLUtilPath, ConditionsAndAttributeReads) {
         const char *condition;
         bool holds;
     } cases[] = {
-        {"", true},         {"@x=1", true},    {"x=1", true},     {"@x='1'", true},
-        {"@x='1", true},    {"@x=2", false},   {"@x!=2", true},   {"@x!=1", false},
-        {"@z=", true},      {"@z!=v", true},   {"@x", true},      {"Sub/@x=2", true},
+        {"", true},           {"@x=1", true},   {"x=1", true},   {"@x='1'", true},
+        {"@x='1", true},      {"@x=2", false},  {"@x!=2", true}, {"@x!=1", false},
+        {"@z=", true},        {"@z!=v", true},  {"@x", true},    {"Sub/@x=2", true},
         {"Sub/@x!=2", false}, {"No/@x=", true},
     };
     for (const Case &c : cases) {
@@ -198,11 +198,20 @@ TEST(XMLUtilCreate, WritesAttributesByPath) {
     } cases[] = {
         {"abcdef", 3, "abc"},
         {"abcdef", 0, "abcdef"},
-        {"ab\xC3\xBC" "cd", 3, "ab\xC3\xBC"},
-        {"a\xF0\x9F\x98\x80" "b", 2, "a"},  // a surrogate pair is whole or absent
-        {"a\xF0\x9F\x98\x80" "b", 3, "a\xF0\x9F\x98\x80"},
-        {"Gr\xC3\xBC\xC3\x9F" "e, \xE6\x9D\xB1\xE4\xBA\xAC", 0,
-         "Gr\xC3\xBC\xC3\x9F" "e, \xE6\x9D\xB1\xE4\xBA\xAC"},
+        {"ab\xC3\xBC"
+         "cd",
+         3, "ab\xC3\xBC"},
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         2, "a"}, // a surrogate pair is whole or absent
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         3, "a\xF0\x9F\x98\x80"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e, \xE6\x9D\xB1\xE4\xBA\xAC",
+         0,
+         "Gr\xC3\xBC\xC3\x9F"
+         "e, \xE6\x9D\xB1\xE4\xBA\xAC"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
@@ -245,10 +254,13 @@ TEST(XMLUtilText, NodeTextsAcceptNull) {
     XMLUtil::setTextContent(nullptr, "x");
 
     NewDoc doc("R");
-    XMLUtil::setTextContent(doc.root, "Gr\xC3\xBC\xC3\x9F" "e");
-    EXPECT_EQ(XMLUtil::getTextContent(doc.root), "Gr\xC3\xBC\xC3\x9F" "e");
+    XMLUtil::setTextContent(doc.root, "Gr\xC3\xBC\xC3\x9F"
+                                      "e");
+    EXPECT_EQ(XMLUtil::getTextContent(doc.root), "Gr\xC3\xBC\xC3\x9F"
+                                                 "e");
     XMLUtil::setTextContent(doc.root, "");
-    EXPECT_EQ(XMLUtil::getTextContent(doc.root), "Gr\xC3\xBC\xC3\x9F" "e");
+    EXPECT_EQ(XMLUtil::getTextContent(doc.root), "Gr\xC3\xBC\xC3\x9F"
+                                                 "e");
     DOMNode *text = XMLUtil::createTextNode(doc.root->getOwnerDocument(), "t");
     EXPECT_EQ(XMLUtil::getNodeValue(text), "t");
     EXPECT_EQ(text->getParentNode(), nullptr);
@@ -258,13 +270,14 @@ TEST(XMLUtilText, NodeTextsAcceptNull) {
 TEST(XMLUtilText, SerialisesUtf8UnderTheCLocale) {
     std::setlocale(LC_ALL, "C");
     NewDoc doc("R");
-    const std::string text = "Gr\xC3\xBC\xC3\x9F" "e, \xE6\x9D\xB1\xE4\xBA\xAC";
+    const std::string text = "Gr\xC3\xBC\xC3\x9F"
+                             "e, \xE6\x9D\xB1\xE4\xBA\xAC";
     XMLUtil::setAttributeByPathName(doc.root, "A/@name", text, 0);
     std::string whole = XMLUtil::toString(doc.root, true, false);
     EXPECT_EQ(whole.rfind(Constants::headXML, 0), 0u) << whole;
     EXPECT_NE(whole.find(text), std::string::npos);
-    std::string alone = XMLUtil::toString(XMLUtil::getElementByTagName(doc.root, "A"), false,
-                                          false);
+    std::string alone =
+        XMLUtil::toString(XMLUtil::getElementByTagName(doc.root, "A"), false, false);
     EXPECT_EQ(alone, "<A name=\"" + text + "\"/>");
     Parsed back(whole);
     EXPECT_EQ(attr(back.root(), "A/@name"), text);
@@ -338,7 +351,7 @@ TEST(XMLUtilParse, RefusesMalformedAndOutwardReachingText) {
 
 TEST(XMLUtilInit, CountsReferences) {
     int before = XMLUtil::refCount;
-    EXPECT_GE(before, 1);  // the library's own reference
+    EXPECT_GE(before, 1); // the library's own reference
     EXPECT_TRUE(XMLUtil::initialize());
     EXPECT_EQ(XMLUtil::refCount, before + 1);
     {

@@ -193,24 +193,5 @@ void FilePanel::setResponder(Responder responder) { panel_responder() = std::mov
 const std::vector<FilePanel> &FilePanel::history() { return panel_history(); }
 void FilePanel::clearHistory() { panel_history().clear(); }
 
-HelpManager &HelpManager::shared() {
-    static HelpManager manager;
-    return manager;
-}
-
-bool HelpManager::registerBooksInBundle(const std::string &bundlePath) {
-    if (bundlePath.empty()) return false;
-    bundles_.push_back(bundlePath);
-    return true;
-}
-
-void HelpManager::openHelpAnchor(const std::string &anchor, const std::string &book) {
-    anchors_.emplace_back(anchor, book);
-}
-
-void HelpManager::clear() {
-    bundles_.clear();
-    anchors_.clear();
-}
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/notifications.h"
 #include "platform/view_resource.h"
 #include "test_support.h"
@@ -201,10 +202,9 @@ TEST_F(ApplicationTest, AlertsAndPanelsWithoutResponders) {
     EXPECT_EQ(FilePanel::history()[1].allowedFileTypes, std::vector<std::string>{"jdf"});
 
     HelpManager &help = HelpManager::shared();
-    help.clear();
-    EXPECT_TRUE(help.registerBooksInBundle("/Library/Printers/Help.bundle"));
+    help.reset();
     help.openHelpAnchor("stamp", "Printer Help");
-    EXPECT_EQ(help.registeredBundles().size(), 1u);
+    ASSERT_EQ(help.openedAnchors().size(), 1u);
     EXPECT_EQ(help.openedAnchors()[0], std::make_pair(std::string("stamp"), std::string("Printer Help")));
 }
 

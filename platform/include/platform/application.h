@@ -175,19 +175,6 @@ class FilePanel : public Object {
 };
 
 // Records help-book registrations and anchor look-ups.
-class HelpManager {
-  public:
-    static HelpManager &shared();
-    bool registerBooksInBundle(const std::string &bundlePath);
-    void openHelpAnchor(const std::string &anchor, const std::string &book);
-    const std::vector<std::string> &registeredBundles() const { return bundles_; }
-    const std::vector<std::pair<std::string, std::string>> &openedAnchors() const { return anchors_; }
-    void clear();
-
-  private:
-    std::vector<std::string> bundles_;
-    std::vector<std::pair<std::string, std::string>> anchors_;
-};
 
 } // namespace platform
 

@@ -1,0 +1,21 @@
+// JmfAcknowledgeAbortJobMsg.h - the Acknowledge message of type ACKNOWLEDGE_ABORT_JOB.
+#ifndef FERRIX_JMF_ACKNOWLEDGE_ABORT_JOB_MSG_H
+#define FERRIX_JMF_ACKNOWLEDGE_ABORT_JOB_MSG_H
+
+#include "ferrix_export.h"
+
+#include "JmfAcknowledgeQueueEntryHandlingMsg.h"
+
+class FERRIX_API JmfAcknowledgeAbortJobMsg : public JmfAcknowledgeQueueEntryHandlingMsg {
+  public:
+    // ownsDocument true: a new object that reads nothing; false: reads
+    // the object from a received element. A null element throws code 1.
+    JmfAcknowledgeAbortJobMsg(XMLUtil::DOMElement *element, bool ownsDocument);
+    ~JmfAcknowledgeAbortJobMsg() override;
+    XMLUtil::DOMElement *writeSpecialAttributes() override;
+
+  private:
+    void populateAttribute();
+};
+
+#endif // FERRIX_JMF_ACKNOWLEDGE_ABORT_JOB_MSG_H

@@ -1,0 +1,34 @@
+// JmfQueueEntry.h - the QueueEntry element.
+#ifndef FERRIX_JMF_QUEUE_ENTRY_H
+#define FERRIX_JMF_QUEUE_ENTRY_H
+
+#include "ferrix_export.h"
+
+#include "JmfObject.h"
+
+class FERRIX_API JmfQueueEntry : public JmfObject {
+  public:
+    static const JtAttrName JOBID;
+    static const JtAttrName JOBID_APPLICATION;
+    static const JtAttrName JOB_NAME;
+    static const JtAttrName JOB_PARTID_APPLICATION;
+    static const JtAttrName USER_NAME;
+    static const JtAttrName SUBMISSION_TIME;
+    static const JtAttrName SUBMITTING_AGENT_NAME;
+    static const JtAttrName SUBMITTING_IP;
+    static const JtAttrName PREVIEW_URL;
+    static const JtAttrName PRIORITY;
+    static const JtAttrName STATUS;
+    static const JtAttrName SUBMITTING_PROTOCOL;
+
+    // ownsDocument true: a new object that reads nothing; false: reads
+    // the object from a received element. A null element throws code 1.
+    JmfQueueEntry(XMLUtil::DOMElement *element, bool ownsDocument);
+    ~JmfQueueEntry() override;
+    XMLUtil::DOMElement *writeSpecialAttributes() override;
+
+  private:
+    void populateAttribute();
+};
+
+#endif // FERRIX_JMF_QUEUE_ENTRY_H

@@ -1,0 +1,20 @@
+// JmfResponseApplyCalibrationMsg.h - the Response message of type RESPONSE_APPLY_CALIBRATION.
+#ifndef FERRIX_JMF_RESPONSE_APPLY_CALIBRATION_MSG_H
+#define FERRIX_JMF_RESPONSE_APPLY_CALIBRATION_MSG_H
+
+#include "ferrix_export.h"
+
+#include "JmfResponseMsg.h"
+
+class FERRIX_API JmfResponseApplyCalibrationMsg : public JmfResponseMsg {
+  public:
+    // ownsDocument true: a new object that reads nothing; false: reads
+    // the object from a received element. A null element throws code 1.
+    JmfResponseApplyCalibrationMsg(XMLUtil::DOMElement *element, bool ownsDocument);
+    ~JmfResponseApplyCalibrationMsg() override;
+
+  private:
+    void populateAttribute();
+};
+
+#endif // FERRIX_JMF_RESPONSE_APPLY_CALIBRATION_MSG_H

@@ -1,0 +1,24 @@
+// JmfResponsePauseOrShutdownDevMsg.h - the Response message of type RESPONSE_PAUSE_OR_SHUTDOWN_DEV.
+#ifndef FERRIX_JMF_RESPONSE_PAUSE_OR_SHUTDOWN_DEV_MSG_H
+#define FERRIX_JMF_RESPONSE_PAUSE_OR_SHUTDOWN_DEV_MSG_H
+
+#include "ferrix_export.h"
+
+#include "JmfResponseMsg.h"
+
+class FERRIX_API JmfResponsePauseOrShutdownDevMsg : public JmfResponseMsg {
+  public:
+    static const JtAttrName QUEUE_STATUS;
+    static const JtAttrName DEV_INFO;
+
+    // ownsDocument true: a new object that reads nothing; false: reads
+    // the object from a received element. A null element throws code 1.
+    JmfResponsePauseOrShutdownDevMsg(XMLUtil::DOMElement *element, bool ownsDocument);
+    ~JmfResponsePauseOrShutdownDevMsg() override;
+    XMLUtil::DOMElement *writeSpecialAttributes() override;
+
+  private:
+    void populateAttribute();
+};
+
+#endif // FERRIX_JMF_RESPONSE_PAUSE_OR_SHUTDOWN_DEV_MSG_H

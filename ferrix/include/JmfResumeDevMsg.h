@@ -1,0 +1,21 @@
+// JmfResumeDevMsg.h - the Command message of type RESUME_DEV.
+#ifndef FERRIX_JMF_RESUME_DEV_MSG_H
+#define FERRIX_JMF_RESUME_DEV_MSG_H
+
+#include "ferrix_export.h"
+
+#include "JmfMessage.h"
+
+class FERRIX_API JmfResumeDevMsg : public JmfMessage {
+  public:
+    // ownsDocument true: a new object that reads nothing; false: reads
+    // the object from a received element. A null element throws code 1.
+    JmfResumeDevMsg(XMLUtil::DOMElement *element, bool ownsDocument);
+    ~JmfResumeDevMsg() override;
+    XMLUtil::DOMElement *writeSpecialAttributes() override;
+
+  private:
+    void populateAttribute();
+};
+
+#endif // FERRIX_JMF_RESUME_DEV_MSG_H

@@ -1,0 +1,20 @@
+// JmfDeleteJobMsg.cpp - the Command message of type DELETE_JOB.
+#include "JmfDeleteJobMsg.h"
+
+const JtAttrName JmfDeleteJobMsg::JOBID("@JmfDeleteJobMsg-JOBID", 0);
+
+JmfDeleteJobMsg::JmfDeleteJobMsg(XMLUtil::DOMElement *element, bool ownsDocument)
+    : JmfCommandMsg(element, ownsDocument) {
+    messageType = EMsgType::DELETE_JOB;
+    if (!ownsDocument) populateAttribute();
+}
+
+JmfDeleteJobMsg::~JmfDeleteJobMsg() = default;
+
+void JmfDeleteJobMsg::populateAttribute() {
+    populateNonObjectTypeAttributes("JmfDeleteJobMsg");
+}
+
+XMLUtil::DOMElement *JmfDeleteJobMsg::writeSpecialAttributes() {
+    return getElement();
+}

@@ -1,0 +1,24 @@
+// JmfResourceQuery.cpp - the ResourceQuParams element.
+#include "JmfResourceQuery.h"
+
+const JtAttrName JmfResourceQuery::EXACT("^JmfResourceQuery-EXACT", 0);
+const JtAttrName JmfResourceQuery::LOCATION("@JmfResourceQuery-LOCATION", 0);
+const JtAttrName JmfResourceQuery::JOBID("@JmfResourceQuery-JOBID", 0);
+const JtAttrName JmfResourceQuery::RESOURCE_DETAILS("#JmfResourceQuery-RESOURCE_DETAILS", 0);
+const JtAttrName JmfResourceQuery::RESOURCE_NAME("#JmfResourceQuery-RESOURCE_NAME", 0);
+const JtAttrName JmfResourceQuery::SCOPE("#JmfResourceQuery-SCOPE", 0);
+
+JmfResourceQuery::JmfResourceQuery(XMLUtil::DOMElement *element, bool ownsDocument)
+    : JmfObject(element, ownsDocument) {
+    if (!ownsDocument) populateAttribute();
+}
+
+JmfResourceQuery::~JmfResourceQuery() = default;
+
+void JmfResourceQuery::populateAttribute() {
+    populateNonObjectTypeAttributes("JmfResourceQuery");
+}
+
+XMLUtil::DOMElement *JmfResourceQuery::writeSpecialAttributes() {
+    return getElement();
+}

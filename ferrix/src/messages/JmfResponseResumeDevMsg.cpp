@@ -1,0 +1,20 @@
+// JmfResponseResumeDevMsg.cpp - the Response message of type RESPONSE_RESUME_DEV.
+#include "JmfResponseResumeDevMsg.h"
+
+const JtAttrName JmfResponseResumeDevMsg::DEV_INFO("JmfResponseResumeDevMsg-DEV_INFO", 0);
+
+JmfResponseResumeDevMsg::JmfResponseResumeDevMsg(XMLUtil::DOMElement *element, bool ownsDocument)
+    : JmfResponseMsg(element, ownsDocument) {
+    messageType = EMsgType::RESPONSE_RESUME_DEV;
+    if (!ownsDocument) populateAttribute();
+}
+
+JmfResponseResumeDevMsg::~JmfResponseResumeDevMsg() = default;
+
+void JmfResponseResumeDevMsg::populateAttribute() {
+    populateNonObjectTypeAttributes("JmfResponseResumeDevMsg");
+}
+
+XMLUtil::DOMElement *JmfResponseResumeDevMsg::writeSpecialAttributes() {
+    return getElement();
+}

@@ -1,0 +1,22 @@
+// JmfResponseSubmissionMethodsMsg.cpp - the Response message of type RESPONSE_SUBMISSION_METHODS.
+#include "JmfResponseSubmissionMethodsMsg.h"
+
+const JtAttrName JmfResponseSubmissionMethodsMsg::SUBMISSION_METHODS(
+    "JmfResponseSubmissionMethodsMsg-SUBMISSION_METHODS", 0);
+
+JmfResponseSubmissionMethodsMsg::JmfResponseSubmissionMethodsMsg(XMLUtil::DOMElement *element,
+                                                                 bool ownsDocument)
+    : JmfResponseMsg(element, ownsDocument) {
+    messageType = EMsgType::RESPONSE_SUBMISSION_METHODS;
+    if (!ownsDocument) populateAttribute();
+}
+
+JmfResponseSubmissionMethodsMsg::~JmfResponseSubmissionMethodsMsg() = default;
+
+void JmfResponseSubmissionMethodsMsg::populateAttribute() {
+    populateNonObjectTypeAttributes("JmfResponseSubmissionMethodsMsg");
+}
+
+XMLUtil::DOMElement *JmfResponseSubmissionMethodsMsg::writeSpecialAttributes() {
+    return getElement();
+}

@@ -1,0 +1,22 @@
+// JmfResponseSupportedMessagesMsg.cpp - the Response message of type RESPONSE_SUPPORTED_MESSAGES.
+#include "JmfResponseSupportedMessagesMsg.h"
+
+const JtAttrName JmfResponseSupportedMessagesMsg::MESSAGE_ENTRIES(
+    "JmfResponseSupportedMessagesMsg-MESSAGE_ENTRIES", 0);
+
+JmfResponseSupportedMessagesMsg::JmfResponseSupportedMessagesMsg(XMLUtil::DOMElement *element,
+                                                                 bool ownsDocument)
+    : JmfResponseMsg(element, ownsDocument) {
+    messageType = EMsgType::RESPONSE_SUPPORTED_MESSAGES;
+    if (!ownsDocument) populateAttribute();
+}
+
+JmfResponseSupportedMessagesMsg::~JmfResponseSupportedMessagesMsg() = default;
+
+void JmfResponseSupportedMessagesMsg::populateAttribute() {
+    populateNonObjectTypeAttributes("JmfResponseSupportedMessagesMsg");
+}
+
+XMLUtil::DOMElement *JmfResponseSupportedMessagesMsg::writeSpecialAttributes() {
+    return getElement();
+}

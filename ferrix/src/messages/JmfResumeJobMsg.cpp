@@ -1,0 +1,20 @@
+// JmfResumeJobMsg.cpp - the Command message of type RESUME_JOB.
+#include "JmfResumeJobMsg.h"
+
+const JtAttrName JmfResumeJobMsg::JOBID("@JmfResumeJobMsg-JOBID", 0);
+
+JmfResumeJobMsg::JmfResumeJobMsg(XMLUtil::DOMElement *element, bool ownsDocument)
+    : JmfMessage(element, ownsDocument) {
+    messageType = EMsgType::RESUME_JOB;
+    if (!ownsDocument) populateAttribute();
+}
+
+JmfResumeJobMsg::~JmfResumeJobMsg() = default;
+
+void JmfResumeJobMsg::populateAttribute() {
+    populateNonObjectTypeAttributes("JmfResumeJobMsg");
+}
+
+XMLUtil::DOMElement *JmfResumeJobMsg::writeSpecialAttributes() {
+    return getElement();
+}

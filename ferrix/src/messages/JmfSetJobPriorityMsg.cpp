@@ -1,0 +1,21 @@
+// JmfSetJobPriorityMsg.cpp - the Command message of type SET_JOB_PRIORITY.
+#include "JmfSetJobPriorityMsg.h"
+
+const JtAttrName JmfSetJobPriorityMsg::JOBID("@JmfSetJobPriorityMsg-JOBID", 0);
+const JtAttrName JmfSetJobPriorityMsg::PRIORITY("!JmfSetJobPriorityMsg-PRIORITY", 0);
+
+JmfSetJobPriorityMsg::JmfSetJobPriorityMsg(XMLUtil::DOMElement *element, bool ownsDocument)
+    : JmfMessage(element, ownsDocument) {
+    messageType = EMsgType::SET_JOB_PRIORITY;
+    if (!ownsDocument) populateAttribute();
+}
+
+JmfSetJobPriorityMsg::~JmfSetJobPriorityMsg() = default;
+
+void JmfSetJobPriorityMsg::populateAttribute() {
+    populateNonObjectTypeAttributes("JmfSetJobPriorityMsg");
+}
+
+XMLUtil::DOMElement *JmfSetJobPriorityMsg::writeSpecialAttributes() {
+    return getElement();
+}

@@ -1,0 +1,20 @@
+// JmfSuspendJobMsg.cpp - the Command message of type SUSPEND_JOB.
+#include "JmfSuspendJobMsg.h"
+
+const JtAttrName JmfSuspendJobMsg::JOBID("@JmfSuspendJobMsg-JOBID", 0);
+
+JmfSuspendJobMsg::JmfSuspendJobMsg(XMLUtil::DOMElement *element, bool ownsDocument)
+    : JmfCommandMsg(element, ownsDocument) {
+    messageType = EMsgType::SUSPEND_JOB;
+    if (!ownsDocument) populateAttribute();
+}
+
+JmfSuspendJobMsg::~JmfSuspendJobMsg() = default;
+
+void JmfSuspendJobMsg::populateAttribute() {
+    populateNonObjectTypeAttributes("JmfSuspendJobMsg");
+}
+
+XMLUtil::DOMElement *JmfSuspendJobMsg::writeSpecialAttributes() {
+    return getElement();
+}

@@ -1,0 +1,124 @@
+#include "JobTicketImporter.h"
+
+#include "ChainedFilterMediaSizeDetector.h"
+#include "ImportItemSurveillant.h"
+#include "JT2PSDConverter.h"
+#include "JobTicketImportSetting.h"
+#include "JobTicketSetting.h"
+#include "OSDepend_import.h"
+#include "PeripheralInfo.h"
+
+// The converters of the pipeline, one include under the comment of its step.
+// step 1
+#include "JT2PSDConverterJobSetup.h"
+// step 2
+// step 3
+// step 4
+// step 5
+// step 6
+// step 7
+// step 8
+// step 9
+// step 10
+// step 11
+// step 12
+
+#include <memory>
+#include <stdexcept>
+
+namespace nimbic_engine {
+
+namespace {
+
+template <class Converter>
+JT2PSDConverter *newConverter(JobTicketSetting *ticket, JobTicketImportSetting *store) {
+    return new Converter(ticket, store);
+}
+
+} // namespace
+
+const std::vector<JobTicketImporter::ImportStep> &JobTicketImporter::importSteps() {
+    // Each step on a line of its own, the order fixed; a step whose
+    // converter is not built yet has no factory and is skipped.
+    static const std::vector<ImportStep> steps = {
+        // 1: job setup
+        {"JT2PSDConverterJobSetup", &newConverter<JT2PSDConverterJobSetup>},
+        // 2: layout
+        {"JT2PSDConverterLayout", nullptr},
+        // 3: finishing
+        {"JT2PSDConverterFinishing", nullptr},
+        // 4: colour
+        {"JT2PSDConverterColor", nullptr},
+        // 5: print quality
+        {"JT2PSDConverterPrintQualitry", nullptr},
+        // 6: separation
+        {"JT2PSDConverterSeparation", nullptr},
+        // 7: marks
+        {"JT2PSDConverterMark", nullptr},
+        // 8: trim size
+        {"JT2PSDConverterTrimSize", nullptr},
+        // 9: media catalog
+        {"JT2PSDConverterMediaCatalog", nullptr},
+        // 10: insertion
+        {"JT2PSDConverterInsertion", nullptr},
+        // 11: paper
+        {"JT2PSDConverterPaper", nullptr},
+        // 12: exception
+        {"JT2PSDConverterException", nullptr},
+    };
+    return steps;
+}
+
+JobTicketImporter *JobTicketImporter::createObject(const wchar_t *path) {
+    try {
+        return new JobTicketImporter(path);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+JobTicketImporter::JobTicketImporter(const wchar_t *path) : m_path(path != nullptr ? path : L"") {
+    std::string narrow;
+    wstr2mbstr(m_path, narrow);
+    if (!OSDimport::initialize(narrow))
+        throw std::domain_error("JobTicketImporter: Loading " + narrow + " failed.");
+}
+
+JobTicketImporter::~JobTicketImporter() = default;
+
+bool JobTicketImporter::importJdfSetting(const wchar_t *jdfPath, void *store,
+                                         const wchar_t *customPaper, const wchar_t *optionDevices,
+                                         const wchar_t *mediaNames) {
+    auto *settings = static_cast<JobTicketImportSetting *>(store);
+    if (settings == nullptr) throw std::domain_error("JobTicketImporter: No settings store.");
+    // 1. The store forgets every earlier result, the option table included.
+    settings->clearData();
+    // Released last, after the ticket.
+    std::vector<std::unique_ptr<JT2PSDConverter>> converters;
+    // 2.
+    std::unique_ptr<JobTicketSetting> ticket(new JobTicketSetting(jdfPath));
+    // A failed layout step must not hand on another file's layout.
+    JT2PSDConverter::m_orientation.clear();
+    JT2PSDConverter::m_common_nup = 0;
+    // 3. to 5.
+    JobObjectTree::ChainedFilter::MediaSizeMapImpl::getInstance()->registerCustomMediaInfo1_10(
+        customPaper != nullptr ? customPaper : L"");
+    if (optionDevices != nullptr) PeripheralInfo::getInstance().setFromJsonStr(optionDevices);
+    ImportItemSurveillant::getInstance()->setMedianameInfo(mediaNames != nullptr ? mediaNames : L"");
+    // 6.
+    bool converted = true;
+    for (const ImportStep &step : importSteps()) {
+        if (step.create == nullptr) continue;
+        converters.emplace_back(step.create(ticket.get(), settings));
+        converters.back()->convertJT2PSD();
+        if (converters.back()->failed()) converted = false;
+    }
+    // 7. to 9.
+    ticket.reset();
+    settings->checkImportSettingData();
+    return settings->getErrorItemNumber() < 1 && converted;
+}
+
+void JobTicketImporter::exportJdf(const wchar_t *& /*path*/) {}
+
+} // namespace nimbic_engine

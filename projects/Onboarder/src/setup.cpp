@@ -1,0 +1,83 @@
+#include "setup.h"
+
+#include "command_jobs.h"
+#include "help_register.h"
+#include "temp_queue.h"
+#include "terminate.h"
+
+#include "platform/os_version.h"
+
+#include <cstdio>
+
+namespace onboarder {
+
+namespace {
+
+// Removes the temporary queue and closes the connection however Onboard
+// ends. A removal the scheduler could not take (the connection broke or
+// timed out) is tried once more on a new connection.
+class QueueRemoval {
+  public:
+    QueueRemoval(http_t *http, const char *uri) : http_(http), uri_(uri) {}
+    ~QueueRemoval() {
+        if (RemovePrinter(http_, uri_) >= IPP_STATUS_ERROR_INTERNAL) {
+            httpClose(http_);
+            http_ = ConnectScheduler();
+            if (http_ != nullptr) RemovePrinter(http_, uri_);
+        }
+        httpClose(http_);
+    }
+    QueueRemoval(const QueueRemoval &) = delete;
+    QueueRemoval &operator=(const QueueRemoval &) = delete;
+    http_t *http() const { return http_; }
+
+  private:
+    http_t *http_;
+    const char *uri_;
+};
+
+int runSteps(http_t *http, const char *deviceUri, const char *ppdPath, char *name, char *uri) {
+    if (TempPrinter(http, deviceUri, ppdPath, name, kQueueNameSize, uri, kQueueUriSize) == nullptr)
+        return 1;
+    const int papersJob = RegisterDefaultCustomPapersCommandJob(http, name);
+    if (papersJob == 0 || WaitJob(http, name, papersJob) != 0) return 1;
+    const int configureJob = AutoConfigureCommandJob(http, name, deviceUri);
+    if (configureJob == 0 || WaitJob(http, name, configureJob) != 0) return 1;
+    return UpdatePPD(http, name) ? 0 : 1;
+}
+
+} // namespace
+
+bool SystemVersionSupported(int major, int minor) {
+    return major > 10 || (major == 10 && minor > 5);
+}
+
+bool RunningOnSnowLeopardOrLater() {
+    const platform::SystemVersion version = platform::system_version();
+    return SystemVersionSupported(version.major, version.minor);
+}
+
+int Onboard(const char *deviceUri, const char *ppdPath) {
+    if (terminateRequested()) return 1;
+    http_t *http = ConnectScheduler();
+    if (http == nullptr) return 1;
+    char name[kQueueNameSize] = "";
+    char uri[kQueueUriSize] = "";
+    const QueueRemoval removal(http, uri);
+    return runSteps(removal.http(), deviceUri, ppdPath, name, uri);
+}
+
+int ToolMain(int argc, char **argv) {
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
+    if (!RunningOnSnowLeopardOrLater()) return 1;
+    if (argc < 3) {
+        std::fputs(kUsage, stderr);
+        return 1;
+    }
+    const int installed = installSignalHandlers();
+    if (installed != 0) return installed;
+    registerHelpBooksWithPPD(argv[2]);
+    return Onboard(argv[1], argv[2]);
+}
+
+} // namespace onboarder

@@ -1,0 +1,24 @@
+// The set-up tool's entry and its sequence of steps.
+#ifndef ONBOARDER_SETUP_H
+#define ONBOARDER_SETUP_H
+
+namespace onboarder {
+
+inline constexpr char kUsage[] = "usage: Onboarder device_uri ppdfile";
+
+// The version gate: passes from 10.6 on.
+bool SystemVersionSupported(int major, int minor);
+bool RunningOnSnowLeopardOrLater();
+
+// Sets up the queue of the device with the PPD and copies the configured
+// PPD to standard output: 0 on success, 1 on any failure. The temporary
+// queue is removed on every way out.
+int Onboard(const char *deviceUri, const char *ppdPath);
+
+// The program: 0 on success, 1 on failure, -1 when the signal handlers
+// cannot be installed.
+int ToolMain(int argc, char **argv);
+
+} // namespace onboarder
+
+#endif // ONBOARDER_SETUP_H

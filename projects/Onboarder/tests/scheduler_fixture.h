@@ -1,0 +1,55 @@
+// A private scheduler for one test, in the test process's own network.
+#ifndef ONBOARDER_SCHEDULER_FIXTURE_H
+#define ONBOARDER_SCHEDULER_FIXTURE_H
+
+#include "terminate.h"
+#include "test_util.h"
+
+#include "testsupport/private_network.h"
+#include "testsupport/test_scheduler.h"
+
+#include <algorithm>
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace onboarder_test {
+
+class SchedulerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why;
+        if (!testsupport::enterPrivateNetwork(&why)) GTEST_SKIP() << why;
+        scheduler_ = testsupport::TestScheduler::start(&why, refusedOperations());
+        ASSERT_TRUE(scheduler_) << why;
+        scheduler_->exportClientEnvironment();
+        cupsSetServer(nullptr);
+        ippSetPort(scheduler_->port());
+        setenv("TMPDIR", tmp_.path().c_str(), 1);
+        onboarder::gTerminate = 0;
+    }
+    void TearDown() override {
+        onboarder::gTerminate = 0;
+        unsetenv("TMPDIR");
+    }
+
+    // Operations the scheduler refuses to every client.
+    virtual std::vector<std::string> refusedOperations() const { return {}; }
+
+    // The requests the scheduler saw whose operation starts with prefix.
+    std::vector<std::string> requests(const std::string &prefix = "") const {
+        std::vector<std::string> all = scheduler_->requests(), matching;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(matching),
+                     [&](const std::string &r) { return r.compare(0, prefix.size(), prefix) == 0; });
+        return matching;
+    }
+    std::string ppd() const { return testsupport::TestScheduler::fixturePpd(); }
+    std::string device() const { return testsupport::TestScheduler::deviceUri(); }
+
+    std::unique_ptr<testsupport::TestScheduler> scheduler_;
+    TempDir tmp_; // the clients' TMPDIR: must be empty after each step
+};
+
+} // namespace onboarder_test
+
+#endif // ONBOARDER_SCHEDULER_FIXTURE_H
