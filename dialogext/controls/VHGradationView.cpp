@@ -8,6 +8,13 @@ constexpr double kShade = 0.9;
 
 } // namespace
 
+namespace {
+
+// Made by name when a view resource holds one.
+const bool kRegistered = (platform::register_class<QV27T4W8_CLS_VHGradationView>("QV27T4W8_CLS_VHGradationView"), true);
+
+} // namespace
+
 QV27T4W8_CLS_VHGradationView::QV27T4W8_CLS_VHGradationView() {
     declareClass("QV27T4W8_CLS_VHGradationView");
     addAttribute(

@@ -31,6 +31,13 @@ const std::array<const char *, 9> &QV27T4W8_CLS_VHTabPreviewView::tabStockItems(
     return items;
 }
 
+namespace {
+
+// Made by name when a view resource holds one.
+const bool kRegistered = (platform::register_class<QV27T4W8_CLS_VHTabPreviewView>("QV27T4W8_CLS_VHTabPreviewView"), true);
+
+} // namespace
+
 QV27T4W8_CLS_VHTabPreviewView::QV27T4W8_CLS_VHTabPreviewView() { declareClass("QV27T4W8_CLS_VHTabPreviewView"); }
 
 void QV27T4W8_CLS_VHTabPreviewView::loadValues(const std::map<std::string, std::string> &values,

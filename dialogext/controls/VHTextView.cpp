@@ -5,6 +5,13 @@
 
 #include <cmath>
 
+namespace {
+
+// Made by name when a view resource holds one.
+const bool kRegistered = (platform::register_class<QV27T4W8_CLS_VHTextView>("QV27T4W8_CLS_VHTextView"), true);
+
+} // namespace
+
 QV27T4W8_CLS_VHTextView::QV27T4W8_CLS_VHTextView() {
     declareClass("QV27T4W8_CLS_VHTextView");
     setEditable(false);

@@ -9,10 +9,12 @@
 
 #include <platform/bundle.h>
 #include <platform/drawing.h>
+#include <platform/view_resource.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 using platform::Color;
 using platform::Rect;
@@ -395,6 +397,36 @@ TEST(FontTableTest, TheBundleTableNamesInstalledFonts) {
     for (const char *key : {"gothic", "mincho", "courier"})
         EXPECT_TRUE(platform::Font::named(table.at(key), 12)) << key;
     EXPECT_TRUE(VH_loadFontTable(nullptr).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PreviewResourceTest, ThePreviewsLoadFromAViewResource) {
+    const char *dir = std::getenv("TEST_DATA_DIR");
+    platform::ViewResource r =
+        platform::load_view_resource(std::string(dir ? dir : ".") + "/tests/data/views/previews.view", nullptr);
+    ASSERT_TRUE(r.ok) << r.error;
+    auto swatch = std::dynamic_pointer_cast<QV27T4W8_CLS_VHGradationView>(r.object("swatch"));
+    auto tab = std::dynamic_pointer_cast<QV27T4W8_CLS_VHTabPreviewView>(r.object("tab"));
+    auto stampView = std::dynamic_pointer_cast<QV27T4W8_CLS_VHTextView>(r.object("stamp"));
+    ASSERT_TRUE(swatch && tab && stampView);
+    EXPECT_TRUE(swatch->valueForKey("alpha").isNone());
+    EXPECT_EQ(stampView->angle(), 45);
+    EXPECT_EQ(stampView->center(), (platform::Point{75, 75}));
+
+    tab->loadValues(tab_values("lefttoright", "middle", "center"), kFonts);
+    StampValues v = stamp_values(45, 30);
+    v.text = "COPY";
+    v.fontSize = 200;
+    QV27T4W8_CLS_VHTextViewController::updateView(*stampView, v);
+    auto png = keep_picture(*r.object("root")->self<platform::View>(), "previews_panel", kPage);
+    ASSERT_TRUE(png);
+    // The swatch's top row has its colour; the stamp's sheet is white.
+    EXPECT_NEAR(png->pixel(70, 12).blue, 1, 0.02);
+    EXPECT_NEAR(png->pixel(70, 12).red, 30 / 255.0, 0.02);
+    EXPECT_NEAR(png->pixel(40, 200).red, 1, 0.02);
 }
 
 } // namespace
