@@ -3,8 +3,6 @@
 
 #include "EDevDetails.h"
 
-#include "EDevDetails.h"
-
 const JtAttrName JmfQueryDevCapMsg::DEV_ID("@JmfQueryDevCapMsg-DEV_ID", 0);
 
 JmfQueryDevCapMsg::JmfQueryDevCapMsg(XMLUtil::DOMElement *element, bool ownsDocument)
@@ -19,8 +17,9 @@ void JmfQueryDevCapMsg::populateAttribute() {
     populateNonObjectTypeAttributes("JmfQueryDevCapMsg");
 }
 
-// The query asks for the capability description on every output.
 XMLUtil::DOMElement *JmfQueryDevCapMsg::writeSpecialAttributes() {
-    return XMLUtil::setAttributeByPathName(getElement(), "DeviceFilter/@DeviceDetails",
-                                           EDevDetails::CAPABILITY->toString(), 0);
+    // The capability query says so on every output, whatever it was read with.
+    XMLUtil::setAttributeByPathName(getElement(), "DeviceFilter/@DeviceDetails",
+                                    EDevDetails::CAPABILITY->toNormalizedString(), 0);
+    return getElement();
 }
