@@ -208,6 +208,51 @@ void *firstPointer(const sheaf_int_attr_s *attr) {
     return pointerAt(attr, 0);
 }
 
+void cloneRow(sheaf_int_object_s *src, sheaf_int_object_s *target, const char *name) {
+    sheaf_int_attr_s *value = get(src, name);
+    if (hasNextValue(value)) {
+        sheaf_int_attr_s *copy = nullptr;
+        cloneAttribute(&copy, value);
+        if (copy && set(target, copy) != SHEAF_OK) {
+            /* the target did not take the copies over */
+            resetIterator(copy);
+            for (int i = 0; i < copy->count; ++i)
+                freeValue(pointerAt(copy, i), copy->value_type);
+        }
+        destroyAttribute(copy);
+    }
+    destroyAttribute(value);
+}
+
+bool rowHoldsValue(const sheaf_attr_info_s *row, const void *data) {
+    const char *field = static_cast<const char *>(data) + row->field;
+    bool notSetRule = row->has_not_set == 1;
+    VType t = vtype(row->value_type);
+    switch (t) {
+    case VType::Integer:
+        return !notSetRule || *reinterpret_cast<const int32_t *>(field) != row->not_set_default;
+    case VType::Double:
+        return !notSetRule || !(*reinterpret_cast<const double *>(field) == row->not_set_default);
+    case VType::Unknown:
+        return true;
+    default: {
+        void *const *array = *reinterpret_cast<void *const *const *>(field);
+        if (!array || !array[0]) return false;
+        return t != VType::IntegerList || !notSetRule ||
+               *static_cast<const int32_t *>(array[0]) != row->not_set_default;
+    }
+    }
+}
+
+int cloneRows(const sheaf_attr_info_s *table, sheaf_get_fn getter, sheaf_int_object_s *src,
+              sheaf_int_object_s *target) {
+    bool plain = table && src && getter && src->get == getter && !src->parent && src->data;
+    if (!plain) return genericClone(table, src, target);
+    for (const sheaf_attr_info_s *row = table; row->name; ++row)
+        if (rowHoldsValue(row, src->data)) cloneRow(src, target, row->name);
+    return SHEAF_OK;
+}
+
 bool fieldIsSet(const sheaf_attr_info_s *row, const void *data) {
     const void *field = static_cast<const char *>(data) + row->field;
     switch (vtype(row->value_type)) {
@@ -456,21 +501,8 @@ SHEAF_API int genericSet(const sheaf_attr_info_s *table, void *data, const char 
 SHEAF_API int genericClone(const sheaf_attr_info_s *table, sheaf_int_object_s *src,
                            sheaf_int_object_s *target) {
     if (!table) return SHEAF_OK;
-    for (const sheaf_attr_info_s *row = table; row->name; ++row) {
-        sheaf_int_attr_s *value = get(src, row->name);
-        if (hasNextValue(value)) {
-            sheaf_int_attr_s *copy = nullptr;
-            cloneAttribute(&copy, value);
-            if (copy && set(target, copy) != SHEAF_OK) {
-                /* the target did not take the copies over */
-                resetIterator(copy);
-                for (int i = 0; i < copy->count; ++i)
-                    freeValue(sheaf::pointerAt(copy, i), copy->value_type);
-            }
-            destroyAttribute(copy);
-        }
-        destroyAttribute(value);
-    }
+    for (const sheaf_attr_info_s *row = table; row->name; ++row)
+        sheaf::cloneRow(src, target, row->name);
     return SHEAF_OK;
 }
 
