@@ -18,6 +18,7 @@
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 /* The XML library, started when libsheaf is loaded and stopped when it is
  * unloaded. */
@@ -275,6 +276,9 @@ class DomIndex {
                       const XMLCh *value);
     void subtreeInserted(DOMNode *parent, DOMNode *node);
     void treeChanged() { partitions_.clear(); }
+    /* Whether setting this attribute can matter: some partition is indexed
+     * by it. */
+    bool tracksKey(const XMLCh *name) const;
 
   private:
     static constexpr int kWeightSlots = 32; /* 31 kinds and the unknown kind */
@@ -292,9 +296,15 @@ class DomIndex {
     static bool placeInOrder(const Pool &p, DOMNode *pool, int weight, DOMNode **place);
     ValueMap &keyIndex(DOMElement *element, const XMLCh *key, bool rebuild);
 
+    /* Every key an index was built for: an attribute of another name never
+     * touches the partition index. */
+    std::vector<std::u16string> keys_;
     std::unordered_map<const DOMNode *, Pool> pools_;
     std::unordered_map<const DOMElement *, KeyMap> partitions_;
 };
+
+/* A new empty document whose index lives beside it, freed with it. */
+DOMDocument *newIndexedDocument(xercesc::DOMImplementation *impl);
 
 /* Weight slot of a node for the pool index (unknown kinds share the last). */
 int weightSlot(int weight);
