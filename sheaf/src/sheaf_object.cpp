@@ -4,6 +4,7 @@
  */
 #include "sheaf_internal.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,24 @@ const TableIndex &indexOf(const sheaf_attr_info_s *table) {
     last_table = table;
     last_index = index;
     return *index;
+}
+
+/* The registered row readers: written under the lock, published by the
+ * count, read without it. */
+struct RowReader {
+    sheaf_get_fn get;
+    const sheaf_attr_info_s *table;
+    sheaf::RowKeyFn key;
+};
+constexpr int kMaxRowReaders = 128;
+RowReader rowReaders[kMaxRowReaders];
+std::atomic<int> rowReaderCount{0};
+
+const RowReader *readerOf(sheaf_get_fn get) {
+    int n = rowReaderCount.load(std::memory_order_acquire);
+    for (int i = 0; i < n; ++i)
+        if (rowReaders[i].get == get) return &rowReaders[i];
+    return nullptr;
 }
 
 void **&arrayField(const sheaf_attr_info_s *row, void *data) {
@@ -206,6 +225,37 @@ const char *firstString(const sheaf_int_attr_s *attr) {
 
 void *firstPointer(const sheaf_int_attr_s *attr) {
     return pointerAt(attr, 0);
+}
+
+void registerRowReader(sheaf_get_fn get, const sheaf_attr_info_s *table, RowKeyFn key) {
+    if (!get || !table || readerOf(get)) return;
+    static std::mutex *mutex = new std::mutex;
+    std::lock_guard<std::mutex> lock(*mutex);
+    int n = rowReaderCount.load(std::memory_order_relaxed);
+    if (readerOf(get) || n == kMaxRowReaders) return;
+    rowReaders[n] = RowReader{get, table, key};
+    rowReaderCount.store(n + 1, std::memory_order_release);
+}
+
+bool findRow(sheaf_int_object_s *obj, const char *name, const sheaf_attr_info_s **row,
+             void **data) {
+    *row = nullptr;
+    *data = nullptr;
+    if (!obj || !name) return false;
+    /* as get: the first object of the chain whose operation gives a value */
+    for (sheaf_int_object_s *o = obj; o; o = o->parent) {
+        if (!o->get) continue;
+        const RowReader *reader = readerOf(o->get);
+        if (!reader) return false;
+        if (!o->data) continue;
+        const char *key = reader->key ? reader->key(o->data, name) : name;
+        if (const sheaf_attr_info_s *found = getAttrInfo(reader->table, key)) {
+            *row = found;
+            *data = o->data;
+            return true;
+        }
+    }
+    return true;
 }
 
 void cloneRow(sheaf_int_object_s *src, sheaf_int_object_s *target, const char *name) {

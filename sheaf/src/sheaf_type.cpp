@@ -40,6 +40,9 @@ bool rowHoldsList(const sheaf_attr_info_s *row, const void *data) {
 
 int typeNew(const TypeDesc &d, sheaf_int_object_s **out) {
     if (!out) return SHEAF_ERR_INVALID;
+    /* every type's get is typeGet over its table; the shared-attribute
+     * object registers its prefixed reading before it gets here */
+    registerRowReader(d.get, d.table, nullptr);
     void *data = std::calloc(1, d.data_size);
     if (!data) return SHEAF_ERR_MEMORY;
     initDefaults(d, data);
