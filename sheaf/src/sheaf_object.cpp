@@ -39,17 +39,29 @@ class TableIndex {
 };
 
 const TableIndex &indexOf(const sheaf_attr_info_s *table) {
-    thread_local const sheaf_attr_info_s *last_table = nullptr;
-    thread_local const TableIndex *last_index = nullptr;
-    if (table == last_table) return *last_index;
+    /* The last few tables of this thread: an object's chain reads two or
+     * three tables in turn, which a single entry would keep missing. */
+    constexpr int kRecent = 8;
+    thread_local const sheaf_attr_info_s *recent_tables[kRecent] = {};
+    thread_local const TableIndex *recent_indexes[kRecent] = {};
+    thread_local int next_slot = 0;
+    thread_local int last_hit = 0;
+    if (recent_tables[last_hit] == table) return *recent_indexes[last_hit];
+    for (int i = 0; i < kRecent; ++i)
+        if (recent_tables[i] == table) {
+            last_hit = i;
+            return *recent_indexes[i];
+        }
 
     static std::mutex *mutex = new std::mutex;
     static auto *indexes = new std::unordered_map<const sheaf_attr_info_s *, const TableIndex *>;
     std::lock_guard<std::mutex> lock(*mutex);
     const TableIndex *&index = (*indexes)[table];
     if (!index) index = new TableIndex(table);
-    last_table = table;
-    last_index = index;
+    recent_tables[next_slot] = table;
+    recent_indexes[next_slot] = index;
+    last_hit = next_slot;
+    next_slot = (next_slot + 1) % kRecent;
     return *index;
 }
 
