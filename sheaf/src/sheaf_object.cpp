@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -38,31 +39,29 @@ class TableIndex {
     std::unordered_map<std::string_view, const sheaf_attr_info_s *> rows_;
 };
 
+/* A table and its index, made once and kept for the process. */
+struct CachedIndex {
+    const sheaf_attr_info_s *table;
+    const TableIndex *index;
+};
+/* Slots by table address, read without a lock: a table sharing its slot
+ * with another takes the locked path when they alternate. */
+constexpr size_t kIndexSlots = 256;
+std::atomic<const CachedIndex *> indexSlots[kIndexSlots];
+
 const TableIndex &indexOf(const sheaf_attr_info_s *table) {
-    /* The last few tables of this thread: an object's chain reads two or
-     * three tables in turn, which a single entry would keep missing. */
-    constexpr int kRecent = 8;
-    thread_local const sheaf_attr_info_s *recent_tables[kRecent] = {};
-    thread_local const TableIndex *recent_indexes[kRecent] = {};
-    thread_local int next_slot = 0;
-    thread_local int last_hit = 0;
-    if (recent_tables[last_hit] == table) return *recent_indexes[last_hit];
-    for (int i = 0; i < kRecent; ++i)
-        if (recent_tables[i] == table) {
-            last_hit = i;
-            return *recent_indexes[i];
-        }
+    std::atomic<const CachedIndex *> &slot =
+        indexSlots[(reinterpret_cast<uintptr_t>(table) >> 4) % kIndexSlots];
+    const CachedIndex *cached = slot.load(std::memory_order_acquire);
+    if (cached && cached->table == table) return *cached->index;
 
     static std::mutex *mutex = new std::mutex;
-    static auto *indexes = new std::unordered_map<const sheaf_attr_info_s *, const TableIndex *>;
+    static auto *indexes = new std::unordered_map<const sheaf_attr_info_s *, const CachedIndex *>;
     std::lock_guard<std::mutex> lock(*mutex);
-    const TableIndex *&index = (*indexes)[table];
-    if (!index) index = new TableIndex(table);
-    recent_tables[next_slot] = table;
-    recent_indexes[next_slot] = index;
-    last_hit = next_slot;
-    next_slot = (next_slot + 1) % kRecent;
-    return *index;
+    const CachedIndex *&entry = (*indexes)[table];
+    if (!entry) entry = new CachedIndex{table, new TableIndex(table)};
+    slot.store(entry, std::memory_order_release);
+    return *entry->index;
 }
 
 /* The registered row readers: written under the lock, published by the

@@ -108,7 +108,7 @@ XStr::XStr(const char *utf8, unsigned long maxChars) : text_(nullptr), valid_(fa
     size_t length = utf8 ? std::strlen(utf8) : 0;
     bool whole = maxChars == 0 || maxChars >= length;
     size_t limit = whole ? length : maxChars;
-    text_ = new XMLCh[limit + 1];
+    text_ = limit < kInlineUnits ? inline_ : new XMLCh[limit + 1];
     text_[0] = 0;
     if (!utf8) return;
     size_t consumed = 0;

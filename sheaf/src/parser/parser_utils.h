@@ -86,13 +86,18 @@ template <typename F> void guardedVoid(const char *where, F &&body) noexcept {
 class XStr {
   public:
     explicit XStr(const char *utf8, unsigned long maxChars = 0);
-    ~XStr() { delete[] text_; }
+    ~XStr() {
+        if (text_ != inline_) delete[] text_;
+    }
     XStr(const XStr &) = delete;
     XStr &operator=(const XStr &) = delete;
     const XMLCh *get() const { return text_; }
     bool valid() const { return valid_; }
 
   private:
+    /* Names and values of a ticket are short: most need no heap. */
+    static constexpr size_t kInlineUnits = 48;
+    XMLCh inline_[kInlineUnits];
     XMLCh *text_;
     bool valid_;
 };
