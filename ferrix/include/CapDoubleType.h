@@ -38,6 +38,9 @@ class FERRIX_API CapDoubleType : public CapAttribute {
     virtual bool hasDefault() const;
 
   private:
+    // The trimming definition drops defaults that do not fit their component.
+    friend class CapTrimmingType;
+
     bool defaultSet = false;
     std::vector<std::unique_ptr<RangeDouble>> ranges;
     double defaultValue = 0.0;

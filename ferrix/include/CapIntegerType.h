@@ -38,6 +38,9 @@ class FERRIX_API CapIntegerType : public CapAttribute {
     std::string getRequired() const;
 
   private:
+    // The trimming definition drops defaults that do not fit their component.
+    friend class CapTrimmingType;
+
     bool defaultSet = false;
     std::vector<std::unique_ptr<RangeLong>> ranges;
     long defaultValue = 0;

@@ -48,6 +48,9 @@ class FERRIX_API CapStringType : public CapAttribute {
     virtual std::string getRequired() const;
 
   private:
+    // The trimming definition drops defaults that do not fit their component.
+    friend class CapTrimmingType;
+
     State state = ENUMERATION_STATE;
     std::string regularExpression;
     std::string defaultValue;

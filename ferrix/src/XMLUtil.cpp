@@ -394,8 +394,9 @@ DOMElement *XMLUtil::createElementByPathName(DOMElement *element, std::string pa
 }
 
 void XMLUtil::removeElementsByTagName(DOMElement *element, std::string step) {
-    if (!element) return;
-    while (DOMElement *child = getElementByTagName(element, step))
+    // One pass over the children: the same children go as when the first
+    // match is detached again and again, without rescanning from the start.
+    for (DOMElement *child : getElementsByTagName(element, step, false))
         element->removeChild(child);
 }
 
