@@ -82,7 +82,13 @@ class JobExport : public testing::Test {
   protected:
     void SetUp() override {
         magnificationList();
+        quiet(store);
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
+    }
+
+    static void quiet(JobTicketImportSetting &settings) {
+        for (const auto &item : quietPsdItems())
+            settings.setExportItemSetting(item.first.c_str(), item.second.c_str());
     }
 
     bool run(const fs::path &path, bool fixedHost = true) {
@@ -142,6 +148,7 @@ TEST_F(JobExport, UnwritablePathsGiveFalseAndKeepWhatIsThere) {
 
 TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
     JobTicketImportSetting plain; // no colour setting: DeviceCMYK and one record
+    quiet(plain);
     const fs::path path = dir / "ticket.jdf";
     bool ok = false;
     const std::string log = records([&] {
@@ -155,7 +162,7 @@ TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
 }
 
 TEST(JobClient, ReturnsTheTicketText) {
-    MapSource source(Items{{L"color_setting", L"color"}});
+    MapSource source(quietly({{L"color_setting", L"color"}}));
     source.sourceName = L"client";
     source.driverVersion = L"9.9";
     Job *job = Job::createObject();
@@ -178,7 +185,7 @@ TEST(JobClient, ReturnsTheTicketText) {
     job->deleteJobTicket(nullptr);
 
     // The client's names head the records of its run.
-    source.items.clear();
+    source.items = quietNimbicItems();
     const std::string second =
         records([&] { status = job->createJobTicket(text, &source, nullptr, &context, true); });
     EXPECT_EQ(status, 0);
