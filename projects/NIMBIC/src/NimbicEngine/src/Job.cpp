@@ -1,9 +1,11 @@
 #include "Job.h"
 
 #include "AuditInfo.h"
+#include "Binding.h"
 #include "ColorPlane.h"
 #include "ConvertToMac.h"
 #include "ErrorLogger.h"
+#include "Finishing.h"
 #include "JobIF.h"
 #include "JobStatus.h"
 #include "JobTicketImportSetting.h"
@@ -14,6 +16,7 @@
 #include "Rotation.h"
 #include "Screening.h"
 #include "StripMark.h"
+#include "Trimming.h"
 
 #include <boost/make_shared.hpp>
 
@@ -243,12 +246,12 @@ void Job::createMember(const char *documentName) {
     m_screening = boost::make_shared<Screening>(m_status, m_jobIF);
     const auto rotation = boost::make_shared<Rotation>(m_status, m_jobIF, m_referenceItem);
     m_proofPrint = boost::make_shared<ProofPrint>(m_status, m_jobIF);
-    // m_binding = Binding(status, JobIF, ReferenceItem)
-    // m_folding = Folding(status, JobIF, ReferenceItem)
+    m_binding = boost::make_shared<Binding>(m_status, m_jobIF, m_referenceItem);
+    m_folding = boost::make_shared<Folding>(m_status, m_jobIF, m_referenceItem);
     m_media = boost::make_shared<Media>(m_status, m_jobIF, m_referenceItem);
-    // m_stitching = Stitching(status, JobIF, ReferenceItem)
-    // m_trimming = Trimming(status, JobIF)
-    // m_holeMaking = HoleMaking(status, JobIF, ReferenceItem)
+    m_stitching = boost::make_shared<Stitching>(m_status, m_jobIF, m_referenceItem);
+    m_trimming = boost::make_shared<Trimming>(m_status, m_jobIF);
+    m_holeMaking = boost::make_shared<HoleMaking>(m_status, m_jobIF, m_referenceItem);
     // m_insertSheet = InsertSheet(status, JobIF, ReferenceItem)
     // m_separatorSheet = SeparatorSheet(status, JobIF, ReferenceItem)
     // m_mark = Mark(status, JobIF)
@@ -314,12 +317,12 @@ void Job::setDrvSetting() {
     // then on.
     m_screening->setScreeningObject(job);
     m_proofPrint->setProofPrintObject(job, "job-proof-print");
-    // m_binding->setBindingObject(job);
-    // m_folding->setFoldingObject(job, "job-folding");
+    m_binding->setBindingObject(job);
+    m_folding->setFoldingObject(job, "job-folding");
     m_media->setMediaObject(job, "job-media");
-    // m_stitching->setStitchingObject(job, "job-stitching");
-    // m_trimming->setTrimmingObject(job, "job-trimming");
-    // m_holeMaking->setHoleMakingObject(job, "job-hole-making");
+    m_stitching->setStitchingObject(job, "job-stitching");
+    m_trimming->setTrimmingObject(job, "job-trimming");
+    m_holeMaking->setHoleMakingObject(job, "job-hole-making");
     // m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
     // m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
     // m_pageRange->setPageRangeObject(job);
