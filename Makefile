@@ -24,7 +24,9 @@ build: deps $(BUILD)/CMakeCache.txt
 
 run: build
 	$(BUILD)/examples/ticket_example
+	$(BUILD)/examples/jmf_example
 	$(BUILD)/examples/settings_example
+	$(BUILD)/examples/import_example
 	$(BUILD)/projects/Onboarder/onboarder_road
 
 test: build

@@ -294,6 +294,8 @@ class ExportFaults : public testing::Test {
     void SetUp() override {
         magnificationList();
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
+        for (const auto &item : kDialogPaper)
+            store.setExportItemSetting(item.first, item.second);
         std::string pattern = (fs::temp_directory_path() / "nimbic-faults-XXXXXX").string();
         ASSERT_NE(::mkdtemp(&pattern[0]), nullptr);
         dir = pattern;

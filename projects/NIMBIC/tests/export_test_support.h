@@ -97,6 +97,21 @@ inline void magnificationList() {
     nimbic_engine::MagnificationMap::getInstance(L"copies:0;booklet_creepoffset_mm:1;");
 }
 
+// The job's paper set by hand, complete: dialog items for a store, NIMBIC
+// items for a client.
+const std::pair<const wchar_t *, const wchar_t *> kDialogPaper[] = {
+    {L"standardpages_paperselectiontype", L"manual"},
+    {L"standardpages_inputtray", L"tray1"},
+    {L"standardpages_mediatype", L"plain"},
+    {L"printsize", L"a4"},
+    {L"standardpages_mediaweight_type", L"printersetting"},
+};
+const Items kPaper = {{L"inputtray_type", L"manual"},
+                      {L"standardpages_inputtray", L"tray1"},
+                      {L"standardpages_mediatype", L"plain"},
+                      {L"printsize", L"a4"},
+                      {L"paper_weight_printer_setting", L"printer_setting"}};
+
 // A libsheaf object freed at the end of the scope.
 class Object {
   public:

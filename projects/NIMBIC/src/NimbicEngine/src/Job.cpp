@@ -5,6 +5,7 @@
 #include "JobIF.h"
 #include "JobStatus.h"
 #include "JobTicketImportSetting.h"
+#include "Media.h"
 #include "OSDepend.h"
 #include "ReferenceItem.h"
 #include "Rotation.h"
@@ -239,7 +240,7 @@ void Job::createMember(const char *documentName) {
     // m_proofPrint = ProofPrint(status, JobIF)
     // m_binding = Binding(status, JobIF, ReferenceItem)
     // m_folding = Folding(status, JobIF, ReferenceItem)
-    // m_media = Media(status, JobIF, ReferenceItem)
+    m_media = boost::make_shared<Media>(m_status, m_jobIF, m_referenceItem);
     // m_stitching = Stitching(status, JobIF, ReferenceItem)
     // m_trimming = Trimming(status, JobIF)
     // m_holeMaking = HoleMaking(status, JobIF, ReferenceItem)
@@ -261,7 +262,8 @@ void Job::setDrvSetting() {
     // whatever the earlier ones did.
     // 1  m_screening->setScreening();
     // 2  m_proofPrint->setSampleSetPrint();
-    // 3  m_media->setMedia(L"", ..., width, height);
+    double width = 0, height = 0;
+    m_media->setMedia(L"", width, height);
     // 4  m_insertSheet->setCoverSheetBackSheet();
     // 5  setLayoutByLayoutType();
     // 6  m_insertSheet->setInsertPage();
@@ -309,7 +311,7 @@ void Job::setDrvSetting() {
     // m_proofPrint->setProofPrintObject(job, "job-proof-print");
     // m_binding->setBindingObject(job);
     // m_folding->setFoldingObject(job, "job-folding");
-    // m_media->setMediaObject(job, "job-media");
+    m_media->setMediaObject(job, "job-media");
     // m_stitching->setStitchingObject(job, "job-stitching");
     // m_trimming->setTrimmingObject(job, "job-trimming");
     // m_holeMaking->setHoleMakingObject(job, "job-hole-making");
@@ -335,6 +337,24 @@ void Job::releaseTree(sheaf_int_object_s *&ticket) {
     ticket = nullptr;
     m_job = nullptr;
     m_document = nullptr;
+    // The writers go with the run: each releases what it made and never
+    // handed to the job.
+    m_screening.reset();
+    m_proofPrint.reset();
+    m_binding.reset();
+    m_folding.reset();
+    m_media.reset();
+    m_stitching.reset();
+    m_trimming.reset();
+    m_holeMaking.reset();
+    m_pageRange.reset();
+    m_insertSheet.reset();
+    m_separatorSheet.reset();
+    m_pageCell.reset();
+    m_mark.reset();
+    m_auditInfo.reset();
+    m_stripMark.reset();
+    m_colorPlane.reset();
 }
 
 } // namespace nimbic_engine
