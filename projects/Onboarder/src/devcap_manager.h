@@ -15,16 +15,21 @@ class JmfFactory;
 
 namespace onboarder {
 
+inline constexpr std::chrono::milliseconds kDeviceConnectLimit = std::chrono::seconds(10);
+// How long the device may take to begin its answer.
+inline constexpr std::chrono::milliseconds kDeviceFirstDataLimit{10000};
+// How long the whole exchange may take: a device that drips is cut off.
+inline constexpr std::chrono::milliseconds kDeviceExchangeLimit = std::chrono::seconds(60);
+// Far above any DevCaps document: a device that streams is cut off.
+inline constexpr std::size_t kDeviceReplyLimit = 16u * 1024u * 1024u;
+
 // The bounds of one exchange with a device: arguments, so tests can make
 // them small.
 struct ExchangeLimits {
-    std::chrono::milliseconds connect{std::chrono::seconds(10)};
-    // How long the device may take to begin its answer.
-    std::chrono::milliseconds firstData{10000};
-    // How long the whole exchange may take; a device that drips is cut off.
-    std::chrono::milliseconds overall{std::chrono::seconds(60)};
-    // Far above any DevCaps document; a device that streams is cut off.
-    std::size_t maxBody = 16u * 1024u * 1024u;
+    std::chrono::milliseconds connect = kDeviceConnectLimit;
+    std::chrono::milliseconds firstData = kDeviceFirstDataLimit;
+    std::chrono::milliseconds overall = kDeviceExchangeLimit;
+    std::size_t maxBody = kDeviceReplyLimit;
 };
 
 // The device's JMF service listens here.
