@@ -23,7 +23,9 @@ std::string parentDir(const std::string &path) {
 }
 
 /* build/examples/ticket_example -> build/example-ticket.jdf */
-std::string defaultPath(const char *program) { return parentDir(program) + "/example-ticket.jdf"; }
+std::string defaultPath(const char *program) {
+    return parentDir(program) + "/example-ticket.jdf";
+}
 
 bool check(int status, const char *what) {
     if (status != SHEAF_OK) std::fprintf(stderr, "%s failed with status %d\n", what, status);
@@ -59,6 +61,8 @@ sheaf_int_object_s *buildTicket() {
     setStringAttribute(job, "job-internal-id", "part-7");
     setIntegerAttribute(job, "job-jdf-node-status", 7); /* Ready */
     setIntegerAttribute(job, "job-copies", 2);
+    /* Pages per document, so that both documents are written. */
+    setIntegerAttribute(job, "job-level-pages", 0);
     if (!check(newJobTicketInfoFromJob(&ticket, job), "newJobTicketInfoFromJob")) {
         destroy(job);
         return nullptr;
@@ -100,6 +104,8 @@ void printTicket(sheaf_int_object_s *ticket) {
     for (sheaf_int_object_s **d = getDocuments(job); d && *d; ++d)
         ++documents;
     std::printf("  %-28s %d\n", "documents", documents);
+    for (sheaf_int_object_s **d = getDocuments(job); d && *d; ++d)
+        printText(*d, "document-file-name");
     sheaf_int_object_s **media = nullptr;
     if (getMedia(ticket, &media) == SHEAF_OK) {
         int count = 0;

@@ -13,6 +13,8 @@ class FERRIX_API JmfDevFilter : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfDevFilter(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new Device with source's first DEV_ID; null gives an empty one.
+    explicit JmfDevFilter(JmfDevFilter *source);
     ~JmfDevFilter() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

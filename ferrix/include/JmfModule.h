@@ -6,6 +6,8 @@
 
 #include "JmfObject.h"
 
+#include <cstdint>
+
 class FERRIX_API JmfModule : public JmfObject {
   public:
     static const JtAttrName MANUFACTURER;
@@ -16,11 +18,20 @@ class FERRIX_API JmfModule : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfModule(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new Module with the first value of each of source's attributes and
+    // its index; null gives an empty one.
+    explicit JmfModule(JmfModule *source);
     ~JmfModule() override;
+    // ModuleType "RIP" and ModuleIndex.
     XMLUtil::DOMElement *writeSpecialAttributes() override;
+
+    int getModuleIndex() const { return moduleIndex; }
+    void setModuleIndex(int index) { moduleIndex = index; }
 
   private:
     void populateAttribute();
+
+    int32_t moduleIndex = 0;
 };
 
 #endif // FERRIX_JMF_MODULE_H

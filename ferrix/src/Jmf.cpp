@@ -6,6 +6,7 @@
 #include "EMsgType.h"
 #include "JmfFactory.h"
 #include "JtRuntimeException.h"
+#include "MessageTable.h"
 #include "Util.h"
 #include "ferrix.h"
 
@@ -27,25 +28,6 @@ namespace {
 const char *const JDF_NAMESPACE = "http://www.CIP4.org/JDFSchema_1_1";
 const char *const API_VERSION_COMMENT = "Comment[@Name=velacrest:ApiVersion]";
 
-using Creator = JmfMessage *(*)(DOMElement *element);
-
-template <typename Message> JmfMessage *create(DOMElement *element) {
-    return new Message(element, false);
-}
-
-struct MessageClass {
-    const EMsgType *type;
-    const char *element;
-    Creator create;
-};
-
-#define STR(x) #x
-#define MSG_TYPE(name, text, element, cls) {EMsgType::name, STR(element), &create<cls>},
-const MessageClass MESSAGE_CLASSES[] = {
-#include "msg_type_table.inc"
-};
-#undef MSG_TYPE
-#undef STR
 
 // The one message class of a cell whose two candidates a further
 // attribute decides.
@@ -119,7 +101,8 @@ JmfMessage *Jmf::createMessage(DOMElement *element) {
     std::string type = XMLUtil::getAttributeByPathName(element, "@Type");
     const EMsgType *candidates[2] = {nullptr, nullptr};
     bool known = false;
-    for (const MessageClass &row : MESSAGE_CLASSES) {
+    for (size_t i = 0; i < MESSAGE_CLASS_COUNT; ++i) {
+        const MessageClass &row = MESSAGE_CLASSES[i];
         if (type != row.type->toNormalizedString()) continue;
         known = true;
         if (name != row.element) continue;
@@ -127,8 +110,7 @@ JmfMessage *Jmf::createMessage(DOMElement *element) {
     }
     const EMsgType *chosen =
         candidates[1] ? decide(element, candidates[0], candidates[1]) : candidates[0];
-    for (const MessageClass &row : MESSAGE_CLASSES)
-        if (row.type == chosen) return row.create(element);
+    if (const MessageClass *row = messageClass(chosen)) return row->create(element, false);
     if (!known && name == Constants::RESPONSE) return new JmfResponseUnknownMsg(element, false);
     return new JmfUnknownMsg(element, false);
 }

@@ -2,12 +2,28 @@
 // enumeration registry.
 #include "JmfFactory.h"
 
+#include "Constants.h"
 #include "EAttribute.h"
+#include "EDevStatus.h"
+#include "EJmfErrorCode.h"
+#include "EQueueStatus.h"
+#include "FactoryParts.h"
 #include "FerrixIndex.h"
 #include "FerrixTable.h"
 #include "Jmf.h"
+#include "JmfAcknowledgeMsg.h"
+#include "JmfAcknowledgeQueueEntryHandlingMsg.h"
+#include "JmfDevInfo.h"
 #include "JmfMessage.h"
+#include "JmfQueue.h"
+#include "JmfResponseJobStatusMsg.h"
+#include "JmfResponseMsg.h"
+#include "JmfResponsePauseOrShutdownDevMsg.h"
+#include "JmfResponseQueueEntryHandlingMsg.h"
+#include "JmfResponseResumeDevMsg.h"
+#include "JmfResponseUnknownMsg.h"
 #include "JtRuntimeException.h"
+#include "MessageTable.h"
 #include "Util.h"
 #include "XMLFile.h"
 
@@ -21,6 +37,9 @@ const char *const JmfFactory::apiVersion = "1.4.10 Drop 302";
 std::mutex JmfFactory::mutex_refCount;
 int JmfFactory::refCount = 0;
 XMLFile *JmfFactory::xmlFile = nullptr;
+std::atomic<uint64_t> JmfFactory::counter{0};
+
+using namespace factory_parts;
 
 void JmfFactory::addAttribute(const EAttribute *constant, std::string value) {
     // Made on first use: constants of any unit may register first.
@@ -157,4 +176,85 @@ Jmf *JmfFactory::newJmf(const char *text) {
 
 void JmfFactory::deleteJmf(Jmf *jmf) {
     delete jmf;
+}
+
+JmfQueue *JmfFactory::newQueue(const char *deviceId, const EQueueStatus *status) {
+    if (Util::isEmpty(deviceId)) return nullptr;
+    std::unique_ptr<JmfQueue> queue = made<JmfQueue>(Constants::QUEUE);
+    putText(*queue, JmfQueue::DEV_ID, deviceId);
+    put(*queue, JmfQueue::STATUS, static_cast<const EAttribute *>(status));
+    return queue.release();
+}
+
+JmfDevInfo *JmfFactory::newDevInfo(const char *deviceId) {
+    std::unique_ptr<JmfDevInfo> info = made<JmfDevInfo>(Constants::DEVICE_INFO);
+    if (!Util::isEmpty(deviceId) && !Util::trim(deviceId).empty())
+        putText(*info, JmfDevInfo::DEV_ID, deviceId);
+    put(*info, JmfDevInfo::DEV_STATUS, static_cast<const EAttribute *>(EDevStatus::UNKNOWN));
+    return info.release();
+}
+
+// Content a new message of its type holds beyond its Type.
+void JmfFactory::addContent(JmfMessage &message, const MessageClass &row) {
+    int success = EJmfErrorCode::SUCCESS;
+    bool acknowledge = row.element == Constants::ACKNOWLEDGE;
+    switch (row.content) {
+    case MessageContent::NONE:
+    case MessageContent::STAND_BY:
+    case MessageContent::FULL_SHUTDOWN:
+        return;
+    case MessageContent::QUEUE: {
+        std::unique_ptr<JmfQueue> queue(newQueue(senderId, EQueueStatus::RUNNING));
+        adopt(message,
+              acknowledge ? JmfAcknowledgeQueueEntryHandlingMsg::QUEUE
+                          : JmfResponseQueueEntryHandlingMsg::QUEUE,
+              std::move(queue));
+        break;
+    }
+    case MessageContent::RETURN_CODE:
+        break;
+    case MessageContent::QUEUE_STATUS:
+        put(message,
+            row.type == EMsgType::RESPONSE_JOB_STATUS
+                ? JmfResponseJobStatusMsg::QUEUE_STATUS
+                : JmfResponsePauseOrShutdownDevMsg::QUEUE_STATUS,
+            static_cast<const EAttribute *>(EQueueStatus::RUNNING));
+        break;
+    case MessageContent::DEV_INFO:
+        adopt(message, JmfResponseResumeDevMsg::DEV_INFO,
+              std::unique_ptr<JmfDevInfo>(newDevInfo(nullptr)));
+        break;
+    }
+    put(message, acknowledge ? JmfAcknowledgeMsg::RETURN_CODE : JmfResponseMsg::RETURN_CODE,
+        &success);
+}
+
+JmfMessage *JmfFactory::newMessage(const EMsgType *type) {
+    const MessageClass *row = messageClass(type);
+    const std::string elementName = row ? row->element : Constants::RESPONSE;
+    const std::string typeText = row ? type->toNormalizedString() : Constants::DUMMY;
+    XMLUtil::DOMElement *element = XMLUtil::newElement(elementName);
+    std::unique_ptr<JmfMessage> message;
+    try {
+        XMLUtil::setAttributeByPathName(element, "@Type", typeText, 0);
+        if (row && (row->content == MessageContent::STAND_BY ||
+                    row->content == MessageContent::FULL_SHUTDOWN)) {
+            XMLUtil::setAttributeByPathName(
+                element, Constants::SHUTDOWN_CMD_PARAMS + "/@" + Constants::SHUTDOWN_TYPE,
+                row->content == MessageContent::STAND_BY ? Constants::STANDBY : Constants::FULL, 0);
+            XMLUtil::createElementByPathName(element, Constants::QUEUE_FILTER);
+        }
+        message.reset(row ? row->create(element, true) : new JmfResponseUnknownMsg(element, true));
+    } catch (...) {
+        element->getOwnerDocument()->release();
+        throw;
+    }
+    if (row) addContent(*message, *row);
+    // xsi:type is the element name and the Type with no separator
+    // (Commandvelacrest:ApplyCalibration), as peers read it.
+    XMLUtil::setAttributeByPathName(
+        element, "@" + Constants::XSI_NS_PREFIX + Constants::TYPE,
+        XMLUtil::getNodeName(element) + XMLUtil::getAttributeByPathName(element, "@Type"), 0);
+    putText(*message, JmfMessage::ID, "ID" + std::to_string(++counter));
+    return message.release();
 }

@@ -151,7 +151,7 @@ TEST(Enumerations, Counts) {
 
     // 61 message types share 24 @Type texts, each owned by its first constant.
     const EMsgType *all[] = {
-#define MSG_TYPE(name, type, element, cls) EMsgType::name,
+#define MSG_TYPE(name, type, element, cls, content) EMsgType::name,
 #include "msg_type_table.inc"
 #undef MSG_TYPE
     };

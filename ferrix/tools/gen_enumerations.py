@@ -6,7 +6,8 @@ For every class of the data it writes <Class>.h (public) and <Class>.cpp:
            object X_OBJ and a constant pointer X, the map _stringObjectMap
            with initialized, init() and find();
   msgtype  EMsgType: objects and pointers, each filed under its @Type text;
-           also msg_type_table.inc, the (constant, @Type, element, class) rows;
+           also msg_type_table.inc, the (constant, @Type, element, class,
+           content) rows;
   int/text plain constants of a class without objects;
   latest   a pointer of an enumeration class that names one of its constants.
 The objects of one class are defined in one unit in the data's order, so the
@@ -23,6 +24,7 @@ from gen_common import c_string, write_if_changed
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 ELEMENTS = ("Command", "Query", "Response", "Signal", "Acknowledge")
+CONTENTS = ("NONE", "QUEUE", "RETURN_CODE", "STAND_BY", "FULL_SHUTDOWN", "QUEUE_STATUS", "DEV_INFO")
 
 
 
@@ -37,7 +39,7 @@ def read(path):
             fields = line.split("\t")
             where = f"{path}:{number}"
             kind = fields[0]
-            want = {"value": 4, "msgtype": 6, "int": 4, "text": 4, "latest": 4}.get(kind)
+            want = {"value": 4, "msgtype": 7, "int": 4, "text": 4, "latest": 4}.get(kind)
             if want is None or len(fields) != want:
                 sys.exit(f"{where}: unknown kind or wrong number of fields")
             cls, name = fields[1], fields[2]
@@ -48,6 +50,8 @@ def read(path):
                 continue
             if kind == "msgtype" and fields[4] not in ELEMENTS:
                 sys.exit(f"{where}: unknown message element {fields[4]}")
+            if kind == "msgtype" and fields[6] not in CONTENTS:
+                sys.exit(f"{where}: unknown message content {fields[6]}")
             entry = classes.setdefault(cls, {"kind": kind, "rows": []})
             if entry["kind"] != kind:
                 sys.exit(f"{where}: {cls} mixes kinds")
@@ -90,8 +94,8 @@ def header(cls, entry, latest):
         h += [f"    // Filed under its @Type text; toString() is the constant's name.",
               f"    {cls}(const char *name, const char *type);", f"    ~{cls}();",
               "    const char *toNormalizedString() const override;", ""]
-        h += [f"    static const {cls} {n}_OBJ;" for n, _, _, _ in rows]
-        h += [""] + [f"    static const {cls} *const {n};" for n, _, _, _ in rows]
+        h += [f"    static const {cls} {n}_OBJ;" for n, _, _, _, _ in rows]
+        h += [""] + [f"    static const {cls} *const {n};" for n, _, _, _, _ in rows]
         h += ["", "  private:", "    char *type;"]
     h += ["};", "", f"#endif // {guard}", ""]
     return "\n".join(h)
@@ -126,8 +130,8 @@ def source(cls, entry, latest):
               f"    : EAttribute(name, type, {c_string(cls)}), type(copyText(type)) {{}}", "",
               f"{cls}::~{cls}() {{ delete[] type; }}", "",
               f"const char *{cls}::toNormalizedString() const {{ return type; }}", ""]
-        c += [f"const {cls} {cls}::{n}_OBJ({c_string(n)}, {c_string(t)});" for n, t, _, _ in rows]
-        c += [""] + [f"const {cls} *const {cls}::{n} = &{cls}::{n}_OBJ;" for n, _, _, _ in rows]
+        c += [f"const {cls} {cls}::{n}_OBJ({c_string(n)}, {c_string(t)});" for n, t, _, _, _ in rows]
+        c += [""] + [f"const {cls} *const {cls}::{n} = &{cls}::{n}_OBJ;" for n, _, _, _, _ in rows]
         c.append("")
     return "\n".join(c)
 
@@ -158,9 +162,10 @@ def main():
         if text:
             write_if_changed(os.path.join(args.source_dir, cls + ".cpp"), text)
     rows = classes["EMsgType"]["rows"]
-    table = ["// The message types in order, with their family element and message",
-             "// class (generated). MSG_TYPE(constant, @Type text, element, class)"]
-    table += [f"MSG_TYPE({n}, {c_string(t)}, {e}, {k})" for n, t, e, k in rows]
+    table = ["// The message types in order, with their family element, message class",
+             "// and the content of a new message (generated).",
+             "// MSG_TYPE(constant, @Type text, element, class, content)"]
+    table += [f"MSG_TYPE({n}, {c_string(t)}, {e}, {k}, {c})" for n, t, e, k, c in rows]
     write_if_changed(os.path.join(args.source_dir, "msg_type_table.inc"), "\n".join(table) + "\n")
 
 

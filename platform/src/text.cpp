@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <mutex>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include "pango_support.h"
 
@@ -108,6 +109,13 @@ bool Font::covers(char32_t character) const {
     pango_coverage_unref(coverage);
     g_object_unref(font);
     return covered;
+}
+
+bool add_application_font(const std::string &path) {
+    if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8 *>(path.c_str()))) return false;
+    // Pango's font map caches what fontconfig knew; it learns the new fonts.
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
+    return true;
 }
 
 Size measure_text(const std::string &text, const Font &font, double containerWidth) {

@@ -130,7 +130,8 @@ SHEAF_API sheaf_int_attr_s *get(sheaf_int_object_s *obj, const char *name) {
 
 /*
  * set() - offer an attribute to the object and then to each parent until
- * one stores it (0) or refuses its value (2).
+ * one stores it (0), refuses its value (2) or runs out of memory (1): a
+ * parent's "unknown" must not hide that the owner of the name failed.
  *
  * The attribute stays the caller's; after 0 its objects and value records
  * belong to the object.
@@ -141,7 +142,7 @@ SHEAF_API int set(sheaf_int_object_s *obj, sheaf_int_attr_s *attr) {
     int status = SHEAF_ERR_UNKNOWN_ATTR;
     for (sheaf_int_object_s *o = obj; o; o = o->parent) {
         status = callSetFunction(o, attr);
-        if (status == SHEAF_OK || status == SHEAF_ERR_INVALID) break;
+        if (status == SHEAF_OK || status == SHEAF_ERR_INVALID || status == SHEAF_ERR_MEMORY) break;
     }
     return status;
 }

@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -30,6 +31,8 @@ const char kExecHelper[] = "/usr/lib/cups/daemon/cups-exec";
 const char kScheduler[] = "/usr/sbin/cupsd";
 const auto kStartLimit = std::chrono::seconds(15);
 const auto kStopLimit = std::chrono::seconds(10);
+const auto kLogSettleStep = std::chrono::milliseconds(60);
+const int kLogSettleRounds = 30;
 
 std::string readFile(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -88,10 +91,11 @@ bool reaped(pid_t pid) {
 
 } // namespace
 
-std::unique_ptr<TestScheduler> TestScheduler::start(std::string *why) {
+std::unique_ptr<TestScheduler> TestScheduler::start(std::string *why,
+                                                    const std::vector<std::string> &refused) {
     std::unique_ptr<TestScheduler> scheduler(new TestScheduler());
     std::string reason;
-    if (!scheduler->launch(&reason)) {
+    if (!scheduler->launch(&reason, refused)) {
         if (why != nullptr) *why = reason;
         return nullptr;
     }
@@ -106,7 +110,7 @@ TestScheduler::~TestScheduler() {
     }
 }
 
-bool TestScheduler::launch(std::string *why) {
+bool TestScheduler::launch(std::string *why, const std::vector<std::string> &refused) {
     if (access(kScheduler, X_OK) != 0 || access(kExecHelper, X_OK) != 0) {
         *why = "cupsd is not installed (cups-daemon)";
         return false;
@@ -144,11 +148,16 @@ bool TestScheduler::launch(std::string *why) {
                               "PageLog " + dir_ + "/log/page_log\n" +
                               "Printcap " + dir_ + "/state/printcap\n" +
                               "User lp\nGroup lp\nSystemGroup root\nFileDevice No\n";
+    std::string denied;
+    for (const auto &operation : refused)
+        // Loopback is always let in, so the refusal is by user name.
+        denied += "<Limit " + operation + ">\nAuthType None\nRequire user no-such-user\n"
+                  "Order allow,deny\nAllow all\n</Limit>\n";
     const std::string config = "Listen 127.0.0.1:" + std::to_string(port_) + "\n" +
                                "LogLevel info\nAccessLogLevel all\nMaxLogSize 0\n"
                                "Browsing No\nWebInterface No\nDefaultAuthType None\n"
                                "ErrorPolicy abort-job\n"
-                               "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
+                               "<Policy default>\n" + denied + "<Limit All>\nOrder allow,deny\nAllow all\n"
                                "</Limit>\n</Policy>\n"
                                "<Location />\nOrder allow,deny\nAllow all\n</Location>\n";
     const std::string types = "application/octet-stream\n"
@@ -271,12 +280,32 @@ bool TestScheduler::filterSleeping() const {
 
 std::vector<std::string> TestScheduler::requests() const {
     // ... "POST / HTTP/1.1" 200 186 Get-Printer-Attributes client-error-not-found
+    // The scheduler logs a request once its answer is on the way, so a
+    // client can be ahead of the log: read it once it has stopped growing.
+    const std::string path = dir_ + "/log/access_log";
+    std::string text = readFile(path);
+    for (int settle = 0; settle < kLogSettleRounds; ++settle) {
+        std::this_thread::sleep_for(kLogSettleStep);
+        std::string again = readFile(path);
+        if (again == text) break;
+        text = std::move(again);
+    }
     std::vector<std::string> result;
-    std::istringstream log(readFile(dir_ + "/log/access_log"));
+    std::istringstream log(text);
     for (std::string line; std::getline(log, line);) {
         std::istringstream fields(line.substr(line.rfind('"') + 1));
         std::string code, bytes, operation, status;
-        if (fields >> code >> bytes >> operation >> status) result.push_back(operation + " " + status);
+        if (!(fields >> code >> bytes >> operation >> status)) continue;
+        if (operation == "-") {
+            // No IPP request, a plain GET (a PPD fetch): method, path, code.
+            const std::size_t open = line.find('"');
+            std::istringstream request(line.substr(open + 1, line.rfind('"') - open - 1));
+            std::string method, path;
+            request >> method >> path;
+            result.push_back(method + " " + path + " " + code);
+        } else {
+            result.push_back(operation + " " + status);
+        }
     }
     return result;
 }

@@ -33,6 +33,10 @@ class Font {
     double size_ = 13;
 };
 
+// Makes the fonts of a font file known to this process (fontconfig's
+// application fonts); false when fontconfig refuses the file.
+bool add_application_font(const std::string &path);
+
 // A container without a width limit.
 constexpr double kUnlimitedWidth = -1;
 

@@ -1,7 +1,8 @@
 // The texts the print dialog hands the settings exchange: magnification
 // list, media-catalog entry, custom-paper table, media-name list and flat
-// JSON objects. Every reader must take any text; JSON the library writes
-// must read back to what was written.
+// JSON objects, and the custom paper sizes of the import. Every reader must
+// take any text; JSON the library writes must read back to what was written.
+#include "ChainedFilterMediaSizeDetector.h"
 #include "ImportItemSurveillant.h"
 #include "JobTicketImportSetting.h"
 #include "MagnificationMap.h"
@@ -73,6 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     specialPageValueRoundTrips(text);
 
     ImportItemSurveillant::getInstance()->setMedianameInfo(text);
+
+    // The custom paper sizes the import's paper-size lookup reads.
+    const auto sizes = JobObjectTree::ChainedFilter::MediaSizeMapImpl::getInstance();
+    sizes->registerCustomMediaInfo1_10(text);
+    sizes->getMediaName_point(595, 842, false);
+    sizes->getMediaName_point(566.9, 850.4, true);
 
     SimpleJsonMap<std::wstring> strings(text);
     SimpleJsonMap<int> ints(text);

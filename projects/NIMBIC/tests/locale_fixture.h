@@ -4,6 +4,8 @@
 #ifndef NIMBIC_TESTS_LOCALE_FIXTURE_H
 #define NIMBIC_TESTS_LOCALE_FIXTURE_H
 
+#include "compiled_locales.h"
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -32,29 +34,7 @@ class ScopedProcessLocale {
 
 // One environment variable, set (or unset with a null value) for the
 // lifetime of the object.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char *name, const char *value) : name_(name) {
-        const char *current = std::getenv(name);
-        had_ = current != nullptr;
-        if (had_) saved_ = current;
-        if (value != nullptr)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            ::setenv(name_.c_str(), saved_.c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-
-  private:
-    std::string name_;
-    std::string saved_;
-    bool had_ = false;
-};
+typedef platform_test::ScopedVariable ScopedEnv;
 
 // The name of a locale that writes numbers with a decimal comma. Its files
 // are compiled once per process into a temporary directory, which is to be
@@ -67,49 +47,17 @@ class CommaLocale {
         static const CommaLocale locale;
         return locale;
     }
-    const std::string &path() const { return path_; }
+    const std::string &path() const { return directory_.path(); }
     bool ok() const { return ok_; }
 
-    CommaLocale(const CommaLocale &) = delete;
-    CommaLocale &operator=(const CommaLocale &) = delete;
-    ~CommaLocale() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-
   private:
-    CommaLocale() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nimbic-locale-XXXXXX");
-        if (::mkdtemp(&pattern[0]) == nullptr) return;
-        path_ = pattern;
-        const std::string charmap = path_ + "/ascii.charmap";
-        const std::string source = path_ + "/comma.def";
-        {
-            std::ofstream out(charmap);
-            out << "<code_set_name> ANSI_X3.4-1968\n<comment_char> %\n<escape_char> /\n"
-                   "<mb_cur_min> 1\n<mb_cur_max> 1\nCHARMAP\n";
-            char line[32];
-            for (int code = 0; code < 128; ++code) {
-                std::snprintf(line, sizeof line, "<U%04X> /x%02x\n", code, code);
-                out << line;
-            }
-            out << "END CHARMAP\n";
-        }
-        {
-            std::ofstream out(source);
-            out << "comment_char %\nescape_char /\nLC_NUMERIC\n"
-                   "decimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\ngrouping 3;3\n"
-                   "END LC_NUMERIC\n";
-        }
-        const std::string command = "localedef -c -i '" + source + "' -f '" + charmap + "' '" +
-                                    path_ + "/" + kName + "' >/dev/null 2>&1";
-        // localedef reports the categories we leave out; the files tell.
-        (void)std::system(command.c_str());
-        ok_ = std::filesystem::exists(path_ + "/" + kName + "/LC_NUMERIC");
-    }
+    CommaLocale()
+        : ok_(directory_.compile(kName, "LC_NUMERIC",
+                                 "decimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                                 "grouping 3;3\n")) {}
 
-    std::string path_;
-    bool ok_ = false;
+    platform_test::LocaleDirectory directory_;
+    bool ok_;
 };
 
 } // namespace nimbic_test

@@ -20,7 +20,7 @@ class SchedulerTest : public ::testing::Test {
     void SetUp() override {
         std::string why;
         if (!testsupport::enterPrivateNetwork(&why)) GTEST_SKIP() << why;
-        scheduler_ = testsupport::TestScheduler::start(&why);
+        scheduler_ = testsupport::TestScheduler::start(&why, refusedOperations());
         ASSERT_TRUE(scheduler_) << why;
         scheduler_->exportClientEnvironment();
         cupsSetServer(nullptr);
@@ -32,6 +32,9 @@ class SchedulerTest : public ::testing::Test {
         onboarder::gTerminate = 0;
         unsetenv("TMPDIR");
     }
+
+    // Operations the scheduler refuses to every client.
+    virtual std::vector<std::string> refusedOperations() const { return {}; }
 
     // The requests the scheduler saw whose operation starts with prefix.
     std::vector<std::string> requests(const std::string &prefix = "") const {

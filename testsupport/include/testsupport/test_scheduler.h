@@ -25,8 +25,11 @@ class TestScheduler {
     };
 
     // Starts the scheduler and waits (bounded) until it accepts
-    // connections; none, with the reason in why, when it cannot.
-    static std::unique_ptr<TestScheduler> start(std::string *why);
+    // connections; none, with the reason in why, when it cannot. The
+    // operations named in refused (such as "CUPS-Accept-Jobs") are denied
+    // to every client.
+    static std::unique_ptr<TestScheduler> start(std::string *why,
+                                                const std::vector<std::string> &refused = {});
     ~TestScheduler();
     TestScheduler(const TestScheduler &) = delete;
     TestScheduler &operator=(const TestScheduler &) = delete;
@@ -60,7 +63,7 @@ class TestScheduler {
 
   private:
     TestScheduler() = default;
-    bool launch(std::string *why);
+    bool launch(std::string *why, const std::vector<std::string> &refused);
     void stop();
 
     std::string dir_;

@@ -112,6 +112,7 @@ JT2PSDConverterJobSetup_MapImpl::~JT2PSDConverterJobSetup_MapImpl() = default;
 
 std::size_t JT2PSDConverterJobSetup_MapImpl::storeResults(ResultMap &result) {
     result.clear();
+    m_root = m_ticket->getRootNode();
     bannerPage(result);
     authInfo(result);
     inputMode(result);

@@ -1,0 +1,54 @@
+// The special-pages record model as the settings model uses it: records,
+// snapshots, and the table value of the special-pages list.
+#ifndef DIALOGEXT_SP_MODEL_H
+#define DIALOGEXT_SP_MODEL_H
+
+#include "model/TableItem.h"
+#include "model/dialogext_export.h"
+
+#include <memory>
+#include <vector>
+
+// One special page: its row of the special-pages list.
+class DIALOGEXT_API QV27T4W8_CLS_SPRecord {
+  public:
+    QV27T4W8_CLS_SPRecord(TableRow row, bool isChapter) : row_(std::move(row)), isChapter_(isChapter) {}
+    const TableRow &rowDictionary() const { return row_; }
+    bool isChapter() const { return isChapter_; }
+    std::shared_ptr<QV27T4W8_CLS_SPRecord> copy() const { return std::make_shared<QV27T4W8_CLS_SPRecord>(*this); }
+
+  private:
+    TableRow row_;
+    bool isChapter_;
+};
+using SPRecordPtr = std::shared_ptr<QV27T4W8_CLS_SPRecord>;
+
+class DIALOGEXT_API QV27T4W8_CLS_SPModelSnapshot {
+  public:
+    explicit QV27T4W8_CLS_SPModelSnapshot(std::vector<SPRecordPtr> records) : records_(std::move(records)) {}
+    const std::vector<SPRecordPtr> &records() const { return records_; }
+
+  private:
+    std::vector<SPRecordPtr> records_;
+};
+
+class DIALOGEXT_API QV27T4W8_CLS_SPModel {
+  public:
+    static std::shared_ptr<QV27T4W8_CLS_SPModel> model();
+    std::vector<SPRecordPtr> allRecords() const;
+    void addRecord(const SPRecordPtr &record) { records_.push_back(record); }
+    std::shared_ptr<QV27T4W8_CLS_SPModelSnapshot> createSnapshot() const;
+    bool restoreSnapshot(const QV27T4W8_CLS_SPModelSnapshot &snapshot);
+
+  private:
+    std::vector<SPRecordPtr> records_;
+};
+
+class DIALOGEXT_API QV27T4W8_CLS_SPTableDataFactory {
+  public:
+    // A copy of the table item emptied and given one row per record, the
+    // column "psp_chapnum" counting chapter records ("1 ", "2 ", ...).
+    static ValuePtr createValueForRecords(const std::vector<SPRecordPtr> &records, const QV27T4W8_CLS_TableItem &tableItem);
+};
+
+#endif // DIALOGEXT_SP_MODEL_H

@@ -1,0 +1,153 @@
+// The export road of the print dialog: a magnification list, a settings
+// store filled from a few dialog settings (layout, paper, staple, header
+// text, one exception page, one insertion), the job ticket generated from
+// it, and what libsheaf reads back from the file.
+//
+// usage: settings_example [file]   (default: example-settings.jdf beside
+// the build directory that holds this program, e.g. build/example-settings.jdf)
+#include <Job.h>
+#include <JobTicketImportSetting.h>
+#include <MagnificationMap.h>
+#include <SpecialPagesType.h>
+#include <sheaf.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using nimbic_engine::JobTicketImportSetting;
+
+/* build/examples/settings_example -> build/example-settings.jdf */
+std::string defaultPath(const std::string &program) {
+    const std::size_t slash = program.rfind('/');
+    const std::string examples = slash == std::string::npos ? "." : program.substr(0, slash);
+    const std::size_t up = examples.rfind('/');
+    const std::string build = up == std::string::npos ? ".." : examples.substr(0, up);
+    return build + "/example-settings.jdf";
+}
+
+struct Setting {
+    const wchar_t *item;
+    const wchar_t *value;
+};
+
+// The dialog's settings, by their dialog item names.
+const Setting kJobSettings[] = {
+    {L"layouttype", L"standard"},
+    {L"layout", L"2pagepersheet"},
+    {L"standardpages_paperselectiontype", L"manual"},
+    {L"standardpages_inputtray", L"tray3"},
+    {L"standardpages_mediatype", L"plain"},
+    {L"printsize", L"a4"},
+    {L"standardpages_mediaweight_type", L"usersetting"},
+    {L"standardpages_mediaweight", L"80"},
+    {L"staple", L"2atleft"},
+    {L"color_setting", L"color"},
+    {L"phf_print", L"on"},
+    {L"phf_header_text_position", L"topcenter"},
+    {L"phf_text_topcenter", L"Quarterly report"},
+};
+
+// Page 3 printed in black and white on A4.
+const Setting kExceptionPage[] = {
+    {L"psp_exception_pagerange_start", L"3"},
+    {L"psp_exception_pagerange_end", L"3"},
+    {L"sp_exception_color_setting", L"blackandwhite"},
+    {L"sp_exception_printsize", L"a4"},
+};
+
+// A sheet inserted before page 5.
+const Setting kInsertion[] = {
+    {L"psp_insert_pageposition_value", L"5"},
+    {L"psp_insert_pageposition_beforeorafter", L"insert_beforepage"},
+};
+
+template <std::size_t N>
+void addPage(JobTicketImportSetting &store, nimbic_engine::E_SPECIAL_PAGES_TYPE kind,
+             const Setting (&page)[N]) {
+    for (const Setting &s : page)
+        store.setExportSpecialPageItemSetting(kind, 1, s.item, s.value);
+    store.countUpSpecialSettingNumber(kind, 1);
+}
+
+void printAttributes(sheaf_int_object_s *object, int indent);
+
+// One attribute as "name value [value ...]"; objects by their type, with
+// their own attributes below them.
+void printAttribute(sheaf_int_attr_s *attr, int indent) {
+    const std::string type = getValueType(attr);
+    std::printf("%*s%-36s", indent, "", getName(attr));
+    while (hasNextValue(attr)) {
+        void *value = nextValue(attr);
+        if (type == VT_INTEGER || type == VT_INTEGER_LIST)
+            std::printf(" %d", *static_cast<int *>(value));
+        else if (type == VT_DOUBLE)
+            std::printf(" %g", *static_cast<double *>(value));
+        else if (type == VT_STRING)
+            std::printf(" \"%s\"", static_cast<const char *>(value));
+        else if (type == VT_RANGE)
+            std::printf(" %ld ~ %ld", getLower(static_cast<sheaf_int_range_s *>(value)),
+                        getUpper(static_cast<sheaf_int_range_s *>(value)));
+        else if (type == VT_OBJECT)
+            std::printf(" [%s]", getObjectType(static_cast<sheaf_int_object_s *>(value)));
+        else
+            std::printf(" (%s)", type.c_str());
+    }
+    std::printf("\n");
+    if (type != VT_OBJECT) return;
+    resetIterator(attr);
+    while (hasNextValue(attr))
+        printAttributes(static_cast<sheaf_int_object_s *>(nextValue(attr)), indent + 2);
+}
+
+void printAttributes(sheaf_int_object_s *object, int indent) {
+    sheaf_int_attr_s **set = nullptr;
+    getSetAttributes(object, &set);
+    for (sheaf_int_attr_s **a = set; a != nullptr && *a != nullptr; ++a)
+        printAttribute(*a, indent);
+    freeSetAttributesList(set);
+}
+
+void printObject(const char *title, sheaf_int_object_s *object) {
+    std::printf("%s\n", title);
+    printAttributes(object, 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const std::string path = argc > 1 ? argv[1] : defaultPath(argv[0]);
+
+    // Items whose values carry implied decimal digits, as the dialog lists them.
+    nimbic_engine::MagnificationMap::getInstance(L"copies:0;booklet_creepoffset_mm:1;");
+    JobTicketImportSetting store;
+    for (const Setting &s : kJobSettings)
+        store.setExportItemSetting(s.item, s.value);
+    addPage(store, nimbic_engine::E_SP_EXCEPTION, kExceptionPage);
+    addPage(store, nimbic_engine::E_SP_INSERTION, kInsertion);
+
+    nimbic_engine::Job job;
+    const std::wstring widePath(path.begin(), path.end());
+    if (!job.generateJobTicket(&store, widePath, L"", L"example driver", L"1.0.0", L"", L"",
+                               false)) {
+        std::fprintf(stderr, "generating %s failed\n", path.c_str());
+        return 1;
+    }
+    std::printf("wrote %s\n", path.c_str());
+
+    sheaf_int_object_s *ticket = nullptr;
+    const parser_result_s r = newJobTicketInfoFromURL(&ticket, path.c_str());
+    if (r.code != SHEAF_OK) {
+        std::fprintf(stderr, "reading %s failed: code %d at line %d, column %d\n", path.c_str(),
+                     r.code, r.line, r.column);
+        return 1;
+    }
+    std::printf("read %s\n", path.c_str());
+    sheaf_int_object_s *jobObject = getJob(ticket);
+    printObject("job", jobObject);
+    for (sheaf_int_object_s **d = getDocuments(jobObject); d != nullptr && *d != nullptr; ++d)
+        printObject("document", *d);
+    destroy(ticket);
+    return 0;
+}

@@ -1,0 +1,111 @@
+// The top object of the job-ticket export. One generateJobTicket turns the
+// NIMBIC items of a settings store into one JDF file; createJobTicket does
+// the same over a client's item source and hands back the JDF text.
+// Every entry is a fresh run: the status starts at 0, the writers are made
+// anew, and the libsheaf tree is released before the entry returns, also
+// when it leaves by an exception.
+#ifndef NIMBIC_JOB_H
+#define NIMBIC_JOB_H
+
+#include "CommonSetting.h"
+#include "nimbic_export.h"
+
+#include <sheaf.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include <functional>
+#include <string>
+
+namespace nimbic_engine {
+
+class AuditInfo;
+class Binding;
+class ColorPlane;
+class Folding;
+class HoleMaking;
+class InsertSheet;
+class JobStatus;
+class JobTicketImportSetting;
+class JobTicketInfoIF;
+class Mark;
+class Media;
+class PageCell;
+class PageRange;
+class ProofPrint;
+class Screening;
+class SeparatorSheet;
+class Stitching;
+class StripMark;
+class Trimming;
+
+class NIMBIC_API Job : public CommonSetting {
+  public:
+    Job();
+    ~Job() override;
+    Job(const Job &) = delete;
+    Job &operator=(const Job &) = delete;
+
+    // Writes the ticket of store's items to path (UTF-8 on disk): into a
+    // temporary file beside it, renamed into place, so that a failed run or
+    // write keeps an existing file. The four texts name the error log's
+    // sources; fixedHost names the document after host "test1". True when
+    // the run succeeded and the file is in place.
+    bool generateJobTicket(JobTicketImportSetting *store, const std::wstring &path,
+                           const std::wstring &unused, const std::wstring &driverName,
+                           const std::wstring &driverVersion, const std::wstring &sourceName,
+                           const std::wstring &logDirectory, bool fixedHost);
+
+    // A new Job, or null when one cannot be made.
+    static Job *createObject();
+    // The run over a client's items; text receives the JDF text (null on
+    // failure), to be released with deleteJobTicket. The context is kept,
+    // never used. Returns the run's status, 0 on success.
+    int createJobTicket(char *&text, JobTicketInfoIF *source, void *clientData, void **context,
+                        bool fixedHost);
+    // Releases a text of createJobTicket; null is ignored.
+    void deleteJobTicket(char *text);
+
+  private:
+    std::string documentName();
+    void createMember(const char *documentName);
+    void initiateJob();
+    void setDrvSetting();
+    // Destroys what the run still holds of the tree (the handles become
+    // null) and releases the run's writers.
+    // One run: build the tree, render it, hand a successful run's text to
+    // deliver (which keeps it by returning true), release the rest.
+    void render(const wchar_t *function, const std::function<void()> &build,
+                const std::function<bool(char *)> &deliver);
+    void releaseTree(sheaf_int_object_s *&ticket);
+    // A run that ends without a text failed: one record and status 501.
+    void failWithoutText(const char *text, const wchar_t *function, int line);
+
+    sheaf_int_object_s *m_job;
+    sheaf_int_object_s *m_document;
+    boost::shared_ptr<JobStatus> m_status;
+    JobTicketInfoIF *m_source;
+    void *m_clientData;
+    boost::shared_ptr<Screening> m_screening;
+    boost::shared_ptr<ProofPrint> m_proofPrint;
+    boost::shared_ptr<Binding> m_binding;
+    boost::shared_ptr<Folding> m_folding;
+    boost::shared_ptr<Media> m_media;
+    boost::shared_ptr<Stitching> m_stitching;
+    boost::shared_ptr<Trimming> m_trimming;
+    boost::shared_ptr<HoleMaking> m_holeMaking;
+    boost::shared_ptr<PageRange> m_pageRange;
+    boost::shared_ptr<InsertSheet> m_insertSheet;
+    boost::shared_ptr<SeparatorSheet> m_separatorSheet;
+    boost::shared_ptr<PageCell> m_pageCell;
+    boost::shared_ptr<Mark> m_mark;
+    boost::shared_ptr<AuditInfo> m_auditInfo;
+    boost::shared_ptr<StripMark> m_stripMark;
+    boost::shared_ptr<ColorPlane> m_colorPlane;
+    bool m_fixedHost;
+    void **m_context;
+};
+
+} // namespace nimbic_engine
+
+#endif // NIMBIC_JOB_H

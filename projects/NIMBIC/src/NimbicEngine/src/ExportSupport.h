@@ -1,0 +1,31 @@
+// Helpers every writer of the job-ticket export shares: reading one item as
+// a string, the value-error record, and the lengths of the ticket.
+#ifndef NIMBIC_EXPORT_SUPPORT_H
+#define NIMBIC_EXPORT_SUPPORT_H
+
+#include "JobIF.h"
+
+#include <string>
+
+namespace nimbic_engine {
+
+// The item's value through the run's reader (empty when absent, and once
+// the run has failed).
+std::wstring readItem(JobIF &items, const std::wstring &item, const wchar_t *function, int line);
+
+// One 2002 record naming the item and the value it held.
+void logValueError(const wchar_t *function, int line, const std::wstring &item,
+                   const std::wstring &value);
+
+// x rounded to the nearest thousandth, halves upward (the floor of
+// x * 1000 + 0.5), in double arithmetic throughout: negative values round
+// as positive ones do, so -10 stays -10.
+double roundToThousandths(double x);
+
+// Points per unit of length.
+const double kPointsPerInch = 72.0;
+const double kPointsPerMillimetre = 2.834645669;
+
+} // namespace nimbic_engine
+
+#endif // NIMBIC_EXPORT_SUPPORT_H

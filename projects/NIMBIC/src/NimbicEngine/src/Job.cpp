@@ -1,0 +1,360 @@
+#include "Job.h"
+
+#include "ConvertToMac.h"
+#include "ErrorLogger.h"
+#include "JobIF.h"
+#include "JobStatus.h"
+#include "JobTicketImportSetting.h"
+#include "Media.h"
+#include "OSDepend.h"
+#include "ReferenceItem.h"
+#include "Rotation.h"
+
+#include <boost/make_shared.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace nimbic_engine {
+
+namespace {
+
+// Every error is logged, with its function and line.
+const unsigned kLogEveryError = 2;
+const unsigned short kEncodeControlCharacters = 1;
+// Bytes of the document name, terminator included.
+const std::size_t kDocumentNameBytes = 260;
+const char kFixedHost[] = "test1";
+
+// Runs a clean-up on every way out of a scope.
+template <typename F> class ScopeExit {
+  public:
+    explicit ScopeExit(F f) : f_(f) {}
+    ~ScopeExit() { f_(); }
+    ScopeExit(const ScopeExit &) = delete;
+    ScopeExit &operator=(const ScopeExit &) = delete;
+
+  private:
+    F f_;
+};
+
+template <typename F> ScopeExit<F> onExit(F f) {
+    return ScopeExit<F>(f);
+}
+
+std::wstring cut(const std::wstring &text) {
+    return text.substr(0, JobIF::ITEM_BUFFER_SIZE - 1);
+}
+
+// The mode a new file gets from the process's file-creation mask.
+mode_t newFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, const char *text) {
+    std::size_t left = std::strlen(text);
+    while (left > 0) {
+        const ssize_t written = write(fd, text, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The text into a temporary file beside path, then renamed over it; any
+// failure removes the temporary file and leaves path as it was.
+bool writeTicketFile(const std::wstring &path, const char *text) {
+    const std::unique_ptr<char[]> narrow(JobIF::getMultiByteValue(path.c_str()));
+    if (!narrow || narrow[0] == '\0') return false;
+    const std::string target = narrow.get();
+    std::string temporary = target + ".XXXXXX";
+    const int fd = mkstemp(&temporary[0]);
+    if (fd < 0) return false;
+    struct stat existing;
+    const mode_t mode =
+        stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode();
+    bool ok = fchmod(fd, mode) == 0 && writeAll(fd, text);
+    ok = (close(fd) == 0) && ok;
+    ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) unlink(temporary.c_str());
+    return ok;
+}
+
+} // namespace
+
+Job::Job()
+    : m_job(nullptr), m_document(nullptr), m_status(boost::make_shared<JobStatus>()),
+      m_source(nullptr), m_clientData(nullptr), m_fixedHost(false), m_context(nullptr) {
+    setObjectName(kJobObject);
+    m_status->iniNimbicStatus();
+}
+
+Job::~Job() = default;
+
+Job *Job::createObject() {
+    try {
+        return new Job();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+bool Job::generateJobTicket(JobTicketImportSetting *store, const std::wstring &path,
+                            const std::wstring &unused, const std::wstring &driverName,
+                            const std::wstring &driverVersion, const std::wstring &sourceName,
+                            const std::wstring &logDirectory, bool fixedHost) {
+    m_fixedHost = fixedHost;
+    m_status->iniNimbicStatus();
+    m_jobIF = boost::make_shared<JobIF>(store, m_status, unused);
+    _errlogger.initEventSource(driverName.c_str(), driverVersion.c_str(), sourceName.c_str(),
+                               logDirectory.c_str(), kLogEveryError);
+    m_jobIF->_SHEAF_setControlCharacterEncoding(kEncodeControlCharacters);
+    bool written = false;
+    render(
+        L"Job::generateJobTicket",
+        [&] {
+            createMember(documentName().c_str());
+            // AuditInfo::setJobPropertyModified(job, driver name, driver version)
+            setDrvSetting();
+        },
+        [&](char *text) {
+            written = writeTicketFile(path, text);
+            return false;
+        });
+    return written;
+}
+
+int Job::createJobTicket(char *&text, JobTicketInfoIF *source, void *clientData, void **context,
+                         bool fixedHost) {
+    text = nullptr;
+    m_source = source;
+    m_clientData = clientData;
+    m_status->iniNimbicStatus();
+    m_jobIF = boost::make_shared<JobIF>(source, clientData, m_status);
+    m_fixedHost = fixedHost;
+    m_context = context;
+    m_jobIF->_SHEAF_setControlCharacterEncoding(kEncodeControlCharacters);
+    render(
+        L"Job::createJobTicket",
+        [&] {
+            initiateJob();
+            // AuditInfo::setJobProperty(job)
+            setDrvSetting();
+        },
+        [&](char *rendered) {
+            text = rendered;
+            return true;
+        });
+    return m_status->getNimbicStatus();
+}
+
+void Job::render(const wchar_t *function, const std::function<void()> &build,
+                 const std::function<bool(char *)> &deliver) {
+    sheaf_int_object_s *ticket = nullptr;
+    char *text = nullptr;
+    // The tree and the text go on every way out, exceptions included.
+    const auto release = onExit([&] {
+        releaseTree(ticket);
+        if (text != nullptr) m_jobIF->_releaseJobTicketString(text);
+    });
+    build();
+    m_jobIF->_SHEAF_newJobTicketInfoFromJob(&ticket, m_job, __FILE__, function, __LINE__);
+    if (ticket != nullptr)
+        m_jobIF->_SHEAF_writeJobTicketString(ticket, &text, __FILE__, function, __LINE__);
+    failWithoutText(text, function, __LINE__);
+    // No text for a failed run: it never replaces what a path holds.
+    if (m_status->getNimbicStatus() != JobStatus::kOk) return;
+    if (deliver(text)) text = nullptr;
+}
+
+void Job::failWithoutText(const char *text, const wchar_t *function, int line) {
+    // libsheaf reports some of its failures (memory lost while a parent
+    // object is asked) as other refusals; a run without a ticket failed all
+    // the same.
+    if (text != nullptr || m_status->getNimbicStatus() != JobStatus::kOk) return;
+    _errlogger.generateSHEAFErrorLog(function, line);
+    m_status->_putNimbicStatus(JobStatus::kSheafFailure, __FILE__, function, line);
+}
+
+void Job::deleteJobTicket(char *text) {
+    if (text == nullptr) return;
+    if (m_jobIF)
+        m_jobIF->_releaseJobTicketString(text);
+    else
+        releaseJobTicketString(text);
+}
+
+void Job::initiateJob() {
+    const std::wstring driverName = m_source ? cut(m_source->getDriverName()) : std::wstring();
+    const std::wstring driverVersion =
+        m_source ? cut(m_source->getDriverVersion()) : std::wstring();
+    const std::wstring sourceName = m_source ? cut(m_source->getSourceName()) : std::wstring();
+    const std::wstring logDirectory = m_source ? cut(m_source->getLogDirectory()) : std::wstring();
+    _errlogger.initEventSource(driverName.c_str(), driverVersion.c_str(), sourceName.c_str(),
+                               logDirectory.c_str(), kLogEveryError);
+    createMember(documentName().c_str());
+}
+
+std::string Job::documentName() {
+    std::string host = kFixedHost;
+    if (!m_fixedHost) {
+        wchar_t wide[JobIF::ITEM_BUFFER_SIZE] = {};
+        unsigned size = JobIF::ITEM_BUFFER_SIZE;
+        OSDepend::getComputerName(wide, &size);
+        const std::unique_ptr<char[]> narrow(JobIF::getMultiByteValue(wide));
+        host = narrow ? narrow.get() : "";
+    }
+    char name[kDocumentNameBytes] = {};
+    strcpy_s(name, sizeof name, "cid:");
+    strcat_s(name, sizeof name, "DATA1@");
+    // A host that does not fit is left out whole.
+    strcat_s(name, sizeof name, host.c_str());
+    return name;
+}
+
+void Job::createMember(const char *documentName) {
+    const wchar_t *function = L"Job::createMember";
+    m_jobIF->_SHEAF_newDocument(&m_document, documentName, __FILE__, function, __LINE__);
+    m_jobIF->_SHEAF_setStringAttribute(m_document, "document-format", "application/postscript",
+                                       __FILE__, function, __LINE__);
+    m_jobIF->_SHEAF_newJob(&m_job, m_document, __FILE__, function, __LINE__);
+    m_jobIF->_SHEAF_setIntegerAttribute(m_job, "job-level-pages", 1, __FILE__, function, __LINE__);
+
+    // The writers, in this order: several create their libsheaf objects as
+    // they are made.
+    m_referenceItem = boost::make_shared<ReferenceItem>(m_jobIF);
+    // m_screening = Screening(status, JobIF)
+    const auto rotation = boost::make_shared<Rotation>(m_status, m_jobIF, m_referenceItem);
+    // m_proofPrint = ProofPrint(status, JobIF)
+    // m_binding = Binding(status, JobIF, ReferenceItem)
+    // m_folding = Folding(status, JobIF, ReferenceItem)
+    m_media = boost::make_shared<Media>(m_status, m_jobIF, m_referenceItem);
+    // m_stitching = Stitching(status, JobIF, ReferenceItem)
+    // m_trimming = Trimming(status, JobIF)
+    // m_holeMaking = HoleMaking(status, JobIF, ReferenceItem)
+    // m_insertSheet = InsertSheet(status, JobIF, ReferenceItem)
+    // m_separatorSheet = SeparatorSheet(status, JobIF, ReferenceItem)
+    // m_mark = Mark(status, JobIF)
+    m_rotation = rotation;
+    m_rotation->initAdditionalRotation();
+    // m_pageCell = PageCell(status, JobIF, Rotation, ReferenceItem)
+    // m_pageRange = PageRange(status, JobIF, Rotation, ReferenceItem)
+    // m_auditInfo = AuditInfo(status, JobIF, m_source, m_clientData)
+    // m_stripMark = StripMark(status, JobIF)
+    // m_colorPlane = ColorPlane(status, JobIF)
+}
+
+void Job::setDrvSetting() {
+    sheaf_int_object_s *&job = m_job;
+    // The steps in their fixed order; each reads its own items and runs
+    // whatever the earlier ones did.
+    // 1  m_screening->setScreening();
+    // 2  m_proofPrint->setSampleSetPrint();
+    double width = 0, height = 0;
+    m_media->setMedia(L"", width, height);
+    // 4  m_insertSheet->setCoverSheetBackSheet();
+    // 5  setLayoutByLayoutType();
+    // 6  m_insertSheet->setInsertPage();
+    // 7  m_insertSheet->setTabStockPage();
+    // 8  m_insertSheet->setSlipSheet();
+    // 9  m_pageRange->setChapterDesignate();
+    // 10 m_pageRange->setCoverSheetBackSheet();
+    // 11 setFinishingByFinishingType();
+    // 12 m_separatorSheet->setSeparationSheet();
+    // 13 m_stripMark->setCornerCropMark();
+    // 14 m_stripMark->setCenterCropMark();
+    // 15 m_auditInfo->setAuthentication(job);
+    // 16 setBlackColor();
+    // 17 setBlackOverPrint();
+    // 18 setUseMaximumDensity();
+    // 19 setFuserSetting();
+    // 20 setCMYKProfile();
+    setColorSetting(L"", job, "job-process-color-model");
+    // 22 setControllBar();
+    // 23 setConvertKOnlyIntoKOnly();
+    // 24 setJobInputMode();
+    // 25 if (width != 0 && height != 0) setNupLayout(width, height);
+    // 26 setSubstituteColor();
+    // 27 setNumberOfCopies();
+    // 28 setPageOfRange();
+    // 29 m_colorPlane->setPlateSeparation();
+    // 30 m_colorPlane->setSpecialToner(job);
+    // 31 setPrintGrayUsingBlackOnly();
+    // 32 setRGBProfile();
+    // 33 setRenderingIntentSelection();
+    // 34 setSpotColorMatching();
+    // 35 setTonerReduction();
+    // 36 m_pageCell->setHeaderFooter();
+    // 37 setWatermark();
+    // 38 setOutputProfile();
+    // 39 setJobStartPage();
+    // 40 setEdgeenhancement();
+    // 41 setThinlineenhancement();
+    // 42 setRGBSeparation();
+    // 43 setOpenOrientation();
+
+    // Then the writers hand their objects to the job, which owns them from
+    // then on.
+    // m_screening->setScreeningObject(job);
+    // m_proofPrint->setProofPrintObject(job, "job-proof-print");
+    // m_binding->setBindingObject(job);
+    // m_folding->setFoldingObject(job, "job-folding");
+    m_media->setMediaObject(job, "job-media");
+    // m_stitching->setStitchingObject(job, "job-stitching");
+    // m_trimming->setTrimmingObject(job, "job-trimming");
+    // m_holeMaking->setHoleMakingObject(job, "job-hole-making");
+    // m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
+    // m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
+    // m_pageRange->setPageRangeObject(job);
+    // m_pageCell->setPageCellObject(job, "job-page-cells");
+    // m_mark->setMarkObject(job, "job-marks");
+    // m_stripMark->setTrimBleedMarkObject(job);
+    // m_stripMark->setRegisterMarkObject(job);
+    // m_colorPlane->setColorPlaneObject(job);
+}
+
+void Job::releaseTree(sheaf_int_object_s *&ticket) {
+    // Destroying an object takes its parents with it: the ticket its job,
+    // the job its documents. A document without its job stands alone.
+    if (ticket != nullptr)
+        m_jobIF->_destroy(ticket);
+    else if (m_job != nullptr)
+        m_jobIF->_destroy(m_job);
+    else if (m_document != nullptr)
+        m_jobIF->_destroy(m_document);
+    ticket = nullptr;
+    m_job = nullptr;
+    m_document = nullptr;
+    // The writers go with the run: each releases what it made and never
+    // handed to the job.
+    m_screening.reset();
+    m_proofPrint.reset();
+    m_binding.reset();
+    m_folding.reset();
+    m_media.reset();
+    m_stitching.reset();
+    m_trimming.reset();
+    m_holeMaking.reset();
+    m_pageRange.reset();
+    m_insertSheet.reset();
+    m_separatorSheet.reset();
+    m_pageCell.reset();
+    m_mark.reset();
+    m_auditInfo.reset();
+    m_stripMark.reset();
+    m_colorPlane.reset();
+}
+
+} // namespace nimbic_engine

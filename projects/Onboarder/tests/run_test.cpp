@@ -1,0 +1,253 @@
+// The tool as a program: command line, exit status, standard output and
+// error, against a private scheduler, with the faults that must not leave a
+// queue or a temporary file behind.
+#include "scheduler_fixture.h"
+
+#include "platform/vendor.h"
+#include "testsupport/process.h"
+
+#include <csignal>
+#include <set>
+
+using onboarder_test::SchedulerTest;
+using testsupport::TestScheduler;
+
+namespace {
+
+std::set<std::string> lineSet(const std::string &text) {
+    std::set<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.insert(line);
+    return lines;
+}
+
+std::set<std::string> minus(const std::set<std::string> &a, const std::set<std::string> &b) {
+    std::set<std::string> rest;
+    for (const auto &line : a)
+        if (b.count(line) == 0) rest.insert(line);
+    return rest;
+}
+
+// The queue's name as the PPD fetch of a run named it.
+std::string queueName(const std::vector<std::string> &requests) {
+    for (const auto &request : requests)
+        if (request.compare(0, 14, "GET /printers/") == 0)
+            return request.substr(14, request.find(".ppd") - 14);
+    return "";
+}
+
+} // namespace
+
+class RunTest : public SchedulerTest {
+  protected:
+    testsupport::RunResult tool(std::vector<std::string> args,
+                                std::map<std::string, std::string> env = {},
+                                testsupport::RunOptions options = {}) {
+        options.argv = {ONBOARDER_PATH};
+        options.argv.insert(options.argv.end(), args.begin(), args.end());
+        options.env = scheduler_->clientEnvironment();
+        options.env["TMPDIR"] = tmp_.path();
+        for (const auto &[name, value] : env) options.env[name] = value;
+        options.unsetEnv = {"PLATFORM_SYSTEM_VERSION", "PLATFORM_MEASUREMENT", "LC_ALL",
+                            "LC_MEASUREMENT", "LANG"};
+        return testsupport::run(options);
+    }
+    std::vector<std::string> args() const { return {device(), ppd()}; }
+
+    // A failed run: status 1, nothing printed, nothing left behind.
+    void expectCleanFailure(const testsupport::RunResult &run) {
+        EXPECT_TRUE(run.exited) << run.status;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_FALSE(run.timedOut);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(tmp_.entries().empty());
+        if (scheduler_) {
+            EXPECT_TRUE(scheduler_->queues().empty());
+        }
+    }
+};
+
+TEST_F(RunTest, SetsUpTheQueueEndToEnd) {
+    const auto run = tool(args());
+    const std::vector<std::string> seen = scheduler_->requests();
+    const std::string ppdPath = "/printers/" + queueName(seen) + ".ppd";
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    // Standard output is the scheduler's PPD with the configuration's lines.
+    const auto fixture = lineSet(onboarder_test::readFile(ppd()));
+    const auto printed = lineSet(run.out);
+    EXPECT_EQ(minus(printed, fixture),
+              (std::set<std::string>{"*VCAutoConfigured: True", "*VCCapabilityBytes: 0"}));
+    EXPECT_TRUE(minus(fixture, printed).empty());
+    EXPECT_EQ(scheduler_->commandFiles(),
+              (std::vector<std::string>{std::string("#CUPS-COMMAND\n") +
+                                            platform::kVendorDomainPrefix +
+                                            ".RegisterDefaultCustomPapers metric\n",
+                                        "#CUPS-COMMAND\nAutoConfigure\n"}));
+    EXPECT_EQ(scheduler_->commandFiles().at(1).size(), 28u);
+    // The request sequence, with the polls of the two waits folded.
+    std::vector<std::string> folded;
+    for (const auto &request : seen)
+        if (folded.empty() || folded.back() != request || request.find("Get-Job") != 0)
+            folded.push_back(request);
+    EXPECT_EQ(folded, (std::vector<std::string>{
+                          "Get-Printer-Attributes client-error-not-found",
+                          "CUPS-Get-Default client-error-not-found",
+                          "CUPS-Get-Printers client-error-not-found",
+                          "CUPS-Add-Modify-Printer successful-ok",
+                          "CUPS-Accept-Jobs successful-ok",
+                          "Resume-Printer successful-ok",
+                          "Get-Printer-Attributes successful-ok",
+                          "Get-Printer-Attributes successful-ok",
+                          "Create-Job successful-ok",
+                          "Send-Document successful-ok",
+                          "Get-Job-Attributes successful-ok",
+                          "Get-Printer-Attributes successful-ok",
+                          "Get-Printer-Attributes successful-ok",
+                          "Create-Job successful-ok",
+                          "Send-Document successful-ok",
+                          "Get-Job-Attributes successful-ok",
+                          "Get-Printer-Attributes successful-ok",
+                          "GET " + ppdPath + " 200",
+                          "CUPS-Delete-Printer successful-ok",
+                      }));
+    EXPECT_TRUE(scheduler_->queues().empty());
+    EXPECT_TRUE(tmp_.entries().empty());
+}
+
+TEST_F(RunTest, CommandLineAndGate) {
+    const std::string usage = "usage: Onboarder device_uri ppdfile";
+    struct Case {
+        std::vector<std::string> args;
+        const char *version; // PLATFORM_SYSTEM_VERSION, or none
+        int status;
+        std::string err;
+        bool configured;
+    } cases[] = {
+        {{}, nullptr, 1, usage, false},
+        {{device()}, nullptr, 1, usage, false},
+        {{device(), ppd(), "ignored"}, nullptr, 0, "", true},
+        {{device(), ppd()}, "10.6", 0, "", true},
+        {{device(), ppd()}, "11.0", 0, "", true},
+        // The gate comes before the argument check, and before any request.
+        {{}, "10.5", 1, "", false},
+        {{device(), ppd()}, "10.5", 1, "", false},
+        {{device(), ppd()}, "unknown", 1, "", false},
+    };
+    for (const auto &c : cases) {
+        const std::size_t before = scheduler_->requests().size();
+        std::map<std::string, std::string> env;
+        if (c.version != nullptr) env["PLATFORM_SYSTEM_VERSION"] = c.version;
+        const auto run = tool(c.args, env);
+        SCOPED_TRACE(testing::Message() << c.args.size() << " args, version "
+                                        << (c.version ? c.version : "-"));
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out.find("*VCAutoConfigured: True") != std::string::npos, c.configured);
+        if (!c.configured) {
+            EXPECT_EQ(scheduler_->requests().size(), before);
+        }
+    }
+    EXPECT_TRUE(scheduler_->queues().empty());
+}
+
+TEST_F(RunTest, MeasurementSystemFromTheLocale) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        const char *word;
+    } cases[] = {
+        {{{"PLATFORM_MEASUREMENT", "us"}}, "us"},
+        {{{"PLATFORM_MEASUREMENT", "metric"}}, "metric"},
+        {{{"LC_ALL", "en_US.UTF-8"}}, "us"},
+        {{{"LC_MEASUREMENT", "C.UTF-8"}}, "metric"},
+    };
+    for (const auto &c : cases) {
+        const auto run = tool(args(), c.env);
+        EXPECT_EQ(run.status, 0) << c.word;
+    }
+    const auto files = scheduler_->commandFiles();
+    ASSERT_EQ(files.size(), 8u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(files[2 * i], std::string("#CUPS-COMMAND\n") + platform::kVendorDomainPrefix +
+                                    ".RegisterDefaultCustomPapers " + cases[i].word + "\n");
+}
+
+TEST_F(RunTest, FailingFilterFailsTheRun) {
+    scheduler_->setFilterMode(TestScheduler::FilterMode::Fail);
+    expectCleanFailure(tool(args()));
+    EXPECT_EQ(scheduler_->commandFiles().size(), 1u); // the second job was never sent
+}
+
+class RefusingRunTest : public RunTest {
+  protected:
+    std::vector<std::string> refusedOperations() const override { return {"CUPS-Accept-Jobs"}; }
+};
+
+TEST_F(RefusingRunTest, RefusedAcceptDeletesTheQueueAtOnce) {
+    expectCleanFailure(tool(args()));
+    std::vector<std::string> changes;
+    for (const auto &request : scheduler_->requests())
+        if (request.find("CUPS-Get") != 0 && request.find("Get-Printer") != 0)
+            changes.push_back(request.substr(0, request.find(' ')));
+    EXPECT_EQ(changes, (std::vector<std::string>{"CUPS-Add-Modify-Printer", "CUPS-Accept-Jobs",
+                                                 "CUPS-Delete-Printer", "CUPS-Delete-Printer"}));
+}
+
+TEST_F(RunTest, SignalInAWaitRemovesTheQueue) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        scheduler_->setFilterMode(TestScheduler::FilterMode::Sleep);
+        testsupport::RunOptions options;
+        bool sent = false;
+        options.during = [&](pid_t pid) {
+            sent = testsupport::waitFor([&] { return scheduler_->filterSleeping(); },
+                                        std::chrono::seconds(10));
+            kill(pid, signal);
+        };
+        const auto run = tool(args(), {}, options);
+        SCOPED_TRACE(signal);
+        EXPECT_TRUE(sent);
+        expectCleanFailure(run);
+        // Let the cancelled job's filter go before the next round.
+        for (const auto &file : tmp_.entries()) ADD_FAILURE() << file;
+        std::error_code ignored;
+        for (const auto &entry :
+             std::filesystem::directory_iterator(scheduler_->directory() + "/commands", ignored))
+            if (entry.path().extension() == ".sleeping") std::filesystem::remove(entry.path());
+    }
+}
+
+TEST_F(RunTest, ClosedStandardOutputFailsTheRun) {
+    testsupport::RunOptions options;
+    options.closedStdout = true;
+    const auto run = tool(args(), {}, options);
+    EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(tmp_.entries().empty());
+    EXPECT_TRUE(scheduler_->queues().empty());
+}
+
+TEST_F(RunTest, LostSchedulerFailsTheRunInBoundedTime) {
+    scheduler_->setFilterMode(TestScheduler::FilterMode::Sleep);
+    testsupport::RunOptions options;
+    options.limit = std::chrono::seconds(60);
+    options.during = [&](pid_t) {
+        testsupport::waitFor([&] { return scheduler_->filterSleeping(); },
+                             std::chrono::seconds(10));
+        scheduler_->kill();
+    };
+    const auto run = tool(args(), {}, options);
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(tmp_.entries().empty());
+
+    // No scheduler at all: no connection, status 1.
+    const auto none = tool(args());
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "");
+}
