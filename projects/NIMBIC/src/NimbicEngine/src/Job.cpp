@@ -9,8 +9,10 @@
 #include "JobIF.h"
 #include "JobStatus.h"
 #include "JobTicketImportSetting.h"
+#include "Mark.h"
 #include "Media.h"
 #include "OSDepend.h"
+#include "PageCell.h"
 #include "ProofPrint.h"
 #include "ReferenceItem.h"
 #include "Rotation.h"
@@ -254,10 +256,10 @@ void Job::createMember(const char *documentName) {
     m_holeMaking = boost::make_shared<HoleMaking>(m_status, m_jobIF, m_referenceItem);
     // m_insertSheet = InsertSheet(status, JobIF, ReferenceItem)
     // m_separatorSheet = SeparatorSheet(status, JobIF, ReferenceItem)
-    // m_mark = Mark(status, JobIF)
+    m_mark = boost::make_shared<Mark>(m_status, m_jobIF);
     m_rotation = rotation;
     m_rotation->initAdditionalRotation();
-    // m_pageCell = PageCell(status, JobIF, Rotation, ReferenceItem)
+    m_pageCell = boost::make_shared<PageCell>(m_status, m_jobIF, m_rotation, m_referenceItem);
     // m_pageRange = PageRange(status, JobIF, Rotation, ReferenceItem)
     m_auditInfo = boost::make_shared<AuditInfo>(m_status, m_jobIF, m_source, m_clientData);
     m_stripMark = boost::make_shared<StripMark>(m_status, m_jobIF);
@@ -304,7 +306,7 @@ void Job::setDrvSetting() {
     // 33 setRenderingIntentSelection();
     // 34 setSpotColorMatching();
     // 35 setTonerReduction();
-    // 36 m_pageCell->setHeaderFooter();
+    m_pageCell->setHeaderFooter();
     // 37 setWatermark();
     // 38 setOutputProfile();
     // 39 setJobStartPage();
@@ -326,8 +328,8 @@ void Job::setDrvSetting() {
     // m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
     // m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
     // m_pageRange->setPageRangeObject(job);
-    // m_pageCell->setPageCellObject(job, "job-page-cells");
-    // m_mark->setMarkObject(job, "job-marks");
+    m_pageCell->setPageCellObject(job, "job-page-cells");
+    m_mark->setMarkObject(job, "job-marks");
     m_stripMark->setTrimBleedMarkObject(job);
     m_stripMark->setRegisterMarkObject(job);
     m_colorPlane->setColorPlaneObject(job);
