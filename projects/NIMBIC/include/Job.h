@@ -67,6 +67,24 @@ class NIMBIC_API Job : public CommonSetting {
     void deleteJobTicket(char *text);
 
   private:
+    // Finishing type and output handling (step 11 of setDrvSetting).
+    void setFinishingByFinishingType();
+    void setJobFinishing();
+    void setTrimmer();
+    void setTrimmerUnit();
+    void setOffsetSet();
+    void setOutputTray();
+    void setElectricCollation();
+    void setReverseOrder();
+    void setJobMarginAdjustment();
+    void setMarginAdjustmentUnit(const std::wstring &unit);
+
+    // The job's items and attributes through the run's guarded writer.
+    std::wstring jobItem(const std::wstring &name, const wchar_t *function);
+    void setJobInteger(const char *attribute, int value, const wchar_t *function);
+    void setJobText(const char *attribute, const char *value, const wchar_t *function);
+    bool failed() const;
+
     std::string documentName();
     void createMember(const char *documentName);
     void initiateJob();

@@ -294,7 +294,7 @@ class ExportFaults : public testing::Test {
     void SetUp() override {
         magnificationList();
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
-        for (const auto &item : kDialogPaper)
+        for (const auto &item : kDialogJob)
             store.setExportItemSetting(item.first, item.second);
         std::string pattern = (fs::temp_directory_path() / "nimbic-faults-XXXXXX").string();
         ASSERT_NE(::mkdtemp(&pattern[0]), nullptr);

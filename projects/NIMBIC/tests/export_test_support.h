@@ -98,20 +98,45 @@ inline void magnificationList() {
     nimbic_engine::MagnificationMap::getInstance(L"copies:0;booklet_creepoffset_mm:1;");
 }
 
-// The job's paper set by hand, complete: dialog items for a store, NIMBIC
-// items for a client.
-const std::pair<const wchar_t *, const wchar_t *> kDialogPaper[] = {
+// A job whose settings all have known values, so that an export of it
+// writes no value record: dialog items for a store, NIMBIC items for a
+// client (paper by hand, standard finishing without any, plain output).
+const std::pair<const wchar_t *, const wchar_t *> kDialogJob[] = {
     {L"standardpages_paperselectiontype", L"manual"},
     {L"standardpages_inputtray", L"tray1"},
     {L"standardpages_mediatype", L"plain"},
     {L"printsize", L"a4"},
     {L"standardpages_mediaweight_type", L"printersetting"},
+    {L"finishingtype", L"standard"},
+    {L"trimming", L"off"},
+    {L"joboffset", L"off"},
+    {L"outputtray", L"finisheruppertray"},
+    {L"collate", L"on"},
+    {L"reverseorder", L"off"},
+    {L"faceup", L"off"},
+    {L"adjustimgpos_measurement_unit", L"mm"},
+    {L"applyfinishingper", L"job"},
+    {L"staple", L"off"},
+    {L"punch", L"off"},
+    {L"fold", L"off"},
 };
-const Items kPaper = {{L"inputtray_type", L"manual"},
-                      {L"standardpages_inputtray", L"tray1"},
-                      {L"standardpages_mediatype", L"plain"},
-                      {L"printsize", L"a4"},
-                      {L"paper_weight_printer_setting", L"printer_setting"}};
+const Items kJob = {{L"inputtray_type", L"manual"},
+                    {L"standardpages_inputtray", L"tray1"},
+                    {L"standardpages_mediatype", L"plain"},
+                    {L"printsize", L"a4"},
+                    {L"paper_weight_printer_setting", L"printer_setting"},
+                    {L"finishingtype", L"standard"},
+                    {L"trimmer", L"disable"},
+                    {L"offset_set", L"off"},
+                    {L"outputtray", L"finisheruppertray"},
+                    {L"supportcollate", L"on"},
+                    {L"reverse_order", L"off"},
+                    {L"stacking", L"off"},
+                    {L"margin_measurementunit", L"mm"},
+                    {L"applyfinishingper", L"job"},
+                    {L"staple", L"off"},
+                    {L"punch", L"off"},
+                    {L"fold", L"off"}};
 
 // A libsheaf object freed at the end of the scope.
 class Object {

@@ -83,7 +83,7 @@ class JobExport : public testing::Test {
     void SetUp() override {
         magnificationList();
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
-        for (const auto &item : kDialogPaper)
+        for (const auto &item : kDialogJob)
             store.setExportItemSetting(item.first, item.second);
     }
 
@@ -150,7 +150,7 @@ TEST_F(JobExport, UnwritablePathsGiveFalseAndKeepWhatIsThere) {
 
 TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
     JobTicketImportSetting plain; // no colour setting: DeviceCMYK and one record
-    for (const auto &item : kDialogPaper)
+    for (const auto &item : kDialogJob)
         plain.setExportItemSetting(item.first, item.second);
     const fs::path path = dir / "ticket.jdf";
     bool ok = false;
@@ -165,7 +165,7 @@ TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
 }
 
 TEST(JobClient, ReturnsTheTicketText) {
-    Items items = kPaper;
+    Items items = kJob;
     items[L"color_setting"] = L"color";
     MapSource source(items);
     source.sourceName = L"client";
@@ -190,7 +190,7 @@ TEST(JobClient, ReturnsTheTicketText) {
     job->deleteJobTicket(nullptr);
 
     // The client's names head the records of its run.
-    source.items = kPaper;
+    source.items = kJob;
     const std::string second =
         records([&] { status = job->createJobTicket(text, &source, nullptr, &context, true); });
     EXPECT_EQ(status, 0);

@@ -274,7 +274,7 @@ void Job::setDrvSetting() {
     // 8  m_insertSheet->setSlipSheet();
     // 9  m_pageRange->setChapterDesignate();
     // 10 m_pageRange->setCoverSheetBackSheet();
-    // 11 setFinishingByFinishingType();
+    setFinishingByFinishingType();
     // 12 m_separatorSheet->setSeparationSheet();
     // 13 m_stripMark->setCornerCropMark();
     // 14 m_stripMark->setCenterCropMark();
