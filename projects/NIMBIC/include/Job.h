@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace nimbic_engine {
 
@@ -78,6 +79,41 @@ class NIMBIC_API Job : public CommonSetting {
     void setReverseOrder();
     void setJobMarginAdjustment();
     void setMarginAdjustmentUnit(const std::wstring &unit);
+
+    // Colour, quality and job settings (steps 16 to 42 of setDrvSetting).
+    void setBlackColor();
+    void setBlackOverPrint();
+    void setUseMaximumDensity();
+    void setFuserSetting();
+    void setCMYKProfile();
+    void setControllBar();
+    void setConvertKOnlyIntoKOnly();
+    void setJobInputMode();
+    void setSubstituteColor();
+    void setNumberOfCopies();
+    void setPageOfRange();
+    void setPrintGrayUsingBlackOnly();
+    void setRGBProfile();
+    void setRenderingIntentSelection();
+    void setSpotColorMatching();
+    void setTonerReduction();
+    void setWatermark();
+    void setOutputProfile();
+    void setJobStartPage();
+    void setEdgeenhancement();
+    void setThinlineenhancement();
+    void setRGBSeparation();
+    void setColorProfile(const std::wstring &item, const char *attribute);
+    void setRenderingIntentSelectionAttribute(const std::wstring &value, const char *attribute);
+    void setPrintGrayUsingBlackOnlyAttribute(const char *preserve, const char *convert,
+                                             const std::wstring &value);
+    void setWatermarkAttribute();
+    void setChapterStart(std::vector<void *> &startPages, int &count);
+    void setBackCover(std::vector<void *> &startPages, int &count);
+    // A list attribute of value records on the job; the records go with
+    // the attribute unless the job took them.
+    void setJobList(const char *attribute, const char *valueType, std::vector<void *> &values,
+                    void (*release)(void *), const wchar_t *function);
 
     // The job's items and attributes through the run's guarded writer.
     std::wstring jobItem(const std::wstring &name, const wchar_t *function);

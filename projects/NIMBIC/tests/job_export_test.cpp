@@ -151,7 +151,8 @@ TEST_F(JobExport, UnwritablePathsGiveFalseAndKeepWhatIsThere) {
 TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
     JobTicketImportSetting plain; // no colour setting: DeviceCMYK and one record
     for (const auto &item : kDialogJob)
-        plain.setExportItemSetting(item.first, item.second);
+        if (std::wstring(item.first) != L"color_setting")
+            plain.setExportItemSetting(item.first, item.second);
     const fs::path path = dir / "ticket.jdf";
     bool ok = false;
     const std::string log = records([&] {
@@ -191,6 +192,7 @@ TEST(JobClient, ReturnsTheTicketText) {
 
     // The client's names head the records of its run.
     source.items = kJob;
+    source.items.erase(L"color_setting");
     const std::string second =
         records([&] { status = job->createJobTicket(text, &source, nullptr, &context, true); });
     EXPECT_EQ(status, 0);

@@ -11,42 +11,6 @@ namespace {
 using namespace nimbic_engine;
 using namespace nimbic_test;
 
-// The job as read back from the ticket of items, and the run's records.
-struct Exported {
-    Attributes job, binding, trimming, stitching;
-    std::string log;
-};
-
-Exported exportOf(const Items &more) {
-    Items items = kJob;
-    items[L"color_setting"] = L"color";
-    items[L"orientation"] = L"portrait";
-    for (const auto &item : more)
-        items[item.first] = item.second;
-    MapSource source(items);
-    Job job;
-    char *text = nullptr;
-    Exported e;
-    e.log =
-        records([&] { EXPECT_EQ(job.createJobTicket(text, &source, nullptr, nullptr, true), 0); });
-    if (text == nullptr) return e;
-    sheaf_int_object_s *ticket = nullptr;
-    EXPECT_EQ(newJobTicketInfoFromString(&ticket, text).code, SHEAF_OK);
-    job.deleteJobTicket(text);
-    if (ticket == nullptr) return e;
-    sheaf_int_object_s *read = getJob(ticket);
-    e.job = attributesOf(read);
-    auto of = [&](const char *name) {
-        sheaf_int_object_s *object = objectOf(read, name);
-        return object != nullptr ? attributesOf(object) : Attributes();
-    };
-    e.binding = of("job-binding");
-    e.trimming = of("job-trimming");
-    e.stitching = of("job-stitching");
-    destroy(ticket);
-    return e;
-}
-
 // Every case starts from a job whose settings write no record.
 const Items &kHandling = kJob;
 
@@ -55,12 +19,6 @@ Items with(const Items &more) {
     for (const auto &item : more)
         items[item.first] = item.second;
     return items;
-}
-
-// An attribute's value, or "-" when the job does not have it.
-std::string value(const Attributes &attributes, const std::string &name) {
-    const auto found = attributes.find(name);
-    return found == attributes.end() ? "-" : found->second;
 }
 
 TEST(JobFinishing, OutputHandling) {
