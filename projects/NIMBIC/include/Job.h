@@ -67,7 +67,42 @@ class NIMBIC_API Job : public CommonSetting {
     // Releases a text of createJobTicket; null is ignored.
     void deleteJobTicket(char *text);
 
+    // The sides of the job (nothing for a booklet) into object.
+    void setDuplex(std::wstring prefix, sheaf_int_object_s *&object) override;
+
   private:
+    // Layout, imposition and binding edge (steps 5, 25 and 43).
+    void setLayoutByLayoutType();
+    void setBooklet();
+    void setBookletCreep();
+    void setBookletCover();
+    void setNUp();
+    void setNUpPageOrder();
+    void setGangUpByGangupType();
+    void setDoubleImposition();
+    void setSpeedImposition();
+    void setOneSide(std::wstring prefix, sheaf_int_object_s *&object);
+    void setOrientation();
+    void setNupLayout(double x, double y);
+    void setNupLayoutGutter();
+    void setNupLayoutFitBox();
+    void setOpenOrientation();
+    // The binding-edge finders; 0 when none is found.
+    sheaf_binding_edge_t getOpenOrientation();
+    sheaf_binding_edge_t getOpenOrientation(const std::wstring &duplex);
+    sheaf_binding_edge_t getOpenOrientationFromStandardFinishing();
+    sheaf_binding_edge_t getJobBindingEdgeFromOneSideFlip();
+    void specialcase_2atCenter_invertBindingEdge(const std::wstring &duplex,
+                                                 sheaf_binding_edge_t &edge);
+    void specialcase_2atCenter_invertBindingEdge_ForPortrait(const std::wstring &direction,
+                                                             const std::wstring &order,
+                                                             sheaf_binding_edge_t &edge);
+    void specialcase_2atCenter_invertBindingEdge_ForLandscape(const std::wstring &direction,
+                                                              const std::wstring &order,
+                                                              sheaf_binding_edge_t &edge);
+    // 2 for a 2-up job, else 1.
+    int nupClass();
+
     // Finishing type and output handling (step 11 of setDrvSetting).
     void setFinishingByFinishingType();
     void setJobFinishing();

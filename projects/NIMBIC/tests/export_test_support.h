@@ -147,6 +147,13 @@ const std::pair<const wchar_t *, const wchar_t *> kDialogJob[] = {
     {L"usethinlineenhancement", L"off"},
     {L"padvancedcolor_referenceprofile", L"printersetting"},
     {L"color_setting", L"color"},
+    {L"layouttype", L"standard"},
+    {L"layout", L"1pagepersheet"},
+    {L"duplex", L"off"},
+    {L"singleside_opendirection", L"front_longedge"},
+    {L"printingframe", L"cell"},
+    {L"customcellsize_measurement_unit", L"mm"},
+    {L"orientation", L"portrait"},
 };
 const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"standardpages_inputtray", L"tray1"},
@@ -190,7 +197,13 @@ const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"thinlineenhancement", L"off"},
                     {L"referenceprofile", L"printer_setting"},
                     {L"color_setting", L"color"},
-                    {L"orientation", L"portrait"}};
+                    {L"orientation", L"portrait"},
+                    {L"layouttype", L"standard"},
+                    {L"n_up", L"1up"},
+                    {L"duplex", L"off"},
+                    {L"oneside", L"front_longedge"},
+                    {L"fitbox", L"cell"},
+                    {L"layout_cellsize_measurement_unit", L"mm"}};
 
 // A libsheaf object freed at the end of the scope.
 class Object {

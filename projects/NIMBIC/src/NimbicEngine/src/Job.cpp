@@ -268,7 +268,7 @@ void Job::setDrvSetting() {
     double width = 0, height = 0;
     m_media->setMedia(L"", width, height);
     // 4  m_insertSheet->setCoverSheetBackSheet();
-    // 5  setLayoutByLayoutType();
+    setLayoutByLayoutType();
     // 6  m_insertSheet->setInsertPage();
     // 7  m_insertSheet->setTabStockPage();
     // 8  m_insertSheet->setSlipSheet();
@@ -288,7 +288,7 @@ void Job::setDrvSetting() {
     setControllBar();
     setConvertKOnlyIntoKOnly();
     setJobInputMode();
-    // 25 if (width != 0 && height != 0) setNupLayout(width, height);
+    if (width != 0 && height != 0) setNupLayout(width, height);
     setSubstituteColor();
     setNumberOfCopies();
     setPageOfRange();
@@ -306,7 +306,7 @@ void Job::setDrvSetting() {
     setEdgeenhancement();
     setThinlineenhancement();
     setRGBSeparation();
-    // 43 setOpenOrientation();
+    setOpenOrientation();
 
     // Then the writers hand their objects to the job, which owns them from
     // then on.
