@@ -1,4 +1,5 @@
 #include "model/ValueChain.h"
+#include "model/TextSplit.h"
 
 #include "model/Metadata.h"
 
@@ -11,17 +12,6 @@ namespace {
 const char kExpressionPattern[] = "^[ ]*([^ ]+)[ ]*(==|!=)[ ]*([^ ]*)[ ]*$";
 const char kEqual[] = "==";
 const char kChainsResource[] = "valuechains";
-
-std::vector<std::string> split(const std::string &text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 // The compiled pattern, made once.
 const regex_t *pattern() {
@@ -149,13 +139,13 @@ void QV27T4W8_CLS_ValueChainDaemon::VH_onPSDItemValueChanged(const PSDItemList &
 }
 
 std::vector<std::string> QV27T4W8_CLS_ValueChainController::expressionList() const {
-    return expressions_ ? split(*expressions_, ',') : std::vector<std::string>();
+    return expressions_ ? splitString(*expressions_, std::string(1, ',')) : std::vector<std::string>();
 }
 
 bool QV27T4W8_CLS_ValueChainController::VH_confirmUserExpressions() const { return confirm(expressionList()); }
 
 void QV27T4W8_CLS_ValueChainController::awakeFromNib() {
-    destNameArray_ = split(destName_, ';');
+    destNameArray_ = splitString(destName_, std::string(1, ';'));
     if (auto db = QV27T4W8_CLS_Metadata::sharedInstance()->capsDB())
         db->addItemObserver(shared_from_this(), &QV27T4W8_CLS_ValueChainController::VH_onPSDItemValueChanged,
                             "VH_onPSDItemValueChanged:");
