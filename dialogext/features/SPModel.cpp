@@ -131,5 +131,5 @@ void QV27T4W8_CLS_JDFImportExportController::showAlertForItems(const PSDItemList
     for (const auto &item : items)
         if (item && seen.insert(item->name()).second) message += "\n" + text(item->name());
     for (const auto &key : keys) message += "\n" + text(key);
-    context->callback()->runAlert(platform::Alert{text("dialog_warning"), message, {text("ok")}});
+    context->callback()->runAlert(platform::AlertText{text("dialog_warning"), message, {text("ok")}});
 }

@@ -1,5 +1,7 @@
 #include "platform/print_job.h"
 
+#include "platform/application.h"
+
 #include <cups/cups.h>
 
 #include <sys/stat.h>
@@ -63,9 +65,12 @@ PrintDialogHost::~PrintDialogHost() = default;
 PpdPrintDialogHost::PpdPrintDialogHost(std::shared_ptr<PpdDocument> ppd, std::shared_ptr<Printer> printer)
     : ppd_(std::move(ppd)), printer_(std::move(printer)) {}
 
-int PpdPrintDialogHost::runAlert(const Alert &alert) {
+int PpdPrintDialogHost::runAlert(const AlertText &alert) {
     alerts_.push_back(alert);
-    return 0;
+    auto shown = Alert::withMessage(alert.title, "", "", "", alert.message);
+    for (const std::string &button : alert.buttons) shown->addButton(button);
+    shown->setIcon(Image::named(kImageCaution));
+    return static_cast<int>(shown->runModal() - kAlertFirstButtonReturn);
 }
 
 bool PpdPrintDialogHost::registerHelpBook(const std::string &bookPath) {
