@@ -1,10 +1,6 @@
 #include "platform/print_job.h"
 
-#include "platform/application.h"
-
 #include <cups/cups.h>
-
-#include <sys/stat.h>
 
 namespace platform {
 
@@ -64,21 +60,6 @@ PrintDialogHost::~PrintDialogHost() = default;
 
 PpdPrintDialogHost::PpdPrintDialogHost(std::shared_ptr<PpdDocument> ppd, std::shared_ptr<Printer> printer)
     : ppd_(std::move(ppd)), printer_(std::move(printer)) {}
-
-int PpdPrintDialogHost::runAlert(const AlertText &alert) {
-    alerts_.push_back(alert);
-    auto shown = Alert::withMessage(alert.title, "", "", "", alert.message);
-    for (const std::string &button : alert.buttons) shown->addButton(button);
-    shown->setIcon(Image::named(kImageCaution));
-    return static_cast<int>(shown->runModal() - kAlertFirstButtonReturn);
-}
-
-bool PpdPrintDialogHost::registerHelpBook(const std::string &bookPath) {
-    struct stat st;
-    if (bookPath.empty() || stat(bookPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    helpBooks_.push_back(bookPath);
-    return true;
-}
 
 bool PpdPrintDialogHost::willChangePPDOptionKeyValue(const std::string &option, const std::string &choice) {
     PpdHandle ppd = ppdFile();

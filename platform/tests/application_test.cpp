@@ -3,7 +3,6 @@
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/notifications.h"
-#include "platform/print_job.h"
 #include "platform/view_resource.h"
 #include "test_support.h"
 
@@ -201,16 +200,6 @@ TEST_F(ApplicationTest, AlertsAndPanelsWithoutResponders) {
     EXPECT_EQ(FilePanel::openPanel()->runModal(), kModalResponseCancel);
     ASSERT_EQ(FilePanel::history().size(), 3u);
     EXPECT_EQ(FilePanel::history()[1].allowedFileTypes, std::vector<std::string>{"jdf"});
-}
-
-TEST_F(ApplicationTest, TheHostsAlertsAreAlertsToo) {
-    PpdPrintDialogHost host(nullptr, nullptr);
-    Alert::setResponder([](const Alert &a) { return a.buttons().size() - 1; });
-    EXPECT_EQ(host.runAlert(AlertText{"dialog_warning", "too long", {"ok", "cancel"}}), 1);
-    ASSERT_EQ(Alert::history().size(), 1u);
-    EXPECT_EQ(Alert::history()[0].informativeText, "too long");
-    EXPECT_EQ(Alert::history()[0].icon, kImageCaution);
-    EXPECT_EQ(host.alerts().size(), 1u);
 }
 
 TEST(ViewTreeTest, GeometryKeyViewsAndAccessibility) {

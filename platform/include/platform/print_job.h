@@ -116,27 +116,10 @@ class RecordingPrinter : public Printer {
     PrintStatus status_ = kPrintOk;
 };
 
-// A warning or message the dialog shows through its host; it returns when
-// dismissed. (The alert itself is platform::Alert of application.h.)
-struct AlertText {
-    std::string title;
-    std::string message;
-    std::vector<std::string> buttons;
-};
-
 // The object a print dialog hands its plug-ins with each panel request.
-// Besides the job it runs what the plug-in shows: alerts, modal windows
-// and help.
 class PrintDialogHost {
   public:
     virtual ~PrintDialogHost();
-    // Shows the alert; the index of the button that dismissed it.
-    virtual int runAlert(const AlertText &alert) = 0;
-    // Runs the window of a view file modally; returns once it is closed.
-    virtual void runModalWindow(const std::string &viewName) = 0;
-    // Registers a help book folder; false when it cannot be used.
-    virtual bool registerHelpBook(const std::string &bookPath) = 0;
-    virtual void openHelpAnchor(const std::string &anchor) = 0;
     virtual PpdHandle ppdFile() const = 0;
     virtual PrintSession *printSession() = 0;
     virtual PrintSettings *printSettings() = 0;
@@ -158,22 +141,7 @@ class PpdPrintDialogHost : public PrintDialogHost {
     PageFormat *pageFormat() override { return &pageFormat_; }
     Printer *printer() override { return printer_.get(); }
     bool willChangePPDOptionKeyValue(const std::string &option, const std::string &choice) override;
-    // Headless: alerts, windows and help are recorded. An alert runs as a
-    // platform::Alert (so a test's responder answers it, 0 without one).
-    int runAlert(const AlertText &alert) override;
-    void runModalWindow(const std::string &viewName) override { windows_.push_back(viewName); }
-    bool registerHelpBook(const std::string &bookPath) override;
-    void openHelpAnchor(const std::string &anchor) override { helpAnchors_.push_back(anchor); }
-    const std::vector<AlertText> &alerts() const { return alerts_; }
-    const std::vector<std::string> &windows() const { return windows_; }
-    const std::vector<std::string> &helpBooks() const { return helpBooks_; }
-    const std::vector<std::string> &helpAnchors() const { return helpAnchors_; }
-
   private:
-    std::vector<AlertText> alerts_;
-    std::vector<std::string> windows_;
-    std::vector<std::string> helpBooks_;
-    std::vector<std::string> helpAnchors_;
     std::shared_ptr<PpdDocument> ppd_;
     std::shared_ptr<Printer> printer_;
     PrintSession session_;
