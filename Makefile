@@ -25,6 +25,7 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/examples/ticket_example
 	$(BUILD)/examples/settings_example
+	$(BUILD)/examples/capability_query_example
 	$(BUILD)/projects/Onboarder/onboarder_road
 
 test: build
