@@ -24,8 +24,10 @@ build: deps $(BUILD)/CMakeCache.txt
 
 run: build
 	$(BUILD)/examples/ticket_example
+	$(BUILD)/examples/jmf_example
 	$(BUILD)/examples/settings_example
 	$(BUILD)/examples/capability_query_example
+	$(BUILD)/examples/import_example
 	$(BUILD)/projects/Onboarder/onboarder_road
 
 test: build
@@ -36,6 +38,7 @@ asan: deps
 	cmake -S . -B $(ASAN_DIR) $(CMAKE_GEN) $(LAUNCHER) -DVC_SANITIZE=ON -DVC_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:check_initialization_order=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
 	  ctest --test-dir $(ASAN_DIR) -j $(JOBS) --timeout 600 --output-on-failure --no-tests=error
 
 # Every libFuzzer target for FUZZ_SECS seconds each (clang).

@@ -36,7 +36,12 @@ struct Setting {
 const Setting kJobSettings[] = {
     {L"layouttype", L"standard"},
     {L"layout", L"2pagepersheet"},
+    {L"standardpages_paperselectiontype", L"manual"},
+    {L"standardpages_inputtray", L"tray3"},
+    {L"standardpages_mediatype", L"plain"},
     {L"printsize", L"a4"},
+    {L"standardpages_mediaweight_type", L"usersetting"},
+    {L"standardpages_mediaweight", L"80"},
     {L"staple", L"2atleft"},
     {L"color_setting", L"color"},
     {L"phf_print", L"on"},
@@ -66,7 +71,10 @@ void addPage(JobTicketImportSetting &store, nimbic_engine::E_SPECIAL_PAGES_TYPE 
     store.countUpSpecialSettingNumber(kind, 1);
 }
 
-// One attribute as "name value [value ...]"; objects by their type.
+void printAttributes(sheaf_int_object_s *object, int indent);
+
+// One attribute as "name value [value ...]"; objects by their type, with
+// their own attributes below them.
 void printAttribute(sheaf_int_attr_s *attr, int indent) {
     const std::string type = getValueType(attr);
     std::printf("%*s%-36s", indent, "", getName(attr));
@@ -87,15 +95,23 @@ void printAttribute(sheaf_int_attr_s *attr, int indent) {
             std::printf(" (%s)", type.c_str());
     }
     std::printf("\n");
+    if (type != VT_OBJECT) return;
+    resetIterator(attr);
+    while (hasNextValue(attr))
+        printAttributes(static_cast<sheaf_int_object_s *>(nextValue(attr)), indent + 2);
+}
+
+void printAttributes(sheaf_int_object_s *object, int indent) {
+    sheaf_int_attr_s **set = nullptr;
+    getSetAttributes(object, &set);
+    for (sheaf_int_attr_s **a = set; a != nullptr && *a != nullptr; ++a)
+        printAttribute(*a, indent);
+    freeSetAttributesList(set);
 }
 
 void printObject(const char *title, sheaf_int_object_s *object) {
     std::printf("%s\n", title);
-    sheaf_int_attr_s **set = nullptr;
-    getSetAttributes(object, &set);
-    for (sheaf_int_attr_s **a = set; a != nullptr && *a != nullptr; ++a)
-        printAttribute(*a, 2);
-    freeSetAttributesList(set);
+    printAttributes(object, 2);
 }
 
 } // namespace

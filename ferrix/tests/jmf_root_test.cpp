@@ -7,8 +7,6 @@
 
 #include <xercesc/dom/DOM.hpp>
 
-#include <cxxabi.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,15 +22,8 @@ XERCES_CPP_NAMESPACE_USE
 
 namespace {
 
+using ferrix_test::className;
 using ferrix_test::codeOf;
-
-std::string className(const JmfObject *object) {
-    int status = 0;
-    char *name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
-    std::string result = name ? name : "?";
-    std::free(name);
-    return result;
-}
 
 std::vector<JmfMessage *> messagesOf(Jmf &root) {
     std::vector<JmfMessage *> out;

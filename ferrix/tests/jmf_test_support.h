@@ -2,10 +2,16 @@
 #ifndef FERRIX_JMF_TEST_SUPPORT_H
 #define FERRIX_JMF_TEST_SUPPORT_H
 
+#include "JmfObject.h"
 #include "JtRuntimeException.h"
 
+#include <cxxabi.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <typeinfo>
 
 namespace ferrix_test {
 
@@ -17,6 +23,15 @@ inline int16_t codeOf(const std::function<void()> &f) {
         return e.getCode();
     }
     return 0;
+}
+
+// className - the dynamic class of a JMF object, as the code names it.
+inline std::string className(const JmfObject *object) {
+    int status = 0;
+    char *name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
+    std::string result = name ? name : "?";
+    std::free(name);
+    return result;
 }
 
 } // namespace ferrix_test

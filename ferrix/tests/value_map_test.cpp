@@ -5,6 +5,7 @@
 #include "CapStringType.h"
 #include "DevCapJtObjectMap.h"
 #include "DevCapUtil.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +21,7 @@
 
 namespace {
 
-// Collects the capability log of one test in a private file.
-class LoggedTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/ferrix_map_XXXXXX";
-        const int fd = mkstemp(pattern);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        path = pattern;
-        DevCapUtil::logFile = &path[0];
-    }
-    void TearDown() override {
-        DevCapUtil::logFile = nullptr;
-        std::remove(path.c_str());
-    }
-    std::string log() const {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::string path;
-};
+using LoggedTest = LogCapture;
 
 using Map = DevCapJtObjectMap;
 

@@ -103,8 +103,23 @@ Canvas::Canvas(Bitmap &bitmap, bool flipped)
 
 Canvas::~Canvas() { cairo_destroy(cr_); }
 
-void Canvas::save() { cairo_save(cr_); }
-void Canvas::restore() { cairo_restore(cr_); }
+void Canvas::save() {
+    cairo_save(cr_);
+    saved_.push_back(flipped_);
+}
+
+void Canvas::restore() {
+    if (saved_.empty()) return;
+    cairo_restore(cr_);
+    flipped_ = saved_.back();
+    saved_.pop_back();
+}
+
+void Canvas::flipVertically(double height) {
+    cairo_translate(cr_, 0, height);
+    cairo_scale(cr_, 1, -1);
+    flipped_ = !flipped_;
+}
 void Canvas::translate(double dx, double dy) { cairo_translate(cr_, dx, dy); }
 void Canvas::rotate(double radians) { cairo_rotate(cr_, radians); }
 void Canvas::scale(double sx, double sy) { cairo_scale(cr_, sx, sy); }

@@ -144,6 +144,35 @@ void Matrix::draw(Canvas &canvas) const {
     }
 }
 
+void Stepper::draw(Canvas &canvas) const {
+    const Rect b = bounds();
+    canvas.fillRect(b, kFill);
+    canvas.strokeRect(b, kFrame);
+    canvas.strokeLine(Point{0, b.midY()}, Point{b.width(), b.midY()}, kFrame);
+    const Color mark = isEnabled() ? kMark : disabled_control_text_color();
+    const double x = b.midX(), up = b.midY() + b.height() / 4, down = b.midY() - b.height() / 4;
+    canvas.fillTriangle(Point{x - 3, up - 2}, Point{x + 3, up - 2}, Point{x, up + 2}, mark);
+    canvas.fillTriangle(Point{x - 3, down + 2}, Point{x + 3, down + 2}, Point{x, down - 2}, mark);
+}
+
+void TabView::draw(Canvas &canvas) const {
+    // Tab labels along the top edge, the selected one filled.
+    const Rect b = bounds();
+    const Font font = Font::system(11);
+    const double height = measure_text("X", font).height + 4;
+    canvas.strokeRect(Rect(0, 0, b.width(), b.height() - height / 2), kFrame);
+    double x = 10;
+    auto chosen = selectedTabViewItem();
+    for (const auto &item : items_) {
+        const double w = measure_text(item->label(), font).width + 16;
+        const Rect tab(x, b.height() - height, w, height);
+        canvas.fillRect(tab, item == chosen ? kSelection : kFill);
+        canvas.strokeRect(tab, kFrame);
+        centred_text(canvas, item->label(), Rect(x + 8, tab.minY(), w - 8, height), font, text_color());
+        x += w;
+    }
+}
+
 void ImageView::draw(Canvas &canvas) const {
     if (!image_ || !image_->isValid()) return;
     // Proportionally scaled down into the view, centred.

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <mutex>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include "pango_support.h"
 
@@ -91,11 +92,9 @@ std::optional<Font> Font::named(const std::string &family, double size) {
 }
 
 Font Font::system(double size) {
-    static const std::string family = [] {
-        std::string f = fontconfig_family("sans-serif", false, "");
-        return f.empty() ? std::string("sans-serif") : f;
-    }();
-    return Font(family, size > 0 ? size : systemFontSize());
+    // Pango resolves the generic family through fontconfig when it lays
+    // text out; naming it here keeps fontconfig out of making controls.
+    return Font("sans-serif", size > 0 ? size : systemFontSize());
 }
 
 bool Font::covers(char32_t character) const {
@@ -108,6 +107,13 @@ bool Font::covers(char32_t character) const {
     pango_coverage_unref(coverage);
     g_object_unref(font);
     return covered;
+}
+
+bool add_application_font(const std::string &path) {
+    if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8 *>(path.c_str()))) return false;
+    // Pango's font map caches what fontconfig knew; it learns the new fonts.
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
+    return true;
 }
 
 Size measure_text(const std::string &text, const Font &font, double containerWidth) {

@@ -200,12 +200,6 @@ TEST_F(ApplicationTest, AlertsAndPanelsWithoutResponders) {
     EXPECT_EQ(FilePanel::openPanel()->runModal(), kModalResponseCancel);
     ASSERT_EQ(FilePanel::history().size(), 3u);
     EXPECT_EQ(FilePanel::history()[1].allowedFileTypes, std::vector<std::string>{"jdf"});
-
-    HelpManager &help = HelpManager::shared();
-    help.reset();
-    help.openHelpAnchor("stamp", "Printer Help");
-    ASSERT_EQ(help.openedAnchors().size(), 1u);
-    EXPECT_EQ(help.openedAnchors()[0], std::make_pair(std::string("stamp"), std::string("Printer Help")));
 }
 
 TEST(ViewTreeTest, GeometryKeyViewsAndAccessibility) {

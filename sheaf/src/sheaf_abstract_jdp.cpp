@@ -55,6 +55,11 @@ const sheaf::TypeDesc kJdp = {sheaf::kAbstractJdpType,
                               nullptr, /* cloned through its owner */
                               compareAbstractJDP};
 
+/* The row a name reads, as getJDPAttrValue finds it. */
+const char *jdpRowName(void *data, const char *name) {
+    return removePrefix(static_cast<sheaf_abstract_jdp_s *>(data)->prefix, name);
+}
+
 /* The rules of a key, run as rules of the full name so that their traces
  * name the attribute as the client did. */
 int runSharedRules(const char *key, const char *name, sheaf_int_attr_s *attr) {
@@ -180,6 +185,7 @@ extern "C" {
  */
 SHEAF_API int newAbstractJDP(sheaf_int_object_s **out, const char *prefix) {
     if (!out) return SHEAF_ERR_INVALID;
+    sheaf::registerRowReader(getJDPAttrValue, abstract_jdp_info, jdpRowName);
     sheaf_int_object_s *obj = nullptr;
     int status = sheaf::typeNew(kJdp, &obj);
     if (status != SHEAF_OK) return status;
@@ -199,8 +205,7 @@ SHEAF_API void destroyAbstractJDP(sheaf_int_object_s *obj) {
  */
 SHEAF_API sheaf_int_attr_s *getJDPAttrValue(void *data, const char *name) {
     if (!data) return nullptr;
-    const char *key = removePrefix(static_cast<sheaf_abstract_jdp_s *>(data)->prefix, name);
-    return genericGet(abstract_jdp_info, data, key, name);
+    return genericGet(abstract_jdp_info, data, jdpRowName(data, name), name);
 }
 
 /*

@@ -183,9 +183,11 @@ VType vtype(const char *text) {
         {VT_START_PAGE, VType::StartPage},
     };
     if (!text) return VType::Unknown;
-    for (const auto &row : kTypes) {
-        if (text == row.text || std::strcmp(text, row.text) == 0) return row.type;
-    }
+    /* the tables' own texts first: most callers pass them */
+    for (const auto &row : kTypes)
+        if (text == row.text) return row.type;
+    for (const auto &row : kTypes)
+        if (std::strcmp(text, row.text) == 0) return row.type;
     return VType::Unknown;
 }
 

@@ -153,6 +153,30 @@ void *firstPointer(const sheaf_int_attr_s *attr);
 void *pointerAt(const sheaf_int_attr_s *attr, int index);
 /* True when the stored field of a row reads as set (the not-set rule). */
 bool fieldIsSet(const sheaf_attr_info_s *row, const void *data);
+/* True when get on a plain object over data hands out a value of the row:
+ * a number other than its not-set default, or a list with a first value. */
+bool rowHoldsValue(const sheaf_attr_info_s *row, const void *data);
+bool rowHoldsValue(const sheaf_attr_info_s *row, VType type, const void *data);
+/* The value kinds of a table's rows in table order, kept with its index. */
+const VType *rowTypes(const sheaf_attr_info_s *table);
+/* How an object's get operation reads its rows: genericGet over table, the
+ * name first turned into the row's name by key (none: as given). */
+using RowKeyFn = const char *(*)(void *data, const char *name);
+/* Make get's rows readable in place for objects with this operation; the
+ * first registration of an operation holds. */
+void registerRowReader(sheaf_get_fn get, const sheaf_attr_info_s *table, RowKeyFn key);
+/* The row and data record that get would read name from on obj's chain:
+ * true with both set, or with row none when no object knows the name (get
+ * gives none); false when an object's reading is not known (ask get). */
+bool findRow(sheaf_int_object_s *obj, const char *name, const sheaf_attr_info_s **row,
+             void **data);
+/* Copy one row from src's chain to target's through get and set, when src
+ * holds a value for it. */
+void cloneRow(sheaf_int_object_s *src, sheaf_int_object_s *target, const char *name);
+/* genericClone; a plain src (read by getter, no parent) skips the rows it
+ * holds no value for without asking get, with the same result. */
+int cloneRows(const sheaf_attr_info_s *table, sheaf_get_fn getter, sheaf_int_object_s *src,
+              sheaf_int_object_s *target);
 
 /* Set shortcuts: a one-value attribute, or one holding every pointer of a
  * NULL-terminated array, set and freed; the status of newAttribute,

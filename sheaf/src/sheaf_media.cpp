@@ -203,7 +203,7 @@ SHEAF_API int cloneMedia(sheaf_int_object_s **out, sheaf_int_object_s *src) {
             return status;
         }
     }
-    genericClone(mediaAttrInfo, src, copy);
+    sheaf::cloneRows(mediaAttrInfo, kMedia.get, src, copy);
     /* The intervention names the copy "Custom" on its way in; a source
      * without a name keeps a copy without one. */
     if (!holdsName(src) && holdsName(copy)) setStringAttribute(copy, kMediaName, nullptr);

@@ -4,13 +4,16 @@
  */
 #include "sheaf_internal.h"
 
+#include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 using sheaf::VType;
 
@@ -25,31 +28,64 @@ constexpr int kLinearKeepLimit = 8;
 class TableIndex {
   public:
     explicit TableIndex(const sheaf_attr_info_s *table) {
-        for (const sheaf_attr_info_s *row = table; row->name; ++row)
+        for (const sheaf_attr_info_s *row = table; row->name; ++row) {
             rows_.emplace(row->name, row);
+            types_.push_back(sheaf::vtype(row->value_type));
+        }
     }
     const sheaf_attr_info_s *find(const char *name) const {
         auto it = rows_.find(name);
         return it == rows_.end() ? nullptr : it->second;
     }
+    /* The value kinds of the rows, in table order. */
+    const VType *types() const { return types_.data(); }
 
   private:
     std::unordered_map<std::string_view, const sheaf_attr_info_s *> rows_;
+    std::vector<VType> types_;
 };
 
+/* A table and its index, made once and kept for the process. */
+struct CachedIndex {
+    const sheaf_attr_info_s *table;
+    const TableIndex *index;
+};
+/* Slots by table address, read without a lock: a table sharing its slot
+ * with another takes the locked path when they alternate. */
+constexpr size_t kIndexSlots = 256;
+std::atomic<const CachedIndex *> indexSlots[kIndexSlots];
+
 const TableIndex &indexOf(const sheaf_attr_info_s *table) {
-    thread_local const sheaf_attr_info_s *last_table = nullptr;
-    thread_local const TableIndex *last_index = nullptr;
-    if (table == last_table) return *last_index;
+    std::atomic<const CachedIndex *> &slot =
+        indexSlots[(reinterpret_cast<uintptr_t>(table) >> 4) % kIndexSlots];
+    const CachedIndex *cached = slot.load(std::memory_order_acquire);
+    if (cached && cached->table == table) return *cached->index;
 
     static std::mutex *mutex = new std::mutex;
-    static auto *indexes = new std::unordered_map<const sheaf_attr_info_s *, const TableIndex *>;
+    static auto *indexes = new std::unordered_map<const sheaf_attr_info_s *, const CachedIndex *>;
     std::lock_guard<std::mutex> lock(*mutex);
-    const TableIndex *&index = (*indexes)[table];
-    if (!index) index = new TableIndex(table);
-    last_table = table;
-    last_index = index;
-    return *index;
+    const CachedIndex *&entry = (*indexes)[table];
+    if (!entry) entry = new CachedIndex{table, new TableIndex(table)};
+    slot.store(entry, std::memory_order_release);
+    return *entry->index;
+}
+
+/* The registered row readers: written under the lock, published by the
+ * count, read without it. */
+struct RowReader {
+    sheaf_get_fn get;
+    const sheaf_attr_info_s *table;
+    sheaf::RowKeyFn key;
+};
+constexpr int kMaxRowReaders = 128;
+RowReader rowReaders[kMaxRowReaders];
+std::atomic<int> rowReaderCount{0};
+
+const RowReader *readerOf(sheaf_get_fn get) {
+    int n = rowReaderCount.load(std::memory_order_acquire);
+    for (int i = 0; i < n; ++i)
+        if (rowReaders[i].get == get) return &rowReaders[i];
+    return nullptr;
 }
 
 void **&arrayField(const sheaf_attr_info_s *row, void *data) {
@@ -206,6 +242,90 @@ const char *firstString(const sheaf_int_attr_s *attr) {
 
 void *firstPointer(const sheaf_int_attr_s *attr) {
     return pointerAt(attr, 0);
+}
+
+void registerRowReader(sheaf_get_fn get, const sheaf_attr_info_s *table, RowKeyFn key) {
+    if (!get || !table || readerOf(get)) return;
+    static std::mutex *mutex = new std::mutex;
+    std::lock_guard<std::mutex> lock(*mutex);
+    int n = rowReaderCount.load(std::memory_order_relaxed);
+    if (readerOf(get) || n == kMaxRowReaders) return;
+    rowReaders[n] = RowReader{get, table, key};
+    rowReaderCount.store(n + 1, std::memory_order_release);
+}
+
+bool findRow(sheaf_int_object_s *obj, const char *name, const sheaf_attr_info_s **row,
+             void **data) {
+    *row = nullptr;
+    *data = nullptr;
+    if (!obj || !name) return false;
+    /* as get: the first object of the chain whose operation gives a value */
+    for (sheaf_int_object_s *o = obj; o; o = o->parent) {
+        if (!o->get) continue;
+        const RowReader *reader = readerOf(o->get);
+        if (!reader) return false;
+        if (!o->data) continue;
+        const char *key = reader->key ? reader->key(o->data, name) : name;
+        if (const sheaf_attr_info_s *found = getAttrInfo(reader->table, key)) {
+            *row = found;
+            *data = o->data;
+            return true;
+        }
+    }
+    return true;
+}
+
+void cloneRow(sheaf_int_object_s *src, sheaf_int_object_s *target, const char *name) {
+    sheaf_int_attr_s *value = get(src, name);
+    if (hasNextValue(value)) {
+        sheaf_int_attr_s *copy = nullptr;
+        cloneAttribute(&copy, value);
+        if (copy && set(target, copy) != SHEAF_OK) {
+            /* the target did not take the copies over */
+            resetIterator(copy);
+            for (int i = 0; i < copy->count; ++i)
+                freeValue(pointerAt(copy, i), copy->value_type);
+        }
+        destroyAttribute(copy);
+    }
+    destroyAttribute(value);
+}
+
+const VType *rowTypes(const sheaf_attr_info_s *table) {
+    return table ? indexOf(table).types() : nullptr;
+}
+
+bool rowHoldsValue(const sheaf_attr_info_s *row, const void *data) {
+    return rowHoldsValue(row, vtype(row->value_type), data);
+}
+
+bool rowHoldsValue(const sheaf_attr_info_s *row, VType t, const void *data) {
+    const char *field = static_cast<const char *>(data) + row->field;
+    bool notSetRule = row->has_not_set == 1;
+    switch (t) {
+    case VType::Integer:
+        return !notSetRule || *reinterpret_cast<const int32_t *>(field) != row->not_set_default;
+    case VType::Double:
+        return !notSetRule || !(*reinterpret_cast<const double *>(field) == row->not_set_default);
+    case VType::Unknown:
+        return true;
+    default: {
+        void *const *array = *reinterpret_cast<void *const *const *>(field);
+        if (!array || !array[0]) return false;
+        return t != VType::IntegerList || !notSetRule ||
+               *static_cast<const int32_t *>(array[0]) != row->not_set_default;
+    }
+    }
+}
+
+int cloneRows(const sheaf_attr_info_s *table, sheaf_get_fn getter, sheaf_int_object_s *src,
+              sheaf_int_object_s *target) {
+    bool plain = table && src && getter && src->get == getter && !src->parent && src->data;
+    if (!plain) return genericClone(table, src, target);
+    const VType *types = rowTypes(table);
+    for (const sheaf_attr_info_s *row = table; row->name; ++row)
+        if (rowHoldsValue(row, types[row - table], src->data)) cloneRow(src, target, row->name);
+    return SHEAF_OK;
 }
 
 bool fieldIsSet(const sheaf_attr_info_s *row, const void *data) {
@@ -456,21 +576,8 @@ SHEAF_API int genericSet(const sheaf_attr_info_s *table, void *data, const char 
 SHEAF_API int genericClone(const sheaf_attr_info_s *table, sheaf_int_object_s *src,
                            sheaf_int_object_s *target) {
     if (!table) return SHEAF_OK;
-    for (const sheaf_attr_info_s *row = table; row->name; ++row) {
-        sheaf_int_attr_s *value = get(src, row->name);
-        if (hasNextValue(value)) {
-            sheaf_int_attr_s *copy = nullptr;
-            cloneAttribute(&copy, value);
-            if (copy && set(target, copy) != SHEAF_OK) {
-                /* the target did not take the copies over */
-                resetIterator(copy);
-                for (int i = 0; i < copy->count; ++i)
-                    freeValue(sheaf::pointerAt(copy, i), copy->value_type);
-            }
-            destroyAttribute(copy);
-        }
-        destroyAttribute(value);
-    }
+    for (const sheaf_attr_info_s *row = table; row->name; ++row)
+        sheaf::cloneRow(src, target, row->name);
     return SHEAF_OK;
 }
 
@@ -564,8 +671,10 @@ SHEAF_API int countAttributes(char **names) {
 /* freeAllAttributes() - release every owned array of a data record. */
 SHEAF_API void freeAllAttributes(const sheaf_attr_info_s *table, void *data) {
     if (!table || !data) return;
+    const VType *types = sheaf::rowTypes(table);
     for (const sheaf_attr_info_s *row = table; row->name; ++row) {
-        if (!isTypeFreed(row->value_type)) continue;
+        VType t = types[row - table];
+        if (t == VType::Integer || t == VType::Double || t == VType::Unknown) continue;
         void **&slot = arrayField(row, data);
         freeAttribute(slot, row->value_type, nullptr);
         slot = nullptr;

@@ -14,9 +14,10 @@ namespace {
 /* Every numeric field starts at its row's not-set default, every array
  * field without a value (calloc). */
 void initDefaults(const TypeDesc &d, void *data) {
+    const VType *types = rowTypes(d.table);
     for (const sheaf_attr_info_s *row = d.table; row->name; ++row) {
         void *field = static_cast<char *>(data) + row->field;
-        switch (vtype(row->value_type)) {
+        switch (types[row - d.table]) {
         case VType::Integer:
             *static_cast<int32_t *>(field) = static_cast<int32_t>(row->not_set_default);
             break;
@@ -29,10 +30,20 @@ void initDefaults(const TypeDesc &d, void *data) {
     }
 }
 
+/* The list field of a row holds a first value. */
+bool rowHoldsList(const sheaf_attr_info_s *row, const void *data) {
+    void *const *array =
+        *reinterpret_cast<void *const *const *>(static_cast<const char *>(data) + row->field);
+    return array && array[0];
+}
+
 } // namespace
 
 int typeNew(const TypeDesc &d, sheaf_int_object_s **out) {
     if (!out) return SHEAF_ERR_INVALID;
+    /* every type's get is typeGet over its table; the shared-attribute
+     * object registers its prefixed reading before it gets here */
+    registerRowReader(d.get, d.table, nullptr);
     void *data = std::calloc(1, d.data_size);
     if (!data) return SHEAF_ERR_MEMORY;
     initDefaults(d, data);
@@ -82,7 +93,7 @@ int typeClone(const TypeDesc &d, sheaf_int_object_s **out, sheaf_int_object_s *s
     sheaf_int_object_s *fresh = nullptr;
     int status = make ? make(&fresh) : typeNew(d, &fresh);
     if (status != SHEAF_OK) return status;
-    status = genericClone(d.table, src, fresh);
+    status = cloneRows(d.table, d.get, src, fresh);
     if (status != SHEAF_OK) {
         destroy(fresh);
         return status;
@@ -99,10 +110,12 @@ int typeCompare(const TypeDesc &d, sheaf_int_object_s *a, sheaf_int_object_s *b)
     bool plain = a && b && a->get == d.get && b->get == d.get && !a->parent && !b->parent &&
                  a->data && b->data;
     if (!plain) return genericCompare(d.table, a, b);
+    const VType *types = rowTypes(d.table);
     for (const sheaf_attr_info_s *row = d.table; row->name; ++row) {
         const char *fa = static_cast<const char *>(a->data) + row->field;
         const char *fb = static_cast<const char *>(b->data) + row->field;
-        switch (vtype(row->value_type)) {
+        VType t = types[row - d.table];
+        switch (t) {
         case VType::Integer:
             if (*reinterpret_cast<const int32_t *>(fa) != *reinterpret_cast<const int32_t *>(fb))
                 return 1;
@@ -112,6 +125,9 @@ int typeCompare(const TypeDesc &d, sheaf_int_object_s *a, sheaf_int_object_s *b)
                 return 1;
             break;
         default: {
+            /* two empty lists read as two equal empty attributes */
+            if (t != VType::Unknown && !rowHoldsList(row, a->data) && !rowHoldsList(row, b->data))
+                break;
             sheaf_int_attr_s *va = genericGet(d.table, a->data, row->name, row->name);
             sheaf_int_attr_s *vb = genericGet(d.table, b->data, row->name, row->name);
             int equal = attributesEqual(va, vb);

@@ -245,7 +245,7 @@ int typeCloneAsSource(const TypeDesc &d, sheaf_int_object_s **out, sheaf_int_obj
     sheaf_int_object_s *fresh = nullptr;
     int status = make(&fresh, src);
     if (status != SHEAF_OK) return status;
-    status = genericClone(d.table, src, fresh);
+    status = cloneRows(d.table, d.get, src, fresh);
     if (status == SHEAF_OK) status = unsetWhereSourceLacks(d.table, src, fresh);
     return handOut(fresh, status, out);
 }

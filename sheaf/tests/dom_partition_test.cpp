@@ -496,6 +496,29 @@ TEST(DomPartitions, FoundPartitionIsTheFirstInDocumentOrder) {
     }
 }
 
+/* A document's index goes with the document however it is released, and a
+ * new document (often at the same address) starts without one: its
+ * partitions are its own. The sanitizers see any index outliving its
+ * document or left behind. */
+TEST(DomPartitions, IndexLivesAndDiesWithItsDocument) {
+    for (int round = 0; round < 20; ++round) {
+        document_info_s info{};
+        info.xmlVersion = "1.0";
+        info.encoding = "UTF-8";
+        ASSERT_EQ(createDOMDocument(&info).code, 0);
+        Element *root = info.document->createElement(u"LayoutPreparationParams");
+        info.document->appendChild(root);
+        Element *p = find1stPartition(root, "0", "DocIndex");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(find1stPartition(root, "0", "DocIndex"), p);
+        EXPECT_EQ(outline(root), "LayoutPreparationParams[PartIDKeys=DocIndex]("
+                                 "LayoutPreparationParams[DocIndex=0])")
+            << "round " << round;
+        if (round % 2) info.document->release();
+        else destroyDOMDocument(info.document);
+    }
+}
+
 TEST(DomPartitions, FindersRefuseMissingArguments) {
     TestDoc t;
     EXPECT_EQ(find1stPartition(nullptr, "1", "Run"), nullptr);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace sheaf_test;
@@ -213,6 +214,23 @@ TEST(JdfMediaWriter, ManyDistinctMediaNumberInOrder) {
     for (int i = 39; i >= 0; --i)
         EXPECT_EQ(generateMediaId(w.ctx(), media[i]->m, nullptr), i);
     EXPECT_EQ(mediaResources(w.ctx()).size(), 40u);
+}
+
+/* Media are told apart by their exact numbers: 0 and -0 are one weight,
+ * two weights one step apart are two. */
+TEST(JdfMediaWriter, NumbersTellMediaApartExactly) {
+    Ticket t;
+    Writer w(t.get());
+    const double weights[] = {0.0, -0.0, 80.0, std::nextafter(80.0, 81.0)};
+    std::vector<std::unique_ptr<Media>> media;
+    for (double weight : weights) {
+        media.push_back(std::make_unique<Media>(newPlain()));
+        ASSERT_EQ(setDoubleAttribute(media.back()->m, "media-weight", weight), 0);
+    }
+    std::vector<int> ids;
+    for (auto &m : media)
+        ids.push_back(generateMediaId(w.ctx(), m->m, nullptr));
+    EXPECT_EQ(ids, (std::vector<int>{0, 0, 1, 2}));
 }
 
 /* ---- Reader --------------------------------------------------------------- */

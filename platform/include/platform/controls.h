@@ -409,6 +409,7 @@ class Stepper : public Control {
     // increment within the limits (or wraps), then the action is sent.
     void clickUp();
     void clickDown();
+    void draw(Canvas &canvas) const override;
 
   private:
     void step(double delta);
@@ -445,6 +446,7 @@ class TabView : public View {
     void selectTabViewItemAtIndex(long index);
     std::shared_ptr<TabViewItem> selectedTabViewItem() const { return selected_.lock(); }
     bool addResourceChild(const ObjectRef &child) override;
+    void draw(Canvas &canvas) const override;
 
   private:
     std::vector<std::shared_ptr<TabViewItem>> items_;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/text.h"
@@ -92,6 +93,9 @@ class Canvas {
     void rotate(double radians);
     void scale(double sx, double sy);
     void clip(Rect rect);
+    // Turns the coordinates upside down within a height: a view whose
+    // origin is its top-left corner draws after this. Undone by restore.
+    void flipVertically(double height);
 
     void fillRect(Rect rect, Color color);
     void strokeRect(Rect rect, Color color, double lineWidth = 1);
@@ -116,11 +120,10 @@ class Canvas {
     cairo_t *context() const { return cr_; }
 
   private:
-    // Turns a point of this canvas into cairo's device space of the bitmap.
-    void textTransform();
     cairo_t *cr_;
     int height_;
     bool flipped_;
+    std::vector<bool> saved_;
 };
 
 // Draws a view and its visible sub-views (their plain looks) into a canvas

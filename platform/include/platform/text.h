@@ -18,8 +18,8 @@ class Font {
     // The named family at a size, or nothing when the system has no font
     // of that family.
     static std::optional<Font> named(const std::string &family, double size);
-    // The user-interface font; its family is the one fontconfig gives for
-    // "sans-serif".
+    // The user-interface font: the generic family "sans-serif", which
+    // fontconfig maps to the system's sans-serif face.
     static Font system(double size = systemFontSize());
     static double systemFontSize() { return 13; }
 
@@ -32,6 +32,10 @@ class Font {
     std::string family_ = "sans-serif";
     double size_ = 13;
 };
+
+// Makes the fonts of a font file known to this process (fontconfig's
+// application fonts); false when fontconfig refuses the file.
+bool add_application_font(const std::string &path);
 
 // A container without a width limit.
 constexpr double kUnlimitedWidth = -1;

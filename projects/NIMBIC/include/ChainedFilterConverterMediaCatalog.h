@@ -17,7 +17,7 @@ namespace JobObjectTree::ChainedFilter {
 
 class NIMBIC_API MediaCatalogConverter : public ConverterBase {
   public:
-    enum Mode { color = 0, manual_mode_type = 1, catalog_type = 2, coat = 3 };
+    enum Mode : int { color = 0, manual_mode_type = 1, catalog_type = 2, coat = 3 };
     explicit MediaCatalogConverter(Mode mode);
     ~MediaCatalogConverter() override;
     std::wstring operator()(const SheafAttrValTypes::SheafValueBase *value) override;

@@ -26,7 +26,8 @@ class NIMBIC_API InputTrayConverter : public ConverterBase {
 
 class NIMBIC_API OutputTrayConverter : public ConverterBase {
   public:
-    enum Mode { job = 0, folding = 1, binding = 2, trimming = 3 };
+    // A fixed underlying type: a mode outside the four is a value too.
+    enum Mode : int { job = 0, folding = 1, binding = 2, trimming = 3 };
     explicit OutputTrayConverter(Mode mode);
     ~OutputTrayConverter() override;
     // "not supported" for a mode outside the four.

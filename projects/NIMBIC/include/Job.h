@@ -71,7 +71,8 @@ class NIMBIC_API Job : public CommonSetting {
     void createMember(const char *documentName);
     void initiateJob();
     void setDrvSetting();
-    // Destroys what the run still holds of the tree; the handles become null.
+    // Destroys what the run still holds of the tree (the handles become
+    // null) and releases the run's writers.
     // One run: build the tree, render it, hand a successful run's text to
     // deliver (which keeps it by returning true), release the rest.
     void render(const wchar_t *function, const std::function<void()> &build,

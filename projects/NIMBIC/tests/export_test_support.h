@@ -17,6 +17,7 @@
 #include <boost/optional/optional_io.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cwchar>
 #include <map>
 #include <string>
@@ -64,6 +65,36 @@ class MapSource : public nimbic_engine::JobTicketInfoIF {
     int reads = 0;
 };
 
+// Items with known values for the steps that record an unknown one, by
+// their dialog (PSD) names for a settings store and their NIMBIC names for
+// a client source. A run logs its first record only, so a test of one
+// record starts from these.
+inline const Items &quietPsdItems() {
+    static const Items items = {
+        {L"sampleprint", L"off"},        {L"bannerpageprint", L"off"},
+        {L"userauthentication", L"off"}, {L"cropmarks", L"off"},
+        {L"cropmarks_style", L"roman"},  {L"cropmarks_center", L"off"},
+        {L"cropmarks_center_style", L"withcircle"},
+    };
+    return items;
+}
+
+inline const Items &quietNimbicItems() {
+    static const Items items = {
+        {L"sample_set_print", L"off"},   {L"bannerpageprint", L"off"},
+        {L"use_authentication", L"off"}, {L"cropmarks", L"off"},
+        {L"cropmarks_style", L"roman"},  {L"cropmarks_center", L"off"},
+        {L"cropmarks_center_style", L"withcircle"},
+    };
+    return items;
+}
+
+// items over the quiet ones.
+inline Items quietly(Items items) {
+    items.insert(quietNimbicItems().begin(), quietNimbicItems().end());
+    return items;
+}
+
 // One run's frame over a client source, the logger re-armed.
 struct Frame {
     explicit Frame(Items items = Items())
@@ -96,6 +127,21 @@ inline int countOf(const std::string &text, const std::string &what) {
 inline void magnificationList() {
     nimbic_engine::MagnificationMap::getInstance(L"copies:0;booklet_creepoffset_mm:1;");
 }
+
+// The job's paper set by hand, complete: dialog items for a store, NIMBIC
+// items for a client.
+const std::pair<const wchar_t *, const wchar_t *> kDialogPaper[] = {
+    {L"standardpages_paperselectiontype", L"manual"},
+    {L"standardpages_inputtray", L"tray1"},
+    {L"standardpages_mediatype", L"plain"},
+    {L"printsize", L"a4"},
+    {L"standardpages_mediaweight_type", L"printersetting"},
+};
+const Items kPaper = {{L"inputtray_type", L"manual"},
+                      {L"standardpages_inputtray", L"tray1"},
+                      {L"standardpages_mediatype", L"plain"},
+                      {L"printsize", L"a4"},
+                      {L"paper_weight_printer_setting", L"printer_setting"}};
 
 // A libsheaf object freed at the end of the scope.
 class Object {
@@ -147,6 +193,39 @@ inline boost::optional<std::string> textOf(sheaf_int_object_s *object, const cha
     }
     destroyAttribute(attr);
     return value;
+}
+
+typedef std::map<std::string, std::string> Attributes;
+
+// Every attribute the object holds, its first value as text (an object's
+// as the empty text).
+inline Attributes attributesOf(sheaf_int_object_s *object) {
+    Attributes result;
+    sheaf_int_attr_s **set = nullptr;
+    getSetAttributes(object, &set);
+    for (sheaf_int_attr_s **a = set; a != nullptr && *a != nullptr; ++a) {
+        const std::string type = getValueType(*a);
+        if (!hasNextValue(*a)) continue;
+        void *value = nextValue(*a);
+        char text[64] = "";
+        if (type == VT_INTEGER)
+            std::snprintf(text, sizeof text, "%d", *static_cast<int *>(value));
+        else if (type == VT_DOUBLE)
+            std::snprintf(text, sizeof text, "%g", *static_cast<double *>(value));
+        result[getName(*a)] = type == VT_STRING ? static_cast<const char *>(value) : text;
+    }
+    freeSetAttributesList(set);
+    return result;
+}
+
+// The object an object attribute holds, or none.
+inline sheaf_int_object_s *objectOf(sheaf_int_object_s *object, const char *name) {
+    sheaf_int_attr_s *attr = get(object, name);
+    sheaf_int_object_s *child = nullptr;
+    if (attr != nullptr && hasNextValue(attr))
+        child = static_cast<sheaf_int_object_s *>(nextValue(attr));
+    destroyAttribute(attr);
+    return child;
 }
 
 } // namespace nimbic_test

@@ -82,7 +82,15 @@ class JobExport : public testing::Test {
   protected:
     void SetUp() override {
         magnificationList();
+        quiet(store);
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
+        for (const auto &item : kDialogPaper)
+            store.setExportItemSetting(item.first, item.second);
+    }
+
+    static void quiet(JobTicketImportSetting &settings) {
+        for (const auto &item : quietPsdItems())
+            settings.setExportItemSetting(item.first.c_str(), item.second.c_str());
     }
 
     bool run(const fs::path &path, bool fixedHost = true) {
@@ -103,6 +111,12 @@ TEST_F(JobExport, WritesTheTicketOfTheStore) {
     EXPECT_EQ(textOf(ticket.document(), "document-file-name"), std::string("cid:DATA1@test1"));
     EXPECT_EQ(textOf(ticket.document(), "document-format"), std::string("application/postscript"));
     EXPECT_EQ(textOf(ticket.job(), "job-process-color-model"), std::string("DeviceGray"));
+    sheaf_int_attr_s *media = get(ticket.job(), "job-media");
+    ASSERT_TRUE(media != nullptr && hasNextValue(media));
+    sheaf_int_object_s *paper = static_cast<sheaf_int_object_s *>(nextValue(media));
+    destroyAttribute(media);
+    EXPECT_EQ(textOf(paper, "media-input-tray-name"), std::string("Tray-1"));
+    EXPECT_EQ(doubleOf(paper, "media-x-dimension"), 595.0);
     // Only the file itself is left in the directory.
     EXPECT_EQ(dir.entries(), 1u);
 }
@@ -142,6 +156,9 @@ TEST_F(JobExport, UnwritablePathsGiveFalseAndKeepWhatIsThere) {
 
 TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
     JobTicketImportSetting plain; // no colour setting: DeviceCMYK and one record
+    quiet(plain);
+    for (const auto &item : kDialogPaper)
+        plain.setExportItemSetting(item.first, item.second);
     const fs::path path = dir / "ticket.jdf";
     bool ok = false;
     const std::string log = records([&] {
@@ -155,7 +172,9 @@ TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
 }
 
 TEST(JobClient, ReturnsTheTicketText) {
-    MapSource source(Items{{L"color_setting", L"color"}});
+    Items items = quietly(kPaper);
+    items[L"color_setting"] = L"color";
+    MapSource source(items);
     source.sourceName = L"client";
     source.driverVersion = L"9.9";
     Job *job = Job::createObject();
@@ -178,7 +197,7 @@ TEST(JobClient, ReturnsTheTicketText) {
     job->deleteJobTicket(nullptr);
 
     // The client's names head the records of its run.
-    source.items.clear();
+    source.items = quietly(kPaper);
     const std::string second =
         records([&] { status = job->createJobTicket(text, &source, nullptr, &context, true); });
     EXPECT_EQ(status, 0);

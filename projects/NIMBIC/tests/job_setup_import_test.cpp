@@ -1,3 +1,6 @@
+#include "JT2PSDConverterJobSetup.h"
+
+#include "converter_fixture.h"
 #include "import_fixture.h"
 #include "ticket_builder.h"
 
@@ -11,8 +14,17 @@ namespace {
 using nimbic_test::Imported;
 using nimbic_test::TicketBuilder;
 
+// The job setup alone over the ticket the builder writes.
 Imported importTicket(TicketBuilder &ticket, const std::function<std::string(std::string)> &edit = {}) {
-    return nimbic_test::importText(edit ? edit(ticket.jdf()) : ticket.jdf());
+    nimbic_test::TempTicket file(edit ? edit(ticket.jdf()) : ticket.jdf());
+    nimbic_engine::JobTicketSetting parsed(file.wide().c_str());
+    const nimbic_test::Converted converted =
+        nimbic_test::convert<nimbic_engine::JT2PSDConverterJobSetup>(parsed);
+    Imported out;
+    out.result = converted.errors == 0;
+    out.items = converted.items;
+    out.records = converted.store->getJobModifications();
+    return out;
 }
 
 sheaf_int_object_s *banner(int type) {

@@ -345,9 +345,16 @@ TEST(ImportPipeline, StepsAndFailures) {
     ASSERT_EQ(steps.size(), 12u);
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_STREQ(steps[i].converter, names[i]);
-    EXPECT_NE(steps[0].create, nullptr);
+    // Steps 3, 4, 5, 8, 9 and 11 are the converters of finishing, colour,
+    // print quality, trim size, media catalog and paper.
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i].create == nullptr, i == 2 || i == 3 || i == 4 || i == 7 || i == 8 || i == 10)
+            << steps[i].converter;
 
-    // A text that is no ticket: the store was cleared, the call throws.
+    // A text that is no ticket: the store was cleared, the call throws, and
+    // no earlier file's layout is left for the converters.
+    JT2PSDConverter::m_orientation = L"landscape";
+    JT2PSDConverter::m_common_nup = 4;
     JobTicketImportSetting store;
     store.setImportItemSettingNimbic(L"job_name", L"earlier");
     nimbic_test::TempTicket notJdf("no ticket");
@@ -360,20 +367,21 @@ TEST(ImportPipeline, StepsAndFailures) {
     }
     wchar_t buffer[JobTicketImportSetting::VALUE_BUFFER_SIZE] = {};
     EXPECT_FALSE(store.getImportItemSetting(L"job_name", buffer));
+    EXPECT_EQ(JT2PSDConverter::m_orientation, L"");
+    EXPECT_EQ(JT2PSDConverter::m_common_nup, 0);
     EXPECT_THROW(importer.importJdfSetting(L"/nonexistent.jdf", &store, nullptr, nullptr, nullptr),
                  std::domain_error);
 
-    // The statics start each import at their load values.
-    JT2PSDConverter::m_orientation = L"landscape";
-    JT2PSDConverter::m_common_nup = 4;
     nimbic_test::TicketBuilder ticket;
     const nimbic_test::Imported clean = nimbic_test::importText(ticket.jdf());
     EXPECT_TRUE(clean.result) << clean.failure;
-    EXPECT_EQ(JT2PSDConverter::m_orientation, L"");
-    EXPECT_EQ(JT2PSDConverter::m_common_nup, 0);
-    // The writer always writes the copies.
+    EXPECT_EQ(JT2PSDConverter::m_orientation, L"portrait");
+    EXPECT_EQ(JT2PSDConverter::m_common_nup, 1);
+    // In the converters' order: job setup (the writer always writes the
+    // copies), then layout.
     EXPECT_EQ(clean.items, (std::vector<std::string>{"use_authentication=off", "copies_type=off",
-                                                     "numcopies=1", "page_range_set=printall"}));
+                                                     "numcopies=1", "page_range_set=printall",
+                                                     "layouttype=standard", "n_up=1up"}));
     ASSERT_EQ(clean.records.size(), 1u);
     EXPECT_EQ(clean.records.front().attribute, "Create");
     EXPECT_EQ(clean.records.front().modificationType, 1);

@@ -49,6 +49,18 @@ template <typename F> bool withConverter(F fn) {
     return fn(sharedConverter);
 }
 
+bool isAscii(const char *text, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
+bool isAscii(const XMLCh *text, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] >= 0x80) return false;
+    return true;
+}
+
 size_t unitCount(const XMLCh *text) {
     size_t n = 0;
     if (text)
@@ -65,6 +77,15 @@ bool utf8ToUtf16(const char *utf8, size_t length, XMLCh *target, size_t maxChars
                  size_t *consumed) {
     target[0] = 0;
     *consumed = 0;
+    /* Plain ASCII, most texts of a ticket, is one unit per byte: no converter needed. */
+    size_t units = length < maxChars ? length : maxChars;
+    if (isAscii(utf8, units)) {
+        for (size_t i = 0; i < units; ++i)
+            target[i] = static_cast<XMLCh>(utf8[i]);
+        target[units] = 0;
+        *consumed = units;
+        return true;
+    }
     return guarded("transcode", false, [&] {
         std::unique_ptr<unsigned char[]> charSizes(new unsigned char[length + 1]);
         XMLSize_t eaten = 0;
@@ -167,6 +188,13 @@ bool UTF8Transcoder::transcode(const char *utf8, XMLCh *target, unsigned long ma
 char *UTF8Transcoder::transcode(const XMLCh *text) {
     return sheaf::dom::guarded("transcode", static_cast<char *>(nullptr), [&]() -> char * {
         size_t length = unitCount(text);
+        if (isAscii(text, length)) {
+            std::unique_ptr<char[]> plain(new char[length + 1]);
+            for (size_t i = 0; i < length; ++i)
+                plain[i] = static_cast<char>(text[i]);
+            plain[length] = 0;
+            return plain.release();
+        }
         size_t size = kUtf8BytesPerUnit * length + kUtf8BytesPerUnit;
         std::unique_ptr<char[]> result(new char[size]);
         result[0] = 0;

@@ -173,7 +173,7 @@ parser_result_s createDOMDocument(document_info_s *info) {
         }
         XStr version(info->xmlVersion);
         if (!version.valid()) return result(SHEAF_ERR_INVALID);
-        DOMDocument *doc = impl->createDocument(XMLPlatformUtils::fgMemoryManager);
+        DOMDocument *doc = newIndexedDocument(impl);
         try {
             doc->setXmlVersion(version.get());
             doc->setXmlStandalone(info->standalone != 0);

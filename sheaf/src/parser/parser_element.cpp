@@ -68,9 +68,12 @@ DOMElement *secondPartition(DOMElement *element, const XMLCh *firstKey, const XM
     DOMElement *parent = firstValue ? firstPartition(element, firstValue, firstKey) : element;
     DOMElement *partition = DomIndex::of(parent, true)->partition(parent, secondKey, secondValue);
     if (!partition) partition = newPartition(parent, secondKey, secondValue);
-    const XMLCh *keys = attrValue(element, kPartIDKeys);
-    if (!keys || !XMLString::equals(keys, bothKeys))
-        setAttr(element, kPartIDKeys, firstValue ? bothKeys : secondKey);
+    const DOMAttr *keys = element->getAttributeNode(kPartIDKeys);
+    const XMLCh *wanted = firstValue ? bothKeys : secondKey;
+    /* setting the value it already holds would change nothing */
+    bool holds = keys && keys->getSpecified() && XMLString::equals(keys->getValue(), wanted);
+    if (!holds && (!keys || !XMLString::equals(keys->getValue(), bothKeys)))
+        setAttr(element, kPartIDKeys, wanted);
     return partition;
 }
 

@@ -4,6 +4,9 @@
  */
 #include "parser_utils.h"
 
+#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 
 #include <cstring>
@@ -29,6 +32,53 @@ class IndexReleaser : public xercesc::DOMUserDataHandler {
 IndexReleaser &releaser() {
     static IndexReleaser *handler = new IndexReleaser;
     return *handler;
+}
+
+/*
+ * The heap of a document this layer makes. Every block of the document,
+ * the document record last, comes from it and goes back to it, so the
+ * index it carries lives exactly as long as the document: the heap frees
+ * itself with the last block. DOM user data would do the same, but makes
+ * the DOM look through its table on every change and visit every node
+ * when the document is released.
+ */
+class DocumentHeap : public xercesc::MemoryManager {
+  public:
+    explicit DocumentHeap(xercesc::MemoryManager *base) : base_(base) {}
+    DocumentHeap(const DocumentHeap &) = delete;
+    DocumentHeap &operator=(const DocumentHeap &) = delete;
+
+    xercesc::MemoryManager *getExceptionMemoryManager() override {
+        return base_->getExceptionMemoryManager();
+    }
+    void *allocate(XMLSize_t size) override {
+        void *block = base_->allocate(size);
+        ++live_;
+        return block;
+    }
+    void deallocate(void *block) override {
+        if (!block) return;
+        base_->deallocate(block);
+        if (--live_ == 0) delete this;
+    }
+    /* For a document that was never made: nothing will come back. */
+    void dropIfUnused() {
+        if (live_ == 0) delete this;
+    }
+
+    DomIndex index;
+
+  private:
+    ~DocumentHeap() override = default;
+    xercesc::MemoryManager *base_;
+    size_t live_ = 0;
+};
+
+/* The index of a document made on a DocumentHeap, else none. */
+DomIndex *heapIndex(DOMDocument *doc) {
+    auto *heap =
+        dynamic_cast<DocumentHeap *>(static_cast<xercesc::DOMDocumentImpl *>(doc)->getMemoryManager());
+    return heap ? &heap->index : nullptr;
 }
 
 bool isAncestor(const DOMNode *ancestor, const DOMNode *node) {
@@ -58,7 +108,7 @@ XStr::XStr(const char *utf8, unsigned long maxChars) : text_(nullptr), valid_(fa
     size_t length = utf8 ? std::strlen(utf8) : 0;
     bool whole = maxChars == 0 || maxChars >= length;
     size_t limit = whole ? length : maxChars;
-    text_ = new XMLCh[limit + 1];
+    text_ = limit < kInlineUnits ? inline_ : new XMLCh[limit + 1];
     text_[0] = 0;
     if (!utf8) return;
     size_t consumed = 0;
@@ -90,9 +140,20 @@ const XMLCh *attrValue(const DOMElement *element, const XMLCh *name) {
     return attr ? attr->getValue() : nullptr;
 }
 
+DOMDocument *newIndexedDocument(xercesc::DOMImplementation *impl) {
+    auto *heap = new DocumentHeap(xercesc::XMLPlatformUtils::fgMemoryManager);
+    try {
+        return impl->createDocument(heap);
+    } catch (...) {
+        /* blocks already handed out free the heap with the last of them */
+        heap->dropIfUnused();
+        throw;
+    }
+}
+
 void setAttr(DOMElement *element, const XMLCh *name, const XMLCh *value) {
     DomIndex *index = DomIndex::of(element, false);
-    if (!index) {
+    if (!index || !index->tracksKey(name)) {
         element->setAttribute(name, value);
         return;
     }
@@ -125,6 +186,7 @@ DomIndex *DomIndex::of(const DOMNode *anyNode, bool create) {
                            ? const_cast<DOMDocument *>(static_cast<const DOMDocument *>(anyNode))
                            : anyNode->getOwnerDocument();
     if (!doc) return nullptr;
+    if (DomIndex *own = heapIndex(doc)) return own;
     auto *index = static_cast<DomIndex *>(doc->getUserData(kIndexKey));
     if (!index && create) {
         index = new DomIndex;
@@ -205,6 +267,7 @@ void DomIndex::inserted(DOMNode *poolNode, DOMNode *node, int weight) {
 DomIndex::ValueMap &DomIndex::keyIndex(DOMElement *element, const XMLCh *key, bool fresh) {
     KeyMap &keys = partitions_[element];
     std::u16string keyText(key);
+    if (!tracksKey(key)) keys_.push_back(keyText);
     auto found = keys.find(keyText);
     if (found != keys.end() && !fresh) return found->second;
     ValueMap &values = keys[keyText];
@@ -247,7 +310,7 @@ DOMElement *DomIndex::partition(DOMElement *element, const XMLCh *key, const XML
 
 void DomIndex::attributeSet(DOMElement *element, const XMLCh *name, const std::u16string *oldValue,
                             const XMLCh *value) {
-    if (partitions_.empty()) return;
+    if (partitions_.empty() || !tracksKey(name)) return;
     if (oldValue && *oldValue == value) return;
     std::u16string keyText(name);
     for (DOMNode *up = element->getParentNode(); up; up = up->getParentNode()) {
@@ -272,6 +335,12 @@ void DomIndex::attributeSet(DOMElement *element, const XMLCh *name, const std::u
              DOMNode::DOCUMENT_POSITION_FOLLOWING))
             placed.first->second = element;
     }
+}
+
+bool DomIndex::tracksKey(const XMLCh *name) const {
+    for (const std::u16string &key : keys_)
+        if (key == name) return true;
+    return false;
 }
 
 void DomIndex::subtreeInserted(DOMNode *parent, DOMNode *node) {

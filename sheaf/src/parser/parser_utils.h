@@ -18,6 +18,7 @@
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 /* The XML library, started when libsheaf is loaded and stopped when it is
  * unloaded. */
@@ -85,13 +86,18 @@ template <typename F> void guardedVoid(const char *where, F &&body) noexcept {
 class XStr {
   public:
     explicit XStr(const char *utf8, unsigned long maxChars = 0);
-    ~XStr() { delete[] text_; }
+    ~XStr() {
+        if (text_ != inline_) delete[] text_;
+    }
     XStr(const XStr &) = delete;
     XStr &operator=(const XStr &) = delete;
     const XMLCh *get() const { return text_; }
     bool valid() const { return valid_; }
 
   private:
+    /* Names and values of a ticket are short: most need no heap. */
+    static constexpr size_t kInlineUnits = 48;
+    XMLCh inline_[kInlineUnits];
     XMLCh *text_;
     bool valid_;
 };
@@ -275,6 +281,9 @@ class DomIndex {
                       const XMLCh *value);
     void subtreeInserted(DOMNode *parent, DOMNode *node);
     void treeChanged() { partitions_.clear(); }
+    /* Whether setting this attribute can matter: some partition is indexed
+     * by it. */
+    bool tracksKey(const XMLCh *name) const;
 
   private:
     static constexpr int kWeightSlots = 32; /* 31 kinds and the unknown kind */
@@ -292,9 +301,15 @@ class DomIndex {
     static bool placeInOrder(const Pool &p, DOMNode *pool, int weight, DOMNode **place);
     ValueMap &keyIndex(DOMElement *element, const XMLCh *key, bool rebuild);
 
+    /* Every key an index was built for: an attribute of another name never
+     * touches the partition index. */
+    std::vector<std::u16string> keys_;
     std::unordered_map<const DOMNode *, Pool> pools_;
     std::unordered_map<const DOMElement *, KeyMap> partitions_;
 };
+
+/* A new empty document whose index lives beside it, freed with it. */
+DOMDocument *newIndexedDocument(xercesc::DOMImplementation *impl);
 
 /* Weight slot of a node for the pool index (unknown kinds share the last). */
 int weightSlot(int weight);

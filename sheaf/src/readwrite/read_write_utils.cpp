@@ -7,6 +7,8 @@
 #include "sheaf_jdf_reader.h"
 #include "sheaf_jdf_writer.h"
 
+#include <xercesc/dom/DOM.hpp>
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -30,19 +32,72 @@ std::vector<void *> Attr::pointers() const {
     return out;
 }
 
-bool hasValue(sheaf_int_object_s *obj, const char *name) { return Attr(obj, name).isSet(); }
+namespace {
+
+/* What a read of a row finds without making an attribute: Unknown when only
+ * get can tell (then the slow path answers). */
+struct InPlace {
+    explicit InPlace(sheaf_int_object_s *obj, const char *name) {
+        const sheaf_attr_info_s *row = nullptr;
+        void *data = nullptr;
+        if (!findRow(obj, name, &row, &data)) return;
+        known = true;
+        if (!row) return;
+        type = vtype(row->value_type);
+        set = rowHoldsValue(row, data);
+        field = static_cast<char *>(data) + row->field;
+    }
+    /* The row's list, for a list row. */
+    void *const *list() const { return *reinterpret_cast<void *const *const *>(field); }
+    /* Lists whose values get hands out as they are stored (not copies). */
+    bool lent() const {
+        return !isNumeric(type) && type != VType::String && type != VType::IntegerList &&
+               type != VType::Unknown;
+    }
+
+    bool known = false;
+    bool set = false;
+    VType type = VType::Unknown;
+    const char *field = nullptr;
+};
+
+} // namespace
+
+bool hasValue(sheaf_int_object_s *obj, const char *name) {
+    InPlace r(obj, name);
+    return r.known ? r.set : Attr(obj, name).isSet();
+}
 
 bool intValue(sheaf_int_object_s *obj, const char *name, int *out) {
+    InPlace r(obj, name);
+    if (r.known) {
+        if (!r.set || r.type != VType::Integer) return false;
+        *out = *reinterpret_cast<const int32_t *>(r.field);
+        return true;
+    }
     Attr a(obj, name);
     return a.isSet() && firstInt(a.get(), out);
 }
 
 bool doubleValue(sheaf_int_object_s *obj, const char *name, double *out) {
+    InPlace r(obj, name);
+    if (r.known) {
+        if (!r.set || r.type != VType::Double) return false;
+        *out = *reinterpret_cast<const double *>(r.field);
+        return true;
+    }
     Attr a(obj, name);
     return a.isSet() && firstDouble(a.get(), out);
 }
 
 bool stringValue(sheaf_int_object_s *obj, const char *name, std::string *out) {
+    InPlace r(obj, name);
+    if (r.known && !r.set) return false;
+    /* get hands out the stored text unless it decodes control characters */
+    if (r.known && r.type == VType::String && !getControlCharacterDecodingFlag()) {
+        *out = static_cast<const char *>(r.list()[0]);
+        return true;
+    }
     Attr a(obj, name);
     const char *text = a.isSet() ? firstString(a.get()) : nullptr;
     if (!text) return false;
@@ -51,11 +106,22 @@ bool stringValue(sheaf_int_object_s *obj, const char *name, std::string *out) {
 }
 
 void *firstObject(sheaf_int_object_s *obj, const char *name) {
+    InPlace r(obj, name);
+    if (r.known && (!r.set || isNumeric(r.type))) return nullptr;
+    if (r.known && r.lent()) return r.list()[0];
     Attr a(obj, name);
     return a.isSet() ? firstPointer(a.get()) : nullptr;
 }
 
 std::vector<void *> objects(sheaf_int_object_s *obj, const char *name) {
+    InPlace r(obj, name);
+    if (r.known && isNumeric(r.type)) return {};
+    if (r.known && r.lent()) {
+        std::vector<void *> out;
+        for (void *const *p = r.list(); p && *p; ++p)
+            out.push_back(*p);
+        return out;
+    }
     return Attr(obj, name).pointers();
 }
 
@@ -106,22 +172,31 @@ DOMElement *appendElement(DOMElement *parent, const char *name) {
     return r.code == SHEAF_OK ? info.element : nullptr;
 }
 
+bool tagIs(const DOMElement *element, const char *name) {
+    const XMLCh *tag = element->getTagName();
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(name);
+    /* an ASCII name compares unit by unit; any other through a UTF-8 copy */
+    for (; *p && *p < 0x80; ++p, ++tag)
+        if (*tag != *p) return false;
+    if (!*p) return *tag == 0;
+    char *text = UTF8Transcoder::transcode(element->getTagName());
+    bool same = text && std::strcmp(text, name) == 0;
+    UTF8Transcoder::release(&text);
+    return same;
+}
+
 std::vector<DOMElement *> childrenNamed(DOMElement *parent, const char *name) {
     std::vector<DOMElement *> out;
     if (!parent) return out;
-    ElementList children;
-    getElements(parent, children.out());
-    for (element_info_s *c : children)
-        if (!name || isNamed(c, name)) out.push_back(c->element);
+    for (DOMElement *c = parent->getFirstElementChild(); c; c = c->getNextElementSibling())
+        if (!name || tagIs(c, name)) out.push_back(c);
     return out;
 }
 
 DOMElement *firstChildNamed(DOMElement *parent, const char *name) {
-    if (!parent) return nullptr;
-    ElementList children;
-    getElements(parent, children.out());
-    for (element_info_s *c : children)
-        if (isNamed(c, name)) return c->element;
+    if (!parent || !name) return nullptr;
+    for (DOMElement *c = parent->getFirstElementChild(); c; c = c->getNextElementSibling())
+        if (tagIs(c, name)) return c;
     return nullptr;
 }
 

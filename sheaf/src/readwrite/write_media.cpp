@@ -13,6 +13,7 @@
 #include "sheaf_jdf_writer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,10 +43,60 @@ MediaIndex *indexOf(jdf_template_info_s *c) {
     return static_cast<MediaIndex *>(c->mediaIndex);
 }
 
+/* A number of the key, exact: the bits of the double, -0 as 0. Media whose
+ * numbers differ only in NaN's bits never compare equal anyway. */
+void appendNumber(std::string *key, double d) {
+    if (d == 0) d = 0.0;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+    key->append(text);
+}
+
+/* The key part of one attribute read in place; false when only get can tell. */
+bool keyInPlace(std::string *key, sheaf_int_object_s *media, const char *name) {
+    const sheaf_attr_info_s *row = nullptr;
+    void *data = nullptr;
+    if (!sheaf::findRow(media, name, &row, &data)) return false;
+    if (!row) {
+        *key += '|';
+        return true;
+    }
+    const char *field = static_cast<const char *>(data) + row->field;
+    switch (sheaf::vtype(row->value_type)) {
+    case sheaf::VType::Integer:
+        *key += std::to_string(*reinterpret_cast<const int32_t *>(field));
+        break;
+    case sheaf::VType::Double:
+        appendNumber(key, *reinterpret_cast<const double *>(field));
+        break;
+    case sheaf::VType::String: {
+        if (getControlCharacterDecodingFlag()) return false;
+        void *const *list = *reinterpret_cast<void *const *const *>(field);
+        int count = 0;
+        while (list && list[count])
+            ++count;
+        if (count == 0) {
+            *key += '|';
+            return true;
+        }
+        if (count == 1) *key += static_cast<const char *>(list[0]);
+        else *key += "#" + std::to_string(count);
+        break;
+    }
+    default:
+        return false;
+    }
+    *key += '|';
+    return true;
+}
+
 /* The key text: the key attributes' values; numbers exact, -0 as 0. */
 std::string mediaKey(sheaf_int_object_s *media) {
     std::string key;
     for (const char *name : kMediaKeyAttributes) {
+        if (keyInPlace(&key, media, name)) continue;
         Attr a(media, name);
         sheaf_int_attr_s *attr = a.get();
         if (!attr || attr->count == 0) {
@@ -57,9 +108,7 @@ std::string mediaKey(sheaf_int_object_s *media) {
         if (sheaf::firstInt(attr, &i)) {
             key += std::to_string(i);
         } else if (sheaf::firstDouble(attr, &d)) {
-            char text[64];
-            std::snprintf(text, sizeof text, "%a", d == 0 ? 0.0 : d);
-            key += text;
+            appendNumber(&key, d);
         } else if (attr->count == 1 && sheaf::firstString(attr)) {
             key += sheaf::firstString(attr);
         } else {

@@ -12,14 +12,18 @@
 // step 1
 #include "JT2PSDConverterJobSetup.h"
 // step 2
+#include "JT2PSDConverterLayout.h"
 // step 3
 // step 4
 // step 5
 // step 6
+#include "JT2PSDConverterSeparation.h"
 // step 7
+#include "JT2PSDConverterMark.h"
 // step 8
 // step 9
 // step 10
+#include "JT2PSDConverterInsertion.h"
 // step 11
 // step 12
 
@@ -44,7 +48,7 @@ const std::vector<JobTicketImporter::ImportStep> &JobTicketImporter::importSteps
         // 1: job setup
         {"JT2PSDConverterJobSetup", &newConverter<JT2PSDConverterJobSetup>},
         // 2: layout
-        {"JT2PSDConverterLayout", nullptr},
+        {"JT2PSDConverterLayout", &newConverter<JT2PSDConverterLayout>},
         // 3: finishing
         {"JT2PSDConverterFinishing", nullptr},
         // 4: colour
@@ -52,19 +56,19 @@ const std::vector<JobTicketImporter::ImportStep> &JobTicketImporter::importSteps
         // 5: print quality
         {"JT2PSDConverterPrintQualitry", nullptr},
         // 6: separation
-        {"JT2PSDConverterSeparation", nullptr},
+        {"JT2PSDConverterSeparation", &newConverter<JT2PSDConverterSeparation>},
         // 7: marks
-        {"JT2PSDConverterMark", nullptr},
+        {"JT2PSDConverterMark", &newConverter<JT2PSDConverterMark>},
         // 8: trim size
         {"JT2PSDConverterTrimSize", nullptr},
         // 9: media catalog
         {"JT2PSDConverterMediaCatalog", nullptr},
         // 10: insertion
-        {"JT2PSDConverterInsertion", nullptr},
+        {"JT2PSDConverterInsertion", &newConverter<JT2PSDConverterInsertion>},
         // 11: paper
         {"JT2PSDConverterPaper", nullptr},
         // 12: exception
-        {"JT2PSDConverterException", nullptr},
+        {"JT2PSDConverterException", &newConverter<JT2PSDConverterException>},
     };
     return steps;
 }
@@ -91,15 +95,15 @@ bool JobTicketImporter::importJdfSetting(const wchar_t *jdfPath, void *store,
                                          const wchar_t *mediaNames) {
     auto *settings = static_cast<JobTicketImportSetting *>(store);
     if (settings == nullptr) throw std::domain_error("JobTicketImporter: No settings store.");
-    // 1. The store forgets every earlier result, the option table included.
+    // 1. The store forgets every earlier result, the option table included,
+    // and no earlier file's layout is handed on, whatever fails later.
     settings->clearData();
+    JT2PSDConverter::m_orientation.clear();
+    JT2PSDConverter::m_common_nup = 0;
     // Released last, after the ticket.
     std::vector<std::unique_ptr<JT2PSDConverter>> converters;
     // 2.
     std::unique_ptr<JobTicketSetting> ticket(new JobTicketSetting(jdfPath));
-    // A failed layout step must not hand on another file's layout.
-    JT2PSDConverter::m_orientation.clear();
-    JT2PSDConverter::m_common_nup = 0;
     // 3. to 5.
     JobObjectTree::ChainedFilter::MediaSizeMapImpl::getInstance()->registerCustomMediaInfo1_10(
         customPaper != nullptr ? customPaper : L"");

@@ -1,0 +1,39 @@
+// A test fixture that points the capability log at a private file for the
+// length of one test and reads it back.
+#ifndef FERRIX_TESTS_LOG_CAPTURE_H
+#define FERRIX_TESTS_LOG_CAPTURE_H
+
+#include "DevCapUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+class LogCapture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/ferrix_log_XXXXXX";
+        const int fd = mkstemp(pattern);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        logPath = pattern;
+        DevCapUtil::logFile = &logPath[0];
+    }
+    void TearDown() override {
+        DevCapUtil::logFile = nullptr;
+        std::remove(logPath.c_str());
+    }
+    std::string log() const {
+        std::ifstream in(logPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string logPath;
+};
+
+#endif // FERRIX_TESTS_LOG_CAPTURE_H
