@@ -96,6 +96,13 @@ bool FakeIppServer::answer(http_t *http) {
     ipp_t *response = ippNewResponse(request);
     const ipp_op_t operation = ippGetOperation(request);
     const ipp_status_t answer = statusFor(operation);
+    if (answer == kNoAnswer) {
+        ippDelete(request);
+        ippDelete(response);
+        while (!stopping_ && !httpWait(http, kPollMs)) {
+        }
+        return false;
+    }
     ippSetStatusCode(response, answer);
     if (operation == IPP_OP_GET_PRINTER_ATTRIBUTES && answer == IPP_STATUS_OK) {
         ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "taken");

@@ -8,6 +8,7 @@
 #include "testsupport/test_scheduler.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace onboarder;
@@ -82,6 +83,18 @@ TEST_F(ScriptedTest, RefusedAddLeavesTheAssembledUri) {
               nullptr);
     EXPECT_EQ(std::string(uri),
               "ipp://127.0.0.1:" + std::to_string(server_->port()) + "/printers/" + name);
+    httpClose(http);
+}
+
+TEST_F(ScriptedTest, SchedulerThatDoesNotAnswerTimesOut) {
+    start({{IPP_OP_CUPS_ADD_MODIFY_PRINTER, {FakeIppServer::kNoAnswer}}});
+    http_t *http = ConnectScheduler(0.5);
+    ASSERT_TRUE(http);
+    char name[kQueueNameSize], uri[kQueueUriSize] = "";
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ(TempPrinter(http, kDevice.c_str(), kPpd, name, sizeof name, uri, sizeof uri),
+              nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
     httpClose(http);
 }
 

@@ -21,6 +21,8 @@ namespace testsupport {
 class FakeIppServer {
   public:
     using Script = std::map<ipp_op_t, std::vector<ipp_status_t>>;
+    // In a script: read the request and never answer it.
+    static constexpr ipp_status_t kNoAnswer = static_cast<ipp_status_t>(0x7fff);
 
     static std::unique_ptr<FakeIppServer> start(Script script, std::string *why);
     ~FakeIppServer();
