@@ -22,9 +22,9 @@ const char *const kPpd = kPpdFile.c_str();
 
 class ScriptedTest : public ::testing::Test {
   protected:
-    void start(FakeIppServer::Script script) {
+    void start(FakeIppServer::Script script, std::set<ipp_op_t> silent = {}) {
         std::string why;
-        server_ = FakeIppServer::start(std::move(script), &why);
+        server_ = FakeIppServer::start(std::move(script), &why, std::move(silent));
         ASSERT_TRUE(server_) << why;
         setenv("CUPS_SERVER", "127.0.0.1", 1);
         setenv("IPP_PORT", std::to_string(server_->port()).c_str(), 1);
@@ -87,7 +87,7 @@ TEST_F(ScriptedTest, RefusedAddLeavesTheAssembledUri) {
 }
 
 TEST_F(ScriptedTest, SchedulerThatDoesNotAnswerTimesOut) {
-    start({{IPP_OP_CUPS_ADD_MODIFY_PRINTER, {FakeIppServer::kNoAnswer}}});
+    start({}, {IPP_OP_CUPS_ADD_MODIFY_PRINTER});
     http_t *http = ConnectScheduler(0.5);
     ASSERT_TRUE(http);
     char name[kQueueNameSize], uri[kQueueUriSize] = "";
