@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,12 @@ inline const Items &quietNimbicItems() {
 inline Items quietly(Items items) {
     items.insert(quietNimbicItems().begin(), quietNimbicItems().end());
     return items;
+}
+
+// A ticket's text without its time stamps, which differ from run to run.
+inline std::string timeless(const std::string &text) {
+    static const std::regex stamp("TimeStamp=\"[^\"]*\"");
+    return std::regex_replace(text, stamp, "TimeStamp=\"\"");
 }
 
 // One run's frame over a client source, the logger re-armed.
