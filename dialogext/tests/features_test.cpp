@@ -5,7 +5,9 @@
 
 #include "PpdFixture.h"
 
+#include <platform/application.h>
 #include <platform/driver_identity.h>
+#include <platform/help.h>
 
 #include <gtest/gtest.h>
 
@@ -84,11 +86,12 @@ TEST(FeaturePages, PresetsAlertsRefreshWindowsAndHelp) {
     EXPECT_NE(err.find("copies"), std::string::npos); // 0 is below the range
     QV27T4W8_CLS_RemoveRegisterController::updateCapsDBWithFirstDefaultDataSet("absent_presets");
 
+    platform::Alert::clearHistory();
     QV27T4W8_CLS_JDFImportExportController::showAlertForItems({c.db->item("staple"), c.db->item("staple")}, {"extra"});
-    ASSERT_EQ(c.host->alerts().size(), 1u);
-    EXPECT_EQ(c.host->alerts()[0].title, "dialog_warning");
-    EXPECT_EQ(c.host->alerts()[0].message, "import_conversion_error\nstaple\nextra");
-    EXPECT_EQ(c.host->alerts()[0].buttons, (std::vector<std::string>{"ok"}));
+    ASSERT_EQ(platform::Alert::history().size(), 1u);
+    EXPECT_EQ(platform::Alert::history()[0].messageText, "dialog_warning");
+    EXPECT_EQ(platform::Alert::history()[0].informativeText, "import_conversion_error\nstaple\nextra");
+    EXPECT_EQ(platform::Alert::history()[0].buttons, (std::vector<std::string>{"ok"}));
 
     auto refresher = QV27T4W8_CLS_ChapterRefresh::start();
     c.model->addRecord(std::make_shared<QV27T4W8_CLS_SPRecord>(
@@ -96,14 +99,27 @@ TEST(FeaturePages, PresetsAlertsRefreshWindowsAndHelp) {
     c.db->setValue(val("off"), "staple");
     EXPECT_EQ(c.db->item("psp_list")->value()->stringValue(), "chapter:1 ;");
 
-    QV27T4W8_CLS_VHWindowController("CustomPaperWindow").showModalWindow();
-    EXPECT_EQ(c.host->windows(), (std::vector<std::string>{"CustomPaperWindow"}));
+    QV27T4W8_CLS_VHWindowController("NoSuchWindow").showModalWindow(); // no view file: nothing runs
+
+    // Without a declared help book nothing opens; with one, the item's
+    // anchor wins over the tab's, the tab's over the fixed one.
+    platform::HelpManager::shared().reset();
     QV27T4W8_CLS_VHHelpController help;
     help.anchor = "fixed";
+    help.showHelp();
+    EXPECT_TRUE(platform::HelpManager::shared().openedAnchors().empty());
+    platform::writePropertyListFile(platform::PropertyList::dictionary({{platform::kHelpBookNameKey, "Dialog Help"}}),
+                                    c.root + "/Contents/Info.plist");
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(c.db, c.host, platform::Bundle::open(c.root), nullptr, c.model);
     help.showHelp();
     help.selectedTabAnchor = "tab";
     help.showHelp();
     help.itemName = "staple";
     help.showHelp();
-    EXPECT_EQ(c.host->helpAnchors(), (std::vector<std::string>{"fixed", "tab", "staple"}));
+    auto opened = platform::HelpManager::shared().openedAnchors();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], std::make_pair(std::string("fixed"), std::string("Dialog Help")));
+    EXPECT_EQ(opened[1].first, "tab");
+    EXPECT_EQ(opened[2].first, "staple");
+    platform::HelpManager::shared().reset();
 }

@@ -301,7 +301,7 @@ class ExportFaults : public testing::Test {
     void SetUp() override {
         magnificationList();
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
-        for (const auto &item : kDialogPaper)
+        for (const auto &item : kDialogJob)
             store.setExportItemSetting(item.first, item.second);
         // A run writes its first error record only: known values everywhere
         // keep that one for the failure under test.

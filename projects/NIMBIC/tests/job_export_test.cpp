@@ -84,7 +84,7 @@ class JobExport : public testing::Test {
         magnificationList();
         quiet(store);
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
-        for (const auto &item : kDialogPaper)
+        for (const auto &item : kDialogJob)
             store.setExportItemSetting(item.first, item.second);
     }
 
@@ -157,8 +157,9 @@ TEST_F(JobExport, UnwritablePathsGiveFalseAndKeepWhatIsThere) {
 TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
     JobTicketImportSetting plain; // no colour setting: DeviceCMYK and one record
     quiet(plain);
-    for (const auto &item : kDialogPaper)
-        plain.setExportItemSetting(item.first, item.second);
+    for (const auto &item : kDialogJob)
+        if (std::wstring(item.first) != L"color_setting")
+            plain.setExportItemSetting(item.first, item.second);
     const fs::path path = dir / "ticket.jdf";
     bool ok = false;
     const std::string log = records([&] {
@@ -172,7 +173,7 @@ TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
 }
 
 TEST(JobClient, ReturnsTheTicketText) {
-    Items items = quietly(kPaper);
+    Items items = quietly(kJob);
     items[L"color_setting"] = L"color";
     MapSource source(items);
     source.sourceName = L"client";
@@ -197,7 +198,8 @@ TEST(JobClient, ReturnsTheTicketText) {
     job->deleteJobTicket(nullptr);
 
     // The client's names head the records of its run.
-    source.items = quietly(kPaper);
+    source.items = quietly(kJob);
+    source.items.erase(L"color_setting");
     const std::string second =
         records([&] { status = job->createJobTicket(text, &source, nullptr, &context, true); });
     EXPECT_EQ(status, 0);
