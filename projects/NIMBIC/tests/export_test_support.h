@@ -184,6 +184,13 @@ const std::pair<const wchar_t *, const wchar_t *> kDialogJob[] = {
     {L"printingframe", L"cell"},
     {L"customcellsize_measurement_unit", L"mm"},
     {L"orientation", L"portrait"},
+    {L"sampleprint", L"off"},
+    {L"bannerpageprint", L"off"},
+    {L"userauthentication", L"off"},
+    {L"cropmarks", L"off"},
+    {L"cropmarks_style", L"roman"},
+    {L"cropmarks_center", L"off"},
+    {L"cropmarks_center_style", L"withcircle"},
 };
 const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"standardpages_inputtray", L"tray1"},
@@ -233,7 +240,14 @@ const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"duplex", L"off"},
                     {L"oneside", L"front_longedge"},
                     {L"fitbox", L"cell"},
-                    {L"layout_cellsize_measurement_unit", L"mm"}};
+                    {L"layout_cellsize_measurement_unit", L"mm"},
+                  {L"sample_set_print", L"off"},
+                  {L"bannerpageprint", L"off"},
+                  {L"use_authentication", L"off"},
+                  {L"cropmarks", L"off"},
+                  {L"cropmarks_style", L"roman"},
+                  {L"cropmarks_center", L"off"},
+                  {L"cropmarks_center_style", L"withcircle"}};
 
 // A libsheaf object freed at the end of the scope.
 class Object {
