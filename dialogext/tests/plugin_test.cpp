@@ -168,6 +168,26 @@ TEST(MainPanel, AnItemThatCannotHoldTheMarkedChoiceIsCorrectedOnce) {
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
+TEST(MainPanel, ARefusedChoiceWithoutAMarkedOneEndsAtTheDefault) {
+    // The default names no choice, so libcups marks nothing for the option.
+    fixture::OpenedPpd ppd(fixture::basePpd(
+        fixture::chunkLines("QXPsdPpdConversionMap", platform::PropertyList::dictionary({{"tray", "QXTray"}})) +
+        "*OpenUI *QXTray/Tray: PickOne\n*DefaultQXTray: Missing\n*QXTray Upper/Upper: \"\"\n*CloseUI: *QXTray\n"));
+    ASSERT_TRUE(ppd.handle()) << ppd.error();
+    ASSERT_FALSE(platform::ppdMarkedChoice(ppd.handle(), "QXTray"));
+    auto host = std::make_shared<CountingHost>(ppd.document(), std::make_shared<platform::RecordingPrinter>());
+    auto db = QV27T4W8_CLS_CapsDB::init();
+    db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("tray", val("Bogus"), true, false, 1));
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(db, host, nullptr, nullptr, nullptr);
+    auto panel = QV27T4W8_CLS_VarnholtPDEPanel::initWithCallback(host.get(), nullptr);
+    testing::internal::CaptureStderr();
+    db->setValue(val("Lower"), "tray");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(db->item("tray")->value()->stringValue(), "Bogus");
+    EXPECT_FALSE(platform::ppdMarkedChoice(host->ppdFile(), "QXTray"));
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
 TEST(SimplePanel, SummaryAndPrintPreparation) {
     auto db = QV27T4W8_CLS_CapsDB::init();
     db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("staple", val("on"), true, false, 1));
