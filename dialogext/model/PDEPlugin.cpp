@@ -1,5 +1,6 @@
 #include "model/PDEPlugin.h"
 
+#include "features/CustomPaperSizeLoader.h"
 #include "features/SPModel.h"
 #include "model/MeasurementUnitConverter.h"
 #include "model/PDEPanels.h"
@@ -43,6 +44,7 @@ std::shared_ptr<QV27T4W8_CLS_CapsDB> QV27T4W8_CLS_VarnholtPDEPlugin::VH_createCa
     auto ppd = PPD::ppdWithPPDStruct(handle);
     auto db = QV27T4W8_CLS_CapsDB::capsDBWithDirectory(ppd->ppdValueForKey("QXPsdDirectory").value_or(""), handle,
                                                        ppd->ppdValueForKey("QXPsdModelName").value_or(""));
+    QV27T4W8_CLS_CustomPaperSizeLoader(ppd).updateCapsDB(*db);
     QV27T4W8_CLS_HalftoneLoader(ppd).updateCapsDB(*db);
     QV27T4W8_CLS_VHSpecialTonerNameLoader(ppd).updateCapsDB(*db);
     if (bundle)
