@@ -82,9 +82,15 @@ class JobExport : public testing::Test {
   protected:
     void SetUp() override {
         magnificationList();
+        quiet(store);
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
-        for (const auto &item : kDialogPaper)
+        for (const auto &item : kDialogJob)
             store.setExportItemSetting(item.first, item.second);
+    }
+
+    static void quiet(JobTicketImportSetting &settings) {
+        for (const auto &item : quietPsdItems())
+            settings.setExportItemSetting(item.first.c_str(), item.second.c_str());
     }
 
     bool run(const fs::path &path, bool fixedHost = true) {
@@ -150,8 +156,10 @@ TEST_F(JobExport, UnwritablePathsGiveFalseAndKeepWhatIsThere) {
 
 TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
     JobTicketImportSetting plain; // no colour setting: DeviceCMYK and one record
-    for (const auto &item : kDialogPaper)
-        plain.setExportItemSetting(item.first, item.second);
+    quiet(plain);
+    for (const auto &item : kDialogJob)
+        if (std::wstring(item.first) != L"color_setting")
+            plain.setExportItemSetting(item.first, item.second);
     const fs::path path = dir / "ticket.jdf";
     bool ok = false;
     const std::string log = records([&] {
@@ -165,7 +173,7 @@ TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
 }
 
 TEST(JobClient, ReturnsTheTicketText) {
-    Items items = kPaper;
+    Items items = quietly(kJob);
     items[L"color_setting"] = L"color";
     MapSource source(items);
     source.sourceName = L"client";
@@ -190,7 +198,8 @@ TEST(JobClient, ReturnsTheTicketText) {
     job->deleteJobTicket(nullptr);
 
     // The client's names head the records of its run.
-    source.items = kPaper;
+    source.items = quietly(kJob);
+    source.items.erase(L"color_setting");
     const std::string second =
         records([&] { status = job->createJobTicket(text, &source, nullptr, &context, true); });
     EXPECT_EQ(status, 0);

@@ -18,28 +18,6 @@ using namespace nimbic_test;
 
 #include "export/export_media.inc"
 
-typedef std::map<std::string, std::string> Attributes;
-
-// Every attribute the object holds, its first value as text.
-Attributes attributesOf(sheaf_int_object_s *object) {
-    Attributes result;
-    sheaf_int_attr_s **set = nullptr;
-    getSetAttributes(object, &set);
-    for (sheaf_int_attr_s **a = set; a != nullptr && *a != nullptr; ++a) {
-        const std::string type = getValueType(*a);
-        if (!hasNextValue(*a)) continue;
-        void *value = nextValue(*a);
-        char text[64] = "";
-        if (type == VT_INTEGER)
-            std::snprintf(text, sizeof text, "%d", *static_cast<int *>(value));
-        else if (type == VT_DOUBLE)
-            std::snprintf(text, sizeof text, "%g", *static_cast<double *>(value));
-        result[getName(*a)] = type == VT_STRING ? static_cast<const char *>(value) : text;
-    }
-    freeSetAttributesList(set);
-    return result;
-}
-
 // One media use written over items: its attributes, dimensions and records.
 struct Written {
     Attributes attributes;
