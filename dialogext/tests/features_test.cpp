@@ -1,5 +1,6 @@
 #include "controls/WindowHelpControllers.h"
 #include "features/CustomPaperSizeLoader.h"
+#include "features/SelectedMediaCheck.h"
 #include "features/SPModel.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
@@ -152,5 +153,29 @@ TEST(CustomPaperSizes, SlotsBecomeChoicesAndTheSettingText) {
         std::string text = db->item("custompapersize_setting")->value()->stringValue();
         EXPECT_EQ(text.rfind(c.firstRecord, 0), 0u) << text;
         EXPECT_EQ(std::count(text.begin(), text.end(), ';'), 10);
+    }
+}
+
+TEST(SelectedMedia, UnknownCatalogMediaResetTheSelection) {
+    platform::PropertyList media = platform::PropertyList::array(
+        {platform::PropertyList::dictionary({{"media-id", "Gloss 200"}}), platform::PropertyList::dictionary({{"name", "x"}})});
+    fixture::OpenedPpd file(fixture::basePpd(fixture::chunkLines("QXMedia", media)));
+    auto ppd = PPD::ppdWithPPDStruct(file.handle());
+    EXPECT_EQ(QV27T4W8_CLS_SelectedMediaCheck::validMediaNames(ppd), (std::vector<std::string>{"Gloss 200", "notset"}));
+    struct Case {
+        const char *type, *media, *expectedType;
+    } cases[] = {
+        {"mediacatalog", "Gloss 200", "mediacatalog"},
+        {"mediacatalog", "Vanished", "manual"},
+        {"manual", "Vanished", "manual"},
+    };
+    for (const auto &c : cases) {
+        auto db = QV27T4W8_CLS_CapsDB::init();
+        db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("standardpages_mediacatalog_name", val(c.media), true, false, 1));
+        db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("standardpages_paperselectiontype", val("manual"), true, false, 1));
+        db->setValue(val(c.type), "standardpages_paperselectiontype");
+        auto reset = QV27T4W8_CLS_SelectedMediaCheck::validateMediaCatalogSettingsWithCapsDB(*db, ppd, nullptr);
+        EXPECT_EQ(db->item("standardpages_paperselectiontype")->value()->stringValue(), c.expectedType) << c.media;
+        EXPECT_EQ(reset.size(), std::string(c.type) != c.expectedType ? 1u : 0u) << c.media;
     }
 }
