@@ -154,6 +154,8 @@ const std::pair<const wchar_t *, const wchar_t *> kDialogJob[] = {
     {L"printingframe", L"cell"},
     {L"customcellsize_measurement_unit", L"mm"},
     {L"orientation", L"portrait"},
+    {L"insertjobseparationsheet", L"off"},
+    {L"insertseparationsheet", L"off"},
 };
 const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"standardpages_inputtray", L"tray1"},
@@ -203,7 +205,9 @@ const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"duplex", L"off"},
                     {L"oneside", L"front_longedge"},
                     {L"fitbox", L"cell"},
-                    {L"layout_cellsize_measurement_unit", L"mm"}};
+                    {L"layout_cellsize_measurement_unit", L"mm"},
+                    {L"_separation_separation_perjob", L"off"},
+                    {L"_separation_separation_percopy", L"off"}};
 
 // A libsheaf object freed at the end of the scope.
 class Object {

@@ -10,6 +10,7 @@
 #include "Media.h"
 #include "OSDepend.h"
 #include "ReferenceItem.h"
+#include "SeparatorSheet.h"
 #include "Rotation.h"
 #include "Trimming.h"
 
@@ -248,7 +249,7 @@ void Job::createMember(const char *documentName) {
     m_trimming = boost::make_shared<Trimming>(m_status, m_jobIF);
     m_holeMaking = boost::make_shared<HoleMaking>(m_status, m_jobIF, m_referenceItem);
     // m_insertSheet = InsertSheet(status, JobIF, ReferenceItem)
-    // m_separatorSheet = SeparatorSheet(status, JobIF, ReferenceItem)
+    m_separatorSheet = boost::make_shared<SeparatorSheet>(m_status, m_jobIF, m_referenceItem);
     // m_mark = Mark(status, JobIF)
     m_rotation = rotation;
     m_rotation->initAdditionalRotation();
@@ -275,7 +276,7 @@ void Job::setDrvSetting() {
     // 9  m_pageRange->setChapterDesignate();
     // 10 m_pageRange->setCoverSheetBackSheet();
     setFinishingByFinishingType();
-    // 12 m_separatorSheet->setSeparationSheet();
+    m_separatorSheet->setSeparationSheet();
     // 13 m_stripMark->setCornerCropMark();
     // 14 m_stripMark->setCenterCropMark();
     // 15 m_auditInfo->setAuthentication(job);
@@ -319,7 +320,7 @@ void Job::setDrvSetting() {
     m_trimming->setTrimmingObject(job, "job-trimming");
     m_holeMaking->setHoleMakingObject(job, "job-hole-making");
     // m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
-    // m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
+    m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
     // m_pageRange->setPageRangeObject(job);
     // m_pageCell->setPageCellObject(job, "job-page-cells");
     // m_mark->setMarkObject(job, "job-marks");
