@@ -26,6 +26,7 @@ run: build
 	$(BUILD)/examples/ticket_example
 	$(BUILD)/examples/jmf_example
 	$(BUILD)/examples/settings_example
+	$(BUILD)/examples/capability_query_example
 	$(BUILD)/examples/import_example
 	$(BUILD)/projects/Onboarder/onboarder_road
 

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -421,44 +422,6 @@ struct Ticket {
     TreeNode tree;
 };
 
-void counters(benchmark::State &state, const Ticket &t) {
-    state.counters["n"] = static_cast<double>(state.range(0));
-    state.counters["bytes"] = static_cast<double>(t.text.size());
-}
-
-void TicketWrite(benchmark::State &state) {
-    Ticket t(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        char *text = nullptr;
-        writeJobTicketString(t.object, &text);
-        benchmark::DoNotOptimize(text);
-        releaseJobTicketString(text);
-    }
-    counters(state, t);
-}
-
-void BuildFloor(benchmark::State &state) {
-    Ticket t(static_cast<int>(state.range(0)));
-    bool same = t.buildAndSerialise() == t.text;
-    for (auto _ : state) {
-        std::string text = t.buildAndSerialise();
-        benchmark::DoNotOptimize(text.data());
-    }
-    counters(state, t);
-    state.counters["same_text"] = same ? 1 : 0;
-}
-
-void TicketRead(benchmark::State &state) {
-    Ticket t(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        sheaf_int_object_s *read = nullptr;
-        newJobTicketInfoFromString(&read, t.text.c_str());
-        benchmark::DoNotOptimize(read);
-        destroy(read);
-    }
-    counters(state, t);
-}
-
 /* Every element name, attribute name and value converted once. */
 size_t convertAll(const xercesc::DOMNode *node) {
     size_t bytes = 0;
@@ -476,16 +439,70 @@ size_t convertAll(const xercesc::DOMNode *node) {
     return bytes;
 }
 
-void ReadFloor(benchmark::State &state) {
-    Ticket t(static_cast<int>(state.range(0)));
+/* The floor of reading: the parse and one conversion of every text. */
+size_t parseAndConvert(const std::string &text) {
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte *>(text.data()), text.size(),
+                                      "bench", false);
+    xercesc::XercesDOMParser parser;
+    parser.parse(source);
+    return convertAll(parser.getDocument());
+}
+
+/* CPU time of this thread, in milliseconds. */
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+/* Each iteration runs the floor and then the entry point, timed apart, so
+ * that both see the same machine: the fastest of each is reported (ms). */
+template <typename Floor, typename Entry>
+void againstFloor(benchmark::State &state, const Ticket &t, Floor floor, Entry entry) {
+    double fastestFloor = 0, fastestEntry = 0;
     for (auto _ : state) {
-        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte *>(t.text.data()),
-                                          t.text.size(), "bench", false);
-        xercesc::XercesDOMParser parser;
-        parser.parse(source);
-        benchmark::DoNotOptimize(convertAll(parser.getDocument()));
+        double t0 = threadMs();
+        floor();
+        double t1 = threadMs();
+        entry();
+        double t2 = threadMs();
+        if (fastestFloor == 0 || t1 - t0 < fastestFloor) fastestFloor = t1 - t0;
+        if (fastestEntry == 0 || t2 - t1 < fastestEntry) fastestEntry = t2 - t1;
     }
-    counters(state, t);
+    state.counters["n"] = static_cast<double>(state.range(0));
+    state.counters["bytes"] = static_cast<double>(t.text.size());
+    state.counters["floor_ms"] = fastestFloor;
+    state.counters["entry_ms"] = fastestEntry;
+    state.counters["ratio"] = fastestFloor > 0 ? fastestEntry / fastestFloor : 0;
+}
+
+/* writeJobTicketString against building the same tree by hand and
+ * serialising it. */
+void WriteAgainstFloor(benchmark::State &state) {
+    Ticket t(static_cast<int>(state.range(0)));
+    state.counters["same_text"] = t.buildAndSerialise() == t.text ? 1 : 0;
+    againstFloor(
+        state, t, [&] { benchmark::DoNotOptimize(t.buildAndSerialise().size()); },
+        [&] {
+            char *text = nullptr;
+            writeJobTicketString(t.object, &text);
+            benchmark::DoNotOptimize(text);
+            releaseJobTicketString(text);
+        });
+}
+
+/* newJobTicketInfoFromString (and freeing the ticket) against the parse and
+ * one conversion of every name and value (and freeing the DOM). */
+void ReadAgainstFloor(benchmark::State &state) {
+    Ticket t(static_cast<int>(state.range(0)));
+    againstFloor(
+        state, t, [&] { benchmark::DoNotOptimize(parseAndConvert(t.text)); },
+        [&] {
+            sheaf_int_object_s *read = nullptr;
+            newJobTicketInfoFromString(&read, t.text.c_str());
+            benchmark::DoNotOptimize(read);
+            destroy(read);
+        });
 }
 
 /* {n, media shared}: each document and page range with its own media, and
@@ -500,17 +517,15 @@ BENCHMARK(BareParse) SIZES;
 BENCHMARK(BareSerialise) SIZES;
 BENCHMARK(WholeTicketRoundTrip)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-/* The whole ticket and its floors at n = 100 ... 1600, three times each. */
+/* The whole ticket against its floors at n = 100 ... 1600, three times each. */
 #define GROWTH                                                                                 \
-    ->ArgName("n")->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Repetitions(3)                       \
+    ->ArgName("n")->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Repetitions(3)          \
         ->ReportAggregatesOnly(false)->Unit(benchmark::kMillisecond)
-BENCHMARK(TicketWrite) GROWTH;
-BENCHMARK(BuildFloor) GROWTH;
-BENCHMARK(TicketRead) GROWTH;
-BENCHMARK(ReadFloor) GROWTH;
+BENCHMARK(WriteAgainstFloor) GROWTH;
+BENCHMARK(ReadAgainstFloor) GROWTH;
 
-/* The console report, keeping the fastest CPU time of each benchmark at
- * each n for the summary. */
+/* The console report, keeping for the summary the fastest entry point and
+ * floor times of each pair at each n over the repetitions. */
 class SummaryReporter : public benchmark::ConsoleReporter {
   public:
     SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
@@ -518,12 +533,16 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
             auto n = run.counters.find("n");
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || n == run.counters.end())
+            auto entry = run.counters.find("entry_ms");
+            auto floor = run.counters.find("floor_ms");
+            if (n == run.counters.end() || entry == run.counters.end() ||
+                floor == run.counters.end())
                 continue;
-            double &best = fastest_[run.run_name.function_name][static_cast<int>(n->second.value)];
-            double ms = run.GetAdjustedCPUTime();
-            best = best == 0 ? ms : std::min(best, ms);
+            Pair &best = fastest_[run.run_name.function_name][static_cast<int>(n->second.value)];
+            keepFastest(&best.entry, entry->second.value);
+            keepFastest(&best.floor, floor->second.value);
         }
     }
 
@@ -531,7 +550,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::Finalize();
         if (fastest_.empty()) return;
         std::fflush(stdout);
-        std::printf("\nwhole ticket, four media shared (fastest of the repetitions, CPU ms)\n");
+        std::printf("\nwhole ticket, four media shared (fastest CPU ms of the repetitions)\n");
         std::printf("%-12s %10s %10s %7s %10s %10s %7s\n", "n", "write", "floor", "ratio", "read",
                     "floor", "ratio");
         std::map<int, bool> sizes;
@@ -539,34 +558,43 @@ class SummaryReporter : public benchmark::ConsoleReporter {
             for (const auto &row : family.second)
                 sizes[row.first] = true;
         for (const auto &size : sizes) {
-            int n = size.first;
-            double w = fastest_["TicketWrite"][n], wf = fastest_["BuildFloor"][n];
-            double r = fastest_["TicketRead"][n], rf = fastest_["ReadFloor"][n];
-            std::printf("%-12d %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f\n", n, w, wf, ratio(w, wf), r,
-                        rf, ratio(r, rf));
+            const Pair &w = fastest_["WriteAgainstFloor"][size.first];
+            const Pair &r = fastest_["ReadAgainstFloor"][size.first];
+            std::printf("%-12d %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f\n", size.first, w.entry,
+                        w.floor, ratio(w.entry, w.floor), r.entry, r.floor, ratio(r.entry, r.floor));
         }
         std::printf("growth exponent: write %.2f (floor %.2f), read %.2f (floor %.2f)\n",
-                    exponent("TicketWrite"), exponent("BuildFloor"), exponent("TicketRead"),
-                    exponent("ReadFloor"));
+                    exponent("WriteAgainstFloor", &Pair::entry),
+                    exponent("WriteAgainstFloor", &Pair::floor),
+                    exponent("ReadAgainstFloor", &Pair::entry),
+                    exponent("ReadAgainstFloor", &Pair::floor));
     }
 
   private:
+    struct Pair {
+        double entry = 0;
+        double floor = 0;
+    };
+
+    static void keepFastest(double *best, double ms) {
+        if (ms > 0 && (*best == 0 || ms < *best)) *best = ms;
+    }
     static double ratio(double a, double b) { return b > 0 ? a / b : 0; }
 
     /* The slope of log time over log n, least squares. */
-    double exponent(const std::string &name) {
+    double exponent(const std::string &name, double Pair::*time) {
         double sx = 0, sy = 0, sxx = 0, sxy = 0;
         int count = 0;
         for (const auto &p : fastest_[name]) {
-            if (p.second <= 0) continue;
-            double x = std::log(p.first), y = std::log(p.second);
+            if (p.second.*time <= 0) continue;
+            double x = std::log(p.first), y = std::log(p.second.*time);
             sx += x, sy += y, sxx += x * x, sxy += x * y, ++count;
         }
         double d = count * sxx - sx * sx;
         return count > 1 && d != 0 ? (count * sxy - sx * sy) / d : 0;
     }
 
-    std::map<std::string, std::map<int, double>> fastest_;
+    std::map<std::string, std::map<int, Pair>> fastest_;
 };
 
 } // namespace

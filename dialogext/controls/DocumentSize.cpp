@@ -1,5 +1,9 @@
 #include "controls/DocumentSize.h"
 
+#include "controls/PreviewItems.h"
+#include "model/Metadata.h"
+#include "model/PPDStores.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -82,4 +86,82 @@ platform::Rect QV27T4W8_CLS_DocumentSize::calcScalingPreviewRect(platform::Rect 
         height = c <= 1 ? b : a;
     }
     return platform::Rect(frame.minX() + (w - width) * 0.5, frame.minY() + (h - height) * 0.5, width, height);
+}
+
+QV27T4W8_CLS_DocumentSize::QV27T4W8_CLS_DocumentSize() : capsDB_(previewCapsDB()) {
+    auto context = QV27T4W8_CLS_Metadata::sharedInstance();
+    if (context->callback()) ppd_ = context->callback()->ppdFile();
+    loadRegisteredPapers(context->ppdObject());
+}
+
+namespace {
+
+// A column of the registered-paper table as texts.
+std::vector<std::string> column(const platform::PropertyList &table, const char *key) {
+    std::vector<std::string> out;
+    const platform::PropertyList *values = table.find(key);
+    if (values == nullptr || values->type() != platform::PropertyList::Type::Array) return out;
+    for (const auto &v : values->arrayValue()) {
+        if (v.type() == platform::PropertyList::Type::String)
+            out.push_back(v.string());
+        else if (v.type() == platform::PropertyList::Type::Integer || v.type() == platform::PropertyList::Type::Real)
+            out.push_back(std::to_string(v.realValue()));
+        else
+            out.emplace_back();
+    }
+    return out;
+}
+
+} // namespace
+
+void QV27T4W8_CLS_DocumentSize::loadRegisteredPapers(const std::shared_ptr<PPD> &ppd) {
+    const platform::PropertyList table = CustomPaperPPDStore::storeWithPPD(ppd)->loadCustomPapers();
+    registeredWidths_ = column(table, "custompapersize_width_mm_register");
+    registeredLengths_ = column(table, "custompapersize_length_mm_register");
+}
+
+QV27T4W8_CLS_DocumentSize::QV27T4W8_CLS_DocumentSize(std::shared_ptr<QV27T4W8_CLS_CapsDB> capsDB,
+                                                     platform::PpdHandle ppd)
+    : capsDB_(std::move(capsDB)), ppd_(ppd) {}
+
+void QV27T4W8_CLS_DocumentSize::setRegisteredPapers(std::vector<std::string> widths,
+                                                    std::vector<std::string> lengths) {
+    registeredWidths_ = std::move(widths);
+    registeredLengths_ = std::move(lengths);
+}
+
+DocumentSizeSources QV27T4W8_CLS_DocumentSize::sources() const {
+    DocumentSizeSources s;
+    if (capsDB_) {
+        s.customWidth = previewItemNumber(*capsDB_, "custompapersize_width_mm");
+        s.customLength = previewItemNumber(*capsDB_, "custompapersize_length_mm");
+    }
+    s.registeredWidths = registeredWidths_;
+    s.registeredLengths = registeredLengths_;
+    s.ppd = ppd_;
+    return s;
+}
+
+platform::Size QV27T4W8_CLS_DocumentSize::loadCustomPaperSize() const {
+    const DocumentSizeSources s = sources();
+    return platform::Size{s.customWidth, s.customLength};
+}
+
+platform::Size QV27T4W8_CLS_DocumentSize::ppdSizeWithDocumentSize(const std::string &paperName) const {
+    return ppdSizeWithDocumentSize(paperName, sources());
+}
+
+std::optional<platform::Size> QV27T4W8_CLS_DocumentSize::documentPaper() const {
+    if (!capsDB_ || !capsDB_->hasItem("documentsize")) return std::nullopt;
+    return ppdSizeWithDocumentSize(previewItemString(*capsDB_, "documentsize"));
+}
+
+double QV27T4W8_CLS_DocumentSize::previewCharacterScale() const {
+    const std::string paper = capsDB_ ? previewItemString(*capsDB_, "documentsize") : std::string();
+    return previewCharacterScaleForPaper(ppdSizeWithDocumentSize(paper));
+}
+
+platform::Rect QV27T4W8_CLS_DocumentSize::calcScalingPreviewRect(platform::Rect frame) const {
+    const std::string orientation = capsDB_ ? previewItemString(*capsDB_, "orientation") : std::string();
+    return calcScalingPreviewRect(frame, documentPaper(), orientation);
 }

@@ -9,6 +9,7 @@
 #include <platform/geometry.h>
 #include <platform/ppd.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,30 @@ struct DIALOGEXT_API DocumentSizeSources {
     platform::PpdHandle ppd = nullptr;
 };
 
+class QV27T4W8_CLS_CapsDB;
+class PPD;
+
 class DIALOGEXT_API QV27T4W8_CLS_DocumentSize {
   public:
+    // Reads the shared context's database and the host's PPD.
+    QV27T4W8_CLS_DocumentSize();
+    QV27T4W8_CLS_DocumentSize(std::shared_ptr<QV27T4W8_CLS_CapsDB> capsDB, platform::PpdHandle ppd);
+    // The registered custom papers (millimetres as text), from the PPD's
+    // custom-paper store.
+    void setRegisteredPapers(std::vector<std::string> widths, std::vector<std::string> lengths);
+    // The registered custom papers of the PPD's store (its factory table
+    // when the PPD holds none).
+    void loadRegisteredPapers(const std::shared_ptr<PPD> &ppd);
+
+    // "custompapersize_width_mm" by "custompapersize_length_mm".
+    platform::Size loadCustomPaperSize() const;
+    platform::Size ppdSizeWithDocumentSize(const std::string &paperName) const;
+    // For the current "documentsize".
+    double previewCharacterScale() const;
+    platform::Rect calcScalingPreviewRect(platform::Rect frame) const;
+    // The paper of "documentsize": none without the item.
+    std::optional<platform::Size> documentPaper() const;
+
     // The registered custom papers are numbered 1 to this.
     static constexpr int kRegisteredPapers = 10;
     // The aspect taken when there is no paper to go by: A4's.
@@ -42,6 +65,13 @@ class DIALOGEXT_API QV27T4W8_CLS_DocumentSize {
     // never wider than high, any other never higher than wide.
     static platform::Rect calcScalingPreviewRect(platform::Rect frame, std::optional<platform::Size> paper,
                                                  const std::string &orientation);
+
+  private:
+    DocumentSizeSources sources() const;
+    std::shared_ptr<QV27T4W8_CLS_CapsDB> capsDB_;
+    platform::PpdHandle ppd_ = nullptr;
+    std::vector<std::string> registeredWidths_;
+    std::vector<std::string> registeredLengths_;
 };
 
 #endif // DIALOGEXT_DOCUMENT_SIZE_H

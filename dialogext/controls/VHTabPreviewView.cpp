@@ -1,5 +1,7 @@
 #include "controls/VHTabPreviewView.h"
 
+#include "controls/PreviewItems.h"
+
 #include <platform/drawing.h>
 
 #include <cmath>
@@ -38,7 +40,35 @@ const bool kRegistered = (platform::register_class<QV27T4W8_CLS_VHTabPreviewView
 
 } // namespace
 
-QV27T4W8_CLS_VHTabPreviewView::QV27T4W8_CLS_VHTabPreviewView() { declareClass("QV27T4W8_CLS_VHTabPreviewView"); }
+QV27T4W8_CLS_VHTabPreviewView::QV27T4W8_CLS_VHTabPreviewView()
+    : capsDB_(previewCapsDB()), fonts_(previewFontTable()) {
+    declareClass("QV27T4W8_CLS_VHTabPreviewView");
+}
+
+void QV27T4W8_CLS_VHTabPreviewView::awakeFromNib() {
+    loadCapsDB();
+    if (capsDB_) capsDB_->addItemObserver(self<QV27T4W8_CLS_VHTabPreviewView>(),
+                                          &QV27T4W8_CLS_VHTabPreviewView::didChangeItemValue);
+}
+
+void QV27T4W8_CLS_VHTabPreviewView::didChangeItemValue(const PSDItemList &items) {
+    const std::set<std::string> names(tabStockItems().begin(), tabStockItems().end());
+    if (!containsPSDItemNames(items, names)) return;
+    setNeedsDisplay();
+    loadCapsDB();
+}
+
+void QV27T4W8_CLS_VHTabPreviewView::loadCapsDB() {
+    if (!capsDB_) return;
+    std::map<std::string, std::string> values;
+    for (const char *item : tabStockItems()) values[item] = previewItemString(*capsDB_, item);
+    loadValues(values, fonts_);
+}
+
+std::string QV27T4W8_CLS_VHTabPreviewView::fontNameWithFontNameItem(const std::string &itemName) const {
+    if (!capsDB_) return std::string();
+    return previewFontName(*capsDB_, itemName, fonts_).value_or(std::string());
+}
 
 void QV27T4W8_CLS_VHTabPreviewView::loadValues(const std::map<std::string, std::string> &values,
                                                const std::map<std::string, std::string> &fonts) {

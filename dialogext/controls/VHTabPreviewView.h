@@ -4,6 +4,7 @@
 #define DIALOGEXT_VH_TAB_PREVIEW_VIEW_H
 
 #include "controls/PreviewColors.h"
+#include "model/CapsDB.h"
 
 #include <platform/view.h>
 
@@ -16,7 +17,18 @@ class DIALOGEXT_API QV27T4W8_CLS_VHTabPreviewView : public platform::View {
     // The nine items the preview follows.
     static const std::array<const char *, 9> &tabStockItems();
 
+    // Takes the shared database and reads the font table.
     QV27T4W8_CLS_VHTabPreviewView();
+    // Loads, then registers for batches.
+    void awakeFromNib() override;
+    // Reloads and redraws on a batch that holds a tab-stock item.
+    void didChangeItemValue(const PSDItemList &items);
+    // Loading from the nine items of the database.
+    void loadCapsDB();
+    void setCapsDB(std::shared_ptr<QV27T4W8_CLS_CapsDB> db) { capsDB_ = std::move(db); }
+    void setFonts(std::map<std::string, std::string> fonts) { fonts_ = std::move(fonts); }
+    // The font table's entry for the item's value ("" outside the table).
+    std::string fontNameWithFontNameItem(const std::string &itemName) const;
 
     // Loading steps 1 to 6 from the items' value strings and the font table
     // (font item value to font name). A font outside the table or missing
@@ -41,6 +53,8 @@ class DIALOGEXT_API QV27T4W8_CLS_VHTabPreviewView : public platform::View {
     void draw(platform::Canvas &canvas) const override;
 
   private:
+    std::shared_ptr<QV27T4W8_CLS_CapsDB> capsDB_;
+    std::map<std::string, std::string> fonts_;
     std::array<std::string, 3> lines_;
     QV27T4W8_CLS_TextAttributes attributes_;
     double lineHeight_ = 0;

@@ -4,7 +4,10 @@
 #define DIALOGEXT_VH_TEXT_VIEW_CONTROLLER_H
 
 #include "controls/VHTextView.h"
+#include "model/CapsDB.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,8 +30,28 @@ struct DIALOGEXT_API StampValues {
     std::string orientation;
 };
 
-class DIALOGEXT_API QV27T4W8_CLS_VHTextViewController {
+class DIALOGEXT_API QV27T4W8_CLS_VHTextViewController : public platform::Object {
   public:
+    // The view attributes naming the items read.
+    static const std::vector<std::string> &itemNameAttributes();
+
+    // Takes the shared database and reads the font table.
+    QV27T4W8_CLS_VHTextViewController();
+    // Registers for every batch, then updates the view.
+    void awakeFromNib() override;
+    void PSDItemChanged(const PSDItemList &items);
+    // Reads the items named by the attributes and updates the view.
+    void updateView();
+    // The values of the named items, as one update reads them.
+    StampValues stampValues() const;
+
+    std::shared_ptr<QV27T4W8_CLS_VHTextView> view() const { return view_.lock(); }
+    void setView(const std::shared_ptr<QV27T4W8_CLS_VHTextView> &view) { view_ = view; }
+    const std::shared_ptr<QV27T4W8_CLS_CapsDB> &capsDB() const { return capsDB_; }
+    void setCapsDB(std::shared_ptr<QV27T4W8_CLS_CapsDB> db) { capsDB_ = std::move(db); }
+    void setFonts(std::map<std::string, std::string> fonts) { fonts_ = std::move(fonts); }
+    void setPpdFile(platform::PpdHandle ppd) { ppd_ = ppd; }
+
     // The position in inches: the number scaled by its exponent, then from
     // millimetres or points.
     static double inches(const std::string &unit, double number, int exponent);
@@ -38,6 +61,14 @@ class DIALOGEXT_API QV27T4W8_CLS_VHTextViewController {
     // Update steps 1 to 7 on the view. A paper of no size gives no scale:
     // the sheet then takes A4's aspect and no text is drawn.
     static void updateView(QV27T4W8_CLS_VHTextView &view, const StampValues &values);
+
+  private:
+    std::string itemName(const std::string &attribute) const;
+    std::weak_ptr<QV27T4W8_CLS_VHTextView> view_;
+    std::map<std::string, std::string> names_;
+    std::shared_ptr<QV27T4W8_CLS_CapsDB> capsDB_;
+    std::map<std::string, std::string> fonts_;
+    platform::PpdHandle ppd_ = nullptr;
 };
 
 #endif // DIALOGEXT_VH_TEXT_VIEW_CONTROLLER_H

@@ -3,10 +3,12 @@
 #ifndef DIALOGEXT_SP_MODEL_H
 #define DIALOGEXT_SP_MODEL_H
 
+#include "model/CapsDB.h"
 #include "model/TableItem.h"
 #include "model/dialogext_export.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // One special page: its row of the special-pages list.
@@ -23,9 +25,9 @@ class DIALOGEXT_API QV27T4W8_CLS_SPRecord {
 };
 using SPRecordPtr = std::shared_ptr<QV27T4W8_CLS_SPRecord>;
 
-class DIALOGEXT_API QV27T4W8_CLS_SPModelSnapshot {
+class DIALOGEXT_API QV27T4W8_CLS_SPMSnapshot {
   public:
-    explicit QV27T4W8_CLS_SPModelSnapshot(std::vector<SPRecordPtr> records) : records_(std::move(records)) {}
+    explicit QV27T4W8_CLS_SPMSnapshot(std::vector<SPRecordPtr> records) : records_(std::move(records)) {}
     const std::vector<SPRecordPtr> &records() const { return records_; }
 
   private:
@@ -37,11 +39,41 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     static std::shared_ptr<QV27T4W8_CLS_SPModel> model();
     std::vector<SPRecordPtr> allRecords() const;
     void addRecord(const SPRecordPtr &record) { records_.push_back(record); }
-    std::shared_ptr<QV27T4W8_CLS_SPModelSnapshot> createSnapshot() const;
-    bool restoreSnapshot(const QV27T4W8_CLS_SPModelSnapshot &snapshot);
+    std::shared_ptr<QV27T4W8_CLS_SPMSnapshot> createSnapshot() const;
+    bool restoreSnapshot(const QV27T4W8_CLS_SPMSnapshot &snapshot);
+    // "#CUPS-COMMAND", "<prefix>.StoreSpecialPages", a new UUID and the
+    // XML list of the records ("private": {}, "public": [rows]).
+    std::string commandTextWithUUID(const std::string &uuid) const;
+    // With records, sends the command to the host's printer titled with the
+    // UUID and on success sets "psp_uuid"; false only when the send failed.
+    bool publishCFFCommand() const;
 
   private:
     std::vector<SPRecordPtr> records_;
+};
+
+// Rebuilds the special-pages list when the finishing items change while
+// finishing is not set per job.
+class DIALOGEXT_API QV27T4W8_CLS_ChapterRefresh {
+  public:
+    // Registers a new refresher with the shared context's database; the
+    // caller keeps it alive.
+    static std::shared_ptr<QV27T4W8_CLS_ChapterRefresh> start();
+    void onPSDItemValueChanged(const PSDItemList &items);
+};
+
+class DIALOGEXT_API QV27T4W8_CLS_RemoveRegisterController {
+  public:
+    // Applies the first data set of the bundle's preset list presetFile
+    // (an array of item-name-to-text dictionaries) with one setValues;
+    // refused items are reported on the log.
+    static void updateCapsDBWithFirstDefaultDataSet(const std::string &presetFile);
+};
+
+class DIALOGEXT_API QV27T4W8_CLS_JDFImportExportController {
+  public:
+    // A warning naming each item once, then the extra keys, through the host.
+    static void showAlertForItems(const PSDItemList &items, const std::vector<std::string> &keys);
 };
 
 class DIALOGEXT_API QV27T4W8_CLS_SPTableDataFactory {

@@ -9,13 +9,13 @@
 #include <functional>
 #include <memory>
 
-class QV27T4W8_CLS_SPModelSnapshot;
+class QV27T4W8_CLS_SPMSnapshot;
 
 class DIALOGEXT_API QV27T4W8_CLS_CapsDBCaretaker {
   public:
     struct Snapshot {
         std::shared_ptr<QV27T4W8_CLS_CDBSnapshot> capsDB;         // "QV27T4W8_CLS_CapsDB"
-        std::shared_ptr<QV27T4W8_CLS_SPModelSnapshot> spModel;    // "QV27T4W8_CLS_SPModel"
+        std::shared_ptr<QV27T4W8_CLS_SPMSnapshot> spModel;    // "QV27T4W8_CLS_SPModel"
     };
 
     QV27T4W8_CLS_CapsDBCaretaker();

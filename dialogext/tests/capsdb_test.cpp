@@ -223,7 +223,7 @@ TEST(CapsDB, CaretakerRestoresDatabaseAndSpecialPages) {
     bool closed = false;
     caretaker.setWindow([&] { closed = true; });
     db->setValue(val("9"), "a");
-    model->restoreSnapshot(QV27T4W8_CLS_SPModelSnapshot({}));
+    model->restoreSnapshot(QV27T4W8_CLS_SPMSnapshot({}));
     caretaker.restoreSnapshotWithClosingWindow();
     EXPECT_TRUE(closed);
     EXPECT_EQ(db->item("a")->value()->stringValue(), "0");

@@ -209,6 +209,17 @@ TEST(StampPreviewTest, PaperOfNoSizeDrawsASheetWithoutText) {
     EXPECT_EQ(view->offscreen()->height(), 182);
 }
 
+TEST(StampPreviewTest, AFontOutsideTheTableDrawsInTheSystemFont) {
+    for (std::optional<std::string> font : {std::optional<std::string>(), std::optional<std::string>("No Such Font")}) {
+        StampValues v = stamp_values(0, 0);
+        v.fontName = font;
+        auto view = stamp(v);
+        EXPECT_EQ(view->font().family(), platform::Font::system().family());
+        auto png = keep_picture(*view, "stamp_system_font", kPage);
+        EXPECT_TRUE(ink_of(*png, Rect(36, 59, 128, 182)).any());
+    }
+}
+
 TEST(StampPreviewTest, ColourAndUnits) {
     struct Case {
         const char *name;
@@ -397,6 +408,15 @@ TEST(FontTableTest, TheBundleTableNamesInstalledFonts) {
     for (const char *key : {"gothic", "mincho", "courier"})
         EXPECT_TRUE(platform::Font::named(table.at(key), 12)) << key;
     EXPECT_TRUE(VH_loadFontTable(nullptr).empty());
+
+    // Images of the bundle by base name, plain names only.
+    const std::string png = std::string(DIALOGEXT_BUNDLE_DIR) + "/Contents/Resources/preview_icon.png";
+    platform::Bitmap icon(16, 16);
+    ASSERT_TRUE(icon.writePNG(png));
+    EXPECT_EQ(platform::find_image_resource(*bundle, "preview_icon"), png);
+    EXPECT_TRUE(platform::Image::fromFile(platform::find_image_resource(*bundle, "preview_icon")));
+    EXPECT_EQ(platform::find_image_resource(*bundle, "../Resources/preview_icon"), "");
+    EXPECT_EQ(platform::find_image_resource(*bundle, "missing"), "");
 }
 
 } // namespace

@@ -14,6 +14,9 @@ class FERRIX_API JmfComment : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfComment(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new Comment with source's first TEXT and LANGUAGE; null gives an
+    // empty one.
+    explicit JmfComment(JmfComment *source);
     ~JmfComment() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

@@ -237,8 +237,10 @@ TEST_F(StateWriterTest, Placement) {
     // Relative: a catalog entry's DevCap stands for Media itself.
     DOMElement *entry = XMLUtil::createElementByPathName(root, "DevCap[@Name=Catalog]");
     EXPECT_TRUE(StateWriter::createStateElementByJDFPath(entry, &weight, "NumberState", "Media/@Weight", true));
-    EXPECT_EQ(shape(entry),
-              canonical("DevCap Name='Catalog' (NumberState Name='Weight' AllowedValueList='80.0' HasDefault='false')"));
+    EXPECT_TRUE(StateWriter::createStateElementByJDFPath(entry, &thickness, "NumberState", "Media/@Thickness", true));
+    EXPECT_EQ(shape(entry), canonical("DevCap Name='Catalog' (NumberState Name='Weight' AllowedValueList='80.0' "
+                                      "HasDefault='false')(NumberState Name='Thickness' AllowedValueList='100.0' "
+                                      "HasDefault='false')"));
 
     DOMElement *placed = StateWriter::createElementByJDFPath(root, &weight, "NumberState", "LayoutPreparationParams/PageCell/@W", false);
     ASSERT_NE(placed, nullptr);

@@ -92,11 +92,9 @@ std::optional<Font> Font::named(const std::string &family, double size) {
 }
 
 Font Font::system(double size) {
-    static const std::string family = [] {
-        std::string f = fontconfig_family("sans-serif", false, "");
-        return f.empty() ? std::string("sans-serif") : f;
-    }();
-    return Font(family, size > 0 ? size : systemFontSize());
+    // Pango resolves the generic family through fontconfig when it lays
+    // text out; naming it here keeps fontconfig out of making controls.
+    return Font("sans-serif", size > 0 ? size : systemFontSize());
 }
 
 bool Font::covers(char32_t character) const {

@@ -1,5 +1,6 @@
 #include "platform/view_resource.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <libxml/parser.h>
@@ -249,17 +250,13 @@ ObjectRef ViewResource::object(const std::string &id) const {
     return nullptr;
 }
 
-ViewResource load_view_resource(const std::string &path, const ObjectRef &owner) {
+namespace {
+
+// Loads a parsed document (freed here), or names why there is none.
+ViewResource load_document(xmlDocPtr doc, const std::string &name, const ObjectRef &owner) {
     Loader loader;
-    loader.path = path;
+    loader.path = name;
     loader.owner = owner;
-    if (!regular_file(path)) {
-        loader.fail(nullptr, "no such file");
-        return loader.result;
-    }
-    // No network, no entity substitution, no DTD loading.
-    xmlDocPtr doc = xmlReadFile(path.c_str(), "UTF-8", XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR |
-                                                          XML_PARSE_NOWARNING);
     if (doc == nullptr) {
         const xmlError *e = xmlGetLastError();
         std::string why = "malformed XML";
@@ -280,6 +277,28 @@ ViewResource load_view_resource(const std::string &path, const ObjectRef &owner)
     loader.result.ok = true;
     for (const auto &entry : loader.created) entry.first->awakeFromNib();
     return loader.result;
+}
+
+// No network, no entity substitution, no DTD loading.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+} // namespace
+
+ViewResource load_view_resource(const std::string &path, const ObjectRef &owner) {
+    if (!regular_file(path)) {
+        Loader loader;
+        loader.path = path;
+        loader.fail(nullptr, "no such file");
+        return loader.result;
+    }
+    return load_document(xmlReadFile(path.c_str(), "UTF-8", kParseOptions), path, owner);
+}
+
+ViewResource load_view_resource_text(const std::string &text, const std::string &name, const ObjectRef &owner) {
+    if (text.size() > static_cast<std::size_t>(INT_MAX)) return load_document(nullptr, name, owner);
+    return load_document(xmlReadMemory(text.data(), static_cast<int>(text.size()), name.c_str(), "UTF-8",
+                                       kParseOptions),
+                         name, owner);
 }
 
 ViewController::ViewController() {

@@ -164,3 +164,32 @@ TEST_F(ViewResourceTest, WindowControllerTakesTheWindowOutlet) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ViewResourceTextTest, TextsLoadLikeFiles) {
+    struct Case {
+        const char *text;
+        bool ok;
+        const char *message;
+    } cases[] = {
+        {"<views><object class=\"Button\" id=\"b\" frame=\"0 0 10 10\"/></views>", true, ""},
+        {"<views><object class=\"Button\"", false, "memory.view: malformed XML"},
+        {"", false, "malformed XML"},
+        {"<panel/>", false, "the root element is not <views>"},
+        {"<!DOCTYPE views [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><views><object class=\"Button\">"
+         "<attribute name=\"title\" type=\"string\">&x;</attribute></object></views>",
+         true, ""},
+    };
+    for (const Case &c : cases) {
+        ViewResource r = load_view_resource_text(c.text, "memory.view", nullptr);
+        EXPECT_EQ(r.ok, c.ok) << c.text << ": " << r.error;
+        EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+    }
+    // An external entity is never read into an attribute.
+    ViewResource r = load_view_resource_text(cases[4].text, "memory.view", nullptr);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.topLevelObjects[0]->valueForKey("title").toString().find("root:"), std::string::npos);
+}
+
+} // namespace

@@ -156,6 +156,9 @@ bool fieldIsSet(const sheaf_attr_info_s *row, const void *data);
 /* True when get on a plain object over data hands out a value of the row:
  * a number other than its not-set default, or a list with a first value. */
 bool rowHoldsValue(const sheaf_attr_info_s *row, const void *data);
+bool rowHoldsValue(const sheaf_attr_info_s *row, VType type, const void *data);
+/* The value kinds of a table's rows in table order, kept with its index. */
+const VType *rowTypes(const sheaf_attr_info_s *table);
 /* How an object's get operation reads its rows: genericGet over table, the
  * name first turned into the row's name by key (none: as given). */
 using RowKeyFn = const char *(*)(void *data, const char *name);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 using sheaf::VType;
 
@@ -27,16 +28,21 @@ constexpr int kLinearKeepLimit = 8;
 class TableIndex {
   public:
     explicit TableIndex(const sheaf_attr_info_s *table) {
-        for (const sheaf_attr_info_s *row = table; row->name; ++row)
+        for (const sheaf_attr_info_s *row = table; row->name; ++row) {
             rows_.emplace(row->name, row);
+            types_.push_back(sheaf::vtype(row->value_type));
+        }
     }
     const sheaf_attr_info_s *find(const char *name) const {
         auto it = rows_.find(name);
         return it == rows_.end() ? nullptr : it->second;
     }
+    /* The value kinds of the rows, in table order. */
+    const VType *types() const { return types_.data(); }
 
   private:
     std::unordered_map<std::string_view, const sheaf_attr_info_s *> rows_;
+    std::vector<VType> types_;
 };
 
 /* A table and its index, made once and kept for the process. */
@@ -285,10 +291,17 @@ void cloneRow(sheaf_int_object_s *src, sheaf_int_object_s *target, const char *n
     destroyAttribute(value);
 }
 
+const VType *rowTypes(const sheaf_attr_info_s *table) {
+    return table ? indexOf(table).types() : nullptr;
+}
+
 bool rowHoldsValue(const sheaf_attr_info_s *row, const void *data) {
+    return rowHoldsValue(row, vtype(row->value_type), data);
+}
+
+bool rowHoldsValue(const sheaf_attr_info_s *row, VType t, const void *data) {
     const char *field = static_cast<const char *>(data) + row->field;
     bool notSetRule = row->has_not_set == 1;
-    VType t = vtype(row->value_type);
     switch (t) {
     case VType::Integer:
         return !notSetRule || *reinterpret_cast<const int32_t *>(field) != row->not_set_default;
@@ -309,8 +322,9 @@ int cloneRows(const sheaf_attr_info_s *table, sheaf_get_fn getter, sheaf_int_obj
               sheaf_int_object_s *target) {
     bool plain = table && src && getter && src->get == getter && !src->parent && src->data;
     if (!plain) return genericClone(table, src, target);
+    const VType *types = rowTypes(table);
     for (const sheaf_attr_info_s *row = table; row->name; ++row)
-        if (rowHoldsValue(row, src->data)) cloneRow(src, target, row->name);
+        if (rowHoldsValue(row, types[row - table], src->data)) cloneRow(src, target, row->name);
     return SHEAF_OK;
 }
 
@@ -657,8 +671,10 @@ SHEAF_API int countAttributes(char **names) {
 /* freeAllAttributes() - release every owned array of a data record. */
 SHEAF_API void freeAllAttributes(const sheaf_attr_info_s *table, void *data) {
     if (!table || !data) return;
+    const VType *types = sheaf::rowTypes(table);
     for (const sheaf_attr_info_s *row = table; row->name; ++row) {
-        if (!isTypeFreed(row->value_type)) continue;
+        VType t = types[row - table];
+        if (t == VType::Integer || t == VType::Double || t == VType::Unknown) continue;
         void **&slot = arrayField(row, data);
         freeAttribute(slot, row->value_type, nullptr);
         slot = nullptr;

@@ -14,9 +14,10 @@ namespace {
 /* Every numeric field starts at its row's not-set default, every array
  * field without a value (calloc). */
 void initDefaults(const TypeDesc &d, void *data) {
+    const VType *types = rowTypes(d.table);
     for (const sheaf_attr_info_s *row = d.table; row->name; ++row) {
         void *field = static_cast<char *>(data) + row->field;
-        switch (vtype(row->value_type)) {
+        switch (types[row - d.table]) {
         case VType::Integer:
             *static_cast<int32_t *>(field) = static_cast<int32_t>(row->not_set_default);
             break;
@@ -109,10 +110,11 @@ int typeCompare(const TypeDesc &d, sheaf_int_object_s *a, sheaf_int_object_s *b)
     bool plain = a && b && a->get == d.get && b->get == d.get && !a->parent && !b->parent &&
                  a->data && b->data;
     if (!plain) return genericCompare(d.table, a, b);
+    const VType *types = rowTypes(d.table);
     for (const sheaf_attr_info_s *row = d.table; row->name; ++row) {
         const char *fa = static_cast<const char *>(a->data) + row->field;
         const char *fb = static_cast<const char *>(b->data) + row->field;
-        VType t = vtype(row->value_type);
+        VType t = types[row - d.table];
         switch (t) {
         case VType::Integer:
             if (*reinterpret_cast<const int32_t *>(fa) != *reinterpret_cast<const int32_t *>(fb))

@@ -1,4 +1,4 @@
-// JmfCommentDescription.cpp - the Comment element.
+// JmfCommentDescription.cpp - the Comment element of a Notification.
 #include "JmfCommentDescription.h"
 
 JmfCommentDescription::JmfCommentDescription(XMLUtil::DOMElement *element, bool ownsDocument)
@@ -8,10 +8,11 @@ JmfCommentDescription::JmfCommentDescription(XMLUtil::DOMElement *element, bool 
 
 JmfCommentDescription::~JmfCommentDescription() = default;
 
+// The comment's own reading ran in JmfComment; the class has no rows.
 void JmfCommentDescription::populateAttribute() {
     populateNonObjectTypeAttributes("JmfCommentDescription");
 }
 
 XMLUtil::DOMElement *JmfCommentDescription::writeSpecialAttributes() {
-    return getElement();
+    return JmfComment::writeSpecialAttributes();
 }

@@ -141,7 +141,6 @@ class PpdPrintDialogHost : public PrintDialogHost {
     PageFormat *pageFormat() override { return &pageFormat_; }
     Printer *printer() override { return printer_.get(); }
     bool willChangePPDOptionKeyValue(const std::string &option, const std::string &choice) override;
-
   private:
     std::shared_ptr<PpdDocument> ppd_;
     std::shared_ptr<Printer> printer_;

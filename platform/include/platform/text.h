@@ -18,8 +18,8 @@ class Font {
     // The named family at a size, or nothing when the system has no font
     // of that family.
     static std::optional<Font> named(const std::string &family, double size);
-    // The user-interface font; its family is the one fontconfig gives for
-    // "sans-serif".
+    // The user-interface font: the generic family "sans-serif", which
+    // fontconfig maps to the system's sans-serif face.
     static Font system(double size = systemFontSize());
     static double systemFontSize() { return 13; }
 

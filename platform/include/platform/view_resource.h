@@ -56,6 +56,8 @@ struct ViewResource {
 // be read or parsed, an unknown class or attribute, a reference to no
 // object, or a value of the wrong form loads nothing.
 ViewResource load_view_resource(const std::string &path, const ObjectRef &owner);
+// The same from the text of a view file; name stands for its path in errors.
+ViewResource load_view_resource_text(const std::string &text, const std::string &name, const ObjectRef &owner);
 
 // Loads a named view resource from a bundle's resource directory and owns
 // what it holds; the resource's owner outlet "view" sets the view.

@@ -46,11 +46,11 @@ class NIMBIC_API JT2PSDConverter {
     // Whether a conversion of this converter ended with an exception.
     bool failed() const { return m_failed; }
 
-    int realizeInsertionType(NodeHandles sheets, unsigned long index);
-    bool hasException(NodeHandles ranges, unsigned long index);
-    bool hasChapter(NodeHandles ranges, unsigned long index);
-    bool hasBackCoverPrintMode(NodeHandles ranges, unsigned long index);
-    bool hasWaterMarkFirstPageOnly(NodeHandles ranges, unsigned long index);
+    int realizeInsertionType(const NodeHandles &sheets, unsigned long index);
+    bool hasException(const NodeHandles &ranges, unsigned long index);
+    bool hasChapter(const NodeHandles &ranges, unsigned long index);
+    bool hasBackCoverPrintMode(const NodeHandles &ranges, unsigned long index);
+    bool hasWaterMarkFirstPageOnly(const NodeHandles &ranges, unsigned long index);
     // The first range of the named parameter of object index, 1-based; -1
     // for an open end or when there is none.
     void getPages(const NodeHandles &objects, unsigned long index, const char *attribute,

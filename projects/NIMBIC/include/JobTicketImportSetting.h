@@ -131,6 +131,10 @@ class NIMBIC_API JobTicketImportSetting {
 
     ItemMap importItemSettings;
     SpecialPagesMap importSpecialPagesSettings;
+    // The index of each page range of a kind, and the page count it was made
+    // for: a count that no longer matches means the pages changed elsewhere.
+    std::map<E_SPECIAL_PAGES_TYPE, std::pair<std::size_t, std::map<std::wstring, int>>>
+        specialPagesIndex;
     ItemMap jobTicketInfoMap;
     std::list<ModifyRecord> jobModifications;
     std::list<std::wstring> errorPsdItems;

@@ -14,6 +14,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <new>
 #include <sstream>
 #include <unistd.h>
@@ -289,6 +290,12 @@ std::string contents(const fs::path &path) {
     return text.str();
 }
 
+// A ticket's text without its time stamps, which differ from run to run.
+std::string timeless(const std::string &text) {
+    static const std::regex stamp("TimeStamp=\"[^\"]*\"");
+    return std::regex_replace(text, stamp, "TimeStamp=\"\"");
+}
+
 class ExportFaults : public testing::Test {
   protected:
     void SetUp() override {
@@ -296,6 +303,10 @@ class ExportFaults : public testing::Test {
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
         for (const auto &item : kDialogJob)
             store.setExportItemSetting(item.first, item.second);
+        // A run writes its first error record only: known values everywhere
+        // keep that one for the failure under test.
+        for (const auto &item : quietPsdItems())
+            store.setExportItemSetting(item.first.c_str(), item.second.c_str());
         std::string pattern = (fs::temp_directory_path() / "nimbic-faults-XXXXXX").string();
         ASSERT_NE(::mkdtemp(&pattern[0]), nullptr);
         dir = pattern;
@@ -383,7 +394,7 @@ TEST_F(ExportFaults, EveryFailingAllocationFailsTheExportCleanly) {
             // An allocation the ticket does without (a trace line's name):
             // nothing of the ticket is lost.
             EXPECT_EQ(o.sheafRecords, 0);
-            EXPECT_EQ(contents(path), complete);
+            EXPECT_EQ(timeless(contents(path)), timeless(complete));
             fs::remove(path);
         } else {
             ++failedRuns;

@@ -68,6 +68,42 @@ class MapSource : public nimbic_engine::JobTicketInfoIF {
     int reads = 0;
 };
 
+// Items with known values for the steps that record an unknown one, by
+// their dialog (PSD) names for a settings store and their NIMBIC names for
+// a client source. A run logs its first record only, so a test of one
+// record starts from these.
+inline const Items &quietPsdItems() {
+    static const Items items = {
+        {L"sampleprint", L"off"},
+        {L"bannerpageprint", L"off"},
+        {L"userauthentication", L"off"},
+        {L"cropmarks", L"off"},
+        {L"cropmarks_style", L"roman"},
+        {L"cropmarks_center", L"off"},
+        {L"cropmarks_center_style", L"withcircle"},
+    };
+    return items;
+}
+
+inline const Items &quietNimbicItems() {
+    static const Items items = {
+        {L"sample_set_print", L"off"},
+        {L"bannerpageprint", L"off"},
+        {L"use_authentication", L"off"},
+        {L"cropmarks", L"off"},
+        {L"cropmarks_style", L"roman"},
+        {L"cropmarks_center", L"off"},
+        {L"cropmarks_center_style", L"withcircle"},
+    };
+    return items;
+}
+
+// items over the quiet ones.
+inline Items quietly(Items items) {
+    items.insert(quietNimbicItems().begin(), quietNimbicItems().end());
+    return items;
+}
+
 // One run's frame over a client source, the logger re-armed.
 struct Frame {
     explicit Frame(Items items = Items())
@@ -156,6 +192,13 @@ const std::pair<const wchar_t *, const wchar_t *> kDialogJob[] = {
     {L"orientation", L"portrait"},
     {L"insertjobseparationsheet", L"off"},
     {L"insertseparationsheet", L"off"},
+    {L"sampleprint", L"off"},
+    {L"bannerpageprint", L"off"},
+    {L"userauthentication", L"off"},
+    {L"cropmarks", L"off"},
+    {L"cropmarks_style", L"roman"},
+    {L"cropmarks_center", L"off"},
+    {L"cropmarks_center_style", L"withcircle"},
 };
 const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"standardpages_inputtray", L"tray1"},
@@ -207,7 +250,14 @@ const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"fitbox", L"cell"},
                     {L"layout_cellsize_measurement_unit", L"mm"},
                     {L"_separation_separation_perjob", L"off"},
-                    {L"_separation_separation_percopy", L"off"}};
+                    {L"_separation_separation_percopy", L"off"},
+                    {L"sample_set_print", L"off"},
+                    {L"bannerpageprint", L"off"},
+                    {L"use_authentication", L"off"},
+                    {L"cropmarks", L"off"},
+                    {L"cropmarks_style", L"roman"},
+                    {L"cropmarks_center", L"off"},
+                    {L"cropmarks_center_style", L"withcircle"}};
 
 // A libsheaf object freed at the end of the scope.
 class Object {

@@ -83,9 +83,15 @@ class JobExport : public testing::Test {
   protected:
     void SetUp() override {
         magnificationList();
+        quiet(store);
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
         for (const auto &item : kDialogJob)
             store.setExportItemSetting(item.first, item.second);
+    }
+
+    static void quiet(JobTicketImportSetting &settings) {
+        for (const auto &item : quietPsdItems())
+            settings.setExportItemSetting(item.first.c_str(), item.second.c_str());
     }
 
     bool run(const fs::path &path, bool fixedHost = true) {
@@ -151,6 +157,7 @@ TEST_F(JobExport, UnwritablePathsGiveFalseAndKeepWhatIsThere) {
 
 TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
     JobTicketImportSetting plain; // no colour setting: DeviceCMYK and one record
+    quiet(plain);
     for (const auto &item : kDialogJob)
         if (std::wstring(item.first) != L"color_setting")
             plain.setExportItemSetting(item.first, item.second);
@@ -197,7 +204,7 @@ TEST(JobExportLocale, DocumentSizeFollowsTheUsersMeasurementSystem) {
 }
 
 TEST(JobClient, ReturnsTheTicketText) {
-    Items items = kJob;
+    Items items = quietly(kJob);
     items[L"color_setting"] = L"color";
     MapSource source(items);
     source.sourceName = L"client";
@@ -222,7 +229,7 @@ TEST(JobClient, ReturnsTheTicketText) {
     job->deleteJobTicket(nullptr);
 
     // The client's names head the records of its run.
-    source.items = kJob;
+    source.items = quietly(kJob);
     source.items.erase(L"color_setting");
     const std::string second =
         records([&] { status = job->createJobTicket(text, &source, nullptr, &context, true); });

@@ -1,7 +1,9 @@
 // The set-up tool end to end: in a private network it starts the test
-// scheduler, runs Onboarder on the fixture PPD, shows the command files the
+// scheduler and a fake JMF device on 127.0.0.1 port 80, runs Onboarder on
+// the fixture PPD, shows the command files the
 // queue's command filter received, the PPD lines the configuration added
 // and the queues left behind, and stops everything again.
+#include "testsupport/fake_jmf_device.h"
 #include "testsupport/private_network.h"
 #include "testsupport/process.h"
 #include "testsupport/test_scheduler.h"
@@ -40,6 +42,18 @@ int main() {
         std::printf("onboarder road skipped: %s\n", why.c_str());
         return 0;
     }
+    // The device answers the capability query with one DeviceCap.
+    auto device = testsupport::FakeJmfDevice::start(
+        {200, "<JMF xmlns='http://www.CIP4.org/JDFSchema_1_1' SenderID='press' Version='1.3'>"
+              "<Response Type='KnownDevices' ID='r1' ReturnCode='0'><DeviceList>"
+              "<DeviceInfo DeviceID='press-1'><Device DeviceID='press-1'>"
+              "<DeviceCap Name='press-1'><DevCaps Name='Media'/></DeviceCap>"
+              "</Device></DeviceInfo></DeviceList></Response></JMF>"},
+        &why);
+    if (!device) {
+        std::printf("onboarder road skipped: %s\n", why.c_str());
+        return 0;
+    }
     const std::string ppd = testsupport::TestScheduler::fixturePpd();
     testsupport::RunOptions options;
     options.argv = {ONBOARDER_PATH, testsupport::TestScheduler::deviceUri(), ppd};
@@ -61,6 +75,7 @@ int main() {
     for (const auto &line : lines(run.out))
         if (before.count(line) == 0) std::printf("  %s\n", line.c_str());
 
+    std::printf("capability queries the device received: %zu\n", device->requests().size());
     const auto queues = scheduler->queues();
     std::printf("queues left: %s\n", queues.empty() ? "none" : "");
     for (const auto &queue : queues) std::printf("  %s\n", queue.c_str());

@@ -1,14 +1,24 @@
 #include "devcap_query.h"
 
+#include "devcap_manager.h"
+
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace onboarder {
 
-char *getDevCapsString(const char *) {
-    // The device is not asked yet: the query needs the JMF message library.
-    // The empty text is what a failed query gives, and AutoConfigure goes
-    // out with it.
-    return static_cast<char *>(std::calloc(1, 1));
+char *getDevCapsString(const char *host) {
+    std::string caps;
+    try {
+        std::unique_ptr<CDevCapManager> manager(getManager(host));
+        if (manager) caps = manager->devCapsStringFromPrinter();
+    } catch (...) {
+        caps.clear(); // nothing leaves the query but its text
+    }
+    char *copy = static_cast<char *>(std::malloc(caps.size() + 1));
+    if (copy) std::memcpy(copy, caps.c_str(), caps.size() + 1);
+    return copy;
 }
 
 } // namespace onboarder

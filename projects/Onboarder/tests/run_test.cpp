@@ -4,6 +4,7 @@
 #include "scheduler_fixture.h"
 
 #include "platform/vendor.h"
+#include "testsupport/fake_jmf_device.h"
 #include "testsupport/process.h"
 
 #include <csignal>
@@ -113,6 +114,30 @@ TEST_F(RunTest, SetsUpTheQueueEndToEnd) {
                           "GET " + ppdPath + " 200",
                           "CUPS-Delete-Printer successful-ok",
                       }));
+    EXPECT_TRUE(scheduler_->queues().empty());
+    EXPECT_TRUE(tmp_.entries().empty());
+}
+
+TEST_F(RunTest, HandsTheDevicesCapabilitiesToTheQueue) {
+    const std::string caps = "<DeviceCap Name=\"press\"><DevCaps Name=\"Media\"/></DeviceCap>";
+    std::string why;
+    auto device = testsupport::FakeJmfDevice::start(
+        {200, "<JMF xmlns='http://www.CIP4.org/JDFSchema_1_1' SenderID='press'>"
+              "<Response Type='KnownDevices' ID='r' ReturnCode='0'><DeviceList><DeviceInfo>"
+              "<Device>" + caps + "</Device></DeviceInfo></DeviceList></Response></JMF>"},
+        &why);
+    ASSERT_TRUE(device) << why;
+    const auto run = tool({TestScheduler::deviceUri("127.0.0.1"), ppd()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const auto files = scheduler_->commandFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[1], "#CUPS-COMMAND\nAutoConfigure\n" + caps);
+    EXPECT_NE(run.out.find("*VCCapabilityBytes: " + std::to_string(caps.size()) + "\n"),
+              std::string::npos)
+        << run.out;
+    ASSERT_EQ(device->requests().size(), 1u);
+    EXPECT_EQ(device->requests()[0].target, "http://127.0.0.1/webJmf");
     EXPECT_TRUE(scheduler_->queues().empty());
     EXPECT_TRUE(tmp_.entries().empty());
 }

@@ -952,16 +952,13 @@ SHEAF_API char **parseXPath(char *text, const char *prefix, const char *delimite
 SHEAF_API void readUnitsComment(DOMElement *element, sheaf_int_object_s *object, const char *name,
                                 const char *filter) {
     if (!element || !object || !name) return;
-    ElementList children;
-    getElements(element, children.out());
-    for (element_info_s *c : children) {
-        if (!isNamed(c, "Comment")) continue;
+    for (DOMElement *c : childrenNamed(element, "Comment")) {
         if (filter) {
-            ElementAttr attribute(c->element, "Attribute");
+            ElementAttr attribute(c, "Attribute");
             if (!attribute.value() || std::strcmp(attribute.value(), filter) != 0) continue;
         }
         char *content = nullptr;
-        if (getText(c->element, &content).code == SHEAF_OK && content && *content)
+        if (getText(c, &content).code == SHEAF_OK && content && *content)
             setStringAttribute(object, name, content);
         destroyText(content);
     }

@@ -7,6 +7,8 @@
 #include "sheaf_jdf_reader.h"
 #include "sheaf_jdf_writer.h"
 
+#include <xercesc/dom/DOM.hpp>
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -170,22 +172,31 @@ DOMElement *appendElement(DOMElement *parent, const char *name) {
     return r.code == SHEAF_OK ? info.element : nullptr;
 }
 
+bool tagIs(const DOMElement *element, const char *name) {
+    const XMLCh *tag = element->getTagName();
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(name);
+    /* an ASCII name compares unit by unit; any other through a UTF-8 copy */
+    for (; *p && *p < 0x80; ++p, ++tag)
+        if (*tag != *p) return false;
+    if (!*p) return *tag == 0;
+    char *text = UTF8Transcoder::transcode(element->getTagName());
+    bool same = text && std::strcmp(text, name) == 0;
+    UTF8Transcoder::release(&text);
+    return same;
+}
+
 std::vector<DOMElement *> childrenNamed(DOMElement *parent, const char *name) {
     std::vector<DOMElement *> out;
     if (!parent) return out;
-    ElementList children;
-    getElements(parent, children.out());
-    for (element_info_s *c : children)
-        if (!name || isNamed(c, name)) out.push_back(c->element);
+    for (DOMElement *c = parent->getFirstElementChild(); c; c = c->getNextElementSibling())
+        if (!name || tagIs(c, name)) out.push_back(c);
     return out;
 }
 
 DOMElement *firstChildNamed(DOMElement *parent, const char *name) {
-    if (!parent) return nullptr;
-    ElementList children;
-    getElements(parent, children.out());
-    for (element_info_s *c : children)
-        if (isNamed(c, name)) return c->element;
+    if (!parent || !name) return nullptr;
+    for (DOMElement *c = parent->getFirstElementChild(); c; c = c->getNextElementSibling())
+        if (tagIs(c, name)) return c;
     return nullptr;
 }
 

@@ -103,6 +103,8 @@ class ElementAttr {
 std::string elementName(DOMElement *element);
 /* Whether the element is named so. */
 bool isNamed(const element_info_s *record, const char *name);
+/* The element's tag name is name (UTF-8). */
+bool tagIs(const DOMElement *element, const char *name);
 
 /* Set one attribute on the element itself; the code of the DOM layer. */
 parser_result_s setAttr(DOMElement *element, const char *name, const char *value);

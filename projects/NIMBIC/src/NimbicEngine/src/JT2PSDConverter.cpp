@@ -62,7 +62,7 @@ void JT2PSDConverter::convertGuarded(const wchar_t *function, const char *name,
     }
 }
 
-int JT2PSDConverter::realizeInsertionType(NodeHandles sheets, unsigned long index) {
+int JT2PSDConverter::realizeInsertionType(const NodeHandles &sheets, unsigned long index) {
     const auto sheet = at(sheets, index);
     const Range pages = m_ticket->getParamAttrByRelPath(sheet, "insert-sheet-pages").getAsRange(0);
     const int position =
@@ -81,7 +81,7 @@ int JT2PSDConverter::realizeInsertionType(NodeHandles sheets, unsigned long inde
                                                                               : tab_stock;
 }
 
-bool JT2PSDConverter::hasException(NodeHandles ranges, unsigned long index) {
+bool JT2PSDConverter::hasException(const NodeHandles &ranges, unsigned long index) {
     const auto range = at(ranges, index);
     const JobTicketSetting::AttrValuePack pages =
         m_ticket->getParamAttrByRelPath(range, "page-range-pages");
@@ -93,14 +93,14 @@ bool JT2PSDConverter::hasException(NodeHandles ranges, unsigned long index) {
     return bounds.second != -1 || bounds.first >= 0;
 }
 
-bool JT2PSDConverter::hasChapter(NodeHandles ranges, unsigned long index) {
+bool JT2PSDConverter::hasChapter(const NodeHandles &ranges, unsigned long index) {
     const auto range = at(ranges, index);
     for (const char *finishing : {"page-range-stitching", "page-range-hole-making", "page-range-folding"})
         if (!m_ticket->getObjPathByRelPath(range, finishing).empty()) return true;
     return false;
 }
 
-bool JT2PSDConverter::hasBackCoverPrintMode(NodeHandles ranges, unsigned long index) {
+bool JT2PSDConverter::hasBackCoverPrintMode(const NodeHandles &ranges, unsigned long index) {
     const JobTicketSetting::AttrValuePack pages =
         m_ticket->getParamAttrByRelPath(at(ranges, index), "page-range-pages");
     if (pages.m_items.empty()) return false;
@@ -108,7 +108,7 @@ bool JT2PSDConverter::hasBackCoverPrintMode(NodeHandles ranges, unsigned long in
     return (bounds.first == -1 || bounds.first == -2) && bounds.second == -1;
 }
 
-bool JT2PSDConverter::hasWaterMarkFirstPageOnly(NodeHandles ranges, unsigned long index) {
+bool JT2PSDConverter::hasWaterMarkFirstPageOnly(const NodeHandles &ranges, unsigned long index) {
     const NodeHandles cells =
         m_ticket->getObjPathByRelPath(at(ranges, index), "page-range-page-cells");
     return !cells.empty() && !m_ticket->getObjPathByRelPath(cells.front(), "page-cell-marks").empty();

@@ -1,17 +1,24 @@
 #include "Job.h"
 
+#include "AuditInfo.h"
 #include "Binding.h"
+#include "ColorPlane.h"
 #include "ConvertToMac.h"
 #include "ErrorLogger.h"
 #include "Finishing.h"
 #include "JobIF.h"
 #include "JobStatus.h"
 #include "JobTicketImportSetting.h"
+#include "Mark.h"
 #include "Media.h"
 #include "OSDepend.h"
+#include "PageCell.h"
+#include "ProofPrint.h"
 #include "ReferenceItem.h"
-#include "SeparatorSheet.h"
 #include "Rotation.h"
+#include "Screening.h"
+#include "SeparatorSheet.h"
+#include "StripMark.h"
 #include "Trimming.h"
 
 #include <boost/make_shared.hpp>
@@ -130,7 +137,7 @@ bool Job::generateJobTicket(JobTicketImportSetting *store, const std::wstring &p
         L"Job::generateJobTicket",
         [&] {
             createMember(documentName().c_str());
-            // AuditInfo::setJobPropertyModified(job, driver name, driver version)
+            m_auditInfo->setJobPropertyModified(m_job, driverName, driverVersion);
             setDrvSetting();
         },
         [&](char *text) {
@@ -154,7 +161,7 @@ int Job::createJobTicket(char *&text, JobTicketInfoIF *source, void *clientData,
         L"Job::createJobTicket",
         [&] {
             initiateJob();
-            // AuditInfo::setJobProperty(job)
+            m_auditInfo->setJobProperty(m_job);
             setDrvSetting();
         },
         [&](char *rendered) {
@@ -239,9 +246,9 @@ void Job::createMember(const char *documentName) {
     // The writers, in this order: several create their libsheaf objects as
     // they are made.
     m_referenceItem = boost::make_shared<ReferenceItem>(m_jobIF);
-    // m_screening = Screening(status, JobIF)
+    m_screening = boost::make_shared<Screening>(m_status, m_jobIF);
     const auto rotation = boost::make_shared<Rotation>(m_status, m_jobIF, m_referenceItem);
-    // m_proofPrint = ProofPrint(status, JobIF)
+    m_proofPrint = boost::make_shared<ProofPrint>(m_status, m_jobIF);
     m_binding = boost::make_shared<Binding>(m_status, m_jobIF, m_referenceItem);
     m_folding = boost::make_shared<Folding>(m_status, m_jobIF, m_referenceItem);
     m_media = boost::make_shared<Media>(m_status, m_jobIF, m_referenceItem);
@@ -250,22 +257,22 @@ void Job::createMember(const char *documentName) {
     m_holeMaking = boost::make_shared<HoleMaking>(m_status, m_jobIF, m_referenceItem);
     // m_insertSheet = InsertSheet(status, JobIF, ReferenceItem)
     m_separatorSheet = boost::make_shared<SeparatorSheet>(m_status, m_jobIF, m_referenceItem);
-    // m_mark = Mark(status, JobIF)
+    m_mark = boost::make_shared<Mark>(m_status, m_jobIF);
     m_rotation = rotation;
     m_rotation->initAdditionalRotation();
-    // m_pageCell = PageCell(status, JobIF, Rotation, ReferenceItem)
+    m_pageCell = boost::make_shared<PageCell>(m_status, m_jobIF, m_rotation, m_referenceItem);
     // m_pageRange = PageRange(status, JobIF, Rotation, ReferenceItem)
-    // m_auditInfo = AuditInfo(status, JobIF, m_source, m_clientData)
-    // m_stripMark = StripMark(status, JobIF)
-    // m_colorPlane = ColorPlane(status, JobIF)
+    m_auditInfo = boost::make_shared<AuditInfo>(m_status, m_jobIF, m_source, m_clientData);
+    m_stripMark = boost::make_shared<StripMark>(m_status, m_jobIF);
+    m_colorPlane = boost::make_shared<ColorPlane>(m_status, m_jobIF);
 }
 
 void Job::setDrvSetting() {
     sheaf_int_object_s *&job = m_job;
     // The steps in their fixed order; each reads its own items and runs
     // whatever the earlier ones did.
-    // 1  m_screening->setScreening();
-    // 2  m_proofPrint->setSampleSetPrint();
+    m_screening->setScreening();
+    m_proofPrint->setSampleSetPrint();
     double width = 0, height = 0;
     m_media->setMedia(L"", width, height);
     // 4  m_insertSheet->setCoverSheetBackSheet();
@@ -277,9 +284,9 @@ void Job::setDrvSetting() {
     // 10 m_pageRange->setCoverSheetBackSheet();
     setFinishingByFinishingType();
     m_separatorSheet->setSeparationSheet();
-    // 13 m_stripMark->setCornerCropMark();
-    // 14 m_stripMark->setCenterCropMark();
-    // 15 m_auditInfo->setAuthentication(job);
+    m_stripMark->setCornerCropMark();
+    m_stripMark->setCenterCropMark();
+    m_auditInfo->setAuthentication(job);
     setBlackColor();
     setBlackOverPrint();
     setUseMaximumDensity();
@@ -293,14 +300,14 @@ void Job::setDrvSetting() {
     setSubstituteColor();
     setNumberOfCopies();
     setPageOfRange();
-    // 29 m_colorPlane->setPlateSeparation();
-    // 30 m_colorPlane->setSpecialToner(job);
+    m_colorPlane->setPlateSeparation();
+    m_colorPlane->setSpecialToner(job);
     setPrintGrayUsingBlackOnly();
     setRGBProfile();
     setRenderingIntentSelection();
     setSpotColorMatching();
     setTonerReduction();
-    // 36 m_pageCell->setHeaderFooter();
+    m_pageCell->setHeaderFooter();
     setWatermark();
     setOutputProfile();
     setJobStartPage();
@@ -311,8 +318,8 @@ void Job::setDrvSetting() {
 
     // Then the writers hand their objects to the job, which owns them from
     // then on.
-    // m_screening->setScreeningObject(job);
-    // m_proofPrint->setProofPrintObject(job, "job-proof-print");
+    m_screening->setScreeningObject(job);
+    m_proofPrint->setProofPrintObject(job, "job-proof-print");
     m_binding->setBindingObject(job);
     m_folding->setFoldingObject(job, "job-folding");
     m_media->setMediaObject(job, "job-media");
@@ -322,11 +329,11 @@ void Job::setDrvSetting() {
     // m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
     m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
     // m_pageRange->setPageRangeObject(job);
-    // m_pageCell->setPageCellObject(job, "job-page-cells");
-    // m_mark->setMarkObject(job, "job-marks");
-    // m_stripMark->setTrimBleedMarkObject(job);
-    // m_stripMark->setRegisterMarkObject(job);
-    // m_colorPlane->setColorPlaneObject(job);
+    m_pageCell->setPageCellObject(job, "job-page-cells");
+    m_mark->setMarkObject(job, "job-marks");
+    m_stripMark->setTrimBleedMarkObject(job);
+    m_stripMark->setRegisterMarkObject(job);
+    m_colorPlane->setColorPlaneObject(job);
 }
 
 void Job::releaseTree(sheaf_int_object_s *&ticket) {

@@ -276,6 +276,7 @@ void JobTicketImportSetting::checkImportSettingData() {
 void JobTicketImportSetting::clearData() {
     importItemSettings.clear();
     importSpecialPagesSettings.clear();
+    specialPagesIndex.clear();
     jobModifications.clear();
     errorPsdItems.clear();
     errorSpecialPagesItems.clear();

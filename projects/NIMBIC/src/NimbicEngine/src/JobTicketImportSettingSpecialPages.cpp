@@ -112,7 +112,13 @@ void JobTicketImportSetting::setImportSpecialPagesSetting(const E_SPECIAL_PAGES_
         ItemMap page;
         page[kRangeKey] = range;
         page[psdItem] = value;
-        importSpecialPagesSettings[kind].push_back(page);
+        PageList &pages = importSpecialPagesSettings[kind];
+        pages.push_back(page);
+        auto &index = specialPagesIndex[kind];
+        if (index.first + 1 == pages.size()) {
+            index.second[range] = static_cast<int>(pages.size() - 1);
+            index.first = pages.size();
+        }
     } else {
         importSpecialPagesSettings[kind][static_cast<PageList::size_type>(index)][psdItem] = value;
     }
@@ -122,12 +128,19 @@ int JobTicketImportSetting::getSpecialPagesSetIndex(E_SPECIAL_PAGES_TYPE kind,
                                                     const std::wstring &range) {
     const auto pages = importSpecialPagesSettings.find(kind);
     if (pages == importSpecialPagesSettings.end()) return kNoSuchPage;
-    for (PageList::size_type index = 0; index < pages->second.size(); ++index) {
-        const auto held = pages->second[index].find(kRangeKey);
-        if (held != pages->second[index].end() && held->second == range)
-            return static_cast<int>(index);
+    // Found in the index of the kind's pages, which is made again when the
+    // pages changed without it; the first page of a range wins.
+    auto &index = specialPagesIndex[kind];
+    if (index.first != pages->second.size()) {
+        index.second.clear();
+        for (PageList::size_type i = pages->second.size(); i-- > 0;) {
+            const auto held = pages->second[i].find(kRangeKey);
+            if (held != pages->second[i].end()) index.second[held->second] = static_cast<int>(i);
+        }
+        index.first = pages->second.size();
     }
-    return kNoSuchPage;
+    const auto found = index.second.find(range);
+    return found != index.second.end() ? found->second : kNoSuchPage;
 }
 
 void JobTicketImportSetting::setErrorSpecialPagesItem(const E_SPECIAL_PAGES_TYPE &kind,

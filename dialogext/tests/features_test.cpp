@@ -1,0 +1,125 @@
+#include "controls/WindowHelpControllers.h"
+#include "features/SPModel.h"
+#include "model/CapsDB.h"
+#include "model/Metadata.h"
+
+#include "PpdFixture.h"
+
+#include <platform/application.h>
+#include <platform/driver_identity.h>
+#include <platform/help.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+ValuePtr val(const std::string &s) { return QV27T4W8_CLS_Value::valueWithString(s); }
+
+// A context over a fixture PPD host, a small database and a bundle with a
+// preset list and a help folder.
+struct Context {
+    Context() {
+        char pattern[] = "/tmp/features_bundleXXXXXX";
+        root = mkdtemp(pattern);
+        for (auto dir : {"/Contents", "/Contents/Resources", "/Contents/Resources/Help"})
+            mkdir((root + dir).c_str(), 0755);
+        platform::writePropertyListFile(
+            platform::PropertyList::array({platform::PropertyList::dictionary({{"staple", "on"}, {"copies", "0"}}),
+                                           platform::PropertyList::dictionary({{"staple", "off"}})}),
+            root + "/Contents/Resources/watermark_presets.plist");
+        host = std::make_shared<platform::PpdPrintDialogHost>(ppd.document(), printer);
+        db = QV27T4W8_CLS_CapsDB::init();
+        db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("staple", val("off"), true, false, 1));
+        db->addItem(QV27T4W8_CLS_RangeItem::rangeItemWithName("copies", val("1"), true, false, 1, 1, 99, 1, 0));
+        db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("psp_uuid", val(""), true, false, 1));
+        db->addItem(QV27T4W8_CLS_TableItem::tableItemWithName("psp_list", val(""), true, false, 1,
+                                                              std::vector<std::string>{"kind", "psp_chapnum"}));
+        model = QV27T4W8_CLS_SPModel::model();
+        QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(db, host, platform::Bundle::open(root), nullptr, model);
+    }
+    ~Context() {
+        QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
+        std::system(("rm -rf '" + root + "'").c_str());
+    }
+    std::string root;
+    fixture::OpenedPpd ppd{fixture::basePpd()};
+    std::shared_ptr<platform::RecordingPrinter> printer = std::make_shared<platform::RecordingPrinter>();
+    std::shared_ptr<platform::PpdPrintDialogHost> host;
+    std::shared_ptr<QV27T4W8_CLS_CapsDB> db;
+    std::shared_ptr<QV27T4W8_CLS_SPModel> model;
+};
+
+} // namespace
+
+TEST(SpecialPages, PublishesTheCommandAndRemembersTheUuid) {
+    Context c;
+    EXPECT_TRUE(c.model->publishCFFCommand()); // no records: nothing sent
+    EXPECT_TRUE(c.printer->commands().empty());
+    c.model->addRecord(std::make_shared<QV27T4W8_CLS_SPRecord>(
+        TableRow{{"kind", QV27T4W8_CLS_TableItemCell(std::string("chapter"))}}, true));
+    ASSERT_TRUE(c.model->publishCFFCommand());
+    ASSERT_EQ(c.printer->commands().size(), 1u);
+    const auto &sent = c.printer->commands()[0];
+    std::string uuid = c.db->item("psp_uuid")->value()->stringValue();
+    EXPECT_EQ(sent.title, uuid);
+    std::string head = std::string("#CUPS-COMMAND\n") + platform::kDriverDomainPrefix + ".StoreSpecialPages\n" + uuid + "\n";
+    ASSERT_EQ(sent.text.rfind(head, 0), 0u) << sent.text;
+    auto plist = platform::readPropertyList(sent.text.substr(head.size()));
+    ASSERT_TRUE(plist) << plist.error;
+    EXPECT_EQ(plist.value->find("private")->size(), 0u);
+    EXPECT_EQ(plist.value->find("public")->arrayValue()[0].stringForKey("kind"), "chapter");
+    c.printer->setStatus(platform::kPrintFailed);
+    EXPECT_FALSE(c.model->publishCFFCommand());
+    EXPECT_EQ(c.db->item("psp_uuid")->value()->stringValue(), uuid);
+}
+
+TEST(FeaturePages, PresetsAlertsRefreshWindowsAndHelp) {
+    Context c;
+    testing::internal::CaptureStderr();
+    QV27T4W8_CLS_RemoveRegisterController::updateCapsDBWithFirstDefaultDataSet("watermark_presets");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(c.db->item("staple")->value()->stringValue(), "on");
+    EXPECT_NE(err.find("copies"), std::string::npos); // 0 is below the range
+    QV27T4W8_CLS_RemoveRegisterController::updateCapsDBWithFirstDefaultDataSet("absent_presets");
+
+    platform::Alert::clearHistory();
+    QV27T4W8_CLS_JDFImportExportController::showAlertForItems({c.db->item("staple"), c.db->item("staple")}, {"extra"});
+    ASSERT_EQ(platform::Alert::history().size(), 1u);
+    EXPECT_EQ(platform::Alert::history()[0].messageText, "dialog_warning");
+    EXPECT_EQ(platform::Alert::history()[0].informativeText, "import_conversion_error\nstaple\nextra");
+    EXPECT_EQ(platform::Alert::history()[0].buttons, (std::vector<std::string>{"ok"}));
+
+    auto refresher = QV27T4W8_CLS_ChapterRefresh::start();
+    c.model->addRecord(std::make_shared<QV27T4W8_CLS_SPRecord>(
+        TableRow{{"kind", QV27T4W8_CLS_TableItemCell(std::string("chapter"))}}, true));
+    c.db->setValue(val("off"), "staple");
+    EXPECT_EQ(c.db->item("psp_list")->value()->stringValue(), "chapter:1 ;");
+
+    QV27T4W8_CLS_VHWindowController("NoSuchWindow").showModalWindow(); // no view file: nothing runs
+
+    // Without a declared help book nothing opens; with one, the item's
+    // anchor wins over the tab's, the tab's over the fixed one.
+    platform::HelpManager::shared().reset();
+    QV27T4W8_CLS_VHHelpController help;
+    help.anchor = "fixed";
+    help.showHelp();
+    EXPECT_TRUE(platform::HelpManager::shared().openedAnchors().empty());
+    platform::writePropertyListFile(platform::PropertyList::dictionary({{platform::kHelpBookNameKey, "Dialog Help"}}),
+                                    c.root + "/Contents/Info.plist");
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(c.db, c.host, platform::Bundle::open(c.root), nullptr, c.model);
+    help.showHelp();
+    help.selectedTabAnchor = "tab";
+    help.showHelp();
+    help.itemName = "staple";
+    help.showHelp();
+    auto opened = platform::HelpManager::shared().openedAnchors();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], std::make_pair(std::string("fixed"), std::string("Dialog Help")));
+    EXPECT_EQ(opened[1].first, "tab");
+    EXPECT_EQ(opened[2].first, "staple");
+    platform::HelpManager::shared().reset();
+}
