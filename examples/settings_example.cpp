@@ -49,6 +49,8 @@ const Setting kJobSettings[] = {
     {L"phf_print", L"on"},
     {L"phf_header_text_position", L"topcenter"},
     {L"phf_text_topcenter", L"Quarterly report"},
+    {L"phf_color", L"blue"},
+    {L"phf_fontsize", L"12"},
 };
 
 // The rest of the dialog's settings at their defaults: the dialog hands over
@@ -95,6 +97,13 @@ const Setting kDefaults[] = {
     {L"padvancedcolor_referenceprofile", L"printersetting"},
     {L"insertjobseparationsheet", L"off"},
     {L"insertseparationsheet", L"off"},
+    {L"sampleprint", L"off"},
+    {L"bannerpageprint", L"off"},
+    {L"userauthentication", L"off"},
+    {L"cropmarks", L"off"},
+    {L"cropmarks_style", L"roman"},
+    {L"cropmarks_center", L"off"},
+    {L"cropmarks_center_style", L"withcircle"},
 };
 
 // Page 3 printed in black and white on A4.
