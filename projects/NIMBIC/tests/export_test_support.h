@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,12 @@ inline const Items &quietNimbicItems() {
 inline Items quietly(Items items) {
     items.insert(quietNimbicItems().begin(), quietNimbicItems().end());
     return items;
+}
+
+// A ticket's text without its time stamps, which differ from run to run.
+inline std::string timeless(const std::string &text) {
+    static const std::regex stamp("TimeStamp=\"[^\"]*\"");
+    return std::regex_replace(text, stamp, "TimeStamp=\"\"");
 }
 
 // One run's frame over a client source, the logger re-armed.
@@ -184,6 +191,13 @@ const std::pair<const wchar_t *, const wchar_t *> kDialogJob[] = {
     {L"printingframe", L"cell"},
     {L"customcellsize_measurement_unit", L"mm"},
     {L"orientation", L"portrait"},
+    {L"sampleprint", L"off"},
+    {L"bannerpageprint", L"off"},
+    {L"userauthentication", L"off"},
+    {L"cropmarks", L"off"},
+    {L"cropmarks_style", L"roman"},
+    {L"cropmarks_center", L"off"},
+    {L"cropmarks_center_style", L"withcircle"},
 };
 const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"standardpages_inputtray", L"tray1"},
@@ -233,7 +247,14 @@ const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"duplex", L"off"},
                     {L"oneside", L"front_longedge"},
                     {L"fitbox", L"cell"},
-                    {L"layout_cellsize_measurement_unit", L"mm"}};
+                    {L"layout_cellsize_measurement_unit", L"mm"},
+                  {L"sample_set_print", L"off"},
+                  {L"bannerpageprint", L"off"},
+                  {L"use_authentication", L"off"},
+                  {L"cropmarks", L"off"},
+                  {L"cropmarks_style", L"roman"},
+                  {L"cropmarks_center", L"off"},
+                  {L"cropmarks_center_style", L"withcircle"}};
 
 // A libsheaf object freed at the end of the scope.
 class Object {

@@ -138,7 +138,7 @@ TEST_F(JobExport, SecondRunOfOneJobReplacesTheFile) {
     ASSERT_TRUE(run(path));
     const std::string first = contents(path);
     ASSERT_TRUE(run(path));
-    EXPECT_EQ(contents(path), first);
+    EXPECT_EQ(timeless(contents(path)), timeless(first));
     EXPECT_NE(first, "old");
     EXPECT_EQ(dir.entries(), 1u);
 }
