@@ -64,7 +64,7 @@ void QV27T4W8_CLS_VHConstraintHelpButton::VH_updateVisibility() {
     auto db = sharedCapsDB();
     auto item = db ? db->item(targetItem_) : nullptr;
     bool shown = item && item->isConstrained();
-    if (auto pickOne = std::dynamic_pointer_cast<QV27T4W8_CLS_PickOneItem>(item); pickOne && !shown)
+    if (auto pickOne = pickOneItemNamed(db, targetItem_); pickOne && !shown)
         for (const auto &element : pickOne->elementList()) shown = shown || element->isConstrained();
     setHidden(!shown);
 }

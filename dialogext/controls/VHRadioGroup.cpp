@@ -25,7 +25,7 @@ QV27T4W8_CLS_VHRadioGroup::QV27T4W8_CLS_VHRadioGroup() : capsDB_(sharedCapsDB())
 }
 
 std::shared_ptr<QV27T4W8_CLS_PickOneItem> QV27T4W8_CLS_VHRadioGroup::pickOne() const {
-    return capsDB_ ? std::dynamic_pointer_cast<QV27T4W8_CLS_PickOneItem>(capsDB_->item(itemName_)) : nullptr;
+    return pickOneItemNamed(capsDB_, itemName_);
 }
 
 void QV27T4W8_CLS_VHRadioGroup::awakeFromNib() {

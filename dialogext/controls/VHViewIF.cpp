@@ -31,6 +31,11 @@ std::string displayTextOfValue(const PSDItemPtr &item) {
     return text;
 }
 
+std::shared_ptr<QV27T4W8_CLS_PickOneItem> pickOneItemNamed(const std::shared_ptr<QV27T4W8_CLS_CapsDB> &db,
+                                                           const std::string &name) {
+    return db ? std::dynamic_pointer_cast<QV27T4W8_CLS_PickOneItem>(db->item(name)) : nullptr;
+}
+
 std::string cutBeforeFirst(const std::string &text, const std::vector<std::string> &marks) {
     std::size_t cut = std::string::npos;
     for (const auto &mark : marks) cut = std::min(cut, text.find(mark));

@@ -50,6 +50,9 @@ DIALOGEXT_API std::string lookupText(const std::string &key);
 // The display text of an item's current value: the item's own rule, or
 // the lookup of the value string when that gives the string back.
 DIALOGEXT_API std::string displayTextOfValue(const PSDItemPtr &item);
+// A copy of the named pick-one item; none for another kind or no item.
+DIALOGEXT_API std::shared_ptr<QV27T4W8_CLS_PickOneItem> pickOneItemNamed(const std::shared_ptr<QV27T4W8_CLS_CapsDB> &db,
+                                                                         const std::string &name);
 
 // Text cut before the first of the marks (unchanged without any).
 DIALOGEXT_API std::string cutBeforeFirst(const std::string &text, const std::vector<std::string> &marks);

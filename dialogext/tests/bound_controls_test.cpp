@@ -43,6 +43,12 @@ std::string checkBox(const std::string &id, const std::string &item, const std::
            item + "</attribute>" + extra + "</object>";
 }
 
+std::string radio(const std::string &order) {
+    return "<object class=\"QV27T4W8_CLS_VHRadioGroup\" id=\"radio\"><attribute name=\"itemName\" "
+           "type=\"string\">duplex</attribute><attribute name=\"displayOrder\" type=\"string\">" +
+           order + "</attribute><object class=\"ButtonCell\"/><object class=\"ButtonCell\"/></object>";
+}
+
 class BoundControls : public ControlsTest {
   protected:
     void SetUp() override {
@@ -75,6 +81,21 @@ TEST_F(BoundControls, CheckBoxShowsOnOnlyForExactlyOn) {
         EXPECT_EQ(box->state(), c.second) << c.first;
     }
     EXPECT_EQ(box->capsDB(), db_);
+}
+
+TEST_F(BoundControls, OnlyControlsThatLoadRegister) {
+    const std::vector<std::pair<std::string, std::size_t>> cases{
+        {checkBox("x", "staple"), 1},
+        {"<object class=\"QV27T4W8_CLS_VHButton\" id=\"x\"/>", 1},
+        {"<object class=\"QV27T4W8_CLS_VHLabel\" id=\"x\"/>", 1},
+        {radio("a,b"), 1},
+        {"<object class=\"QV27T4W8_CLS_VHBox\" id=\"x\"/>", 0},
+        {"<object class=\"QV27T4W8_CLS_VHRestorableView\" id=\"x\"/>", 0}};
+    for (const auto &c : cases) {
+        const auto before = db_->notifier()->observerList().size();
+        load(c.first);
+        EXPECT_EQ(db_->notifier()->observerList().size() - before, c.second) << c.first;
+    }
 }
 
 TEST_F(BoundControls, CheckBoxTitleStopsBeforeTheFirstColon) {
@@ -169,12 +190,6 @@ TEST_F(BoundControls, SearchButtonCommitsItsFieldFirst) {
     owner_->onAct = [&] { EXPECT_EQ(field->asked, 1); };
     object<QV27T4W8_CLS_VHSearchButton>("search")->performClick();
     EXPECT_EQ(owner_->acted, 1);
-}
-
-std::string radio(const std::string &order) {
-    return "<object class=\"QV27T4W8_CLS_VHRadioGroup\" id=\"radio\"><attribute name=\"itemName\" "
-           "type=\"string\">duplex</attribute><attribute name=\"displayOrder\" type=\"string\">" +
-           order + "</attribute><object class=\"ButtonCell\"/><object class=\"ButtonCell\"/></object>";
 }
 
 TEST_F(BoundControls, RadioGroupFollowsItsDisplayOrder) {

@@ -120,12 +120,20 @@ TEST_F(ItemTexts, HelpButtonShowsWhileConstrainedAndOpensTheWindow) {
          "<attribute name=\"itemName\" type=\"string\">punch</attribute></object>"
          "<object class=\"QV27T4W8_CLS_VHConstraintHelpButton\" id=\"help\"><outlet name=\"view\" ref=\"box\"/></object>"
          "<object class=\"QV27T4W8_CLS_VHConstraintHelpButton\" id=\"stray\">"
+         "<attribute name=\"targetItem\" type=\"string\">no_item</attribute></object>"
+         "<object class=\"QV27T4W8_CLS_VHConstraintHelpButton\" id=\"bound\">"
+         "<attribute name=\"useBinding\" type=\"integer\">1</attribute>"
          "<attribute name=\"targetItem\" type=\"string\">no_item</attribute></object></object>");
+    // With bindings the view decides the visibility; only the role is set.
+    auto bound = object<QV27T4W8_CLS_VHConstraintHelpButton>("bound");
+    EXPECT_FALSE(bound->isHidden());
+    EXPECT_EQ(bound->accessibilityOverride(platform::kAccessibilityRoleDescription).toString(), "Explain");
     auto help = object<QV27T4W8_CLS_VHConstraintHelpButton>("help");
     EXPECT_EQ(help->targetItem(), "punch");
     EXPECT_TRUE(help->isHidden());
     EXPECT_TRUE(object<QV27T4W8_CLS_VHConstraintHelpButton>("stray")->isHidden());
     EXPECT_EQ(help->accessibilityOverride(platform::kAccessibilityRoleDescription).toString(), "Explain");
+    EXPECT_EQ(help->accessibilityOverride(platform::kAccessibilityTitle).toString(), "punch");
     set("staple", "c");
     EXPECT_FALSE(help->isHidden());
 
