@@ -104,6 +104,11 @@ const Setting kDefaults[] = {
     {L"cropmarks_style", L"roman"},
     {L"cropmarks_center", L"off"},
     {L"cropmarks_center_style", L"withcircle"},
+    {L"reduceenlarge", L"fittoprintsize"},
+    {L"shiftimage", L"off"},
+    {L"rotated", L"off"},
+    {L"usecustomcellsize", L"off"},
+    {L"cropmarks_measurement_unit", L"mm"},
 };
 
 // Page 3 printed in black and white on A4.

@@ -4,6 +4,7 @@
 #include "Job.h"
 #include "JobIF.h"
 #include "JobStatus.h"
+#include "PageCell.h"
 #include "PageNumberDecomposer.h"
 #include "PageRangeUtl.h"
 #include "ReferenceItem.h"
@@ -491,7 +492,7 @@ void Job::setWatermarkAttribute() {
         // m_pageRange->setWatermark();
         return;
     }
-    // m_pageCell->setWatermark();
+    m_pageCell->setWatermark();
     if (firstPage != L"off")
         logValueError(function, __LINE__, L"watermark_firstpageonly", firstPage);
 }

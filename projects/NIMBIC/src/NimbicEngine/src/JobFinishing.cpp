@@ -6,6 +6,7 @@
 #include "Job.h"
 #include "JobIF.h"
 #include "JobStatus.h"
+#include "PageCell.h"
 #include "ReferenceItem.h"
 #include "Trimming.h"
 
@@ -172,7 +173,7 @@ void Job::setReverseOrder() {
 void Job::setJobMarginAdjustment() {
     if (failed()) return;
     setMarginAdjustmentUnit(jobItem(L"margin_measurementunit", L"Job::setJobMarginAdjustment"));
-    // m_pageCell->setPageCellMarginAdjustment(L"");
+    m_pageCell->setPageCellMarginAdjustment(L"");
 }
 
 void Job::setMarginAdjustmentUnit(const std::wstring &unit) {

@@ -7,6 +7,7 @@
 #include "Job.h"
 #include "JobIF.h"
 #include "JobStatus.h"
+#include "PageCell.h"
 #include "ReferenceItem.h"
 #include "Rotation.h"
 
@@ -57,9 +58,9 @@ void Job::setLayoutByLayoutType() {
         setDuplex(L"", m_job);
         if (layout != L"standard") logValueError(function, __LINE__, L"layouttype", layout);
     }
-    // m_pageCell->setPageCellRotationPrint(L"");
-    // m_pageCell->setPageCellReduceEnlarge(L"");
-    // m_pageCell->setPageCellImageAlignment(L"");
+    m_pageCell->setPageCellRotationPrint(L"");
+    m_pageCell->setPageCellReduceEnlarge(L"");
+    m_pageCell->setPageCellImageAlignment(L"");
     setOrientation();
 }
 
@@ -233,7 +234,7 @@ void Job::setNupLayout(double x, double y) {
     setNupLayoutMargin(L"", m_job, x, y, m_rotation->isAdditionalRotation180());
     setNupLayoutGutter();
     setNupLayoutFitBox();
-    // m_pageCell->setPageCellNupLayout(L"", x, y);
+    m_pageCell->setPageCellNupLayout(L"", x, y);
 }
 
 void Job::setNupLayoutGutter() {
