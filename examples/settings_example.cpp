@@ -117,6 +117,14 @@ const Setting kExceptionPage[] = {
     {L"psp_exception_pagerange_end", L"3"},
     {L"sp_exception_color_setting", L"blackandwhite"},
     {L"sp_exception_printsize", L"a4"},
+    {L"psp_exception_paperselectiontype", L"manual"},
+    {L"sp_exception_inputtray", L"jobsetting"},
+    {L"sp_exception_mediatype", L"jobsetting"},
+    {L"sp_exception_mediaweight_type", L"jobsetting"},
+    {L"sp_exception_duplex", L"jobsetting"},
+    {L"sp_exception_reduceenlarge", L"jobsetting"},
+    {L"sp_exception_shiftimage", L"jobsetting"},
+    {L"psp_exception_rotated", L"off"},
 };
 
 // A sheet inserted before page 5.

@@ -13,6 +13,7 @@
 #include "Media.h"
 #include "OSDepend.h"
 #include "PageCell.h"
+#include "PageRange.h"
 #include "ProofPrint.h"
 #include "ReferenceItem.h"
 #include "Rotation.h"
@@ -261,7 +262,7 @@ void Job::createMember(const char *documentName) {
     m_rotation = rotation;
     m_rotation->initAdditionalRotation();
     m_pageCell = boost::make_shared<PageCell>(m_status, m_jobIF, m_rotation, m_referenceItem);
-    // m_pageRange = PageRange(status, JobIF, Rotation, ReferenceItem)
+    m_pageRange = boost::make_shared<PageRange>(m_status, m_jobIF, m_rotation, m_referenceItem);
     m_auditInfo = boost::make_shared<AuditInfo>(m_status, m_jobIF, m_source, m_clientData);
     m_stripMark = boost::make_shared<StripMark>(m_status, m_jobIF);
     m_colorPlane = boost::make_shared<ColorPlane>(m_status, m_jobIF);
@@ -280,8 +281,8 @@ void Job::setDrvSetting() {
     // 6  m_insertSheet->setInsertPage();
     // 7  m_insertSheet->setTabStockPage();
     // 8  m_insertSheet->setSlipSheet();
-    // 9  m_pageRange->setChapterDesignate();
-    // 10 m_pageRange->setCoverSheetBackSheet();
+    m_pageRange->setChapterDesignate();
+    m_pageRange->setCoverSheetBackSheet();
     setFinishingByFinishingType();
     m_separatorSheet->setSeparationSheet();
     m_stripMark->setCornerCropMark();
@@ -328,7 +329,7 @@ void Job::setDrvSetting() {
     m_holeMaking->setHoleMakingObject(job, "job-hole-making");
     // m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
     m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
-    // m_pageRange->setPageRangeObject(job);
+    m_pageRange->setPageRangeObject(job);
     m_pageCell->setPageCellObject(job, "job-page-cells");
     m_mark->setMarkObject(job, "job-marks");
     m_stripMark->setTrimBleedMarkObject(job);

@@ -7,6 +7,7 @@
 #include "JobIF.h"
 #include "JobStatus.h"
 #include "PageCell.h"
+#include "PageRange.h"
 #include "ReferenceItem.h"
 #include "Trimming.h"
 
@@ -74,7 +75,7 @@ void Job::setFinishingByFinishingType() {
     } else if (type == L"ringbind") {
         m_binding->setRingBind();
     } else {
-        // m_pageRange->setChapterFinishing();
+        m_pageRange->setChapterFinishing();
         setTrimmer();
         if (type != L"standard") logValueError(function, __LINE__, L"finishingtype", type);
     }
