@@ -131,6 +131,12 @@ const Setting kExceptionPage[] = {
 const Setting kInsertion[] = {
     {L"psp_insert_pageposition_value", L"5"},
     {L"psp_insert_pageposition_beforeorafter", L"insert_beforepage"},
+    {L"psp_insert_insertsheets", L"1"},
+    {L"psp_insert_paperselectiontype", L"manual"},
+    {L"psp_insert_inputtray", L"jobsetting"},
+    {L"psp_insert_mediatype", L"jobsetting"},
+    {L"psp_insert_printsize", L"jobsetting"},
+    {L"psp_insert_mediaweight_type", L"jobsetting"},
 };
 
 template <std::size_t N>

@@ -6,6 +6,7 @@
 #include "ConvertToMac.h"
 #include "ErrorLogger.h"
 #include "Finishing.h"
+#include "InsertSheet.h"
 #include "JobIF.h"
 #include "JobStatus.h"
 #include "JobTicketImportSetting.h"
@@ -256,7 +257,7 @@ void Job::createMember(const char *documentName) {
     m_stitching = boost::make_shared<Stitching>(m_status, m_jobIF, m_referenceItem);
     m_trimming = boost::make_shared<Trimming>(m_status, m_jobIF);
     m_holeMaking = boost::make_shared<HoleMaking>(m_status, m_jobIF, m_referenceItem);
-    // m_insertSheet = InsertSheet(status, JobIF, ReferenceItem)
+    m_insertSheet = boost::make_shared<InsertSheet>(m_status, m_jobIF, m_referenceItem);
     m_separatorSheet = boost::make_shared<SeparatorSheet>(m_status, m_jobIF, m_referenceItem);
     m_mark = boost::make_shared<Mark>(m_status, m_jobIF);
     m_rotation = rotation;
@@ -276,11 +277,11 @@ void Job::setDrvSetting() {
     m_proofPrint->setSampleSetPrint();
     double width = 0, height = 0;
     m_media->setMedia(L"", width, height);
-    // 4  m_insertSheet->setCoverSheetBackSheet();
+    m_insertSheet->setCoverSheetBackSheet();
     setLayoutByLayoutType();
-    // 6  m_insertSheet->setInsertPage();
-    // 7  m_insertSheet->setTabStockPage();
-    // 8  m_insertSheet->setSlipSheet();
+    m_insertSheet->setInsertPage();
+    m_insertSheet->setTabStockPage();
+    m_insertSheet->setSlipSheet();
     m_pageRange->setChapterDesignate();
     m_pageRange->setCoverSheetBackSheet();
     setFinishingByFinishingType();
@@ -327,7 +328,7 @@ void Job::setDrvSetting() {
     m_stitching->setStitchingObject(job, "job-stitching");
     m_trimming->setTrimmingObject(job, "job-trimming");
     m_holeMaking->setHoleMakingObject(job, "job-hole-making");
-    // m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
+    m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
     m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
     m_pageRange->setPageRangeObject(job);
     m_pageCell->setPageCellObject(job, "job-page-cells");

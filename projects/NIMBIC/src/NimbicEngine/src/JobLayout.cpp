@@ -4,6 +4,7 @@
 #include "ConvertToMac.h"
 #include "ExportSupport.h"
 #include "Finishing.h"
+#include "InsertSheet.h"
 #include "Job.h"
 #include "JobIF.h"
 #include "JobStatus.h"
@@ -109,7 +110,7 @@ void Job::setBookletCover() {
     const wchar_t *function = L"Job::setBookletCover";
     const std::wstring cover = jobItem(L"_bookletcover_bookbinding_cover", function);
     if (cover == L"on") {
-        // m_insertSheet->setBookletCover();
+        m_insertSheet->setBookletCover();
     } else if (cover != L"off") {
         logValueError(function, __LINE__, L"_bookletcover_bookbinding_cover", cover);
     }
