@@ -15,6 +15,7 @@
 #include "JT2PSDConverterLayout.h"
 // step 3
 // step 4
+#include "JT2PSDConverterColor.h"
 // step 5
 // step 6
 #include "JT2PSDConverterSeparation.h"
@@ -52,7 +53,7 @@ const std::vector<JobTicketImporter::ImportStep> &JobTicketImporter::importSteps
         // 3: finishing
         {"JT2PSDConverterFinishing", nullptr},
         // 4: colour
-        {"JT2PSDConverterColor", nullptr},
+        {"JT2PSDConverterColor", &newConverter<JT2PSDConverterColor>},
         // 5: print quality
         {"JT2PSDConverterPrintQualitry", nullptr},
         // 6: separation
