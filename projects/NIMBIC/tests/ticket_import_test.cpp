@@ -345,10 +345,10 @@ TEST(ImportPipeline, StepsAndFailures) {
     ASSERT_EQ(steps.size(), 12u);
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_STREQ(steps[i].converter, names[i]);
-    // Steps 3, 5, 8, 9 and 11 are the converters of finishing, print
-    // quality, trim size, media catalog and paper.
+    // Steps 3, 9 and 11 are the converters of finishing, media catalog and
+    // paper.
     for (std::size_t i = 0; i < steps.size(); ++i)
-        EXPECT_EQ(steps[i].create == nullptr, i == 2 || i == 4 || i == 7 || i == 8 || i == 10)
+        EXPECT_EQ(steps[i].create == nullptr, i == 2 || i == 8 || i == 10)
             << steps[i].converter;
 
     // A text that is no ticket: the store was cleared, the call throws, and
@@ -378,7 +378,7 @@ TEST(ImportPipeline, StepsAndFailures) {
     EXPECT_EQ(JT2PSDConverter::m_orientation, L"portrait");
     EXPECT_EQ(JT2PSDConverter::m_common_nup, 1);
     // In the converters' order: job setup (the writer always writes the
-    // copies), then layout, then colour.
+    // copies), then layout, colour and print quality.
     EXPECT_EQ(clean.items, (std::vector<std::string>{"use_authentication=off", "copies_type=off",
                                                      "numcopies=1", "page_range_set=printall",
                                                      "layouttype=standard", "n_up=1up",
@@ -392,7 +392,9 @@ TEST(ImportPipeline, StepsAndFailures) {
                                                      "referenceprofile=printer_setting",
                                                      "plate_separation_cyan=off", "plate_separation_magenta=off",
                                                      "plate_separation_yellow=off", "plate_separation_black=off",
-                                                     "plate_separation_5st=off", "use_special_toner=off"}));
+                                                     "plate_separation_5st=off", "use_special_toner=off",
+                                                     // print quality
+                                                     "bk_overprint=printer_setting", "halftone=printer_setting"}));
     ASSERT_EQ(clean.records.size(), 1u);
     EXPECT_EQ(clean.records.front().attribute, "Create");
     EXPECT_EQ(clean.records.front().modificationType, 1);

@@ -4,12 +4,14 @@
 #include "ConverterSupport.h"
 #include "JobTicketImportSetting.h"
 #include "MagnificationMap.h"
+#include "RuleSupport.h"
 
 #include <stdexcept>
 
 namespace nimbic_engine {
 
 using namespace convert_support;
+using namespace rule_support;
 using namespace JobObjectTree::ChainedFilter;
 
 namespace {
@@ -21,26 +23,6 @@ const wchar_t *const kFunction = L"__func__";
 
 const char *const kWhite = "Tarvo White";
 const char *const kClear = "Tarvo High Gloss Clear";
-
-FilterPtr isInt(const std::string &name, int code) {
-    return Equalto(name, V::NumericVal<int>(code));
-}
-
-FilterPtr isText(const std::string &name, const char *text) {
-    return Equalto(name, V::String(text, 0, V::String::ABS_MAX_STR_LEN));
-}
-
-FilterPtr notText(const std::string &name, const char *text) {
-    return NotEqualto(name, V::String(text, 0, V::String::ABS_MAX_STR_LEN));
-}
-
-// The alternatives of a list of rules, in order.
-FilterPtr anyOf(const std::vector<FilterPtr> &rules) {
-    FilterPtr joined = rules.front();
-    for (std::size_t i = 1; i < rules.size(); ++i)
-        joined = joined + rules[i];
-    return joined;
-}
 
 boost::shared_ptr<JobObjectTree::TreeNodeBase> node(const JT2PSDConverter::NodeHandles &objects,
                                                     unsigned long index) {
@@ -107,11 +89,7 @@ void JT2PSDConverterColor::convertJT2PSD() {
 }
 
 void JT2PSDConverterColor::convertByMap() {
-    JT2PSDConverterColor_MapImpl rules(m_ticket);
-    JT2PSDConverterColor_MapImpl::ResultMap result;
-    rules.storeResults(result);
-    for (const auto &entry : result)
-        store(m_store, entry.first, entry.second);
+    storeRuleMap<JT2PSDConverterColor_MapImpl>(m_ticket, m_store);
 }
 
 void JT2PSDConverterColor::convertExceptionColor() {
