@@ -2,6 +2,7 @@
 
 #include "controls/PreviewItems.h"
 #include "model/Metadata.h"
+#include "model/PPDStores.h"
 
 #include <cmath>
 #include <cstdint>
@@ -90,6 +91,33 @@ platform::Rect QV27T4W8_CLS_DocumentSize::calcScalingPreviewRect(platform::Rect 
 QV27T4W8_CLS_DocumentSize::QV27T4W8_CLS_DocumentSize() : capsDB_(previewCapsDB()) {
     auto context = QV27T4W8_CLS_Metadata::sharedInstance();
     if (context->callback()) ppd_ = context->callback()->ppdFile();
+    loadRegisteredPapers(context->ppdObject());
+}
+
+namespace {
+
+// A column of the registered-paper table as texts.
+std::vector<std::string> column(const platform::PropertyList &table, const char *key) {
+    std::vector<std::string> out;
+    const platform::PropertyList *values = table.find(key);
+    if (values == nullptr || values->type() != platform::PropertyList::Type::Array) return out;
+    for (const auto &v : values->arrayValue()) {
+        if (v.type() == platform::PropertyList::Type::String)
+            out.push_back(v.string());
+        else if (v.type() == platform::PropertyList::Type::Integer || v.type() == platform::PropertyList::Type::Real)
+            out.push_back(std::to_string(v.realValue()));
+        else
+            out.emplace_back();
+    }
+    return out;
+}
+
+} // namespace
+
+void QV27T4W8_CLS_DocumentSize::loadRegisteredPapers(const std::shared_ptr<PPD> &ppd) {
+    const platform::PropertyList table = CustomPaperPPDStore::storeWithPPD(ppd)->loadCustomPapers();
+    registeredWidths_ = column(table, "custompapersize_width_mm_register");
+    registeredLengths_ = column(table, "custompapersize_length_mm_register");
 }
 
 QV27T4W8_CLS_DocumentSize::QV27T4W8_CLS_DocumentSize(std::shared_ptr<QV27T4W8_CLS_CapsDB> capsDB,

@@ -26,6 +26,7 @@ struct DIALOGEXT_API DocumentSizeSources {
 };
 
 class QV27T4W8_CLS_CapsDB;
+class PPD;
 
 class DIALOGEXT_API QV27T4W8_CLS_DocumentSize {
   public:
@@ -35,6 +36,9 @@ class DIALOGEXT_API QV27T4W8_CLS_DocumentSize {
     // The registered custom papers (millimetres as text), from the PPD's
     // custom-paper store.
     void setRegisteredPapers(std::vector<std::string> widths, std::vector<std::string> lengths);
+    // The registered custom papers of the PPD's store (its factory table
+    // when the PPD holds none).
+    void loadRegisteredPapers(const std::shared_ptr<PPD> &ppd);
 
     // "custompapersize_width_mm" by "custompapersize_length_mm".
     platform::Size loadCustomPaperSize() const;

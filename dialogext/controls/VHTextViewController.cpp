@@ -69,7 +69,8 @@ StampValues QV27T4W8_CLS_VHTextViewController::stampValues() const {
     v.fontSize = previewItemNumber(db, itemName("fontSizeItemName"));
     v.colorName = previewItemString(db, itemName("fontColorItemName"));
     v.transparency = static_cast<long>(previewItemNumber(db, itemName("transparencyItemName")));
-    const QV27T4W8_CLS_DocumentSize size(capsDB_, ppd_);
+    QV27T4W8_CLS_DocumentSize size(capsDB_, ppd_);
+    size.loadRegisteredPapers(QV27T4W8_CLS_Metadata::sharedInstance()->ppdObject());
     v.paper = size.documentPaper();
     // Without "documentsize" the paper has no size: no scale, no text.
     if (!v.paper) v.paper = platform::Size{};

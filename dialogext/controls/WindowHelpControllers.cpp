@@ -2,24 +2,22 @@
 
 #include "model/Metadata.h"
 
-namespace {
-
-const char kDefaultHelpFolder[] = "Help";
-
-} // namespace
+#include <platform/application.h>
+#include <platform/help.h>
+#include <platform/view_resource.h>
 
 void QV27T4W8_CLS_VHWindowController::showModalWindow() {
-    auto host = QV27T4W8_CLS_Metadata::sharedInstance()->callback();
-    if (host && !xibName_.empty()) host->runModalWindow(xibName_);
+    auto bundle = QV27T4W8_CLS_Metadata::sharedInstance()->bundle();
+    if (!bundle || xibName_.empty()) return;
+    auto controller = std::make_shared<platform::WindowController>();
+    if (!controller->loadWindow(xibName_, *bundle) || !controller->window()) return;
+    platform::Application::shared().runModalForWindow(controller->window());
 }
 
 void QV27T4W8_CLS_VHHelpController::showHelp() {
-    auto context = QV27T4W8_CLS_Metadata::sharedInstance();
-    auto host = context->callback();
-    auto bundle = context->bundle();
-    if (!host || !bundle) return;
-    std::string folder = bundle->infoString(platform::kBundleHelpBookKey).value_or(kDefaultHelpFolder);
-    if (folder.find("..") != std::string::npos || !host->registerHelpBook(bundle->resourcesPath() + "/" + folder))
-        return;
-    host->openHelpAnchor(!itemName.empty() ? itemName : !selectedTabAnchor.empty() ? selectedTabAnchor : anchor);
+    auto bundle = QV27T4W8_CLS_Metadata::sharedInstance()->bundle();
+    if (!bundle || !platform::HelpManager::shared().registerBooks(*bundle)) return;
+    std::string book = bundle->infoString(platform::kHelpBookNameKey).value_or("");
+    platform::HelpManager::shared().openHelpAnchor(
+        !itemName.empty() ? itemName : !selectedTabAnchor.empty() ? selectedTabAnchor : anchor, book);
 }

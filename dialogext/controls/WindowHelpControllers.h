@@ -9,8 +9,8 @@
 class DIALOGEXT_API QV27T4W8_CLS_VHWindowController {
   public:
     explicit QV27T4W8_CLS_VHWindowController(std::string xibName = "") : xibName_(std::move(xibName)) {}
-    // Runs the window of the view file xibName modally through the host;
-    // returns once it is closed.
+    // Loads the window of the bundle's view file xibName and runs it
+    // modally; returns once it is closed.
     void showModalWindow();
     const std::string &xibName() const { return xibName_; }
     void setXibName(std::string name) { xibName_ = std::move(name); }

@@ -2,6 +2,7 @@
 
 #include "model/Metadata.h"
 
+#include <platform/application.h>
 #include <platform/driver_identity.h>
 #include <platform/log.h>
 #include <platform/uuid.h>
@@ -123,13 +124,15 @@ void QV27T4W8_CLS_RemoveRegisterController::updateCapsDBWithFirstDefaultDataSet(
 
 void QV27T4W8_CLS_JDFImportExportController::showAlertForItems(const PSDItemList &items,
                                                                const std::vector<std::string> &keys) {
-    auto context = QV27T4W8_CLS_Metadata::sharedInstance();
-    if (!context->callback()) return;
     auto text = [](const std::string &key) { return QV27T4W8_CLS_Metadata::localizedString(key); };
     std::string message = text("import_conversion_error");
     std::set<std::string> seen;
     for (const auto &item : items)
         if (item && seen.insert(item->name()).second) message += "\n" + text(item->name());
     for (const auto &key : keys) message += "\n" + text(key);
-    context->callback()->runAlert(platform::Alert{text("dialog_warning"), message, {text("ok")}});
+    auto alert = std::make_shared<platform::Alert>();
+    alert->setMessageText(text("dialog_warning"));
+    alert->setInformativeText(message);
+    alert->addButton(text("ok"));
+    alert->runModal();
 }

@@ -43,6 +43,7 @@ void QV27T4W8_CLS_ItemChangeNotifier::queueItems(PSDItemList items) {
     itemListQueue_.push_back(std::move(items));
     if (isNotifying_) return;
     isNotifying_ = true;
+    ++deliveryNumber_;
     std::size_t delivered = 0;
     while (!itemListQueue_.empty()) {
         // Observers that keep answering with new values could otherwise

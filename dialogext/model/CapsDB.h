@@ -12,6 +12,7 @@
 #include <platform/ppd.h>
 #include <platform/property_list.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -76,12 +77,15 @@ class DIALOGEXT_API QV27T4W8_CLS_ItemChangeNotifier {
 
     const std::vector<Entry> &observerList() const { return observerList_; }
     bool isNotifying() const { return isNotifying_; }
+    // Counts deliveries; batches queued during a delivery belong to it.
+    std::uint64_t deliveryNumber() const { return deliveryNumber_; }
 
   private:
     void notify(const PSDItemList &items, bool switchViews);
     std::vector<Entry> observerList_;
     std::deque<PSDItemList> itemListQueue_;
     bool isNotifying_ = false;
+    std::uint64_t deliveryNumber_ = 0;
 };
 
 class DIALOGEXT_API QV27T4W8_CLS_CDBSnapshot {

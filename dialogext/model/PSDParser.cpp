@@ -1,6 +1,7 @@
 #include "model/PSDParser.h"
 
 #include "model/PSDForm.h"
+#include "model/TextSplit.h"
 
 #include <libxml/parser.h>
 
@@ -49,17 +50,6 @@ std::string trimSpacesAndTabs(const std::string &text) {
     size_t begin = text.find_first_not_of(" \t");
     if (begin == std::string::npos) return "";
     return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
-
-std::vector<std::string> splitAt(const std::string &text, const std::string &separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + separator.size();
-    }
 }
 
 std::string fileName(const std::string &path) {
@@ -310,7 +300,7 @@ ConditionPtr QV27T4W8_CLS_ConditionElement::parseXmlNode(xmlNode *condition) {
 ConditionPtr QV27T4W8_CLS_ConditionElement::parseExpression(const std::string &expression) {
     ConditionPtr result;
     for (const char *op : {kEqualOperator, kNotEqualOperator}) {
-        auto parts = splitAt(expression, op);
+        auto parts = splitString(expression, op);
         if (parts.size() == 2)
             result = conditionWithItemName(trimSpacesAndTabs(parts[0]),
                                            QV27T4W8_CLS_Value::valueWithString(trimSpacesAndTabs(parts[1])), op);

@@ -1,4 +1,5 @@
 #include "model/TableItem.h"
+#include "model/TextSplit.h"
 
 #include <utility>
 
@@ -6,17 +7,6 @@ namespace {
 
 const char kCellSeparator = ':';
 const char kRowTerminator = ';';
-
-std::vector<std::string> split(const std::string &text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 std::string replaceAll(const std::string &text, const std::string &from, const std::string &to) {
     std::string out;
@@ -86,7 +76,7 @@ std::vector<std::string> QV27T4W8_CLS_TableItem::columnNamesFromText(const std::
     size_t begin = columnsStrValue.find_first_not_of(kRowTerminator);
     if (begin == std::string::npos) return {""};
     size_t end = columnsStrValue.find_last_not_of(kRowTerminator);
-    return split(columnsStrValue.substr(begin, end - begin + 1), kCellSeparator);
+    return splitString(columnsStrValue.substr(begin, end - begin + 1), std::string(1, kCellSeparator));
 }
 
 std::vector<TableTextRow> QV27T4W8_CLS_TableItem::VH_rowsByDeserializingString(
@@ -94,9 +84,9 @@ std::vector<TableTextRow> QV27T4W8_CLS_TableItem::VH_rowsByDeserializingString(
     std::string body = text;
     if (!body.empty() && body.back() == kRowTerminator) body.pop_back();
     std::vector<TableTextRow> rows;
-    for (const auto &rowText : split(body, kRowTerminator)) {
+    for (const auto &rowText : splitString(body, std::string(1, kRowTerminator))) {
         TableTextRow row;
-        auto cells = split(rowText, kCellSeparator);
+        auto cells = splitString(rowText, std::string(1, kCellSeparator));
         for (size_t k = 0; k < cells.size() && k < columnNames.size(); ++k)
             row[columnNames[k]] = VH_unescapedString(cells[k]);
         rows.push_back(std::move(row));

@@ -1,11 +1,16 @@
 #include "controls/WindowHelpControllers.h"
+#include "features/CustomPaperSizeLoader.h"
+#include "features/SelectedMediaCheck.h"
 #include "features/SPModel.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
 
 #include "PpdFixture.h"
 
+#include <platform/application.h>
 #include <platform/driver_identity.h>
+#include <platform/help.h>
+#include <platform/locale.h>
 
 #include <gtest/gtest.h>
 
@@ -84,11 +89,12 @@ TEST(FeaturePages, PresetsAlertsRefreshWindowsAndHelp) {
     EXPECT_NE(err.find("copies"), std::string::npos); // 0 is below the range
     QV27T4W8_CLS_RemoveRegisterController::updateCapsDBWithFirstDefaultDataSet("absent_presets");
 
+    platform::Alert::clearHistory();
     QV27T4W8_CLS_JDFImportExportController::showAlertForItems({c.db->item("staple"), c.db->item("staple")}, {"extra"});
-    ASSERT_EQ(c.host->alerts().size(), 1u);
-    EXPECT_EQ(c.host->alerts()[0].title, "dialog_warning");
-    EXPECT_EQ(c.host->alerts()[0].message, "import_conversion_error\nstaple\nextra");
-    EXPECT_EQ(c.host->alerts()[0].buttons, (std::vector<std::string>{"ok"}));
+    ASSERT_EQ(platform::Alert::history().size(), 1u);
+    EXPECT_EQ(platform::Alert::history()[0].messageText, "dialog_warning");
+    EXPECT_EQ(platform::Alert::history()[0].informativeText, "import_conversion_error\nstaple\nextra");
+    EXPECT_EQ(platform::Alert::history()[0].buttons, (std::vector<std::string>{"ok"}));
 
     auto refresher = QV27T4W8_CLS_ChapterRefresh::start();
     c.model->addRecord(std::make_shared<QV27T4W8_CLS_SPRecord>(
@@ -96,14 +102,80 @@ TEST(FeaturePages, PresetsAlertsRefreshWindowsAndHelp) {
     c.db->setValue(val("off"), "staple");
     EXPECT_EQ(c.db->item("psp_list")->value()->stringValue(), "chapter:1 ;");
 
-    QV27T4W8_CLS_VHWindowController("CustomPaperWindow").showModalWindow();
-    EXPECT_EQ(c.host->windows(), (std::vector<std::string>{"CustomPaperWindow"}));
+    QV27T4W8_CLS_VHWindowController("NoSuchWindow").showModalWindow(); // no view file: nothing runs
+
+    // Without a declared help book nothing opens; with one, the item's
+    // anchor wins over the tab's, the tab's over the fixed one.
+    platform::HelpManager::shared().reset();
     QV27T4W8_CLS_VHHelpController help;
     help.anchor = "fixed";
+    help.showHelp();
+    EXPECT_TRUE(platform::HelpManager::shared().openedAnchors().empty());
+    platform::writePropertyListFile(platform::PropertyList::dictionary({{platform::kHelpBookNameKey, "Dialog Help"}}),
+                                    c.root + "/Contents/Info.plist");
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(c.db, c.host, platform::Bundle::open(c.root), nullptr, c.model);
     help.showHelp();
     help.selectedTabAnchor = "tab";
     help.showHelp();
     help.itemName = "staple";
     help.showHelp();
-    EXPECT_EQ(c.host->helpAnchors(), (std::vector<std::string>{"fixed", "tab", "staple"}));
+    auto opened = platform::HelpManager::shared().openedAnchors();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0], std::make_pair(std::string("fixed"), std::string("Dialog Help")));
+    EXPECT_EQ(opened[1].first, "tab");
+    EXPECT_EQ(opened[2].first, "staple");
+    platform::HelpManager::shared().reset();
+}
+
+TEST(CustomPaperSizes, SlotsBecomeChoicesAndTheSettingText) {
+    struct Case {
+        bool metric;
+        const char *separator, *firstRecord, *firstShown;
+    } cases[] = {
+        {true, ",", "custompapersize1:mm:210.0:297.0;", "custompapersize1(210,0 x 297,0 mm)"},
+        {false, ".", "custompapersize1:inch:8.50:11.00;", "custompapersize1(8.50 x 11.00 inch)"},
+    };
+    for (const auto &c : cases) {
+        platform::ScopedLocaleOverride locale(c.metric, std::string(c.separator));
+        auto db = QV27T4W8_CLS_CapsDB::init();
+        auto size = QV27T4W8_CLS_PickOneItem::pickOneItemWithName("documentsize", val("A4"), true, false, 1);
+        for (const char *v : {"A4", "custompapersize", "custompapersize7", "custompapersizeX"})
+            size->addElement(QV27T4W8_CLS_Element::elementWithValue(val(v)));
+        db->addItem(size);
+        db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("custompapersize_setting", val(""), true, false, 1));
+        QV27T4W8_CLS_CustomPaperSizeLoader(PPD::ppdWithPPDStruct(nullptr)).updateCapsDB(*db);
+        auto item = std::dynamic_pointer_cast<QV27T4W8_CLS_PickOneItem>(db->item("documentsize"));
+        ASSERT_EQ(item->elementList().size(), 12u); // A4, the free size, ten slots
+        EXPECT_EQ(item->elementList()[1]->value()->stringValue(), "custompapersize");
+        EXPECT_EQ(item->elementList()[2]->value()->stringValue(), "custompapersize1");
+        EXPECT_EQ(item->elementList()[2]->value()->localizedValue(), c.firstShown);
+        EXPECT_EQ(item->elementList()[11]->value()->stringValue(), "custompapersize10");
+        std::string text = db->item("custompapersize_setting")->value()->stringValue();
+        EXPECT_EQ(text.rfind(c.firstRecord, 0), 0u) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), ';'), 10);
+    }
+}
+
+TEST(SelectedMedia, UnknownCatalogMediaResetTheSelection) {
+    platform::PropertyList media = platform::PropertyList::array(
+        {platform::PropertyList::dictionary({{"media-id", "Gloss 200"}}), platform::PropertyList::dictionary({{"name", "x"}})});
+    fixture::OpenedPpd file(fixture::basePpd(fixture::chunkLines("QXMedia", media)));
+    auto ppd = PPD::ppdWithPPDStruct(file.handle());
+    EXPECT_EQ(QV27T4W8_CLS_SelectedMediaCheck::validMediaNames(ppd), (std::vector<std::string>{"Gloss 200", "notset"}));
+    struct Case {
+        const char *type, *media, *expectedType;
+    } cases[] = {
+        {"mediacatalog", "Gloss 200", "mediacatalog"},
+        {"mediacatalog", "Vanished", "manual"},
+        {"manual", "Vanished", "manual"},
+    };
+    for (const auto &c : cases) {
+        auto db = QV27T4W8_CLS_CapsDB::init();
+        db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("standardpages_mediacatalog_name", val(c.media), true, false, 1));
+        db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("standardpages_paperselectiontype", val("manual"), true, false, 1));
+        db->setValue(val(c.type), "standardpages_paperselectiontype");
+        auto reset = QV27T4W8_CLS_SelectedMediaCheck::validateMediaCatalogSettingsWithCapsDB(*db, ppd, nullptr);
+        EXPECT_EQ(db->item("standardpages_paperselectiontype")->value()->stringValue(), c.expectedType) << c.media;
+        EXPECT_EQ(reset.size(), std::string(c.type) != c.expectedType ? 1u : 0u) << c.media;
+    }
 }

@@ -4,7 +4,10 @@
 #include "controls/VHTextViewController.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
+#include "model/PPD.h"
+#include "model/PPDStores.h"
 #include "model/PSDItem.h"
+#include "controls/DocumentSize.h"
 #include "model/Value.h"
 #include "PpdFixture.h"
 
@@ -107,6 +110,29 @@ TEST_F(BoundPreviewTest, TheFontSampleAndTheTabFollowOnlyTheirItems) {
     EXPECT_TRUE(tab->needsDisplay());
     EXPECT_TRUE(tab->verticalForms());
     EXPECT_TRUE(tab->reverse());
+}
+
+TEST_F(BoundPreviewTest, RegisteredCustomPapersComeFromThePPDsStore) {
+    // The fixture PPD holds no table: the store's factory table of the
+    // locale serves, slot 3 of it.
+    auto ppdObject = PPD::ppdWithPPDStruct(ppd_.handle());
+    const platform::PropertyList table = CustomPaperPPDStore::storeWithPPD(ppdObject)->loadCustomPapers();
+    const double w = std::stod(table.find("custompapersize_width_mm_register")->arrayValue()[2].string());
+    const double h = std::stod(table.find("custompapersize_length_mm_register")->arrayValue()[2].string());
+    QV27T4W8_CLS_DocumentSize size(db_, ppd_.handle());
+    size.loadRegisteredPapers(ppdObject);
+    const platform::Size s = size.ppdSizeWithDocumentSize("custompapersize3");
+    EXPECT_NEAR(s.width, w / 25.4 * 72, 1e-9);
+    EXPECT_NEAR(s.height, h / 25.4 * 72, 1e-9);
+    EXPECT_GT(s.width, 500);
+    ASSERT_TRUE(db_->setValue(text("custompapersize3"), "documentsize"));
+    EXPECT_NEAR(size.previewCharacterScale(), QV27T4W8_CLS_DocumentSize::previewCharacterScaleForPaper(s), 1e-12);
+    // The custom paper's own items, in tenths of a millimetre.
+    db_->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("custompapersize_width_mm", text("2100"), true, false, 1000));
+    db_->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("custompapersize_length_mm", text("2970"), true, false, 1000));
+    EXPECT_EQ(size.loadCustomPaperSize(), (platform::Size{2100, 2970}));
+    EXPECT_NEAR(size.ppdSizeWithDocumentSize("custompapersize").width, 595.2756, 1e-3);
+    EXPECT_NEAR(size.ppdSizeWithDocumentSize("A4").height, 841.89, 0.01);
 }
 
 } // namespace

@@ -433,14 +433,16 @@ std::vector<Built> builders() {
          [](JmfFactory &f) { return f.newMessageResponseReturnJob(); },
          "JmfResponseReturnJobMsg",
          {}},
+        // Made with the type "Dummy"; written without a type as the answer
+        // to an unsupported request.
         {"ResponseUnknown",
          [](JmfFactory &f) { return f.newMessageResponseUnknownCommand(); },
          "JmfResponseUnknownMsg",
-         {{"@Type", "Dummy"}}},
+         {{"@Type", "Notification"}, {"@ReturnCode", "7"}}},
         {"ResponseUnknownEmpty",
          [](JmfFactory &f) { return f.newMessageResponseUnknownCommand(""); },
          "JmfResponseUnknownMsg",
-         {{"@Type", "Dummy"}}},
+         {{"@Type", "Notification"}, {"@ReturnCode", "7"}}},
         {"ResponseUnknownFoo",
          [](JmfFactory &f) { return f.newMessageResponseUnknownCommand("Foo"); },
          "JmfResponseUnknownMsg",

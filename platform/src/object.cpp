@@ -1,6 +1,8 @@
 #include "platform/object.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <locale>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -65,6 +67,7 @@ std::string Value::toString() const {
     case Kind::Integer: return std::to_string(std::get<long long>(data_));
     case Kind::Real: {
         std::ostringstream out;
+        out.imbue(std::locale::classic());
         out << std::get<double>(data_);
         return out.str();
     }

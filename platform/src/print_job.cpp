@@ -2,8 +2,6 @@
 
 #include <cups/cups.h>
 
-#include <sys/stat.h>
-
 namespace platform {
 
 void PageFormat::setOrientation(Orientation orientation, bool locked) {
@@ -62,18 +60,6 @@ PrintDialogHost::~PrintDialogHost() = default;
 
 PpdPrintDialogHost::PpdPrintDialogHost(std::shared_ptr<PpdDocument> ppd, std::shared_ptr<Printer> printer)
     : ppd_(std::move(ppd)), printer_(std::move(printer)) {}
-
-int PpdPrintDialogHost::runAlert(const Alert &alert) {
-    alerts_.push_back(alert);
-    return 0;
-}
-
-bool PpdPrintDialogHost::registerHelpBook(const std::string &bookPath) {
-    struct stat st;
-    if (bookPath.empty() || stat(bookPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    helpBooks_.push_back(bookPath);
-    return true;
-}
 
 bool PpdPrintDialogHost::willChangePPDOptionKeyValue(const std::string &option, const std::string &choice) {
     PpdHandle ppd = ppdFile();

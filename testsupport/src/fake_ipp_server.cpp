@@ -16,8 +16,9 @@ const int kPollMs = 50;
 
 } // namespace
 
-std::unique_ptr<FakeIppServer> FakeIppServer::start(Script script, std::string *why) {
-    std::unique_ptr<FakeIppServer> server(new FakeIppServer(std::move(script)));
+std::unique_ptr<FakeIppServer> FakeIppServer::start(Script script, std::string *why,
+                                                    std::set<ipp_op_t> silent) {
+    std::unique_ptr<FakeIppServer> server(new FakeIppServer(std::move(script), std::move(silent)));
     server->listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -96,6 +97,13 @@ bool FakeIppServer::answer(http_t *http) {
     ipp_t *response = ippNewResponse(request);
     const ipp_op_t operation = ippGetOperation(request);
     const ipp_status_t answer = statusFor(operation);
+    if (silent_.count(operation) != 0) {
+        ippDelete(request);
+        ippDelete(response);
+        while (!stopping_ && !httpWait(http, kPollMs)) {
+        }
+        return false;
+    }
     ippSetStatusCode(response, answer);
     if (operation == IPP_OP_GET_PRINTER_ATTRIBUTES && answer == IPP_STATUS_OK) {
         ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "taken");

@@ -116,26 +116,10 @@ class RecordingPrinter : public Printer {
     PrintStatus status_ = kPrintOk;
 };
 
-// A warning or message the dialog shows; it returns when dismissed.
-struct Alert {
-    std::string title;
-    std::string message;
-    std::vector<std::string> buttons;
-};
-
 // The object a print dialog hands its plug-ins with each panel request.
-// Besides the job it runs what the plug-in shows: alerts, modal windows
-// and help.
 class PrintDialogHost {
   public:
     virtual ~PrintDialogHost();
-    // Shows the alert; the index of the button that dismissed it.
-    virtual int runAlert(const Alert &alert) = 0;
-    // Runs the window of a view file modally; returns once it is closed.
-    virtual void runModalWindow(const std::string &viewName) = 0;
-    // Registers a help book folder; false when it cannot be used.
-    virtual bool registerHelpBook(const std::string &bookPath) = 0;
-    virtual void openHelpAnchor(const std::string &anchor) = 0;
     virtual PpdHandle ppdFile() const = 0;
     virtual PrintSession *printSession() = 0;
     virtual PrintSettings *printSettings() = 0;
@@ -157,21 +141,7 @@ class PpdPrintDialogHost : public PrintDialogHost {
     PageFormat *pageFormat() override { return &pageFormat_; }
     Printer *printer() override { return printer_.get(); }
     bool willChangePPDOptionKeyValue(const std::string &option, const std::string &choice) override;
-    // Headless: alerts, windows and help are recorded, alerts answer 0.
-    int runAlert(const Alert &alert) override;
-    void runModalWindow(const std::string &viewName) override { windows_.push_back(viewName); }
-    bool registerHelpBook(const std::string &bookPath) override;
-    void openHelpAnchor(const std::string &anchor) override { helpAnchors_.push_back(anchor); }
-    const std::vector<Alert> &alerts() const { return alerts_; }
-    const std::vector<std::string> &windows() const { return windows_; }
-    const std::vector<std::string> &helpBooks() const { return helpBooks_; }
-    const std::vector<std::string> &helpAnchors() const { return helpAnchors_; }
-
   private:
-    std::vector<Alert> alerts_;
-    std::vector<std::string> windows_;
-    std::vector<std::string> helpBooks_;
-    std::vector<std::string> helpAnchors_;
     std::shared_ptr<PpdDocument> ppd_;
     std::shared_ptr<Printer> printer_;
     PrintSession session_;

@@ -35,6 +35,8 @@ class NIMBIC_API AuditInfo {
     // The client mode's audit: one record from the client's driver.
     void setJobProperty(sheaf_int_object_s *&job);
     void setAuthentication(sheaf_int_object_s *job);
+    // What the client handed over with its items.
+    void *getClientData() const { return m_clientData; }
 
   private:
     void setDescription(sheaf_int_object_s *&job);

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace nimbic_engine {
 
@@ -66,7 +67,95 @@ class NIMBIC_API Job : public CommonSetting {
     // Releases a text of createJobTicket; null is ignored.
     void deleteJobTicket(char *text);
 
+    // The sides of the job (nothing for a booklet) into object.
+    void setDuplex(std::wstring prefix, sheaf_int_object_s *&object) override;
+
   private:
+    // Layout, imposition and binding edge (steps 5, 25 and 43).
+    void setLayoutByLayoutType();
+    void setBooklet();
+    void setBookletCreep();
+    void setBookletCover();
+    void setNUp();
+    void setNUpPageOrder();
+    void setGangUpByGangupType();
+    void setDoubleImposition();
+    void setSpeedImposition();
+    void setOneSide(std::wstring prefix, sheaf_int_object_s *&object);
+    void setOrientation();
+    void setNupLayout(double x, double y);
+    void setNupLayoutGutter();
+    void setNupLayoutFitBox();
+    void setOpenOrientation();
+    // The binding-edge finders; 0 when none is found.
+    sheaf_binding_edge_t getOpenOrientation();
+    sheaf_binding_edge_t getOpenOrientation(const std::wstring &duplex);
+    sheaf_binding_edge_t getOpenOrientationFromStandardFinishing();
+    sheaf_binding_edge_t getJobBindingEdgeFromOneSideFlip();
+    void specialcase_2atCenter_invertBindingEdge(const std::wstring &duplex,
+                                                 sheaf_binding_edge_t &edge);
+    void specialcase_2atCenter_invertBindingEdge_ForPortrait(const std::wstring &direction,
+                                                             const std::wstring &order,
+                                                             sheaf_binding_edge_t &edge);
+    void specialcase_2atCenter_invertBindingEdge_ForLandscape(const std::wstring &direction,
+                                                              const std::wstring &order,
+                                                              sheaf_binding_edge_t &edge);
+    // 2 for a 2-up job, else 1.
+    int nupClass();
+
+    // Finishing type and output handling (step 11 of setDrvSetting).
+    void setFinishingByFinishingType();
+    void setJobFinishing();
+    void setTrimmer();
+    void setTrimmerUnit();
+    void setOffsetSet();
+    void setOutputTray();
+    void setElectricCollation();
+    void setReverseOrder();
+    void setJobMarginAdjustment();
+    void setMarginAdjustmentUnit(const std::wstring &unit);
+
+    // Colour, quality and job settings (steps 16 to 42 of setDrvSetting).
+    void setBlackColor();
+    void setBlackOverPrint();
+    void setUseMaximumDensity();
+    void setFuserSetting();
+    void setCMYKProfile();
+    void setControllBar();
+    void setConvertKOnlyIntoKOnly();
+    void setJobInputMode();
+    void setSubstituteColor();
+    void setNumberOfCopies();
+    void setPageOfRange();
+    void setPrintGrayUsingBlackOnly();
+    void setRGBProfile();
+    void setRenderingIntentSelection();
+    void setSpotColorMatching();
+    void setTonerReduction();
+    void setWatermark();
+    void setOutputProfile();
+    void setJobStartPage();
+    void setEdgeenhancement();
+    void setThinlineenhancement();
+    void setRGBSeparation();
+    void setColorProfile(const std::wstring &item, const char *attribute);
+    void setRenderingIntentSelectionAttribute(const std::wstring &value, const char *attribute);
+    void setPrintGrayUsingBlackOnlyAttribute(const char *preserve, const char *convert,
+                                             const std::wstring &value);
+    void setWatermarkAttribute();
+    void setChapterStart(std::vector<void *> &startPages, int &count);
+    void setBackCover(std::vector<void *> &startPages, int &count);
+    // A list attribute of value records on the job; values is emptied when
+    // the job took them, and left to the caller otherwise.
+    void setJobList(const char *attribute, const char *valueType, std::vector<void *> &values,
+                    const wchar_t *function);
+
+    // The job's items and attributes through the run's guarded writer.
+    std::wstring jobItem(const std::wstring &name, const wchar_t *function);
+    void setJobInteger(const char *attribute, int value, const wchar_t *function);
+    void setJobText(const char *attribute, const char *value, const wchar_t *function);
+    bool failed() const;
+
     std::string documentName();
     void createMember(const char *documentName);
     void initiateJob();

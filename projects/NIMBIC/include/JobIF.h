@@ -56,6 +56,8 @@ class NIMBIC_API JobIF {
                                       const char *file, const wchar_t *function, int line);
 
     int getPrintMode() const;
+    // What the client handed over with its items.
+    void *getClientData() const { return clientData_; }
     // The store's job modification records; none in the client mode.
     std::vector<SheafAttrValTypes::ModifyRecord::Record> getModification();
     std::wstring getLocaleInformation();

@@ -290,18 +290,13 @@ std::string contents(const fs::path &path) {
     return text.str();
 }
 
-// A ticket's text without its time stamps, which differ from run to run.
-std::string timeless(const std::string &text) {
-    static const std::regex stamp("TimeStamp=\"[^\"]*\"");
-    return std::regex_replace(text, stamp, "TimeStamp=\"\"");
-}
 
 class ExportFaults : public testing::Test {
   protected:
     void SetUp() override {
         magnificationList();
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
-        for (const auto &item : kDialogPaper)
+        for (const auto &item : kDialogJob)
             store.setExportItemSetting(item.first, item.second);
         // A run writes its first error record only: known values everywhere
         // keep that one for the failure under test.

@@ -5,6 +5,7 @@
 #define NIMBIC_TESTS_EXPORT_TEST_SUPPORT_H
 
 #include "ErrorLogger.h"
+#include "Job.h"
 #include "JobIF.h"
 #include "JobStatus.h"
 #include "JobTicketInfoIF.h"
@@ -20,7 +21,10 @@
 #include <cstdio>
 #include <cwchar>
 #include <map>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace nimbic_test {
 
@@ -71,9 +75,12 @@ class MapSource : public nimbic_engine::JobTicketInfoIF {
 // record starts from these.
 inline const Items &quietPsdItems() {
     static const Items items = {
-        {L"sampleprint", L"off"},        {L"bannerpageprint", L"off"},
-        {L"userauthentication", L"off"}, {L"cropmarks", L"off"},
-        {L"cropmarks_style", L"roman"},  {L"cropmarks_center", L"off"},
+        {L"sampleprint", L"off"},
+        {L"bannerpageprint", L"off"},
+        {L"userauthentication", L"off"},
+        {L"cropmarks", L"off"},
+        {L"cropmarks_style", L"roman"},
+        {L"cropmarks_center", L"off"},
         {L"cropmarks_center_style", L"withcircle"},
     };
     return items;
@@ -81,9 +88,12 @@ inline const Items &quietPsdItems() {
 
 inline const Items &quietNimbicItems() {
     static const Items items = {
-        {L"sample_set_print", L"off"},   {L"bannerpageprint", L"off"},
-        {L"use_authentication", L"off"}, {L"cropmarks", L"off"},
-        {L"cropmarks_style", L"roman"},  {L"cropmarks_center", L"off"},
+        {L"sample_set_print", L"off"},
+        {L"bannerpageprint", L"off"},
+        {L"use_authentication", L"off"},
+        {L"cropmarks", L"off"},
+        {L"cropmarks_style", L"roman"},
+        {L"cropmarks_center", L"off"},
         {L"cropmarks_center_style", L"withcircle"},
     };
     return items;
@@ -93,6 +103,12 @@ inline const Items &quietNimbicItems() {
 inline Items quietly(Items items) {
     items.insert(quietNimbicItems().begin(), quietNimbicItems().end());
     return items;
+}
+
+// A ticket's text without its time stamps, which differ from run to run.
+inline std::string timeless(const std::string &text) {
+    static const std::regex stamp("TimeStamp=\"[^\"]*\"");
+    return std::regex_replace(text, stamp, "TimeStamp=\"\"");
 }
 
 // One run's frame over a client source, the logger re-armed.
@@ -128,20 +144,127 @@ inline void magnificationList() {
     nimbic_engine::MagnificationMap::getInstance(L"copies:0;booklet_creepoffset_mm:1;");
 }
 
-// The job's paper set by hand, complete: dialog items for a store, NIMBIC
-// items for a client.
-const std::pair<const wchar_t *, const wchar_t *> kDialogPaper[] = {
+// A job whose settings all have known values, so that an export of it
+// writes no value record: dialog items for a store, NIMBIC items for a
+// client (paper by hand, standard finishing without any, plain output).
+const std::pair<const wchar_t *, const wchar_t *> kDialogJob[] = {
     {L"standardpages_paperselectiontype", L"manual"},
     {L"standardpages_inputtray", L"tray1"},
     {L"standardpages_mediatype", L"plain"},
     {L"printsize", L"a4"},
     {L"standardpages_mediaweight_type", L"printersetting"},
+    {L"finishingtype", L"standard"},
+    {L"trimming", L"off"},
+    {L"joboffset", L"off"},
+    {L"outputtray", L"finisheruppertray"},
+    {L"collate", L"on"},
+    {L"reverseorder", L"off"},
+    {L"faceup", L"off"},
+    {L"adjustimgpos_measurement_unit", L"mm"},
+    {L"applyfinishingper", L"job"},
+    {L"staple", L"off"},
+    {L"punch", L"off"},
+    {L"fold", L"off"},
+    {L"advancedcolor_blackprocessing", L"printersetting"},
+    {L"blackoverprint", L"printersetting"},
+    {L"maxcolorplanedensity", L"off"},
+    {L"fusersetting", L"standard"},
+    {L"padvancedcolor_cmyk_inputprofile", L"printersetting"},
+    {L"printcolorbar", L"off"},
+    {L"padvancedcolor_gray_inputprofile", L"printersetting"},
+    {L"jobtype", L"normalprint"},
+    {L"advancedcolor_usesubstitutecolor", L"off"},
+    {L"useapplicationcopies", L"off"},
+    {L"copies_enhanced", L"1"},
+    {L"printpagerange_type", L"printall"},
+    {L"grayreproduction_samesettingforallobject", L"on"},
+    {L"text_grayreproduction", L"cmyk"},
+    {L"padvancedcolor_rgb_inputprofile", L"printersetting"},
+    {L"advancedcolor_renderintent", L"perceptual"},
+    {L"advancedcolor_spotcolormatching", L"printersetting"},
+    {L"totalamountcontrolratio_sameforallobject", L"on"},
+    {L"totalamountcontrolratio_text", L"off"},
+    {L"pwmk_print", L"printerdefault"},
+    {L"padvancedcolor_outputprofile", L"printersetting"},
+    {L"useedgeenhancement", L"off"},
+    {L"usethinlineenhancement", L"off"},
+    {L"padvancedcolor_referenceprofile", L"printersetting"},
+    {L"color_setting", L"color"},
+    {L"layouttype", L"standard"},
+    {L"layout", L"1pagepersheet"},
+    {L"duplex", L"off"},
+    {L"singleside_opendirection", L"front_longedge"},
+    {L"printingframe", L"cell"},
+    {L"customcellsize_measurement_unit", L"mm"},
+    {L"orientation", L"portrait"},
+    {L"insertjobseparationsheet", L"off"},
+    {L"insertseparationsheet", L"off"},
+    {L"sampleprint", L"off"},
+    {L"bannerpageprint", L"off"},
+    {L"userauthentication", L"off"},
+    {L"cropmarks", L"off"},
+    {L"cropmarks_style", L"roman"},
+    {L"cropmarks_center", L"off"},
+    {L"cropmarks_center_style", L"withcircle"},
 };
-const Items kPaper = {{L"inputtray_type", L"manual"},
-                      {L"standardpages_inputtray", L"tray1"},
-                      {L"standardpages_mediatype", L"plain"},
-                      {L"printsize", L"a4"},
-                      {L"paper_weight_printer_setting", L"printer_setting"}};
+const Items kJob = {{L"inputtray_type", L"manual"},
+                    {L"standardpages_inputtray", L"tray1"},
+                    {L"standardpages_mediatype", L"plain"},
+                    {L"printsize", L"a4"},
+                    {L"paper_weight_printer_setting", L"printer_setting"},
+                    {L"finishingtype", L"standard"},
+                    {L"trimmer", L"disable"},
+                    {L"offset_set", L"off"},
+                    {L"outputtray", L"finisheruppertray"},
+                    {L"supportcollate", L"on"},
+                    {L"reverse_order", L"off"},
+                    {L"stacking", L"off"},
+                    {L"margin_measurementunit", L"mm"},
+                    {L"applyfinishingper", L"job"},
+                    {L"staple", L"off"},
+                    {L"punch", L"off"},
+                    {L"fold", L"off"},
+                    {L"bk_color", L"printer_setting"},
+                    {L"bk_overprint", L"printer_setting"},
+                    {L"max_colorplane_density", L"off"},
+                    {L"fuser_setting", L"standard"},
+                    {L"padc_cmykprofile_all", L"printer_setting"},
+                    {L"ctrl_bar", L"off"},
+                    {L"padc_grayprofile_all", L"printer_setting"},
+                    {L"job_input_mode", L"print"},
+                    {L"padc_use_substitute_color", L"off"},
+                    {L"copies_type", L"off"},
+                    {L"numcopies", L"1"},
+                    {L"page_range_set", L"printall"},
+                    {L"padc_grayreproduction_samesettingforallobject", L"on"},
+                    {L"padc_grayreproduction_text", L"off"},
+                    {L"padc_rgbprofile_all", L"printer_setting"},
+                    {L"padc_basic_renderingintent", L"perceptual"},
+                    {L"spot_color_match", L"printer_setting"},
+                    {L"padc_tonersaving_sameallobject", L"on"},
+                    {L"toner_limit_text", L"none"},
+                    {L"pwmk_print", L"printerdefault"},
+                    {L"padc_printerprofile_all", L"printer_setting"},
+                    {L"edgeenhancement", L"off"},
+                    {L"thinlineenhancement", L"off"},
+                    {L"referenceprofile", L"printer_setting"},
+                    {L"color_setting", L"color"},
+                    {L"orientation", L"portrait"},
+                    {L"layouttype", L"standard"},
+                    {L"n_up", L"1up"},
+                    {L"duplex", L"off"},
+                    {L"oneside", L"front_longedge"},
+                    {L"fitbox", L"cell"},
+                    {L"layout_cellsize_measurement_unit", L"mm"},
+                    {L"_separation_separation_perjob", L"off"},
+                    {L"_separation_separation_percopy", L"off"},
+                    {L"sample_set_print", L"off"},
+                    {L"bannerpageprint", L"off"},
+                    {L"use_authentication", L"off"},
+                    {L"cropmarks", L"off"},
+                    {L"cropmarks_style", L"roman"},
+                    {L"cropmarks_center", L"off"},
+                    {L"cropmarks_center_style", L"withcircle"}};
 
 // A libsheaf object freed at the end of the scope.
 class Object {
@@ -226,6 +349,62 @@ inline sheaf_int_object_s *objectOf(sheaf_int_object_s *object, const char *name
         child = static_cast<sheaf_int_object_s *>(nextValue(attr));
     destroyAttribute(attr);
     return child;
+}
+
+// A whole export of a client's items (kJob, then more): the job read back
+// from the ticket, its objects, and the run's records.
+struct Exported {
+    Attributes job, binding, trimming, stitching, retain;
+    std::vector<std::pair<long, long>> processPages; // lower, upper
+    std::vector<std::pair<long, int>> startPages;    // page, sheet side
+    std::string log;
+};
+
+inline Exported exportOf(const Items &more) {
+    Items items = kJob;
+    for (const auto &item : more)
+        items[item.first] = item.second;
+    MapSource source(items);
+    nimbic_engine::Job job;
+    char *text = nullptr;
+    Exported e;
+    e.log =
+        records([&] { EXPECT_EQ(job.createJobTicket(text, &source, nullptr, nullptr, true), 0); });
+    if (text == nullptr) return e;
+    sheaf_int_object_s *ticket = nullptr;
+    EXPECT_EQ(newJobTicketInfoFromString(&ticket, text).code, SHEAF_OK);
+    job.deleteJobTicket(text);
+    if (ticket == nullptr) return e;
+    sheaf_int_object_s *read = getJob(ticket);
+    e.job = attributesOf(read);
+    auto of = [&](const char *name) {
+        sheaf_int_object_s *object = objectOf(read, name);
+        return object != nullptr ? attributesOf(object) : Attributes();
+    };
+    e.binding = of("job-binding");
+    e.trimming = of("job-trimming");
+    e.stitching = of("job-stitching");
+    e.retain = of("job-retain");
+    sheaf_int_attr_s *pages = get(read, "job-process-pages");
+    while (pages != nullptr && hasNextValue(pages)) {
+        const auto *range = static_cast<sheaf_int_range_s *>(nextValue(pages));
+        e.processPages.emplace_back(getLower(range), getUpper(range));
+    }
+    destroyAttribute(pages);
+    sheaf_int_attr_s *starts = get(read, "job-start-pages");
+    while (starts != nullptr && hasNextValue(starts)) {
+        const auto *start = static_cast<sheaf_int_start_page_s *>(nextValue(starts));
+        e.startPages.emplace_back(getPage(start), getSheetSide(start));
+    }
+    destroyAttribute(starts);
+    destroy(ticket);
+    return e;
+}
+
+// An attribute's value, or "-" when the job does not have it.
+inline std::string value(const Attributes &attributes, const std::string &name) {
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? "-" : found->second;
 }
 
 } // namespace nimbic_test

@@ -2,6 +2,7 @@
 #include "Job.h"
 #include "JobTicketImportSetting.h"
 
+#include "compiled_locales.h"
 #include "export_test_support.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ class JobExport : public testing::Test {
         magnificationList();
         quiet(store);
         store.setExportItemSetting(L"color_setting", L"blackandwhite");
-        for (const auto &item : kDialogPaper)
+        for (const auto &item : kDialogJob)
             store.setExportItemSetting(item.first, item.second);
     }
 
@@ -138,7 +139,7 @@ TEST_F(JobExport, SecondRunOfOneJobReplacesTheFile) {
     ASSERT_TRUE(run(path));
     const std::string first = contents(path);
     ASSERT_TRUE(run(path));
-    EXPECT_EQ(contents(path), first);
+    EXPECT_EQ(timeless(contents(path)), timeless(first));
     EXPECT_NE(first, "old");
     EXPECT_EQ(dir.entries(), 1u);
 }
@@ -157,8 +158,9 @@ TEST_F(JobExport, UnwritablePathsGiveFalseAndKeepWhatIsThere) {
 TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
     JobTicketImportSetting plain; // no colour setting: DeviceCMYK and one record
     quiet(plain);
-    for (const auto &item : kDialogPaper)
-        plain.setExportItemSetting(item.first, item.second);
+    for (const auto &item : kDialogJob)
+        if (std::wstring(item.first) != L"color_setting")
+            plain.setExportItemSetting(item.first, item.second);
     const fs::path path = dir / "ticket.jdf";
     bool ok = false;
     const std::string log = records([&] {
@@ -171,8 +173,38 @@ TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
     EXPECT_EQ(textOf(ticket.job(), "job-process-color-model"), std::string("DeviceCMYK"));
 }
 
+TEST(JobExportLocale, DocumentSizeFollowsTheUsersMeasurementSystem) {
+    ASSERT_TRUE(platform_test::MeasurementLocales::instance().ok());
+    const struct {
+        const char *locale;
+        double width;
+        const char *units;
+    } cases[] = {{platform_test::MeasurementLocales::kMetric, 595, "Millimeters"},
+                 {platform_test::MeasurementLocales::kUS, 612, "Inches"}};
+    for (const auto &c : cases) {
+        const platform_test::UserMeasurement user(c.locale);
+        magnificationList();
+        JobTicketImportSetting store;
+        store.setExportItemSetting(L"printsize", L"sameasoriginalsize");
+        store.setExportItemSetting(L"layout", L"2pagepersheet");
+        store.setExportItemSetting(L"pageorder", L"lefttoright");
+        for (const auto &item : kDialogJob)
+            store.setExportItemSetting(item.first, item.second);
+        TempDir dir;
+        const fs::path path = dir / "ticket.jdf";
+        Job job;
+        ASSERT_TRUE(job.generateJobTicket(&store, wide(path), L"", L"drv", L"1", L"", L"", true));
+        const Ticket ticket(contents(path));
+        ASSERT_TRUE(ticket.ok());
+        sheaf_int_object_s *paper = objectOf(ticket.job(), "job-media");
+        ASSERT_NE(paper, nullptr);
+        EXPECT_EQ(doubleOf(paper, "media-x-dimension"), c.width) << c.locale;
+        EXPECT_EQ(textOf(paper, "media-units"), std::string(c.units)) << c.locale;
+    }
+}
+
 TEST(JobClient, ReturnsTheTicketText) {
-    Items items = quietly(kPaper);
+    Items items = quietly(kJob);
     items[L"color_setting"] = L"color";
     MapSource source(items);
     source.sourceName = L"client";
@@ -197,7 +229,8 @@ TEST(JobClient, ReturnsTheTicketText) {
     job->deleteJobTicket(nullptr);
 
     // The client's names head the records of its run.
-    source.items = quietly(kPaper);
+    source.items = quietly(kJob);
+    source.items.erase(L"color_setting");
     const std::string second =
         records([&] { status = job->createJobTicket(text, &source, nullptr, &context, true); });
     EXPECT_EQ(status, 0);

@@ -1,7 +1,9 @@
 // Settings sets exported and imported back. For each: export, import and
 // export again give the same ticket (creation and modification records and
-// host names aside), and every dialog item the set holds that the import
-// converters of this library read comes back with its value.
+// date-times aside), and the dialog items named come back with their values.
+// The sets hold only settings that the converters of the job setup, layout,
+// marks, insertions, separation and exceptions read back; the converters of
+// finishing, colour, quality, trim size, media catalog and paper extend them.
 #include "Job.h"
 #include "JobTicketImportSetting.h"
 #include "JobTicketImporter.h"
@@ -103,6 +105,12 @@ TEST(RoundTrip, ExportImportExport) {
         // The export writes these settings with its later writers; until then
         // the tickets must stay the same from one trip to the next.
         {"copies", {{L"copies_enhanced", L"3"}, {L"useapplicationcopies", L"off"}}, {}},
+        {"register marks",
+         {{L"cropmarks_center", L"on"},
+          {L"cropmarks_center_style", L"withoutcircle"},
+          {L"cropmarks_center_printmode", L"frontside"}, {L"cropmarks_measurement_unit", L"inch"}},
+         {{L"cropmarks_center", L"on"}, {L"cropmarks_center_style", L"withoutcircle"},
+          {L"cropmarks_center_printmode", L"frontside"}, {L"cropmarks_measurement_unit", L"inch"}}},
         {"job name and pages",
          {{L"pjp_jobname_text", L"report"},
           {L"printpagerange_type", L"printselection"},

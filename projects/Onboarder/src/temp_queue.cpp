@@ -87,10 +87,10 @@ class TempFileRemoval {
 
 } // namespace
 
-http_t *ConnectScheduler() {
+http_t *ConnectScheduler(double requestTimeoutSeconds) {
     http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 kConnectTimeoutMs, nullptr);
-    if (http != nullptr) httpSetTimeout(http, kRequestTimeoutSeconds, stopWaiting, nullptr);
+    if (http != nullptr) httpSetTimeout(http, requestTimeoutSeconds, stopWaiting, nullptr);
     return http;
 }
 

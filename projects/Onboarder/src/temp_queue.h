@@ -26,7 +26,7 @@ inline constexpr ipp_status_t kNotSent = IPP_STATUS_ERROR_NOT_POSSIBLE;
 // A connection to the scheduler of the client configuration (server, port,
 // encryption) whose requests fail after kRequestTimeoutSeconds without an
 // answer; none when it cannot be made.
-http_t *ConnectScheduler();
+http_t *ConnectScheduler(double requestTimeoutSeconds = kRequestTimeoutSeconds);
 
 // Fills name with a queue name (an upper-case UUID) that no destination
 // has yet; false, with name empty, when none was found in kMaxNameDraws.

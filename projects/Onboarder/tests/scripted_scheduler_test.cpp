@@ -8,6 +8,7 @@
 #include "testsupport/test_scheduler.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace onboarder;
@@ -21,9 +22,9 @@ const char *const kPpd = kPpdFile.c_str();
 
 class ScriptedTest : public ::testing::Test {
   protected:
-    void start(FakeIppServer::Script script) {
+    void start(FakeIppServer::Script script, std::set<ipp_op_t> silent = {}) {
         std::string why;
-        server_ = FakeIppServer::start(std::move(script), &why);
+        server_ = FakeIppServer::start(std::move(script), &why, std::move(silent));
         ASSERT_TRUE(server_) << why;
         setenv("CUPS_SERVER", "127.0.0.1", 1);
         setenv("IPP_PORT", std::to_string(server_->port()).c_str(), 1);
@@ -82,6 +83,18 @@ TEST_F(ScriptedTest, RefusedAddLeavesTheAssembledUri) {
               nullptr);
     EXPECT_EQ(std::string(uri),
               "ipp://127.0.0.1:" + std::to_string(server_->port()) + "/printers/" + name);
+    httpClose(http);
+}
+
+TEST_F(ScriptedTest, SchedulerThatDoesNotAnswerTimesOut) {
+    start({}, {IPP_OP_CUPS_ADD_MODIFY_PRINTER});
+    http_t *http = ConnectScheduler(0.5);
+    ASSERT_TRUE(http);
+    char name[kQueueNameSize], uri[kQueueUriSize] = "";
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ(TempPrinter(http, kDevice.c_str(), kPpd, name, sizeof name, uri, sizeof uri),
+              nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
     httpClose(http);
 }
 

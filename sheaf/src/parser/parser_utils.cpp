@@ -9,6 +9,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include <atomic>
 #include <cstring>
 
 namespace sheaf::dom {
@@ -53,17 +54,17 @@ class DocumentHeap : public xercesc::MemoryManager {
     }
     void *allocate(XMLSize_t size) override {
         void *block = base_->allocate(size);
-        ++live_;
+        live_.fetch_add(1, std::memory_order_relaxed);
         return block;
     }
     void deallocate(void *block) override {
         if (!block) return;
         base_->deallocate(block);
-        if (--live_ == 0) delete this;
+        if (live_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
     }
     /* For a document that was never made: nothing will come back. */
     void dropIfUnused() {
-        if (live_ == 0) delete this;
+        if (live_.load() == 0) delete this;
     }
 
     DomIndex index;
@@ -71,7 +72,9 @@ class DocumentHeap : public xercesc::MemoryManager {
   private:
     ~DocumentHeap() override = default;
     xercesc::MemoryManager *base_;
-    size_t live_ = 0;
+    /* blocks handed out and not yet back; atomic as readers of one
+     * document on several threads may each make node lists */
+    std::atomic<size_t> live_{0};
 };
 
 /* The index of a document made on a DocumentHeap, else none. */

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,7 +23,9 @@ class FakeIppServer {
   public:
     using Script = std::map<ipp_op_t, std::vector<ipp_status_t>>;
 
-    static std::unique_ptr<FakeIppServer> start(Script script, std::string *why);
+    // Requests of the silent operations are read and never answered.
+    static std::unique_ptr<FakeIppServer> start(Script script, std::string *why,
+                                                std::set<ipp_op_t> silent = {});
     ~FakeIppServer();
     FakeIppServer(const FakeIppServer &) = delete;
     FakeIppServer &operator=(const FakeIppServer &) = delete;
@@ -32,12 +35,14 @@ class FakeIppServer {
     std::vector<std::string> requests() const;
 
   private:
-    explicit FakeIppServer(Script script) : script_(std::move(script)) {}
+    FakeIppServer(Script script, std::set<ipp_op_t> silent)
+        : script_(std::move(script)), silent_(std::move(silent)) {}
     void serve();
     bool answer(http_t *http);
     ipp_status_t statusFor(ipp_op_t operation);
 
     Script script_;
+    std::set<ipp_op_t> silent_;
     std::map<ipp_op_t, std::size_t> asked_;
     int listener_ = -1;
     int port_ = 0;

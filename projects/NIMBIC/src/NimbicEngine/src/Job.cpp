@@ -9,12 +9,15 @@
 #include "JobIF.h"
 #include "JobStatus.h"
 #include "JobTicketImportSetting.h"
+#include "Mark.h"
 #include "Media.h"
 #include "OSDepend.h"
+#include "PageCell.h"
 #include "ProofPrint.h"
 #include "ReferenceItem.h"
 #include "Rotation.h"
 #include "Screening.h"
+#include "SeparatorSheet.h"
 #include "StripMark.h"
 #include "Trimming.h"
 
@@ -253,11 +256,11 @@ void Job::createMember(const char *documentName) {
     m_trimming = boost::make_shared<Trimming>(m_status, m_jobIF);
     m_holeMaking = boost::make_shared<HoleMaking>(m_status, m_jobIF, m_referenceItem);
     // m_insertSheet = InsertSheet(status, JobIF, ReferenceItem)
-    // m_separatorSheet = SeparatorSheet(status, JobIF, ReferenceItem)
-    // m_mark = Mark(status, JobIF)
+    m_separatorSheet = boost::make_shared<SeparatorSheet>(m_status, m_jobIF, m_referenceItem);
+    m_mark = boost::make_shared<Mark>(m_status, m_jobIF);
     m_rotation = rotation;
     m_rotation->initAdditionalRotation();
-    // m_pageCell = PageCell(status, JobIF, Rotation, ReferenceItem)
+    m_pageCell = boost::make_shared<PageCell>(m_status, m_jobIF, m_rotation, m_referenceItem);
     // m_pageRange = PageRange(status, JobIF, Rotation, ReferenceItem)
     m_auditInfo = boost::make_shared<AuditInfo>(m_status, m_jobIF, m_source, m_clientData);
     m_stripMark = boost::make_shared<StripMark>(m_status, m_jobIF);
@@ -273,45 +276,45 @@ void Job::setDrvSetting() {
     double width = 0, height = 0;
     m_media->setMedia(L"", width, height);
     // 4  m_insertSheet->setCoverSheetBackSheet();
-    // 5  setLayoutByLayoutType();
+    setLayoutByLayoutType();
     // 6  m_insertSheet->setInsertPage();
     // 7  m_insertSheet->setTabStockPage();
     // 8  m_insertSheet->setSlipSheet();
     // 9  m_pageRange->setChapterDesignate();
     // 10 m_pageRange->setCoverSheetBackSheet();
-    // 11 setFinishingByFinishingType();
-    // 12 m_separatorSheet->setSeparationSheet();
+    setFinishingByFinishingType();
+    m_separatorSheet->setSeparationSheet();
     m_stripMark->setCornerCropMark();
     m_stripMark->setCenterCropMark();
     m_auditInfo->setAuthentication(job);
-    // 16 setBlackColor();
-    // 17 setBlackOverPrint();
-    // 18 setUseMaximumDensity();
-    // 19 setFuserSetting();
-    // 20 setCMYKProfile();
+    setBlackColor();
+    setBlackOverPrint();
+    setUseMaximumDensity();
+    setFuserSetting();
+    setCMYKProfile();
     setColorSetting(L"", job, "job-process-color-model");
-    // 22 setControllBar();
-    // 23 setConvertKOnlyIntoKOnly();
-    // 24 setJobInputMode();
-    // 25 if (width != 0 && height != 0) setNupLayout(width, height);
-    // 26 setSubstituteColor();
-    // 27 setNumberOfCopies();
-    // 28 setPageOfRange();
+    setControllBar();
+    setConvertKOnlyIntoKOnly();
+    setJobInputMode();
+    if (width != 0 && height != 0) setNupLayout(width, height);
+    setSubstituteColor();
+    setNumberOfCopies();
+    setPageOfRange();
     m_colorPlane->setPlateSeparation();
     m_colorPlane->setSpecialToner(job);
-    // 31 setPrintGrayUsingBlackOnly();
-    // 32 setRGBProfile();
-    // 33 setRenderingIntentSelection();
-    // 34 setSpotColorMatching();
-    // 35 setTonerReduction();
-    // 36 m_pageCell->setHeaderFooter();
-    // 37 setWatermark();
-    // 38 setOutputProfile();
-    // 39 setJobStartPage();
-    // 40 setEdgeenhancement();
-    // 41 setThinlineenhancement();
-    // 42 setRGBSeparation();
-    // 43 setOpenOrientation();
+    setPrintGrayUsingBlackOnly();
+    setRGBProfile();
+    setRenderingIntentSelection();
+    setSpotColorMatching();
+    setTonerReduction();
+    m_pageCell->setHeaderFooter();
+    setWatermark();
+    setOutputProfile();
+    setJobStartPage();
+    setEdgeenhancement();
+    setThinlineenhancement();
+    setRGBSeparation();
+    setOpenOrientation();
 
     // Then the writers hand their objects to the job, which owns them from
     // then on.
@@ -324,10 +327,10 @@ void Job::setDrvSetting() {
     m_trimming->setTrimmingObject(job, "job-trimming");
     m_holeMaking->setHoleMakingObject(job, "job-hole-making");
     // m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
-    // m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
+    m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
     // m_pageRange->setPageRangeObject(job);
-    // m_pageCell->setPageCellObject(job, "job-page-cells");
-    // m_mark->setMarkObject(job, "job-marks");
+    m_pageCell->setPageCellObject(job, "job-page-cells");
+    m_mark->setMarkObject(job, "job-marks");
     m_stripMark->setTrimBleedMarkObject(job);
     m_stripMark->setRegisterMarkObject(job);
     m_colorPlane->setColorPlaneObject(job);

@@ -1,0 +1,14 @@
+// Splitting texts at every occurrence of a separator, as the settings
+// model's text formats need it.
+#ifndef DIALOGEXT_TEXT_SPLIT_H
+#define DIALOGEXT_TEXT_SPLIT_H
+
+#include "model/dialogext_export.h"
+
+#include <string>
+#include <vector>
+
+// "a;b;" at ";" gives "a", "b", ""; the empty text gives one empty part.
+DIALOGEXT_API std::vector<std::string> splitString(const std::string &text, const std::string &separator);
+
+#endif // DIALOGEXT_TEXT_SPLIT_H
