@@ -94,7 +94,14 @@ SPPageRange QV27T4W8_CLS_UserInputPages::VH_rangeForBeginString(const std::strin
     }
     // A negative end stays an error below rather than a range of its own.
     if (begin.empty() && e >= 0 && e <= kLastPage) return {1, static_cast<std::uint64_t>(e)};
-    if (b > 0 && e == 0) return {static_cast<std::uint64_t>(b), 0};
+    if (b > 0 && e == 0) {
+        // An open range still needs a start among the valid pages.
+        if (b > kLastPage) {
+            addError(errors, kTooLarge);
+            return kNoRange;
+        }
+        return {static_cast<std::uint64_t>(b), 0};
+    }
     if (e < b) {
         addError(errors, kReversedRange);
         return kNoRange;
