@@ -38,8 +38,9 @@ class FERRIX_API CapDoubleType : public CapAttribute {
     virtual bool hasDefault() const;
 
   private:
-    // The trimming definition drops defaults that do not fit their component.
-    friend class CapTrimmingType;
+    // The default checks of the trimming definition and the DevCap codec
+    // drop defaults that do not fit the capability.
+    friend struct DefaultValidation;
 
     bool defaultSet = false;
     std::vector<std::unique_ptr<RangeDouble>> ranges;

@@ -48,8 +48,9 @@ class FERRIX_API CapStringType : public CapAttribute {
     virtual std::string getRequired() const;
 
   private:
-    // The trimming definition drops defaults that do not fit their component.
-    friend class CapTrimmingType;
+    // The default checks of the trimming definition and the DevCap codec
+    // drop defaults that do not fit the capability.
+    friend struct DefaultValidation;
 
     State state = ENUMERATION_STATE;
     std::string regularExpression;

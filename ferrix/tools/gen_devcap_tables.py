@@ -8,6 +8,9 @@ formats are described at the top of each file) and writes:
                      text: the root, its four comments, one element per row
   devcap_names.cpp   DevCapUtil::nonValidating and DevCapUtil::enumerations
                      with their sizes
+  devcap_object_types.cpp
+                     the rows of the writer's object-type table, each code
+                     checked against the one its name's ending gives
 
 Any fault in the data stops the build with a message naming the file and line.
 """
@@ -133,6 +136,49 @@ def write_names(lists, source):
     return "".join(parts)
 
 
+OBJECT_ENDINGS = (("-line-art-smooth-shades-text", 23), ("-image", 2), ("-line-art", 3),
+                  ("-smooth-shades", 4), ("-text", 5))
+DROPPED_SUFFIXES = ("-source", "-mode", "-threshold", "-secondaries")
+GRAPHICS = 23
+
+
+def object_code(name):
+    """The object-type code that a capability name's ending gives."""
+    for suffix in DROPPED_SUFFIXES:
+        if name.endswith(suffix):
+            name = name[:-len(suffix)]
+            break
+    for ending, code in OBJECT_ENDINGS:
+        if name.endswith(ending):
+            return code
+    return 1
+
+
+def read_object_types(path):
+    rows, seen = [], set()
+    for number, line in data_lines(path):
+        where = "%s:%d" % (path, number)
+        fields = line.split("\t")
+        if len(fields) != 2 or not NAME.match(fields[0]) or not fields[1].isdigit():
+            raise DataError("%s: a row is a capability name and a code" % where)
+        name, code = fields[0], int(fields[1])
+        if name in seen:
+            raise DataError("%s: %s stands twice" % (where, name))
+        if code != object_code(name):
+            raise DataError("%s: %s has code %d, its ending gives %d" % (where, name, code, object_code(name)))
+        seen.add(name)
+        rows.append((name, code))
+    return rows
+
+
+def write_object_types(rows, source):
+    entries = "\n".join("    {%s, %d, %s}," % (c_literal(n), c, "true" if c == GRAPHICS else "false")
+                         for n, c in rows)
+    return (HEADER % source + '#include "DevCapObjectTypes.h"\n\n'
+            "const DevCapObjectTypeRow DEVCAP_OBJECT_TYPES[] = {\n%s\n};\n"
+            "const std::size_t DEVCAP_OBJECT_TYPE_COUNT = %d;\n" % (entries, len(rows)))
+
+
 def emit(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     write_if_changed(path, text)
@@ -144,12 +190,16 @@ def main():
     p.add_argument("--names", required=True)
     p.add_argument("--table-out", required=True)
     p.add_argument("--names-out", required=True)
+    p.add_argument("--object-types", required=True)
+    p.add_argument("--object-types-out", required=True)
     args = p.parse_args()
     try:
         rows = read_rows(args.table)
         lists = read_lists(args.names)
         emit(args.table_out, write_table(rows, os.path.basename(args.table)))
         emit(args.names_out, write_names(lists, os.path.basename(args.names)))
+        emit(args.object_types_out,
+             write_object_types(read_object_types(args.object_types), os.path.basename(args.object_types)))
     except (DataError, OSError) as e:
         print("gen_devcap_tables.py: %s" % e, file=sys.stderr)
         return 1

@@ -1,7 +1,7 @@
 #include "CapTrimmingType.h"
 
 #include "CompoundComponent.h"
-#include "Util.h"
+#include "DefaultValidation.h"
 
 #include <memory>
 #include <vector>
@@ -16,17 +16,6 @@ const long kNone = 1;
 const long kOutputBinOnly = 2;
 const long kSoftCover = 3;
 const long kOn = 4;
-
-// True when the component has a default and ranges, none of which accepts it.
-template <typename Component> bool defaultOutsideRanges(const Component *component) {
-    if (component == nullptr || !component->hasDefault()) return false;
-    const auto ranges = component->getRangeList();
-    if (ranges.empty()) return false;
-    for (const auto *range : ranges) {
-        if (range->isValid(component->getDefault())) return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -96,23 +85,13 @@ void CapTrimmingType::setTrimmingType(CapIntegerType *given) {
 }
 
 CapDoubleType *CapTrimmingType::validateCapDoubleDefault(CapDoubleType *component) {
-    if (defaultOutsideRanges(component)) component->defaultSet = false;
-    return component;
+    return DefaultValidation::validateCapDoubleDefault(component);
 }
 
 CapIntegerType *CapTrimmingType::validateCapIntegerDefault(CapIntegerType *component) {
-    if (defaultOutsideRanges(component)) component->defaultSet = false;
-    return component;
+    return DefaultValidation::validateCapIntegerDefault(component);
 }
 
 CapStringType *CapTrimmingType::validateCapStringDefault(CapStringType *component) {
-    if (component == nullptr || !component->hasDefault()) return component;
-    const std::vector<LocalizedString *> values = component->getValueList();
-    if (values.empty()) return component;
-    const std::string wanted = Util::trim(component->getDefault());
-    for (const LocalizedString *value : values) {
-        if (Util::trim(value->getName()) == wanted) return component;
-    }
-    component->defaultSet = false;
-    return component;
+    return DefaultValidation::validateCapStringDefault(component);
 }

@@ -290,11 +290,6 @@ std::string contents(const fs::path &path) {
     return text.str();
 }
 
-// A ticket's text without its time stamps, which differ from run to run.
-std::string timeless(const std::string &text) {
-    static const std::regex stamp("TimeStamp=\"[^\"]*\"");
-    return std::regex_replace(text, stamp, "TimeStamp=\"\"");
-}
 
 class ExportFaults : public testing::Test {
   protected:

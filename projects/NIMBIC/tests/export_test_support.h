@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,9 +75,12 @@ class MapSource : public nimbic_engine::JobTicketInfoIF {
 // record starts from these.
 inline const Items &quietPsdItems() {
     static const Items items = {
-        {L"sampleprint", L"off"},        {L"bannerpageprint", L"off"},
-        {L"userauthentication", L"off"}, {L"cropmarks", L"off"},
-        {L"cropmarks_style", L"roman"},  {L"cropmarks_center", L"off"},
+        {L"sampleprint", L"off"},
+        {L"bannerpageprint", L"off"},
+        {L"userauthentication", L"off"},
+        {L"cropmarks", L"off"},
+        {L"cropmarks_style", L"roman"},
+        {L"cropmarks_center", L"off"},
         {L"cropmarks_center_style", L"withcircle"},
     };
     return items;
@@ -84,9 +88,12 @@ inline const Items &quietPsdItems() {
 
 inline const Items &quietNimbicItems() {
     static const Items items = {
-        {L"sample_set_print", L"off"},   {L"bannerpageprint", L"off"},
-        {L"use_authentication", L"off"}, {L"cropmarks", L"off"},
-        {L"cropmarks_style", L"roman"},  {L"cropmarks_center", L"off"},
+        {L"sample_set_print", L"off"},
+        {L"bannerpageprint", L"off"},
+        {L"use_authentication", L"off"},
+        {L"cropmarks", L"off"},
+        {L"cropmarks_style", L"roman"},
+        {L"cropmarks_center", L"off"},
         {L"cropmarks_center_style", L"withcircle"},
     };
     return items;
@@ -96,6 +103,12 @@ inline const Items &quietNimbicItems() {
 inline Items quietly(Items items) {
     items.insert(quietNimbicItems().begin(), quietNimbicItems().end());
     return items;
+}
+
+// A ticket's text without its time stamps, which differ from run to run.
+inline std::string timeless(const std::string &text) {
+    static const std::regex stamp("TimeStamp=\"[^\"]*\"");
+    return std::regex_replace(text, stamp, "TimeStamp=\"\"");
 }
 
 // One run's frame over a client source, the logger re-armed.
@@ -184,6 +197,8 @@ const std::pair<const wchar_t *, const wchar_t *> kDialogJob[] = {
     {L"printingframe", L"cell"},
     {L"customcellsize_measurement_unit", L"mm"},
     {L"orientation", L"portrait"},
+    {L"insertjobseparationsheet", L"off"},
+    {L"insertseparationsheet", L"off"},
     {L"sampleprint", L"off"},
     {L"bannerpageprint", L"off"},
     {L"userauthentication", L"off"},
@@ -241,13 +256,15 @@ const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"oneside", L"front_longedge"},
                     {L"fitbox", L"cell"},
                     {L"layout_cellsize_measurement_unit", L"mm"},
-                  {L"sample_set_print", L"off"},
-                  {L"bannerpageprint", L"off"},
-                  {L"use_authentication", L"off"},
-                  {L"cropmarks", L"off"},
-                  {L"cropmarks_style", L"roman"},
-                  {L"cropmarks_center", L"off"},
-                  {L"cropmarks_center_style", L"withcircle"}};
+                    {L"_separation_separation_perjob", L"off"},
+                    {L"_separation_separation_percopy", L"off"},
+                    {L"sample_set_print", L"off"},
+                    {L"bannerpageprint", L"off"},
+                    {L"use_authentication", L"off"},
+                    {L"cropmarks", L"off"},
+                    {L"cropmarks_style", L"roman"},
+                    {L"cropmarks_center", L"off"},
+                    {L"cropmarks_center_style", L"withcircle"}};
 
 // A libsheaf object freed at the end of the scope.
 class Object {

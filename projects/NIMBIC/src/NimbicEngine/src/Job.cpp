@@ -17,6 +17,7 @@
 #include "ReferenceItem.h"
 #include "Rotation.h"
 #include "Screening.h"
+#include "SeparatorSheet.h"
 #include "StripMark.h"
 #include "Trimming.h"
 
@@ -255,7 +256,7 @@ void Job::createMember(const char *documentName) {
     m_trimming = boost::make_shared<Trimming>(m_status, m_jobIF);
     m_holeMaking = boost::make_shared<HoleMaking>(m_status, m_jobIF, m_referenceItem);
     // m_insertSheet = InsertSheet(status, JobIF, ReferenceItem)
-    // m_separatorSheet = SeparatorSheet(status, JobIF, ReferenceItem)
+    m_separatorSheet = boost::make_shared<SeparatorSheet>(m_status, m_jobIF, m_referenceItem);
     m_mark = boost::make_shared<Mark>(m_status, m_jobIF);
     m_rotation = rotation;
     m_rotation->initAdditionalRotation();
@@ -282,7 +283,7 @@ void Job::setDrvSetting() {
     // 9  m_pageRange->setChapterDesignate();
     // 10 m_pageRange->setCoverSheetBackSheet();
     setFinishingByFinishingType();
-    // 12 m_separatorSheet->setSeparationSheet();
+    m_separatorSheet->setSeparationSheet();
     m_stripMark->setCornerCropMark();
     m_stripMark->setCenterCropMark();
     m_auditInfo->setAuthentication(job);
@@ -326,7 +327,7 @@ void Job::setDrvSetting() {
     m_trimming->setTrimmingObject(job, "job-trimming");
     m_holeMaking->setHoleMakingObject(job, "job-hole-making");
     // m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
-    // m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
+    m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
     // m_pageRange->setPageRangeObject(job);
     m_pageCell->setPageCellObject(job, "job-page-cells");
     m_mark->setMarkObject(job, "job-marks");

@@ -22,9 +22,11 @@
 #include "JT2PSDConverterMark.h"
 // step 8
 // step 9
+#include "JT2PSDConverterMediaCatalog.h"
 // step 10
 #include "JT2PSDConverterInsertion.h"
 // step 11
+#include "JT2PSDConverterPaper.h"
 // step 12
 
 #include <memory>
@@ -62,11 +64,11 @@ const std::vector<JobTicketImporter::ImportStep> &JobTicketImporter::importSteps
         // 8: trim size
         {"JT2PSDConverterTrimSize", nullptr},
         // 9: media catalog
-        {"JT2PSDConverterMediaCatalog", nullptr},
+        {"JT2PSDConverterMediaCatalog", &newConverter<JT2PSDConverterMediaCatalog>},
         // 10: insertion
         {"JT2PSDConverterInsertion", &newConverter<JT2PSDConverterInsertion>},
         // 11: paper
-        {"JT2PSDConverterPaper", nullptr},
+        {"JT2PSDConverterPaper", &newConverter<JT2PSDConverterPaper>},
         // 12: exception
         {"JT2PSDConverterException", &newConverter<JT2PSDConverterException>},
     };

@@ -16,7 +16,6 @@ namespace nimbic_engine {
 namespace {
 
 const wchar_t kOn[] = L"on";
-const wchar_t kJobSetting[] = L"jobsetting";
 
 struct NupCells {
     int nup, columns, rows;

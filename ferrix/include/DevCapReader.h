@@ -1,0 +1,60 @@
+// DevCapReader - the DevCap codec's reading side: the routines that turn
+// the Special capabilities of a DevCaps document into a capability map.
+// This header holds the frame and the routines every codec family shares;
+// it has no data.
+#ifndef FERRIX_DEV_CAP_READER_H
+#define FERRIX_DEV_CAP_READER_H
+
+#include "ferrix_export.h"
+
+#include "CapAttribute.h"
+#include "CapDoubleType.h"
+#include "CapIntegerType.h"
+#include "CapJtObjType.h"
+#include "CapStringType.h"
+#include "RangeLong.h"
+#include "XMLUtil.h"
+
+#include <list>
+#include <map>
+#include <string>
+
+class FERRIX_API DevCapReader {
+  public:
+    using CapabilityMap = std::map<std::string, CapAttribute *>;
+
+    DevCapReader();
+    ~DevCapReader();
+
+    // Stores the capability (null too) under the name; the map owns it and
+    // a capability stored before under the name is deleted.
+    void noDuplicationInsert(CapabilityMap &map, std::string name, CapAttribute *capability);
+    // A new integer capability (the caller's) of the codes of a string
+    // capability's values and default.
+    CapIntegerType *convertStringToInteger(std::string name, CapAttribute *capability,
+                                           std::string kind);
+    // A new capability keeping only the single values 0 and 1.
+    CapIntegerType *validateBooleanState(CapIntegerType *source, std::string name);
+    // Copies under a new name (the caller's); null for a null source. The
+    // integer copy truncates toward zero and saturates at the bounds of long.
+    CapIntegerType *copyToCapIntegerType(CapDoubleType *source, std::string name);
+    CapDoubleType *copyToCapDoubleType(CapDoubleType *source, std::string name);
+
+    // The default checks; each returns its argument, changed in place.
+    CapAttribute *valid(CapAttribute *capability);
+    CapIntegerType *capAsNonExtensibleEnum(std::string name, CapIntegerType *capability);
+    CapAttribute *validateGeneric(CapAttribute *capability);
+    CapStringType *validateCapStringDefault(CapStringType *capability);
+    CapIntegerType *validateCapIntegerDefault(CapIntegerType *capability);
+    CapDoubleType *validateCapDoubleDefault(CapDoubleType *capability);
+
+    // XY-pair texts ("x y", "x1 y1 ~ x2 y2", 1 for a missing coordinate)
+    // added as values.
+    void addValuesToCapStringsLong(CapStringType *capability, std::list<RangeLong *> x,
+                                   std::list<RangeLong *> y);
+    // The NumberState at the JDF path as a new child of the parent.
+    void addNumberStateCapability(CapJtObjType *parent, XMLUtil::DOMElement *root, std::string kind,
+                                  std::string jdfPath, std::string name, bool relative);
+};
+
+#endif // FERRIX_DEV_CAP_READER_H

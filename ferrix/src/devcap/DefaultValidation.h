@@ -1,0 +1,30 @@
+// The default checks that the trimming definition and the DevCap codec
+// share: a default that the capability's ranges or values do not hold is
+// dropped (the has-default flag cleared), and the capability is returned.
+#ifndef FERRIX_DEFAULT_VALIDATION_H
+#define FERRIX_DEFAULT_VALIDATION_H
+
+#include "CapDoubleType.h"
+#include "CapIntegerType.h"
+#include "CapStringType.h"
+
+#include <string>
+
+struct DefaultValidation {
+    // A default that no range holds is dropped; without ranges it stays.
+    static CapDoubleType *validateCapDoubleDefault(CapDoubleType *capability);
+    static CapIntegerType *validateCapIntegerDefault(CapIntegerType *capability);
+    // A default that, trimmed, equals no trimmed value name is dropped;
+    // without values it stays.
+    static CapStringType *validateCapStringDefault(CapStringType *capability);
+    // By class: string, integer, double; others unchanged.
+    static CapAttribute *validateGeneric(CapAttribute *capability);
+    // A closed enumeration's default: kept when a range holds it, or, with
+    // no range at all, when libsheaf has a keyword for it.
+    static CapIntegerType *capAsNonExtensibleEnum(const std::string &name, CapIntegerType *capability);
+    // Closed enumerations (DevCapUtil::enumerations) by their rules, any
+    // other capability by validateGeneric.
+    static CapAttribute *valid(CapAttribute *capability);
+};
+
+#endif // FERRIX_DEFAULT_VALIDATION_H
