@@ -102,9 +102,8 @@ TEST(RoundTrip, ExportImportExport) {
         {"defaults", {},
          {{L"useapplicationcopies", L"off"}, {L"printpagerange_type", L"printall"},
           {L"userauthentication", L"off"}, {L"layouttype", L"standard"}, {L"layout", L"1pagepersheet"}}},
-        // The export writes these settings with its later writers; until then
-        // the tickets must stay the same from one trip to the next.
-        {"copies", {{L"copies_enhanced", L"3"}, {L"useapplicationcopies", L"off"}}, {}},
+        {"copies", {{L"copies_enhanced", L"3"}, {L"useapplicationcopies", L"off"}},
+         {{L"copies_enhanced", L"3"}, {L"useapplicationcopies", L"off"}}},
         {"register marks",
          {{L"cropmarks_center", L"on"},
           {L"cropmarks_center_style", L"withoutcircle"},
@@ -113,9 +112,25 @@ TEST(RoundTrip, ExportImportExport) {
           {L"cropmarks_center_printmode", L"frontside"}, {L"cropmarks_measurement_unit", L"inch"}}},
         {"job name and pages",
          {{L"pjp_jobname_text", L"report"},
-          {L"printpagerange_type", L"printselection"},
+          {L"printpagerange_type", L"printspecified"},
           {L"printpagerange_value", L"1-3,7"}},
-         {}},
+         {{L"pjp_jobname_text", L"report"},
+          {L"printpagerange_type", L"printspecified"},
+          {L"printpagerange_value", L"1-3,7"}}},
+        {"two pages per sheet",
+         {{L"layouttype", L"standard"}, {L"layout", L"2pagepersheet"},
+          {L"pageorder", L"lefttoright"}, {L"orientation", L"portrait"},
+          {L"standardpages_paperselectiontype", L"manual"}, {L"standardpages_inputtray", L"tray3"},
+          {L"standardpages_mediatype", L"plain"}, {L"printsize", L"a4"}},
+         {{L"layouttype", L"standard"}, {L"layout", L"2pagepersheet"},
+          {L"pageorder", L"lefttoright"}, {L"orientation", L"portrait"}}},
+        // A "%" in a header survives any number of trips.
+        {"header with a percent sign",
+         {{L"phf_print", L"on"}, {L"phf_text_topcenter", L"50% of &[p]"}},
+         {{L"phf_print", L"on"}, {L"phf_text_topcenter", L"50% of &[p]"}}},
+        {"separator sheet per job",
+         {{L"insertjobseparationsheet", L"on"}},
+         {{L"insertjobseparationsheet", L"on"}}},
     };
     for (const Case &c : cases) {
         const Trip trip = roundTrip(c.settings);
