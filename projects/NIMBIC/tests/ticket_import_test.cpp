@@ -348,7 +348,7 @@ TEST(ImportPipeline, StepsAndFailures) {
     // Steps 3, 4, 5, 8, 9 and 11 are the converters of finishing, colour,
     // print quality, trim size, media catalog and paper.
     for (std::size_t i = 0; i < steps.size(); ++i)
-        EXPECT_EQ(steps[i].create == nullptr, i == 2 || i == 3 || i == 4 || i == 7)
+        EXPECT_EQ(steps[i].create == nullptr, i == 3 || i == 4 || i == 7)
             << steps[i].converter;
 
     // A text that is no ticket: the store was cleared, the call throws, and
@@ -378,10 +378,12 @@ TEST(ImportPipeline, StepsAndFailures) {
     EXPECT_EQ(JT2PSDConverter::m_orientation, L"portrait");
     EXPECT_EQ(JT2PSDConverter::m_common_nup, 1);
     // In the converters' order: job setup (the writer always writes the
-    // copies), then layout, then paper (a job without media).
+    // copies), then layout, then finishing, then paper (a job without media).
     EXPECT_EQ(clean.items, (std::vector<std::string>{"use_authentication=off", "copies_type=off",
                                                      "numcopies=1", "page_range_set=printall",
                                                      "layouttype=standard", "n_up=1up",
+                                                     "finishingtype=standard", "applyfinishingper=job",
+                                                     "shift_sameforbothsides=off",
                                                      "inputtray_type=manual",
                                                      "paper_weight_printer_setting=printer_setting",
                                                      "printsize=same_as_document_size"}));

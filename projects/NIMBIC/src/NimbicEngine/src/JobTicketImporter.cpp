@@ -14,6 +14,7 @@
 // step 2
 #include "JT2PSDConverterLayout.h"
 // step 3
+#include "JT2PSDConverterFinishing.h"
 // step 4
 // step 5
 // step 6
@@ -52,7 +53,7 @@ const std::vector<JobTicketImporter::ImportStep> &JobTicketImporter::importSteps
         // 2: layout
         {"JT2PSDConverterLayout", &newConverter<JT2PSDConverterLayout>},
         // 3: finishing
-        {"JT2PSDConverterFinishing", nullptr},
+        {"JT2PSDConverterFinishing", &newConverter<JT2PSDConverterFinishing>},
         // 4: colour
         {"JT2PSDConverterColor", nullptr},
         // 5: print quality
