@@ -11,6 +11,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,11 +76,14 @@ class NIMBIC_API JT2PSDConverterFinishing : public JT2PSDConverter {
     bool m_chapter_exists;
 
   private:
-    // The chapter finishing steps: each chapter's item off, then on for the
-    // first range with that finishing that takes the chapter.
-    void convertChapterFinishing(const char *child, const wchar_t *item, std::wstring &member,
-                                 void (JT2PSDConverterFinishing::*getter)(const NodeHandles &,
-                                                                          std::wstring &));
+    typedef std::function<void(long, long, long, long, const NodeHandles &)> ChapterAction;
+    // The chapter finishing steps: each chapter's items off, then apply for
+    // the first range with that finishing that takes the chapter.
+    void convertChapterFinishing(const char *child, const wchar_t *item, const wchar_t *alsoOff,
+                                 bool containment, const ChapterAction &apply);
+    typedef void (JT2PSDConverterFinishing::*Getter)(const NodeHandles &, std::wstring &);
+    // Marks the chapter's item on and keeps the getter's value in member.
+    ChapterAction markChapter(const wchar_t *item, std::wstring &member, Getter getter);
     // A length of the job into the item of the ticket's unit.
     void storeLength(const char *unitsAttribute, const wchar_t *item, double points);
 };

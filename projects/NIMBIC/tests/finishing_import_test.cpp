@@ -310,6 +310,7 @@ TEST(FinishingImport, FrameBindingAndTrimming) {
     const Case cases[] = {
         {"no binding", [](ObjectNode *) { layout(L"portrait", 1); }, frame(), {}, {}, "", 0},
         {"binding type 4 is standard", [](ObjectNode *r) { binding(r, 4, 2); }, frame(), {}},
+        {"binding type 7", [](ObjectNode *r) { binding(r, 7, 2); }, frame(), {}},
         {"ring bind left", [](ObjectNode *r) { layout(L"portrait", 1); binding(r, 5, 2); },
          finishing("ringbind", {"ring_finishing=leftortop"}), {}},
         {"ring bind punch only top", [](ObjectNode *r) { layout(L"portrait", 1); binding(r, 6, 4); },
@@ -338,6 +339,18 @@ TEST(FinishingImport, FrameBindingAndTrimming) {
                                    "perfectbinding_cutpos_finishing_size=letter", "perfectbindcoversheetprint=on",
                                    "perfectbindcoversheetprintside=insideandoutside"},
                    "mm"),
+         {}},
+        {"perfect bind, half a point off letter",
+         [&](ObjectNode *r) {
+             perfect(r, "Points");
+             trimming(r, 4, {{"trimming-width", 612.5}, {"trimming-height", 792}, {"trimming-offset", 3}});
+         },
+         finishing("perfectbind", {"perfectbind_position=lefttopedge", "cuttingoption=on",
+                                   "cuttingoptiondetails=threeedgebyfinishedsize",
+                                   "perfectbinding_cutpos_finishing_size=custompapersize",
+                                   "cutsizewidth_point=612", "cutsizeheight_point=792",
+                                   "perfectbindcoversheetprint=off"},
+                   "point"),
          {}},
         {"perfect bind, landscape letter",
          [&](ObjectNode *r) {

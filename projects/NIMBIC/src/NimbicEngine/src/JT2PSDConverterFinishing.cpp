@@ -45,6 +45,7 @@ JT2PSDConverterFinishing_MapImpl::JT2PSDConverterFinishing_MapImpl(JobTicketSett
 JT2PSDConverterFinishing_MapImpl::~JT2PSDConverterFinishing_MapImpl() = default;
 
 std::size_t JT2PSDConverterFinishing_MapImpl::storeResults(ResultMap &result) {
+    m_root = m_ticket->getRootNode();
     unit(result);
     outputTray(result);
     delivery(result);
@@ -167,24 +168,38 @@ bool chapterInRange(long a, long b, long c, long d) {
 
 } // namespace
 
-void JT2PSDConverterFinishing::convertChapterStaple() {
+void JT2PSDConverterFinishing::convertChapterFinishing(const char *child, const wchar_t *item,
+                                                       const wchar_t *alsoOff, bool containment,
+                                                       const ChapterAction &apply) {
     if (!m_chapter_exists) return;
     std::vector<int> firsts, lasts;
     getJobStartPages(firsts, lasts);
     const NodeHandles ranges = m_ticket->getObjPathByAbsPath("/job-page-ranges");
     for (std::size_t i = 0; i < firsts.size(); ++i) {
         const std::wstring first = decimal(firsts[i]), last = decimal(lasts[i]);
-        storePage(m_store, E_SP_CHAPTER, first, last, L"psp_chapter_staple", L"off");
-        storePage(m_store, E_SP_CHAPTER, first, last, L"psp_chapter_addtopreviouschapter", L"off");
+        storePage(m_store, E_SP_CHAPTER, first, last, item, L"off");
+        if (alsoOff != nullptr) storePage(m_store, E_SP_CHAPTER, first, last, alsoOff, L"off");
         for (unsigned long j = 0; j < ranges.size(); ++j) {
             long c = 0, d = 0;
             getPages(ranges, j, "page-range-pages", c, d);
-            const NodeHandles stitching = m_ticket->getObjPathByRelPath(ranges[j], "page-range-stitching");
-            if (stitching.empty() || !chapterInRange(firsts[i], lasts[i], c, d)) continue;
-            setChapterStaple(firsts[i], lasts[i], c, d, stitching);
+            const NodeHandles objects = m_ticket->getObjPathByRelPath(ranges[j], child);
+            // Stapling takes every chapter inside the range; punching and
+            // folding need the chapter's exact range.
+            const bool takes = containment ? chapterInRange(firsts[i], lasts[i], c, d)
+                                           : firsts[i] == c && lasts[i] == d;
+            if (objects.empty() || !takes) continue;
+            apply(firsts[i], lasts[i], c, d, objects);
             break;
         }
     }
+}
+
+void JT2PSDConverterFinishing::convertChapterStaple() {
+    convertChapterFinishing("page-range-stitching", L"psp_chapter_staple",
+                            L"psp_chapter_addtopreviouschapter", true,
+                            [this](long a, long b, long c, long d, const NodeHandles &objects) {
+                                setChapterStaple(a, b, c, d, objects);
+                            });
 }
 
 void JT2PSDConverterFinishing::setChapterStaple(long chapterFirst, long chapterLast, long rangeFirst,
@@ -198,38 +213,23 @@ void JT2PSDConverterFinishing::setChapterStaple(long chapterFirst, long chapterL
         storePage(m_store, E_SP_CHAPTER, first, last, L"psp_chapter_addtopreviouschapter", L"on");
 }
 
-void JT2PSDConverterFinishing::convertChapterFinishing(
-    const char *child, const wchar_t *item, std::wstring &member,
-    void (JT2PSDConverterFinishing::*getter)(const NodeHandles &, std::wstring &)) {
-    if (!m_chapter_exists) return;
-    std::vector<int> firsts, lasts;
-    getJobStartPages(firsts, lasts);
-    const NodeHandles ranges = m_ticket->getObjPathByAbsPath("/job-page-ranges");
-    for (std::size_t i = 0; i < firsts.size(); ++i) {
-        const std::wstring first = decimal(firsts[i]), last = decimal(lasts[i]);
-        storePage(m_store, E_SP_CHAPTER, first, last, item, L"off");
-        for (unsigned long j = 0; j < ranges.size(); ++j) {
-            long c = 0, d = 0;
-            getPages(ranges, j, "page-range-pages", c, d);
-            const NodeHandles objects = m_ticket->getObjPathByRelPath(ranges[j], child);
-            // Punching and folding need the chapter's exact range.
-            if (objects.empty() || firsts[i] != c || lasts[i] != d) continue;
-            storePage(m_store, E_SP_CHAPTER, first, last, item, L"on");
-            member.clear();
-            (this->*getter)(objects, member);
-            break;
-        }
-    }
+JT2PSDConverterFinishing::ChapterAction
+JT2PSDConverterFinishing::markChapter(const wchar_t *item, std::wstring &member, Getter getter) {
+    return [this, item, &member, getter](long a, long b, long, long, const NodeHandles &objects) {
+        storePage(m_store, E_SP_CHAPTER, decimal(a), decimal(b), item, L"on");
+        member.clear();
+        (this->*getter)(objects, member);
+    };
 }
 
 void JT2PSDConverterFinishing::convertChapterPunch() {
-    convertChapterFinishing("page-range-hole-making", L"psp_chapter_punch", m_punch,
-                            &JT2PSDConverterFinishing::getPunch);
+    convertChapterFinishing("page-range-hole-making", L"psp_chapter_punch", nullptr, false,
+                            markChapter(L"psp_chapter_punch", m_punch, &JT2PSDConverterFinishing::getPunch));
 }
 
 void JT2PSDConverterFinishing::convertChapterFold() {
-    convertChapterFinishing("page-range-folding", L"psp_chapter_fold", m_fold,
-                            &JT2PSDConverterFinishing::getFold);
+    convertChapterFinishing("page-range-folding", L"psp_chapter_fold", nullptr, false,
+                            markChapter(L"psp_chapter_fold", m_fold, &JT2PSDConverterFinishing::getFold));
 }
 
 // --- exception pages -----------------------------------------------------------
