@@ -242,6 +242,11 @@ TEST(SPRecord, ItemTextsOfTheRow) {
     EXPECT_EQ(*(*ch->rowForSPTable())["psp_type"].localizedValue(), "Chapter");
     c.db->setValue(val("chapter"), "applyfinishingper");
     EXPECT_EQ(*(*ch->rowForSPTable())["psp_staple"].stringValue(), "on");
+    c.db->setValue(val("left"), "punch");
+    static_cast<QV27T4W8_CLS_ChapterRecord &>(*ch).setFinishingValuesWithJobSettings(*c.db);
+    EXPECT_EQ(ch->stringForKey("psp_chapter_staple") + ch->stringForKey("psp_chapter_punch") +
+                  ch->stringForKey("psp_chapter_fold"),
+              "offonoff");
 }
 
 TEST(SPRecord, ComparisonTable) {

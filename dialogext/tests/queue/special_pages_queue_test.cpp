@@ -64,10 +64,17 @@ TEST(SpecialPagesQueue, CommandJobReachesTheQueue) {
     ASSERT_TRUE(model->publishCFFCommand()) << printer->lastError() << scheduler->errorLog();
     std::string uuid = db->item("psp_uuid")->value()->stringValue();
     ASSERT_EQ(uuid.size(), 36u);
-    ASSERT_TRUE(testsupport::waitFor([&] { return !scheduler->commandFiles().empty(); }, std::chrono::seconds(20)))
-        << scheduler->errorLog();
-    std::string received = scheduler->commandFiles()[0];
-    EXPECT_EQ(received, *model->CFFCommandWithUUID(uuid));
+    // The filter writes the file as it reads the job: wait for all of it.
+    const std::string expected = *model->CFFCommandWithUUID(uuid);
+    std::string received;
+    testsupport::waitFor(
+        [&] {
+            auto files = scheduler->commandFiles();
+            received = files.empty() ? std::string() : files[0];
+            return received.size() >= expected.size();
+        },
+        std::chrono::seconds(20));
+    ASSERT_EQ(received, expected) << scheduler->errorLog();
     std::string head = "#CUPS-COMMAND\n" + std::string(platform::kDriverDomainPrefix) + ".StoreSpecialPages\n" + uuid + "\n";
     ASSERT_EQ(received.rfind(head, 0), 0u);
     auto plist = platform::readPropertyList(received.substr(head.size()));
