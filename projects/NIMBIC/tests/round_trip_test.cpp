@@ -69,6 +69,10 @@ Trip roundTrip(const std::vector<Setting> &settings) {
     const std::string pathA = "/tmp/round_trip_a_" + std::to_string(::getpid()) + ".jdf";
     const std::string pathB = "/tmp/round_trip_b_" + std::to_string(::getpid()) + ".jdf";
     JobTicketImportSetting exported;
+    // The dialog always carries its sides and finishing type, which decide
+    // the binding edge; the import brings both back.
+    exported.setExportItemSetting(L"duplex", L"off");
+    exported.setExportItemSetting(L"finishingtype", L"standard");
     for (const Setting &s : settings)
         exported.setExportItemSetting(s.item, s.value);
     trip.first = exportTicket(exported, pathA);
