@@ -1,0 +1,208 @@
+#include "CapJtObjType.h"
+#include "CapStringType.h"
+#include "DevCapUtil.h"
+#include "DeviceCap.h"
+#include "DeviceCapFactory.h"
+#include "exception_code.h"
+#include "log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<DeviceCap> read(const std::string &text) {
+    DeviceCapFactory factory;
+    return std::unique_ptr<DeviceCap>(factory.newDeviceCap(text));
+}
+
+size_t count(const std::string &text, const std::string &part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Records the special-reader calls of the walks while it lives.
+struct Recorder {
+    std::vector<std::tuple<std::string, std::string, std::string, bool>> calls;
+    Recorder() {
+        DeviceCap::setReaderSeam([this](const std::string &routine, const std::string &name,
+                                        const std::string &xpath, bool rel) {
+            calls.emplace_back(routine, name, xpath, rel);
+        });
+    }
+    ~Recorder() { DeviceCap::setReaderSeam(nullptr); }
+    size_t callsOf(const std::string &routine) const {
+        size_t n = 0;
+        for (const auto &call : calls) n += std::get<0>(call) == routine;
+        return n;
+    }
+};
+
+TEST(DeviceCapTest, ConstructorsRefuseWhatIsNoDeviceCap) {
+    // Ten levels of ten references: 10^10 characters if expanded.
+    std::string bomb = "<!DOCTYPE DeviceCap [<!ENTITY e0 'aaaaaaaaaa'>";
+    for (int level = 1; level < 10; ++level) {
+        bomb += "<!ENTITY e" + std::to_string(level) + " '";
+        for (int i = 0; i < 10; ++i) bomb += "&e" + std::to_string(level - 1) + ";";
+        bomb += "'>";
+    }
+    bomb += "]><DeviceCap><Comment Name='velacrest:ApiVersion'>&e9;</Comment></DeviceCap>";
+    const struct {
+        std::string text;
+        bool accepted;
+    } cases[] = {
+        {"", false},
+        {"not xml", false},
+        {"<DeviceCap>", false},
+        {"<DevCaps/>", false},
+        {"<JMF/>", false},
+        {"<DeviceCap/>", true},
+        {"<DeviceCap><Comment Name='other'>x</Comment></DeviceCap>", true},
+        {"<!DOCTYPE DeviceCap [<!ENTITY x SYSTEM 'file:///etc/passwd'>]><DeviceCap>&x;</DeviceCap>", false},
+        {bomb, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(read(c.text) != nullptr, c.accepted);
+        std::stringstream stream(c.text);
+        DeviceCapFactory factory;
+        std::unique_ptr<DeviceCap> fromStream(factory.newDeviceCap(stream));
+        EXPECT_EQ(fromStream != nullptr, c.accepted);
+        EXPECT_EQ(codeOf([&] { DeviceCap cap(c.text); }), c.accepted ? 0 : 1);
+    }
+}
+
+TEST(DeviceCapTest, ApiVersion) {
+    EXPECT_EQ(read("<DeviceCap/>")->getDevCapAPIVersion(), nullptr);
+    EXPECT_EQ(read("<DeviceCap><Comment Name='other'>x</Comment></DeviceCap>")->getDevCapAPIVersion(), nullptr);
+    EXPECT_STREQ(read("<DeviceCap><Comment Name='velacrest:ApiVersion'>1.2 Drop 7</Comment></DeviceCap>")
+                     ->getDevCapAPIVersion(),
+                 "1.2 Drop 7");
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> empty(factory.newDeviceCap());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_STREQ(empty->getDevCapAPIVersion(), "1.4.10 Drop 302");
+    EXPECT_FALSE(empty->hasNext());
+    EXPECT_EQ(empty->next(), nullptr);
+    EXPECT_NE(empty->getMappingElement(), nullptr);
+}
+
+class DeviceCapSetTest : public LogCapture {};
+
+TEST_F(DeviceCapSetTest, SetChecksTheKindAgainstTheRow) {
+    const struct {
+        const char *name;
+        std::function<CapAttribute *(const char *)> make;
+        bool stored;
+    } cases[] = {
+        {"job-copies", [](const char *n) { return new CapStringType(n); }, true},
+        {"job-copies", [](const char *n) { return new CapDoubleType(n); }, true},
+        {"media-weight", [](const char *n) { return new CapStringType(n); }, false},
+        {"media-weight", [](const char *n) { return new CapDoubleType(n); }, true},
+        {"media-color", [](const char *n) { return new CapStringType(n); }, true},
+        {"media-color", [](const char *n) { return new CapIntegerType(n); }, true},
+        {"media-color", [](const char *n) { return new CapDoubleType(n); }, false},
+        {"media-preprinted", [](const char *n) { return new CapIntegerType(n); }, true},
+        {"media-preprinted", [](const char *n) { return new CapStringType(n); }, false},
+        {"media-product-id", [](const char *n) { return new CapIntegerType(n); }, false},
+        {"job-media", [](const char *n) { return new CapStringType(n); }, false},
+        {"job-media", [](const char *n) { return new CapJtObjType(n); }, true},
+        {"no-such-capability", [](const char *n) { return new CapStringType(n); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceCap set;
+        CapAttribute *cap = c.make(c.name);
+        const bool stored = set.set(c.name, cap);
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(set.get(c.name), c.stored ? cap : nullptr);
+        if (!stored) delete cap;
+    }
+    EXPECT_EQ(count(log(), "Error: Attribute "), 1u);
+    EXPECT_NE(log().find("Error: Attribute no-such-capability not supported by devcapapi"), std::string::npos);
+    DeviceCap set;
+    EXPECT_FALSE(set.set("job-copies", nullptr));
+}
+
+TEST_F(DeviceCapSetTest, MissingParentIsInsertedAndLastStoreWins) {
+    DeviceCap set;
+    ASSERT_TRUE(set.set("media-hole-count", new CapIntegerType("media-hole-count")));
+    ASSERT_NE(set.get("job-media"), nullptr);
+    EXPECT_EQ(set.get("job-media")->getType(), EAttrType::JTOBJ_TYPE);
+    EXPECT_EQ(set.get("job-media")->getChildCapabilitiesCount(), 0);
+    CapAttribute *parent = set.get("job-media");
+    auto *second = new CapIntegerType("media-hole-count");
+    ASSERT_TRUE(set.set("media-hole-count", second));
+    EXPECT_EQ(set.get("media-hole-count"), second);
+    EXPECT_EQ(set.get("job-media"), parent);
+}
+
+TEST(DeviceCapTest, IterationRemoveAndGet) {
+    DeviceCap set;
+    for (const char *name : {"media-id", "job-copies", "binding-type"}) {
+        ASSERT_TRUE(set.set(name, new CapStringType(name)));
+    }
+    std::vector<std::string> seen;
+    set.next();
+    set.resetIterator();
+    while (set.hasNext()) seen.push_back(set.next()->getName());
+    EXPECT_EQ(seen, (std::vector<std::string>{"binding-type", "job-copies", "media-id"}));
+    EXPECT_EQ(set.next(), nullptr);
+    EXPECT_TRUE(set.remove("job-copies"));
+    EXPECT_FALSE(set.remove("job-copies"));
+    ASSERT_TRUE(set.hasNext());
+    EXPECT_EQ(set.next()->getName(), "binding-type");
+    EXPECT_EQ(set.get(""), nullptr);
+    EXPECT_EQ(set.get("job-copies"), nullptr);
+}
+
+class DeviceCapWalkTest : public LogCapture {};
+
+TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
+    Recorder recorder;
+    auto set = read("<DeviceCap/>");
+    ASSERT_NE(set, nullptr);
+    EXPECT_FALSE(set->hasNext());
+    EXPECT_EQ(recorder.calls.size(), 111u);
+    EXPECT_EQ(recorder.callsOf("readJobRenderingIntent"), 1u);
+    EXPECT_EQ(recorder.callsOf("readJobAndMediaColorProfileInputElements"), 2u);
+    EXPECT_EQ(recorder.callsOf("readJobAndMediaColorProfileOutputElements"), 2u);
+    EXPECT_EQ(recorder.callsOf("readMediaPrintRegistrationXYPairElements"), 5u);
+    EXPECT_EQ(recorder.callsOf("readMediaCommentElements"), 5u);
+    EXPECT_EQ(recorder.callsOf("readBindingCoverSide"), 2u);
+    const std::map<std::string, std::string> firstNames = {
+        {"readBindingReferenceEdgeElements", "binding-cover-image-shift-x"},
+        {"readJobAndMediaColorProfileInputElements", "job-color-profile-input-cmyk"},
+        {"readJobAndMediaColorProfileOutputElements", "job-color-profile-output-back"},
+        {"readjobPreserveKBlackMode", "job-preserve-k-black-image-mode"},
+        {"readColorPlanes", "color-plane-curve-end-y"},
+        {"readBannerSheetType", "banner-sheet-media"},
+        {"readSeparatorSheetType", "job-separator-sheets"},
+    };
+    for (const auto &first : firstNames) {
+        for (const auto &call : recorder.calls) {
+            if (std::get<0>(call) != first.first) continue;
+            EXPECT_EQ(std::get<1>(call), first.second);
+            EXPECT_FALSE(std::get<3>(call));
+            break;
+        }
+    }
+    const std::string text = log();
+    // Every call of a routine its family has not built logs, as does the
+    // one name no line knows.
+    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), 112u);
+    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute job-output-bin-name-legacy\n"), 1u);
+    EXPECT_EQ(count(text, "Error: Do not know how to read attribute "), 0u);
+    read("<DeviceCap/>");
+    EXPECT_EQ(recorder.callsOf("readJobRenderingIntent"), 2u);
+    EXPECT_EQ(count(log(), "job-output-bin-name-legacy"), 2u);
+}
+
+} // namespace
