@@ -84,6 +84,9 @@ class FERRIX_API DeviceCap {
     using ReaderSeam = std::function<void(const std::string &, const std::string &,
                                           const std::string &, bool)>;
     static void setReaderSeam(ReaderSeam seam);
+    // Sets made from now on parse these table texts; null restores the
+    // built-in ones. For tests.
+    static void setTableTexts(const char *table, const char *catalog);
 
   private:
     using Rows = std::map<std::string, std::list<std::string>>;

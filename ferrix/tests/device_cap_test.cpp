@@ -3,10 +3,16 @@
 #include "DevCapUtil.h"
 #include "DeviceCap.h"
 #include "DeviceCapFactory.h"
+#include "DevCapTable.h"
+#include "JDFUtil.h"
+#include "XMLFile.h"
+#include "XMLUtil.h"
 #include "exception_code.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
+
+#include <xercesc/dom/DOM.hpp>
 
 #include <map>
 #include <memory>
@@ -203,6 +209,180 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     read("<DeviceCap/>");
     EXPECT_EQ(recorder.callsOf("readJobRenderingIntent"), 2u);
     EXPECT_EQ(count(log(), "job-output-bin-name-legacy"), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// The table rows of DEVCAP_XML: name -> (Type, XPath), first row of a name.
+std::map<std::string, std::pair<std::string, std::string>> tableRows() {
+    std::map<std::string, std::pair<std::string, std::string>> rows;
+    XMLFile table(DEVCAP_XML);
+    for (auto *node = table.getRoot()->getFirstChild(); node; node = node->getNextSibling()) {
+        if (node->getNodeType() != xercesc::DOMNode::ELEMENT_NODE) continue;
+        auto *row = static_cast<XMLUtil::DOMElement *>(node);
+        rows.emplace(XMLUtil::getNodeName(row), std::make_pair(XMLUtil::getAttributeByPathName(row, "@Type"),
+                                                               XMLUtil::getAttributeByPathName(row, "@XPath")));
+    }
+    return rows;
+}
+
+TEST_F(DeviceCapWalkTest, EveryStateRowReadsIntoItsKind) {
+    XMLUtil::DOMElement *root = XMLUtil::newElement("DeviceCap");
+    std::map<std::string, std::string> states;
+    for (const auto &row : tableRows()) {
+        const std::string &type = row.second.first;
+        if (type.size() < 5 || type.compare(type.size() - 5, 5, "State") != 0) continue;
+        const std::string &xpath = row.second.second;
+        const size_t at = xpath.rfind('@');
+        ASSERT_NE(at, std::string::npos) << row.first;
+        const std::string path = JDFUtil::JDFPathToDevCapPath(xpath.substr(0, at == 0 ? 0 : at - 1), false);
+        XMLUtil::DOMElement *holder = path.empty() ? root : XMLUtil::createElementByPathName(root, path);
+        ASSERT_NE(holder, nullptr) << row.first;
+        const std::string value = type == "NumberState" || type == "IntegerState" ? "1" : "on";
+        XMLUtil::createElementByPathName(holder, type + "[@Name=" + xpath.substr(at + 1) + " and @AllowedValueList=" +
+                                                     (type == "DateTimeState" ? "" : value) + "]",
+                                         false);
+        states[row.first] = type;
+    }
+    EXPECT_EQ(states.size(), 117u);
+    const std::string text = XMLUtil::toString(root, true, false);
+    root->getOwnerDocument()->release();
+    auto set = read(text);
+    ASSERT_NE(set, nullptr);
+    for (const auto &state : states) {
+        SCOPED_TRACE(state.first + " " + state.second);
+        CapAttribute *cap = set->get(state.first);
+        ASSERT_NE(cap, nullptr);
+        const EAttrType *kind = cap->getType();
+        if (state.second == "NumberState") {
+            EXPECT_EQ(kind, EAttrType::DOUBLE_TYPE);
+        } else if (state.second == "IntegerState") {
+            EXPECT_EQ(kind, EAttrType::INTEGER_TYPE);
+        } else if (state.second == "DateTimeState") {
+            EXPECT_EQ(kind, EAttrType::TIMEPERIOD_TYPE);
+        } else {
+            EXPECT_TRUE(kind == EAttrType::STRING_TYPE || kind == EAttrType::INTEGER_TYPE);
+        }
+    }
+    EXPECT_EQ(count(log(), "Error reading capability XML"), 0u) << log();
+}
+
+} // namespace
+
+namespace {
+
+std::string mediaDocument(const std::string &entry) {
+    return "<DeviceCap xmlns:velacrest='urn:velacrest'><DevCaps Name='Media'><DevCap/>" + entry +
+           "</DevCaps></DeviceCap>";
+}
+
+const char TRAY[] = "<DevCap Name='Location'><StringState Name='LocationName'>"
+                    "<Value AllowedValue='Tray 1'/></StringState></DevCap>";
+const char GENERAL_ID[] = "<DevCap Name='GeneralID'><StringState Name='IDValue'>"
+                          "<Value AllowedValue='plain-a4'/></StringState></DevCap>";
+
+TEST_F(DeviceCapWalkTest, CatalogEntriesByUsage) {
+    const struct {
+        const char *label;
+        std::string entry;
+        bool read;
+        size_t loaded;
+    } cases[] = {
+        {"no usage", std::string("<DevCap DevNS='VelaCrest'>") + TRAY + "</DevCap>", true, 0},
+        {"Loaded", std::string("<DevCap DevNS='VelaCrest' velacrest:MediaUsage='Loaded'>") + TRAY + "</DevCap>",
+         true, 1},
+        {"Standard", std::string("<DevCap DevNS='VelaCrest' velacrest:MediaUsage='Standard'>") + TRAY + "</DevCap>",
+         true, 0},
+        {"Custom", std::string("<DevCap DevNS='VelaCrest' velacrest:MediaUsage='Custom'>") + TRAY + "</DevCap>",
+         false, 0},
+        {"foreign DevNS", std::string("<DevCap DevNS='Other' velacrest:MediaUsage='Loaded'>") + TRAY + "</DevCap>",
+         false, 0},
+        {"only GeneralID", std::string("<DevCap DevNS='VelaCrest'>") + GENERAL_ID + "</DevCap>", true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        Recorder recorder;
+        auto set = read(mediaDocument(c.entry));
+        ASSERT_NE(set, nullptr);
+        auto *media = dynamic_cast<CapJtObjType *>(set->get("job-media"));
+        ASSERT_NE(media, nullptr);
+        size_t relative = 0;
+        for (const auto &call : recorder.calls) relative += std::get<3>(call);
+        // One catalog walk: twenty calls, none of them the absolute-only lines.
+        EXPECT_EQ(relative, c.read ? 20u : 0u);
+        EXPECT_EQ(media->getLoadedList().size(), c.loaded);
+        for (const auto &call : recorder.calls) {
+            if (!std::get<3>(call) || std::get<0>(call) != "readMediaIDElements") continue;
+            EXPECT_EQ(std::get<1>(call), "media-id");
+            EXPECT_EQ(std::get<2>(call), "Media/GeneralID/@IDValue");
+        }
+    }
+    EXPECT_EQ(count(log(), "Cannot create valid JtAttribute"), 0u) << log();
+}
+
+TEST_F(DeviceCapWalkTest, CatalogElementCopiesMediaValuesOnly) {
+    DeviceCap set;
+    EXPECT_EQ(set.readCatalogElement(nullptr), nullptr);
+    XMLFile entry(std::string("<DevCap DevNS='VelaCrest'>") + TRAY + "</DevCap>");
+    sheaf_int_object_s *media = set.readCatalogElement(entry.getRoot());
+    ASSERT_NE(media, nullptr);
+    destroy(media);
+    DeviceCap::CapabilityMap map = set.populateCapabilityMapCatalog(entry.getRoot());
+    ASSERT_EQ(map.size(), 1u);
+    EXPECT_NE(map["media-input-tray-name"], nullptr);
+    for (auto &item : map) delete item.second;
+    EXPECT_TRUE(set.populateCapabilityMap(nullptr).empty());
+    EXPECT_FALSE(set.hasNext());
+}
+
+} // namespace
+
+namespace {
+
+// Sets made while it lives read the given table.
+struct TestTable {
+    explicit TestTable(const char *table) { DeviceCap::setTableTexts(table, nullptr); }
+    ~TestTable() { DeviceCap::setTableTexts(nullptr, nullptr); }
+};
+
+TEST_F(DeviceCapWalkTest, RowsOfEveryShapeAndABadStateKeepTheSet) {
+    TestTable table("<DEVCAPAPI>"
+                    "<a-unknown Type='Unknown' XPath='Media/@Weight'/>"
+                    "<b-no-type XPath='Media/@Weight'/>"
+                    "<c-retain-odd Type='Special'/>"
+                    "<d-object Type='Object'/>"
+                    "<e-weight Type='NumberState' XPath='Media/@Weight'/>"
+                    "<job-print-after-time Type='DateTimeState' XPath='NodeInfo/@FirstStart'/>"
+                    "<f-span Type='DurationState' XPath='NodeInfo/@Span'/>"
+                    "<media-foo Type='Special'/>"
+                    "<media-id Type='Special' XPath='Media/GeneralID/@IDValue'/>"
+                    "<e-weight Type='StringState' XPath='Media/@Other'/>"
+                    "</DEVCAPAPI>");
+    Recorder recorder;
+    auto set = read("<DeviceCap>"
+                    "<DevCaps Name='Media'><DevCap><NumberState Name='Weight' AllowedValueList='80 ~ 120'/>"
+                    "</DevCap></DevCaps>"
+                    "<DevCaps Name='NodeInfo'><DevCap><DateTimeState Name='FirstStart' AllowedValueDurationList='not a time period at all'/>"
+                    "<DurationState Name='Span' AllowedValueList='PT1H ~ PT2H' DefaultValue='later'/>"
+                    "</DevCap></DevCaps></DeviceCap>");
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(set->get("e-weight"), nullptr);
+    EXPECT_EQ(set->get("e-weight")->getType(), EAttrType::DOUBLE_TYPE);
+    EXPECT_EQ(set->get("a-unknown"), nullptr);
+    const std::string text = log();
+    for (const char *line : {"Error: missing @Type attribute for b-no-type\n",
+                             "Error: Do not know how to read attribute c-retain-odd\n",
+                             "Error: missing @XPath attribute for d-object\n",
+                             "Error: Do not know how to handle attribute media-foo\n",
+                             "Error: Error reading capability XML for job-print-after-time\n",
+                             "Error: Error reading capability XML for f-span\n"}) {
+        EXPECT_EQ(count(text, line), 1u) << line << text;
+    }
+    EXPECT_EQ(count(text, "a-unknown"), 0u);
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    EXPECT_EQ(std::get<0>(recorder.calls[0]), "readMediaIDElements");
 }
 
 } // namespace

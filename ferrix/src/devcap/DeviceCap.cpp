@@ -127,7 +127,22 @@ CapAttribute *recodeChildren(CapAttribute *cap, bool decode) {
     return cap;
 }
 
+const char *&tableText() {
+    static const char *text = DEVCAP_XML;
+    return text;
+}
+
+const char *&catalogText() {
+    static const char *text = DEVCAP_XML_CATALOG;
+    return text;
+}
+
 } // namespace
+
+void DeviceCap::setTableTexts(const char *table, const char *catalog) {
+    tableText() = table == nullptr ? DEVCAP_XML : table;
+    catalogText() = catalog == nullptr ? DEVCAP_XML_CATALOG : catalog;
+}
 
 void DeviceCap::setReaderSeam(ReaderSeam seam) { readerSeam() = std::move(seam); }
 
@@ -216,8 +231,8 @@ void DeviceCap::loadRows(DOMElement *root, Rows &rows, std::map<std::string, DOM
 }
 
 void DeviceCap::init() {
-    tableFile = new XMLFile(DEVCAP_XML);
-    catalogFile = new XMLFile(DEVCAP_XML_CATALOG);
+    tableFile = new XMLFile(tableText());
+    catalogFile = new XMLFile(catalogText());
     mappingElement = tableFile->getRoot();
     catalogMappingElement = catalogFile->getRoot();
     if (mappingElement == nullptr || catalogMappingElement == nullptr) {
