@@ -1,5 +1,6 @@
 #include "CapJtObjType.h"
 #include "CapStringType.h"
+#include "DevCapReader.h"
 #include "DevCapUtil.h"
 #include "DeviceCap.h"
 #include "DeviceCapFactory.h"
@@ -14,6 +15,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -383,6 +385,144 @@ TEST_F(DeviceCapWalkTest, RowsOfEveryShapeAndABadStateKeepTheSet) {
     EXPECT_EQ(count(text, "a-unknown"), 0u);
     ASSERT_EQ(recorder.calls.size(), 1u);
     EXPECT_EQ(std::get<0>(recorder.calls[0]), "readMediaIDElements");
+}
+
+} // namespace
+
+namespace {
+
+std::string defaultOf(CapAttribute *cap) {
+    if (auto *text = dynamic_cast<CapStringType *>(cap)) return text->hasDefault() ? "'" + text->getDefault() + "'" : "-";
+    if (auto *integer = dynamic_cast<CapIntegerType *>(cap)) {
+        return integer->hasDefault() ? std::to_string(integer->getDefault()) : "-";
+    }
+    if (auto *real = dynamic_cast<CapDoubleType *>(cap)) return real->hasDefault() ? std::to_string(real->getDefault()) : "-";
+    if (auto *period = dynamic_cast<CapTimePeriodType *>(cap)) return period->hasDefault() ? "set" : "-";
+    return "?";
+}
+
+CapStringType *strings(const char *name, std::vector<std::string> values, const char *def) {
+    auto *cap = new CapStringType(name);
+    for (const auto &value : values) cap->addValue(value);
+    cap->setDefault(def);
+    return cap;
+}
+
+CapIntegerType *integers(const char *name, std::vector<long> values, long def) {
+    auto *cap = new CapIntegerType(name);
+    for (long value : values) cap->addValue(value);
+    cap->setDefault(def);
+    return cap;
+}
+
+TEST(DeviceCapValidationTest, DefaultsByClassAndList) {
+    const struct {
+        std::function<CapAttribute *()> make;
+        std::string expected;
+    } cases[] = {
+        {[] { auto *c = new CapDoubleType("media-weight"); c->addRange(0, 10); c->setDefault(12); return c; }, "-"},
+        {[] { auto *c = new CapDoubleType("media-weight"); c->setDefault(12); return c; }, "12.000000"},
+        {[] { return strings("job-sides", {"OneSided", "TwoSidedLongEdge"}, "Duplex"); }, "''"},
+        {[] { return strings("media-product-id", {"OneSided", "TwoSidedLongEdge"}, "Duplex"); }, "-"},
+        {[] { return strings("media-product-id", {" Plain"}, "Plain "); }, "'Plain '"},
+        {[] { return strings("job-sides", {" Plain"}, "Plain "); }, "''"},
+        {[] { return strings("job-sides", {}, "Duplex"); }, "'Duplex'"},
+        {[] { return integers("binding-type", {1, 3}, 5); }, "-"},
+        {[] { return integers("binding-type", {1, 3}, 3); }, "3"},
+        {[] { return integers("media-set-count", {1, 3}, 5); }, "-"},
+        {[] { return new CapTimePeriodType("job-print-after-time", "P0Y0M0DT01H00M ~ P0Y0M0DT02H00M", "P0Y0M0DT05H00M"); }, "-"},
+        {[] { return new CapTimePeriodType("job-print-after-time", "P0Y0M0DT01H00M ~ P0Y0M0DT02H00M", "P0Y0M0DT01H30M"); }, "set"},
+    };
+    DeviceCap set;
+    for (const auto &c : cases) {
+        std::unique_ptr<CapAttribute> cap(c.make());
+        SCOPED_TRACE(cap->getName());
+        EXPECT_EQ(set.validate(cap.get()), cap.get());
+        EXPECT_EQ(defaultOf(cap.get()), c.expected);
+        set.validate(cap.get());
+        EXPECT_EQ(defaultOf(cap.get()), c.expected) << "a second run changes nothing";
+    }
+    // The codec's own check leaves time periods alone.
+    std::unique_ptr<CapTimePeriodType> period(new CapTimePeriodType("job-print-after-time", "P0Y0M0DT01H00M ~ P0Y0M0DT02H00M", "P0Y0M0DT05H00M"));
+    DevCapReader().validateGeneric(period.get());
+    EXPECT_TRUE(period->hasDefault());
+    EXPECT_FALSE(set.validateCapTimePeriodDefault(period.get())->hasDefault());
+}
+
+TEST(DeviceCapValidationTest, ExemptNamesAndChildren) {
+    DeviceCap set;
+    for (const char *name : {"stitching-type", "job-color-control-bar-type", "trapping-type", "binding-cover-side"}) {
+        EXPECT_TRUE(set.nonValidable(name)) << name;
+    }
+    EXPECT_FALSE(set.nonValidable("job-sides"));
+    auto *marks = new CapJtObjType("job-marks");
+    marks->addChildCapability(integers("mark-anchor", {1}, 5));
+    marks->addChildCapability(strings("mark-text-font", {"Serif"}, "Mono"));
+    std::unique_ptr<CapAttribute> owner(marks);
+    EXPECT_EQ(set.validate(marks), marks);
+    ASSERT_EQ(marks->getChildCapabilitiesCount(), 2);
+    EXPECT_EQ(defaultOf(marks->getChildCapability(0)), "-");
+    EXPECT_EQ(defaultOf(marks->getChildCapability(1)), "''");
+    std::unique_ptr<CapIntegerType> booleans(integers("b", {0, 1, 2}, 1));
+    std::unique_ptr<CapIntegerType> kept(set.validateBooleanState(booleans.get(), "media-preprinted"));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getRangeList().size(), 2u);
+    EXPECT_EQ(defaultOf(kept.get()), "1");
+}
+
+TEST(DeviceCapValidationTest, RecodedCopiesKeepEverythingButTheTexts) {
+    DeviceCap set;
+    std::unique_ptr<CapStringType> cap(strings("job-comment", {"A&#x01;B", "plain"}, "A&#x01;B"));
+    cap->setState(CapStringType::NAME_STATE);
+    cap->setRequired("true");
+    cap->setRegularExpression("[A-Z]+");
+    cap->addLoc("de", "Hilfe", "Kommentar");
+    cap->getValueList()[0]->addLoc("fr", "Aide", "Un");
+    std::unique_ptr<CapAttribute> decoded(set.validateDecode(cap.get()));
+    auto *copy = dynamic_cast<CapStringType *>(decoded.get());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, cap.get());
+    ASSERT_EQ(copy->getValueList().size(), 2u);
+    EXPECT_EQ(copy->getValueList()[0]->getName(), std::string("A\x01" "B"));
+    EXPECT_EQ(copy->getValueList()[1]->getName(), "plain");
+    EXPECT_EQ(copy->getDefault(), std::string("A\x01" "B"));
+    EXPECT_EQ(copy->getState(), CapStringType::NAME_STATE);
+    EXPECT_EQ(copy->getRequired(), "true");
+    EXPECT_EQ(copy->getRegularExpression(), "[A-Z]+");
+    ASSERT_NE(copy->getLoc("de"), nullptr);
+    EXPECT_EQ(copy->getLoc("de")->getLocValue(), "Kommentar");
+    ASSERT_NE(copy->getValueList()[0]->getLoc("fr"), nullptr);
+    std::unique_ptr<CapAttribute> encoded(set.validateEncode(copy));
+    EXPECT_EQ(dynamic_cast<CapStringType *>(encoded.get())->getValueList()[0]->getName(), "A&#x01;B");
+
+    // With children the capability stays; its string children are replaced.
+    auto *parent = strings("job-comments", {}, "");
+    parent->addChildCapability(strings("job-comment", {"C&#x02;"}, "C&#x02;"));
+    parent->addChildCapability(new CapDoubleType("media-weight"));
+    std::unique_ptr<CapAttribute> owner(parent);
+    EXPECT_EQ(set.validateDecode(parent), parent);
+    auto *child = dynamic_cast<CapStringType *>(parent->getChildCapability(0));
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->getDefault(), std::string("C\x02"));
+    EXPECT_NE(dynamic_cast<CapDoubleType *>(parent->getChildCapability(1)), nullptr);
+}
+
+TEST(DeviceCapValidationTest, ReadingDecodesWhenAsked) {
+    const std::string text = "<DeviceCap><DevCaps Name='Media'><DevCap><StringState Name='ProductID'>"
+                             "<Value AllowedValue='X&amp;#x03;Y'/></StringState></DevCap></DevCaps></DeviceCap>";
+    auto plain = read(text);
+    ASSERT_NE(plain, nullptr);
+    auto *kept = dynamic_cast<CapStringType *>(plain->get("media-product-id"));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getValueList().at(0)->getName(), "X&#x03;Y");
+    setControlCharacterDecoding(1);
+    auto decoded = read(text);
+    setControlCharacterDecoding(0);
+    ASSERT_NE(decoded, nullptr);
+    auto *cap = dynamic_cast<CapStringType *>(decoded->get("media-product-id"));
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(cap->getValueList().at(0)->getName(), std::string("X\x03Y"));
+    EXPECT_EQ(cap->getState(), CapStringType::STRING_STATE);
 }
 
 } // namespace
