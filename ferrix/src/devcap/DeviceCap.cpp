@@ -113,18 +113,29 @@ CapStringType *recodedCopy(CapStringType *cap, bool decode) {
     return copy;
 }
 
-CapAttribute *recodeChildren(CapAttribute *cap, bool decode) {
+// Runs change over each detached child of cap and attaches the results
+// again, also when change throws, so that no child is lost.
+template <typename Change> CapAttribute *overChildren(CapAttribute *cap, Change change) {
     std::vector<CapAttribute *> children = cap->removeAllChildCapabilities();
-    for (CapAttribute *&child : children) {
-        recodeChildren(child, decode);
-        if (auto *text = dynamic_cast<CapStringType *>(child)) {
-            CapStringType *copy = recodedCopy(text, decode);
-            delete child;
-            child = copy;
-        }
+    try {
+        for (CapAttribute *&child : children) child = change(child);
+    } catch (...) {
+        cap->addChildCapabilities(children);
+        throw;
     }
     cap->addChildCapabilities(children);
     return cap;
+}
+
+CapAttribute *recodeChildren(CapAttribute *cap, bool decode) {
+    return overChildren(cap, [decode](CapAttribute *child) -> CapAttribute * {
+        recodeChildren(child, decode);
+        auto *text = dynamic_cast<CapStringType *>(child);
+        if (text == nullptr) return child;
+        CapStringType *copy = recodedCopy(text, decode);
+        delete child;
+        return copy;
+    });
 }
 
 const char *&tableText() {
@@ -209,12 +220,17 @@ void DeviceCap::validateAll() {
     const bool decode = getControlCharacterDecodingFlag() != 0;
     for (auto &entry : capabilities) {
         if (entry.second == nullptr) continue;
-        if (!nonValidable(entry.second->getName())) entry.second = validate(entry.second);
-        auto *text = dynamic_cast<CapStringType *>(entry.second);
-        if (!decode || text == nullptr) continue;
-        CapAttribute *result = validateDecode(text);
-        if (result != text) delete text;
-        entry.second = result;
+        // A capability whose default its row refuses stays as it was read.
+        try {
+            if (!nonValidable(entry.second->getName())) entry.second = validate(entry.second);
+            auto *text = dynamic_cast<CapStringType *>(entry.second);
+            if (!decode || text == nullptr) continue;
+            CapAttribute *result = validateDecode(text);
+            if (result != text) delete text;
+            entry.second = result;
+        } catch (const JtRuntimeException &) {
+            DevCapUtil::OUT("Error: Error reading capability XML for " + entry.first);
+        }
     }
 }
 
@@ -446,10 +462,7 @@ CapAttribute *DeviceCap::validate(CapAttribute *cap) {
 }
 
 CapAttribute *DeviceCap::validateChildrenCaps(CapAttribute *cap) {
-    std::vector<CapAttribute *> children = cap->removeAllChildCapabilities();
-    for (CapAttribute *&child : children) child = valid(validateChildrenCaps(child));
-    cap->addChildCapabilities(children);
-    return cap;
+    return overChildren(cap, [this](CapAttribute *child) { return valid(validateChildrenCaps(child)); });
 }
 
 CapAttribute *DeviceCap::valid(CapAttribute *cap) { return DefaultValidation::valid(cap, true); }
