@@ -29,6 +29,7 @@ run: build
 	$(BUILD)/examples/capability_query_example
 	$(BUILD)/examples/import_example
 	$(BUILD)/projects/Onboarder/onboarder_road
+	$(BUILD)/dialogext/dialogext_dialog_host
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --timeout 300 --output-on-failure --no-tests=error

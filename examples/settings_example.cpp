@@ -36,6 +36,8 @@ struct Setting {
 const Setting kJobSettings[] = {
     {L"layouttype", L"standard"},
     {L"layout", L"2pagepersheet"},
+    {L"pageorder", L"lefttoright"},
+    {L"orientation", L"portrait"},
     {L"standardpages_paperselectiontype", L"manual"},
     {L"standardpages_inputtray", L"tray3"},
     {L"standardpages_mediatype", L"plain"},
@@ -47,6 +49,66 @@ const Setting kJobSettings[] = {
     {L"phf_print", L"on"},
     {L"phf_header_text_position", L"topcenter"},
     {L"phf_text_topcenter", L"Quarterly report"},
+    {L"phf_color", L"blue"},
+    {L"phf_fontsize", L"12"},
+};
+
+// The rest of the dialog's settings at their defaults: the dialog hands over
+// every item it has.
+const Setting kDefaults[] = {
+    {L"duplex", L"off"},
+    {L"singleside_opendirection", L"front_longedge"},
+    {L"printingframe", L"cell"},
+    {L"customcellsize_measurement_unit", L"mm"},
+    {L"finishingtype", L"standard"},
+    {L"applyfinishingper", L"job"},
+    {L"punch", L"off"},
+    {L"fold", L"off"},
+    {L"trimming", L"off"},
+    {L"joboffset", L"off"},
+    {L"outputtray", L"finisheruppertray"},
+    {L"collate", L"on"},
+    {L"reverseorder", L"off"},
+    {L"faceup", L"off"},
+    {L"adjustimgpos_measurement_unit", L"mm"},
+    {L"advancedcolor_blackprocessing", L"printersetting"},
+    {L"blackoverprint", L"printersetting"},
+    {L"maxcolorplanedensity", L"off"},
+    {L"fusersetting", L"standard"},
+    {L"padvancedcolor_cmyk_inputprofile", L"printersetting"},
+    {L"printcolorbar", L"off"},
+    {L"padvancedcolor_gray_inputprofile", L"printersetting"},
+    {L"jobtype", L"normalprint"},
+    {L"advancedcolor_usesubstitutecolor", L"off"},
+    {L"useapplicationcopies", L"off"},
+    {L"copies_enhanced", L"1"},
+    {L"printpagerange_type", L"printall"},
+    {L"grayreproduction_samesettingforallobject", L"on"},
+    {L"text_grayreproduction", L"cmyk"},
+    {L"padvancedcolor_rgb_inputprofile", L"printersetting"},
+    {L"advancedcolor_renderintent", L"perceptual"},
+    {L"advancedcolor_spotcolormatching", L"printersetting"},
+    {L"totalamountcontrolratio_sameforallobject", L"on"},
+    {L"totalamountcontrolratio_text", L"off"},
+    {L"pwmk_print", L"printerdefault"},
+    {L"padvancedcolor_outputprofile", L"printersetting"},
+    {L"useedgeenhancement", L"off"},
+    {L"usethinlineenhancement", L"off"},
+    {L"padvancedcolor_referenceprofile", L"printersetting"},
+    {L"insertjobseparationsheet", L"off"},
+    {L"insertseparationsheet", L"off"},
+    {L"sampleprint", L"off"},
+    {L"bannerpageprint", L"off"},
+    {L"userauthentication", L"off"},
+    {L"cropmarks", L"off"},
+    {L"cropmarks_style", L"roman"},
+    {L"cropmarks_center", L"off"},
+    {L"cropmarks_center_style", L"withcircle"},
+    {L"reduceenlarge", L"fittoprintsize"},
+    {L"shiftimage", L"off"},
+    {L"rotated", L"off"},
+    {L"usecustomcellsize", L"off"},
+    {L"cropmarks_measurement_unit", L"mm"},
 };
 
 // Page 3 printed in black and white on A4.
@@ -55,12 +117,26 @@ const Setting kExceptionPage[] = {
     {L"psp_exception_pagerange_end", L"3"},
     {L"sp_exception_color_setting", L"blackandwhite"},
     {L"sp_exception_printsize", L"a4"},
+    {L"psp_exception_paperselectiontype", L"manual"},
+    {L"sp_exception_inputtray", L"jobsetting"},
+    {L"sp_exception_mediatype", L"jobsetting"},
+    {L"sp_exception_mediaweight_type", L"jobsetting"},
+    {L"sp_exception_duplex", L"jobsetting"},
+    {L"sp_exception_reduceenlarge", L"jobsetting"},
+    {L"sp_exception_shiftimage", L"jobsetting"},
+    {L"psp_exception_rotated", L"off"},
 };
 
 // A sheet inserted before page 5.
 const Setting kInsertion[] = {
     {L"psp_insert_pageposition_value", L"5"},
     {L"psp_insert_pageposition_beforeorafter", L"insert_beforepage"},
+    {L"psp_insert_insertsheets", L"1"},
+    {L"psp_insert_paperselectiontype", L"manual"},
+    {L"psp_insert_inputtray", L"jobsetting"},
+    {L"psp_insert_mediatype", L"jobsetting"},
+    {L"psp_insert_printsize", L"jobsetting"},
+    {L"psp_insert_mediaweight_type", L"jobsetting"},
 };
 
 template <std::size_t N>
@@ -123,6 +199,8 @@ int main(int argc, char **argv) {
     nimbic_engine::MagnificationMap::getInstance(L"copies:0;booklet_creepoffset_mm:1;");
     JobTicketImportSetting store;
     for (const Setting &s : kJobSettings)
+        store.setExportItemSetting(s.item, s.value);
+    for (const Setting &s : kDefaults)
         store.setExportItemSetting(s.item, s.value);
     addPage(store, nimbic_engine::E_SP_EXCEPTION, kExceptionPage);
     addPage(store, nimbic_engine::E_SP_INSERTION, kInsertion);

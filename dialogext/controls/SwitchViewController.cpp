@@ -2,8 +2,6 @@
 
 #include "model/Metadata.h"
 
-VHViewIF::~VHViewIF() = default;
-
 QV27T4W8_CLS_SwitchViewController::~QV27T4W8_CLS_SwitchViewController() = default;
 
 void QV27T4W8_CLS_SwitchViewController::awakeFromNib() {

@@ -4,21 +4,13 @@
 #ifndef DIALOGEXT_SWITCH_VIEW_CONTROLLER_H
 #define DIALOGEXT_SWITCH_VIEW_CONTROLLER_H
 
+#include "controls/VHViewIF.h"
 #include "model/CapsDB.h"
 #include "model/dialogext_export.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-// A control bound to one settings item.
-class DIALOGEXT_API VHViewIF {
-  public:
-    virtual ~VHViewIF();
-    virtual std::string itemName() const = 0;
-    // Commits input still being edited; the answer is not used.
-    virtual bool shouldPrint() { return true; }
-};
 
 class DIALOGEXT_API QV27T4W8_CLS_SwitchViewController
     : public std::enable_shared_from_this<QV27T4W8_CLS_SwitchViewController> {

@@ -1,6 +1,7 @@
 #include "model/PrintSettingsSync.h"
 
 #include "features/SPModel.h"
+#include "features/SelectedMediaCheck.h"
 #include "model/Metadata.h"
 #include "model/TableItem.h"
 
@@ -222,6 +223,9 @@ void QV27T4W8_CLS_VHSyncValuesDelegate::syncValuesFromPrintTickets() {
     auto values = valuesFromRestoredPrintTickets(tickets, ignore);
     auto refused = capsDB_->setValues(values);
     for (const auto &item : refused) capsDB_->setValue(item->defaultValue(), item->name());
+    auto context = QV27T4W8_CLS_Metadata::sharedInstance();
+    QV27T4W8_CLS_SelectedMediaCheck::validateMediaCatalogSettingsWithCapsDB(*capsDB_, context->ppdObject(),
+                                                                          context->bundle());
     PSDItemList report = refused;
     auto now = capsDB_->itemDict();
     for (const auto &entry : values) {

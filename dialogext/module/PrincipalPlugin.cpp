@@ -2,18 +2,18 @@
 // the print dialog finds through the bundle's metadata.
 #include "module/PrincipalPlugin.h"
 
-#include <platform/print_dialog.h>
-
 QV27T4W8_CLS_QV27M4X8PDEPlugin::QV27T4W8_CLS_QV27M4X8PDEPlugin(std::shared_ptr<platform::Bundle> bundle)
-    : bundle_(std::move(bundle)) {}
+    : plugin_(std::make_shared<QV27T4W8_CLS_VarnholtPDEPlugin>()) {
+    plugin_->initWithBundle(std::move(bundle));
+}
 
 std::vector<std::shared_ptr<platform::PrintDialogPanel>>
-QV27T4W8_CLS_QV27M4X8PDEPlugin::PDEPanelsForType(const std::string &, platform::PrintDialogHost *) {
-    return {};
+QV27T4W8_CLS_QV27M4X8PDEPlugin::PDEPanelsForType(const std::string &type, platform::PrintDialogHost *host) {
+    return plugin_->PDEPanelsForType(type, host);
 }
 
 extern "C" __attribute__((visibility("default"))) platform::PrintDialogPlugin *
 QV27T4W8_CLS_QV27M4X8PDEPlugin_initWithBundle(const std::shared_ptr<platform::Bundle> *bundle) {
-    if (!bundle || !*bundle) return nullptr;
-    return new QV27T4W8_CLS_QV27M4X8PDEPlugin(*bundle);
+    // A missing bundle still gives the principal object; its core refuses it.
+    return new QV27T4W8_CLS_QV27M4X8PDEPlugin(bundle ? *bundle : nullptr);
 }

@@ -163,3 +163,100 @@ TEST(DeviceControlNames, ConstantsMatchTheirRows) {
         EXPECT_EQ(c.name.getMaximumNrCharactersSupported(), 0u) << c.text;
     }
 }
+
+namespace {
+
+// The written element of a built message, or null.
+std::string writtenAt(JmfObject &object, const char *path) {
+    object.toStr();
+    return XMLUtil::getAttributeByPathName(object.getElement(), path);
+}
+
+int returnCode(JmfObject &object) {
+    JmfAttribute *code = object.get(JmfResponseMsg::RETURN_CODE);
+    return code && !code->getValues().empty() ? *static_cast<int *>(code->getValues().front())
+                                              : -1;
+}
+
+} // namespace
+
+TEST_F(DeviceControl, BuildersOfTheseMessagesMatchTheirLists) {
+    std::unique_ptr<JmfMessage> pause(factory.newMessageCommandPauseDevice());
+    EXPECT_EQ(className(pause.get()), "JmfPauseDevMsg");
+    EXPECT_EQ(writtenAt(*pause, "ShutDownCmdParams/@ShutDownType"), "StandBy");
+    EXPECT_TRUE(XMLUtil::getElementByPathName(pause->getElement(), "QueueFilter"));
+    std::unique_ptr<JmfMessage> shutdown(factory.newMessageCommandShutdownDev());
+    EXPECT_EQ(className(shutdown.get()), "JmfShutdownDevMsg");
+    EXPECT_EQ(writtenAt(*shutdown, "ShutDownCmdParams/@ShutDownType"), "Full");
+    std::unique_ptr<JmfMessage> resume(factory.newMessageCommandResumeDevice());
+    EXPECT_EQ(className(resume.get()), "JmfResumeDevMsg");
+    EXPECT_EQ(writtenAt(*resume, "@Type"), "WakeUp");
+
+    std::unique_ptr<JmfMessage> resumed(factory.newMessageResponseResumeDevice());
+    EXPECT_EQ(className(resumed.get()), "JmfResponseResumeDevMsg");
+    EXPECT_EQ(returnCode(*resumed), 0);
+    JmfAttribute *info = resumed->get(JmfResponseResumeDevMsg::DEV_INFO);
+    ASSERT_TRUE(info);
+    auto *devInfo = static_cast<JmfDevInfo *>(info->getValues().front());
+    EXPECT_EQ(devInfo->get(JmfDevInfo::DEV_ID), nullptr);
+    EXPECT_EQ(devInfo->get(JmfDevInfo::DEV_STATUS)->getValues().front(), EDevStatus::UNKNOWN);
+
+    std::unique_ptr<JmfMessage> paused(
+        factory.newMessage(EMsgType::RESPONSE_PAUSE_OR_SHUTDOWN_DEV));
+    EXPECT_EQ(returnCode(*paused), 0);
+    EXPECT_EQ(writtenAt(*paused, "Queue/@Status"), "Running");
+    struct Case {
+        const char *id;
+        const char *written;
+    } ids[] = {{"D7", "D7"}, {"", "host"}};
+    for (const auto &c : ids) {
+        std::unique_ptr<JmfMessage> r(factory.newMessageResponsePauseOrShutdownDev(c.id));
+        EXPECT_EQ(writtenAt(*r, "Queue/@DeviceID"), c.written) << c.id;
+        EXPECT_EQ(writtenAt(*r, "DeviceInfo/@DeviceID"), c.written) << c.id;
+    }
+}
+
+TEST_F(DeviceControl, BuildersOfTheDeviceQueriesMatchTheirLists) {
+    struct Case {
+        std::unique_ptr<JmfMessage> query;
+        const char *cls;
+        const char *details;  // DeviceFilter/@DeviceDetails as written
+        const char *deviceId; // DeviceFilter/Device/@DeviceID as written
+    };
+    std::list<std::string> ids = {"a", "b"};
+    Case cases[] = {
+        {std::unique_ptr<JmfMessage>(factory.newMessageQueryDevCap()), "JmfQueryDevCapMsg",
+         "Capability", ""},
+        {std::unique_ptr<JmfMessage>(factory.newMessageQueryDevCap("")), "JmfQueryDevCapMsg",
+         "Capability", ""},
+        {std::unique_ptr<JmfMessage>(factory.newMessageQueryDevCap("dev")), "JmfQueryDevCapMsg",
+         "Capability", "dev"},
+        {std::unique_ptr<JmfMessage>(factory.newMessageQueryDevIDs()), "JmfQueryDevStatusMsg", "",
+         ""},
+        {std::unique_ptr<JmfMessage>(factory.newMessageQueryDevIDs(&ids)),
+         "JmfQueryDevStatusMsg", "", "a"},
+    };
+    for (auto &c : cases) {
+        ASSERT_TRUE(c.query);
+        EXPECT_EQ(className(c.query.get()), c.cls);
+        EXPECT_EQ(writtenAt(*c.query, "DeviceFilter/@DeviceDetails"), c.details);
+        EXPECT_EQ(writtenAt(*c.query, "DeviceFilter/Device/@DeviceID"), c.deviceId);
+    }
+    JmfAttribute *filters = cases[4].query->get(JmfQueryDevStatusMsg::DEV_FILTERS);
+    ASSERT_TRUE(filters);
+    EXPECT_EQ(filters->getValues().size(), 2u);
+
+    std::unique_ptr<JmfMessage> response(factory.newMessageResponseDevCap());
+    EXPECT_EQ(className(response.get()), "JmfResponseDevQueryMsg");
+    EXPECT_EQ(returnCode(*response), 0);
+    std::unique_ptr<JmfDevInfo> info(factory.newDevInfo("x"));
+    EXPECT_EQ(first(*info, JmfDevInfo::DEV_ID), "x");
+    EXPECT_EQ(info->get(JmfDevInfo::DEV_STATUS)->getValues().front(), EDevStatus::UNKNOWN);
+    std::unique_ptr<JmfDevInfo> anonymous(factory.newDevInfo(""));
+    EXPECT_EQ(anonymous->get(JmfDevInfo::DEV_ID), nullptr);
+    std::unique_ptr<JmfDevFilter> filter(factory.newDevFilter("f"));
+    EXPECT_EQ(first(*filter, JmfDevFilter::DEV_ID), "f");
+    std::unique_ptr<JmfModule> module(factory.newModule());
+    EXPECT_NE(module->toStr().find("<Module ModuleIndex=\"0\" ModuleType=\"RIP\"/>"),
+              std::string::npos);
+}

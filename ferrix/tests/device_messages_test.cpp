@@ -130,11 +130,17 @@ TEST_F(DeviceMessages, OutputOfQueriesAndResponses) {
     for (int code : {0, 6}) {
         JmfMessage *response = message(
             "<Response Type='KnownDevices' ID='r' ReturnCode='" + std::to_string(code) +
-            "'><DeviceList><DeviceInfo DeviceID='a'/><DeviceInfo DeviceID='b'/></DeviceList>"
-            "</Response>");
+            "'><DeviceList><DeviceInfo DeviceID='a'><Device><Module/><DeviceCap C='1'/></Device>"
+            "</DeviceInfo><DeviceInfo DeviceID='b'/></DeviceList></Response>");
         ASSERT_TRUE(response);
         const std::string out = response->toStr();
         EXPECT_EQ(out.find("DeviceList") != std::string::npos, code == 0) << out;
+        // Written as children, the device infos embed their capability text
+        // and number their modules.
+        EXPECT_EQ(out.find("<Module ModuleIndex=\"0\" ModuleType=\"RIP\"/><DeviceCap C=\"1\"/>") !=
+                      std::string::npos,
+                  code == 0)
+            << out;
         EXPECT_EQ(values(*response, JmfResponseDevQueryMsg::DEV_INFOS).size(), 2u);
     }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <thread>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,8 +73,12 @@ RunResult run(const RunOptions &options) {
         close(out[0]);
         out[0] = -1;
     }
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
+        // The child goes with the test, also when the test is killed.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
         const int devnull = open("/dev/null", O_RDONLY);
         if (devnull >= 0) dup2(devnull, STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);

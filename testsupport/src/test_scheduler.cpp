@@ -14,6 +14,7 @@
 #include <fstream>
 #include <netinet/in.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -177,8 +178,12 @@ bool TestScheduler::launch(std::string *why, const std::vector<std::string> &ref
     }
 
     const std::string log = dir_ + "/log/cupsd.out";
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0) {
+        // The scheduler goes with the test, also when the test is killed.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
         setpgid(0, 0);
         const int in = open("/dev/null", O_RDONLY);
         const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

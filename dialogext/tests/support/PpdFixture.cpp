@@ -47,8 +47,8 @@ std::string xmlOf(const platform::PropertyList &plist) { return platform::writeP
 
 } // namespace
 
-std::string basePpd(const std::string &extraLines) {
-    return R"PPD(*PPD-Adobe: "4.3"
+std::string basePpd(const std::string &extraLines, const std::string &psdDirectory, const std::string &modelName) {
+    std::string text = R"PPD(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -60,8 +60,8 @@ std::string basePpd(const std::string &extraLines) {
 *ShortNickName: "Fixture Printer"
 *NickName: "Fixture Printer"
 *PSVersion: "(3010.000) 0"
-*QXPsdDirectory: "psd"
-*QXPsdModelName: "fixture_model"
+*QXPsdDirectory: "@DIR@"
+*QXPsdModelName: "@MODEL@"
 *QXPsdModelName Other: "second"
 *OpenGroup: InstallableOptions/Installed Options
 *OpenUI *Finisher/Finisher: PickOne
@@ -105,6 +105,9 @@ std::string basePpd(const std::string &extraLines) {
 *ImageableArea Letter/US Letter: "0 0 612 792"
 *ImageableArea B5/JIS B5: "0 0 516 729"
 )PPD" + extraLines;
+    text.replace(text.find("@DIR@"), 5, psdDirectory);
+    text.replace(text.find("@MODEL@"), 7, modelName);
+    return text;
 }
 
 std::vector<std::uint8_t> compress(const std::string &bytes) {

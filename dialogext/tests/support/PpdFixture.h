@@ -23,7 +23,8 @@ const std::size_t kDefaultPieceLength = 180;
 // Staple/MediaType with a constraint, an "InstallableOptions" group
 // (Finisher, PunchUnit) and the keywords QXPsdDirectory and
 // QXPsdModelName; extraLines are appended.
-std::string basePpd(const std::string &extraLines = "");
+std::string basePpd(const std::string &extraLines = "", const std::string &psdDirectory = "psd",
+                    const std::string &modelName = "fixture_model");
 
 // The chunk lines of bytes already compressed.
 std::string chunkLines(const std::string &keyword, const std::vector<std::uint8_t> &compressed,

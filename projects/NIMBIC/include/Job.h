@@ -145,10 +145,10 @@ class NIMBIC_API Job : public CommonSetting {
     void setWatermarkAttribute();
     void setChapterStart(std::vector<void *> &startPages, int &count);
     void setBackCover(std::vector<void *> &startPages, int &count);
-    // A list attribute of value records on the job; the records go with
-    // the attribute unless the job took them.
+    // A list attribute of value records on the job; values is emptied when
+    // the job took them, and left to the caller otherwise.
     void setJobList(const char *attribute, const char *valueType, std::vector<void *> &values,
-                    void (*release)(void *), const wchar_t *function);
+                    const wchar_t *function);
 
     // The job's items and attributes through the run's guarded writer.
     std::wstring jobItem(const std::wstring &name, const wchar_t *function);

@@ -75,9 +75,12 @@ class MapSource : public nimbic_engine::JobTicketInfoIF {
 // record starts from these.
 inline const Items &quietPsdItems() {
     static const Items items = {
-        {L"sampleprint", L"off"},        {L"bannerpageprint", L"off"},
-        {L"userauthentication", L"off"}, {L"cropmarks", L"off"},
-        {L"cropmarks_style", L"roman"},  {L"cropmarks_center", L"off"},
+        {L"sampleprint", L"off"},
+        {L"bannerpageprint", L"off"},
+        {L"userauthentication", L"off"},
+        {L"cropmarks", L"off"},
+        {L"cropmarks_style", L"roman"},
+        {L"cropmarks_center", L"off"},
         {L"cropmarks_center_style", L"withcircle"},
     };
     return items;
@@ -85,9 +88,12 @@ inline const Items &quietPsdItems() {
 
 inline const Items &quietNimbicItems() {
     static const Items items = {
-        {L"sample_set_print", L"off"},   {L"bannerpageprint", L"off"},
-        {L"use_authentication", L"off"}, {L"cropmarks", L"off"},
-        {L"cropmarks_style", L"roman"},  {L"cropmarks_center", L"off"},
+        {L"sample_set_print", L"off"},
+        {L"bannerpageprint", L"off"},
+        {L"use_authentication", L"off"},
+        {L"cropmarks", L"off"},
+        {L"cropmarks_style", L"roman"},
+        {L"cropmarks_center", L"off"},
         {L"cropmarks_center_style", L"withcircle"},
     };
     return items;
@@ -191,6 +197,8 @@ const std::pair<const wchar_t *, const wchar_t *> kDialogJob[] = {
     {L"printingframe", L"cell"},
     {L"customcellsize_measurement_unit", L"mm"},
     {L"orientation", L"portrait"},
+    {L"insertjobseparationsheet", L"off"},
+    {L"insertseparationsheet", L"off"},
     {L"sampleprint", L"off"},
     {L"bannerpageprint", L"off"},
     {L"userauthentication", L"off"},
@@ -198,6 +206,11 @@ const std::pair<const wchar_t *, const wchar_t *> kDialogJob[] = {
     {L"cropmarks_style", L"roman"},
     {L"cropmarks_center", L"off"},
     {L"cropmarks_center_style", L"withcircle"},
+    {L"reduceenlarge", L"fittoprintsize"},
+    {L"shiftimage", L"off"},
+    {L"rotated", L"off"},
+    {L"usecustomcellsize", L"off"},
+    {L"cropmarks_measurement_unit", L"mm"},
 };
 const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"standardpages_inputtray", L"tray1"},
@@ -248,13 +261,20 @@ const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"oneside", L"front_longedge"},
                     {L"fitbox", L"cell"},
                     {L"layout_cellsize_measurement_unit", L"mm"},
-                  {L"sample_set_print", L"off"},
-                  {L"bannerpageprint", L"off"},
-                  {L"use_authentication", L"off"},
-                  {L"cropmarks", L"off"},
-                  {L"cropmarks_style", L"roman"},
-                  {L"cropmarks_center", L"off"},
-                  {L"cropmarks_center_style", L"withcircle"}};
+                    {L"_separation_separation_perjob", L"off"},
+                    {L"_separation_separation_percopy", L"off"},
+                    {L"sample_set_print", L"off"},
+                    {L"bannerpageprint", L"off"},
+                    {L"use_authentication", L"off"},
+                    {L"cropmarks", L"off"},
+                    {L"cropmarks_style", L"roman"},
+                    {L"cropmarks_center", L"off"},
+                    {L"cropmarks_center_style", L"withcircle"},
+                    {L"reduce_enlarge", L"fittoprintsize"},
+                    {L"centering", L"off"},
+                    {L"rotation", L"degree_0"},
+                    {L"layout_cellsize", L"off"},
+                    {L"cropmark_measurement_unit", L"mm"}};
 
 // A libsheaf object freed at the end of the scope.
 class Object {

@@ -2,6 +2,7 @@
 #include "Job.h"
 #include "JobTicketImportSetting.h"
 
+#include "compiled_locales.h"
 #include "export_test_support.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,36 @@ TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
     const Ticket ticket(contents(path));
     ASSERT_TRUE(ticket.ok());
     EXPECT_EQ(textOf(ticket.job(), "job-process-color-model"), std::string("DeviceCMYK"));
+}
+
+TEST(JobExportLocale, DocumentSizeFollowsTheUsersMeasurementSystem) {
+    ASSERT_TRUE(platform_test::MeasurementLocales::instance().ok());
+    const struct {
+        const char *locale;
+        double width;
+        const char *units;
+    } cases[] = {{platform_test::MeasurementLocales::kMetric, 595, "Millimeters"},
+                 {platform_test::MeasurementLocales::kUS, 612, "Inches"}};
+    for (const auto &c : cases) {
+        const platform_test::UserMeasurement user(c.locale);
+        magnificationList();
+        JobTicketImportSetting store;
+        store.setExportItemSetting(L"printsize", L"sameasoriginalsize");
+        store.setExportItemSetting(L"layout", L"2pagepersheet");
+        store.setExportItemSetting(L"pageorder", L"lefttoright");
+        for (const auto &item : kDialogJob)
+            store.setExportItemSetting(item.first, item.second);
+        TempDir dir;
+        const fs::path path = dir / "ticket.jdf";
+        Job job;
+        ASSERT_TRUE(job.generateJobTicket(&store, wide(path), L"", L"drv", L"1", L"", L"", true));
+        const Ticket ticket(contents(path));
+        ASSERT_TRUE(ticket.ok());
+        sheaf_int_object_s *paper = objectOf(ticket.job(), "job-media");
+        ASSERT_NE(paper, nullptr);
+        EXPECT_EQ(doubleOf(paper, "media-x-dimension"), c.width) << c.locale;
+        EXPECT_EQ(textOf(paper, "media-units"), std::string(c.units)) << c.locale;
+    }
 }
 
 TEST(JobClient, ReturnsTheTicketText) {

@@ -124,3 +124,66 @@ TEST(JobFinishing, Branches) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace nimbic_test;
+
+// The separator sheets as read back: type, amount and whether a medium
+// came with each.
+std::vector<std::string> separatorSheets(const Items &more) {
+    Items items = kJob;
+    for (const auto &item : more)
+        items[item.first] = item.second;
+    MapSource source(items);
+    nimbic_engine::Job job;
+    char *text = nullptr;
+    std::vector<std::string> sheets;
+    records([&] { job.createJobTicket(text, &source, nullptr, nullptr, true); });
+    if (text == nullptr) return sheets;
+    sheaf_int_object_s *ticket = nullptr;
+    newJobTicketInfoFromString(&ticket, text);
+    job.deleteJobTicket(text);
+    if (ticket == nullptr) return sheets;
+    sheaf_int_attr_s *list = get(getJob(ticket), "job-separator-sheets");
+    while (list != nullptr && hasNextValue(list)) {
+        auto *sheet = static_cast<sheaf_int_object_s *>(nextValue(list));
+        const Attributes a = attributesOf(sheet);
+        sheets.push_back(value(a, "separator-sheet-type") + "/" +
+                         value(a, "separator-sheet-amount") + "/" +
+                         (objectOf(sheet, "separator-sheet-media") != nullptr ? "media" : "-"));
+    }
+    destroyAttribute(list);
+    destroy(ticket);
+    return sheets;
+}
+
+TEST(SeparatorSheets, ChoicesAreStatedEitherWay) {
+    typedef std::vector<std::string> Sheets;
+    const Items media = {{L"_separation_separation_perjob_input_type", L"manual"},
+                         {L"_separation_separation_percopy_input_type", L"manual"}};
+    auto with = [&](Items more) {
+        more.insert(media.begin(), media.end());
+        return more;
+    };
+    const struct {
+        Items items;
+        Sheets sheets;
+    } cases[] = {
+        {with({{L"_separation_separation_perjob", L"on"},
+               {L"_separation_separation_percopy", L"on"},
+               {L"insertseparationsheet_percopies", L"2"}}),
+         Sheets{"2/-/media", "3/2/media"}},
+        {{}, Sheets{"4/-/-", "5/-/-"}},
+        {with({{L"_separation_separation_percopy", L"on"},
+               {L"insertseparationsheet_percopies", L"0"}}),
+         Sheets{"4/-/-", "3/-/media"}},
+        {{{L"_separation_separation_perjob", L""}, {L"_separation_separation_percopy", L""}},
+         Sheets{}},
+        {{{L"_separation_separation_perjob", L"maybe"}}, Sheets{"5/-/-"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(separatorSheets(c.items), c.sheets);
+}
+
+} // namespace

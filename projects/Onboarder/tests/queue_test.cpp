@@ -66,7 +66,7 @@ TEST_F(QueueTest, TempPrinterAddsAReadyQueueUnderAFreshUuid) {
                                      "/printers/" + name_);
     // The name check asks for the destination, finds none, then the queue
     // is added, opened and enabled.
-    EXPECT_EQ(requests(), (std::vector<std::string>{"Get-Printer-Attributes client-error-not-found",
+    EXPECT_EQ(requestsAtLeast(6), (std::vector<std::string>{"Get-Printer-Attributes client-error-not-found",
                                                     "CUPS-Get-Default client-error-not-found",
                                                     "CUPS-Get-Printers client-error-not-found",
                                                     "CUPS-Add-Modify-Printer successful-ok",

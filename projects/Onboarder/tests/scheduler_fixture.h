@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace onboarder_test {
 
@@ -43,6 +45,17 @@ class SchedulerTest : public ::testing::Test {
                      [&](const std::string &r) { return r.compare(0, prefix.size(), prefix) == 0; });
         return matching;
     }
+    // The requests once at least count of them are logged; a loaded
+    // scheduler can log its last answer late. Bounded: then what there is.
+    std::vector<std::string> requestsAtLeast(std::size_t count) const {
+        for (int round = 0; round < kLateLogRounds; ++round) {
+            const std::vector<std::string> all = requests();
+            if (all.size() >= count) return all;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return requests();
+    }
+    static constexpr int kLateLogRounds = 50;
     std::string ppd() const { return testsupport::TestScheduler::fixturePpd(); }
     std::string device() const { return testsupport::TestScheduler::deviceUri(); }
 

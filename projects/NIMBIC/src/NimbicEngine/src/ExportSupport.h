@@ -6,6 +6,7 @@
 #include "JobIF.h"
 
 #include <string>
+#include <vector>
 
 namespace nimbic_engine {
 
@@ -21,6 +22,12 @@ void logValueError(const wchar_t *function, int line, const std::wstring &item,
 // x * 1000 + 0.5), in double arithmetic throughout: negative values round
 // as positive ones do, so -10 stays -10.
 double roundToThousandths(double x);
+
+// Sets a list attribute of values (objects or value records of valueType)
+// on parent; true when parent took them. The attribute record itself is
+// released either way; values not taken stay the caller's.
+bool setList(JobIF &items, sheaf_int_object_s *parent, const char *attribute,
+             const char *valueType, const std::vector<void *> &values, const wchar_t *function);
 
 // Points per unit of length.
 const double kPointsPerInch = 72.0;

@@ -4,7 +4,9 @@
 #include "Job.h"
 #include "JobIF.h"
 #include "JobStatus.h"
+#include "PageCell.h"
 #include "PageNumberDecomposer.h"
+#include "PageRange.h"
 #include "PageRangeUtl.h"
 #include "ReferenceItem.h"
 
@@ -95,6 +97,23 @@ const InputMode kInputModes[] = {{L"print", 0, 6, 0, -1},
 
 const sheaf_sheet_side_t kFront = 2;
 
+// Value records made for a list attribute, released on every way out unless
+// the job took them.
+class Records {
+  public:
+    explicit Records(void (*release)(void *)) : release_(release) {}
+    ~Records() {
+        for (void *value : values)
+            release_(value);
+    }
+    Records(const Records &) = delete;
+    Records &operator=(const Records &) = delete;
+    std::vector<void *> values;
+
+  private:
+    void (*release_)(void *);
+};
+
 void releaseRange(void *range) {
     destroyRange(static_cast<sheaf_int_range_s *>(range));
 }
@@ -106,23 +125,8 @@ void releaseStartPage(void *page) {
 } // namespace
 
 void Job::setJobList(const char *attribute, const char *valueType, std::vector<void *> &values,
-                     void (*release)(void *), const wchar_t *function) {
-    sheaf_int_attr_s *list = nullptr;
-    bool taken = false;
-    if (!values.empty()) {
-        m_jobIF->_SHEAF_newAttribute(&list, attribute, valueType, values[0], __FILE__, function,
-                                     __LINE__);
-        for (std::size_t i = 1; list != nullptr && i < values.size(); ++i)
-            m_jobIF->_SHEAF_addValue(list, values[i], __FILE__, function, __LINE__);
-        if (list != nullptr && !failed())
-            taken = m_jobIF->_SHEAF_set(m_job, list, __FILE__, function, __LINE__) == SHEAF_OK;
-    }
-    if (!taken)
-        for (void *value : values)
-            release(value);
-    values.clear();
-    // The attribute record is ours whatever the job took of its values.
-    destroyAttribute(list);
+                     const wchar_t *function) {
+    if (setList(*m_jobIF, m_job, attribute, valueType, values, function)) values.clear();
 }
 
 void Job::setBlackColor() {
@@ -432,7 +436,8 @@ void Job::setPageOfRange() {
     }
     const std::wstring canonical = varnholt_driver::PageRangeUtl::ToCanonicalPageRangeString(pages);
     const auto merged = varnholt_driver::PageNumberDecomposer::getPageRanges(errors, canonical);
-    std::vector<void *> ranges;
+    Records ranges(releaseRange);
+    ranges.values.reserve(merged.size());
     for (const auto &pair : merged) {
         sheaf_int_range_s *range = nullptr;
         // Pages count from 1 in the items and from 0 in the ticket; the
@@ -440,27 +445,37 @@ void Job::setPageOfRange() {
         m_jobIF->_SHEAF_newRange(&range, pair.first > 0 ? pair.first - 1 : pair.first,
                                  pair.second > 0 ? pair.second - 1 : pair.second, __FILE__,
                                  function, __LINE__);
-        if (range != nullptr) ranges.push_back(range);
+        if (range != nullptr) ranges.values.push_back(range);
     }
-    setJobList("job-process-pages", VT_RANGE, ranges, releaseRange, function);
+    setJobList("job-process-pages", VT_RANGE, ranges.values, function);
 }
 
 void Job::setJobStartPage() {
-    std::vector<void *> startPages;
+    Records startPages(releaseStartPage);
     int count = 0;
-    setChapterStart(startPages, count);
-    setBackCover(startPages, count);
+    setChapterStart(startPages.values, count);
+    setBackCover(startPages.values, count);
     // Without start pages nothing is set and nothing is left over.
     if (count > 0)
-        setJobList("job-start-pages", VT_START_PAGE, startPages, releaseStartPage,
-                   L"Job::setJobStartPage");
+        setJobList("job-start-pages", VT_START_PAGE, startPages.values, L"Job::setJobStartPage");
 }
 
-void Job::setChapterStart(std::vector<void *> &, int &) {
+void Job::setChapterStart(std::vector<void *> &startPages, int &count) {
+    const wchar_t *function = L"Job::setChapterStart";
     if (failed()) return;
-    // For chapter i from 1 to the number of chapters: a start page on the
-    // front side at PageRange::getPageRangeStartFromKey(
-    // PageRange::createChapterKeyWithNumber(i)).
+    const int chapters = m_referenceItem->getNumberOfChapter();
+    for (int n = 1; n <= chapters; ++n) {
+        std::wstring key;
+        PageRange::createChapterKeyWithNumber(key, n);
+        int start = 0;
+        m_pageRange->getPageRangeStartFromKey(key, start);
+        startPages.reserve(startPages.size() + 1);
+        sheaf_int_start_page_s *page = nullptr;
+        m_jobIF->_SHEAF_newStartPage(&page, start, kFront, __FILE__, function, __LINE__);
+        if (page == nullptr) continue;
+        startPages.push_back(page);
+        ++count;
+    }
 }
 
 void Job::setBackCover(std::vector<void *> &startPages, int &count) {
@@ -469,6 +484,7 @@ void Job::setBackCover(std::vector<void *> &startPages, int &count) {
     if (jobItem(L"_backsheet1_back_cover", function) != L"on" ||
         jobItem(L"_backsheet1_back_cover_print", function) != L"bothside")
         return;
+    startPages.reserve(startPages.size() + 1);
     sheaf_int_start_page_s *page = nullptr;
     m_jobIF->_SHEAF_newStartPage(&page, -2, kFront, __FILE__, function, __LINE__);
     if (page == nullptr) return;
@@ -485,10 +501,10 @@ void Job::setWatermarkAttribute() {
     const wchar_t *function = L"Job::setWatermarkAttribute";
     const std::wstring firstPage = jobItem(L"watermark_firstpageonly", function);
     if (firstPage == L"on") {
-        // m_pageRange->setWatermark();
+        m_pageRange->setWatermark();
         return;
     }
-    // m_pageCell->setWatermark();
+    m_pageCell->setWatermark();
     if (firstPage != L"off")
         logValueError(function, __LINE__, L"watermark_firstpageonly", firstPage);
 }

@@ -15,16 +15,21 @@
 #include "JT2PSDConverterLayout.h"
 // step 3
 // step 4
+#include "JT2PSDConverterColor.h"
 // step 5
+#include "JT2PSDConverterPrintQuality.h"
 // step 6
 #include "JT2PSDConverterSeparation.h"
 // step 7
 #include "JT2PSDConverterMark.h"
 // step 8
+#include "JT2PSDConverterTrimSize.h"
 // step 9
+#include "JT2PSDConverterMediaCatalog.h"
 // step 10
 #include "JT2PSDConverterInsertion.h"
 // step 11
+#include "JT2PSDConverterPaper.h"
 // step 12
 
 #include <memory>
@@ -52,21 +57,21 @@ const std::vector<JobTicketImporter::ImportStep> &JobTicketImporter::importSteps
         // 3: finishing
         {"JT2PSDConverterFinishing", nullptr},
         // 4: colour
-        {"JT2PSDConverterColor", nullptr},
+        {"JT2PSDConverterColor", &newConverter<JT2PSDConverterColor>},
         // 5: print quality
-        {"JT2PSDConverterPrintQualitry", nullptr},
+        {"JT2PSDConverterPrintQualitry", &newConverter<JT2PSDConverterPrintQuality>},
         // 6: separation
         {"JT2PSDConverterSeparation", &newConverter<JT2PSDConverterSeparation>},
         // 7: marks
         {"JT2PSDConverterMark", &newConverter<JT2PSDConverterMark>},
         // 8: trim size
-        {"JT2PSDConverterTrimSize", nullptr},
+        {"JT2PSDConverterTrimSize", &newConverter<JT2PSDConverterTrimSize>},
         // 9: media catalog
-        {"JT2PSDConverterMediaCatalog", nullptr},
+        {"JT2PSDConverterMediaCatalog", &newConverter<JT2PSDConverterMediaCatalog>},
         // 10: insertion
         {"JT2PSDConverterInsertion", &newConverter<JT2PSDConverterInsertion>},
         // 11: paper
-        {"JT2PSDConverterPaper", nullptr},
+        {"JT2PSDConverterPaper", &newConverter<JT2PSDConverterPaper>},
         // 12: exception
         {"JT2PSDConverterException", &newConverter<JT2PSDConverterException>},
     };
