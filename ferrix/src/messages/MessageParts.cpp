@@ -5,6 +5,8 @@
 #include "EQueueStatus.h"
 #include "JmfModule.h"
 
+#include <memory>
+
 namespace message_parts {
 
 std::vector<XMLUtil::DOMElement *> childrenOfFirst(const XMLUtil::DOMElement *element,
@@ -47,6 +49,20 @@ void copyFirst(JmfObject &target, JmfObject &source, const JtAttrName &name) {
     default:
         break;
     }
+}
+
+void copyEnumerations(JmfObject &target, JmfObject &source, const JtAttrName &name) {
+    JmfAttribute *attribute = source.get(name);
+    if (!attribute) return;
+    std::unique_ptr<JmfAttribute> copy;
+    for (void *value : attribute->getValues()) {
+        if (!value) continue;
+        if (copy)
+            copy->addValue(value);
+        else
+            copy.reset(new JmfAttribute(name, static_cast<const EAttribute *>(value)));
+    }
+    if (copy) target.set(copy.release());
 }
 
 void numberModules(JmfObject &object, const JtAttrName &modules) {
