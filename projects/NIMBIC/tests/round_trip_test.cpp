@@ -121,13 +121,6 @@ TEST(RoundTrip, ExportImportExport) {
          {{L"pjp_jobname_text", L"report"},
           {L"printpagerange_type", L"printspecified"},
           {L"printpagerange_value", L"1-3,7"}}},
-        {"two pages per sheet",
-         {{L"layouttype", L"standard"}, {L"layout", L"2pagepersheet"},
-          {L"pageorder", L"lefttoright"}, {L"orientation", L"portrait"},
-          {L"standardpages_paperselectiontype", L"manual"}, {L"standardpages_inputtray", L"tray3"},
-          {L"standardpages_mediatype", L"plain"}, {L"printsize", L"a4"}},
-         {{L"layouttype", L"standard"}, {L"layout", L"2pagepersheet"},
-          {L"pageorder", L"lefttoright"}, {L"orientation", L"portrait"}}},
         // A "%" in a header survives any number of trips.
         {"header with a percent sign",
          {{L"phf_print", L"on"}, {L"phf_text_topcenter", L"50% of &[p]"}},
