@@ -3,8 +3,9 @@
 #include "controls/InputCheckTextField.h"
 
 namespace {
-const bool kRegistered =
-    (platform::register_class<QV27T4W8_CLS_AuthenticationInputCheck>("QV27T4W8_CLS_AuthenticationInputCheck"), true);
+const bool kRegistered = (platform::register_class<QV27T4W8_CLS_AuthenticationInputCheck>(
+                              "QV27T4W8_CLS_AuthenticationInputCheck"),
+                          true);
 } // namespace
 
 QV27T4W8_CLS_AuthenticationInputCheck::QV27T4W8_CLS_AuthenticationInputCheck() {
@@ -20,7 +21,9 @@ QV27T4W8_CLS_AuthenticationInputCheck::QV27T4W8_CLS_AuthenticationInputCheck() {
         [this] { return platform::Value(wrnNameErrMsg_); });
 }
 
-void QV27T4W8_CLS_AuthenticationInputCheck::awakeFromNib() { setHidden(true); }
+void QV27T4W8_CLS_AuthenticationInputCheck::awakeFromNib() {
+    setHidden(true);
+}
 
 bool QV27T4W8_CLS_AuthenticationInputCheck::shouldCloseSuperView() {
     auto field = userName();
@@ -33,7 +36,8 @@ bool QV27T4W8_CLS_AuthenticationInputCheck::shouldCloseSuperView() {
 
 std::string QV27T4W8_CLS_AuthenticationInputCheck::inputCheck() const {
     auto field = userName();
-    return field && field->stringValue().empty() ? lookupText(wrnNameErrMsg_) + "\n" : std::string();
+    return field && field->stringValue().empty() ? lookupText(wrnNameErrMsg_) + "\n"
+                                                 : std::string();
 }
 
 void QV27T4W8_CLS_AuthenticationInputCheck::showErrorMessage(const std::string &message) const {

@@ -7,7 +7,8 @@
 
 #include <platform/controls.h>
 
-class DIALOGEXT_API QV27T4W8_CLS_AuthenticationInputCheck : public platform::TextField, public VHViewIF {
+class DIALOGEXT_API QV27T4W8_CLS_AuthenticationInputCheck : public platform::TextField,
+                                                            public VHViewIF {
   public:
     QV27T4W8_CLS_AuthenticationInputCheck();
     std::shared_ptr<platform::TextField> userName() const { return userName_.lock(); }

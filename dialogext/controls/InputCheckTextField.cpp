@@ -4,11 +4,13 @@
 
 namespace {
 const bool kRegistered =
-    (platform::register_class<QV27T4W8_CLS_InputCheckTextField>("QV27T4W8_CLS_InputCheckTextField"), true);
+    (platform::register_class<QV27T4W8_CLS_InputCheckTextField>("QV27T4W8_CLS_InputCheckTextField"),
+     true);
 } // namespace
 
 void showWarningAlert(const std::string &message) {
-    auto alert = platform::Alert::withMessage(lookupText("dialog_warning"), lookupText("ok"), "", "", message);
+    auto alert = platform::Alert::withMessage(lookupText("dialog_warning"), lookupText("ok"), "",
+                                              "", message);
     alert->setIcon(platform::Image::named("NSCaution"));
     alert->runModal();
 }
@@ -41,7 +43,8 @@ bool QV27T4W8_CLS_InputCheckTextField::isRegistableString(const std::string &tex
     if (!list) return true;
     for (const auto &element : list->elementList()) {
         if (!element || !element->value()) continue;
-        if (text == element->value()->stringValue() || text == list->localizeValue(element->value(), sharedBundle()))
+        if (text == element->value()->stringValue() ||
+            text == list->localizeValue(element->value(), sharedBundle()))
             return false;
     }
     return true;

@@ -4,7 +4,8 @@
 #include "controls/VHTextField.h"
 
 namespace {
-const bool kRegistered = (platform::register_class<QV27T4W8_CLS_VHComboBox>("QV27T4W8_CLS_VHComboBox"), true);
+const bool kRegistered =
+    (platform::register_class<QV27T4W8_CLS_VHComboBox>("QV27T4W8_CLS_VHComboBox"), true);
 const char kCustom[] = "+custom1";
 const char kCustomPrefix[] = "__";
 
@@ -14,39 +15,33 @@ std::weak_ptr<QV27T4W8_CLS_VHComboBox> &editedComboBox() {
 }
 
 bool isCustomValue(const ElementPtr &element) {
-    return element && element->value() && element->value()->stringValue().rfind(kCustomPrefix, 0) == 0;
+    return element && element->value() &&
+           element->value()->stringValue().rfind(kCustomPrefix, 0) == 0;
 }
 } // namespace
 
 QV27T4W8_CLS_VHComboBox::QV27T4W8_CLS_VHComboBox() : capsDB_(sharedCapsDB()) {
     declareClass("QV27T4W8_CLS_VHComboBox");
-    static const bool monitored = (installEditCommitMonitor(
-                                       [] { return !editedComboBox().expired(); },
-                                       [](const std::shared_ptr<platform::View> &view) {
-                                           auto edited = editedComboBox().lock();
-                                           auto box = std::dynamic_pointer_cast<QV27T4W8_CLS_VHComboBox>(view);
-                                           return edited && box && box->itemName() == edited->itemName();
-                                       },
-                                       [] {
-                                           if (auto edited = editedComboBox().lock())
-                                               edited->VH_saveCapsDBByManualEditing();
-                                           editedComboBox().reset();
-                                       }),
-                                   true);
+    static const bool monitored = installFamilyEditCommitMonitor(
+        &editedComboBox, &QV27T4W8_CLS_VHComboBox::VH_saveCapsDBByManualEditing);
     (void)monitored;
-    for (auto &a : boundAttributes()) addAttribute(a.key, a.set, a.get);
+    for (auto &a : boundAttributes())
+        addAttribute(a.key, a.set, a.get);
     addAttribute(
         "pickoneItemName", [this](const platform::Value &v) { pickoneItemName_ = v.toString(); },
         [this] { return platform::Value(pickoneItemName_); });
     addAttribute(
-        "maxCustomElements", [this](const platform::Value &v) { maxCustomElements_ = static_cast<int>(v.toInteger()); },
+        "maxCustomElements",
+        [this](const platform::Value &v) { maxCustomElements_ = static_cast<int>(v.toInteger()); },
         [this] { return platform::Value(maxCustomElements_); });
     addAttribute(
         "regex", [this](const platform::Value &v) { regex_ = v.toString(); },
         [this] { return platform::Value(regex_); });
 }
 
-std::shared_ptr<QV27T4W8_CLS_VHComboBox> QV27T4W8_CLS_VHComboBox::fieldBeingEdited() { return editedComboBox().lock(); }
+std::shared_ptr<QV27T4W8_CLS_VHComboBox> QV27T4W8_CLS_VHComboBox::fieldBeingEdited() {
+    return editedComboBox().lock();
+}
 
 void QV27T4W8_CLS_VHComboBox::awakeFromNib() {
     VH_assertUserDefinedRuntimeAttributes();
@@ -56,7 +51,8 @@ void QV27T4W8_CLS_VHComboBox::awakeFromNib() {
     setDataSource(me);
     setDelegate(me);
     if (capsDB_)
-        capsDB_->addItemObserver(me, &QV27T4W8_CLS_VHComboBox::onPSDItemValueChanged, "onPSDItemValueChanged:");
+        capsDB_->addItemObserver(me, &QV27T4W8_CLS_VHComboBox::onPSDItemValueChanged,
+                                 "onPSDItemValueChanged:");
     VH_loadCapsDB();
     QV27T4W8_CLS_DebugToolTip::addDebugToolTipToView(*this);
 }
@@ -73,7 +69,8 @@ void QV27T4W8_CLS_VHComboBox::VH_initStringItem() {
     auto p = pickOneItemNamed(capsDB_, pickoneItemName_);
     if (!s || !p) return;
     auto text = s->copy();
-    for (const auto &constraint : p->constraints()) text->addConstraint(constraint);
+    for (const auto &constraint : p->constraints())
+        text->addConstraint(constraint);
     capsDB_->updateItem(text);
     if (!p->value() || p->value()->stringValue() == kCustom) return;
     const auto index = p->indexOfValue(p->value());
@@ -91,7 +88,9 @@ void QV27T4W8_CLS_VHComboBox::VH_loadCapsDB() {
     setStringValue(editingStringValue_);
 }
 
-void QV27T4W8_CLS_VHComboBox::onPSDItemValueChanged(const PSDItemList &) { VH_loadCapsDB(); }
+void QV27T4W8_CLS_VHComboBox::onPSDItemValueChanged(const PSDItemList &) {
+    VH_loadCapsDB();
+}
 
 void QV27T4W8_CLS_VHComboBox::setStringValue(const std::string &text) {
     platform::ComboBox::setStringValue(text);
@@ -114,13 +113,15 @@ long QV27T4W8_CLS_VHComboBox::numberOfItemsInComboBox(platform::ComboBox &) {
     return static_cast<long>(listedElements().size());
 }
 
-std::optional<QV27T4W8_CLS_CBObjectValue> QV27T4W8_CLS_VHComboBox::listedObjectAtIndex(long index) const {
+std::optional<QV27T4W8_CLS_CBObjectValue>
+QV27T4W8_CLS_VHComboBox::listedObjectAtIndex(long index) const {
     auto elements = listedElements();
     if (index < 0 || static_cast<std::size_t>(index) >= elements.size()) return std::nullopt;
     return QV27T4W8_CLS_CBObjectValue(elements[static_cast<std::size_t>(index)], itemName_);
 }
 
-platform::Value QV27T4W8_CLS_VHComboBox::comboBoxObjectValueForItemAtIndex(platform::ComboBox &, long index) {
+platform::Value QV27T4W8_CLS_VHComboBox::comboBoxObjectValueForItemAtIndex(platform::ComboBox &,
+                                                                           long index) {
     auto object = listedObjectAtIndex(index);
     return object ? platform::Value(object->description()) : platform::Value();
 }
@@ -140,8 +141,9 @@ void QV27T4W8_CLS_VHComboBox::textDidChange() {
     const std::string text = stringValue();
     if (!prevStringValue_) prevStringValue_ = text;
     editedComboBox() = self<QV27T4W8_CLS_VHComboBox>();
-    const bool stored = VH_isValidForUDRARegex(text) && capsDB_ &&
-                        capsDB_->setValue(QV27T4W8_CLS_Value::valueWithString(text), itemName_, false);
+    const bool stored =
+        VH_isValidForUDRARegex(text) && capsDB_ &&
+        capsDB_->setValue(QV27T4W8_CLS_Value::valueWithString(text), itemName_, false);
     if (!stored) setStringValue(editingStringValue_);
     editingStringValue_ = stringValue();
 }
@@ -165,12 +167,14 @@ void QV27T4W8_CLS_VHComboBox::VH_saveCapsDBByManualEditing() {
 void QV27T4W8_CLS_VHComboBox::VH_registerCustomElement(const std::string &text) {
     auto p = pickOneItemNamed(capsDB_, pickoneItemName_);
     if (!p) return;
-    auto added = QV27T4W8_CLS_Element::elementWithValue(QV27T4W8_CLS_Value::valueWithString(kCustomPrefix + text, text));
+    auto added = QV27T4W8_CLS_Element::elementWithValue(
+        QV27T4W8_CLS_Value::valueWithString(kCustomPrefix + text, text));
     int customCount = 0;
     std::optional<std::size_t> oldest;
     const auto &elements = p->elementList();
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (elements[i] && elements[i]->value() && elements[i]->value()->stringValue() == kCustomPrefix + text)
+        if (elements[i] && elements[i]->value() &&
+            elements[i]->value()->stringValue() == kCustomPrefix + text)
             return;
         if (isCustomValue(elements[i])) {
             if (!oldest) oldest = i;

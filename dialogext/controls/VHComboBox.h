@@ -34,7 +34,8 @@ class DIALOGEXT_API QV27T4W8_CLS_VHComboBox : public platform::ComboBox,
     bool VH_isValidForUDRARegex(const std::string &text) const;
 
     long numberOfItemsInComboBox(platform::ComboBox &comboBox) override;
-    platform::Value comboBoxObjectValueForItemAtIndex(platform::ComboBox &comboBox, long index) override;
+    platform::Value comboBoxObjectValueForItemAtIndex(platform::ComboBox &comboBox,
+                                                      long index) override;
     void comboBoxSelectionDidChange(platform::ComboBox &comboBox) override;
     // The listed choice at index, wrapped with the string item's name.
     std::optional<QV27T4W8_CLS_CBObjectValue> listedObjectAtIndex(long index) const;

@@ -5,7 +5,8 @@
 
 namespace {
 const bool kRegistered =
-    (platform::register_class<QV27T4W8_CLS_VHSecureTextField>("QV27T4W8_CLS_VHSecureTextField"), true);
+    (platform::register_class<QV27T4W8_CLS_VHSecureTextField>("QV27T4W8_CLS_VHSecureTextField"),
+     true);
 
 std::weak_ptr<QV27T4W8_CLS_VHSecureTextField> &editedSecureField() {
     static std::weak_ptr<QV27T4W8_CLS_VHSecureTextField> field;
@@ -15,20 +16,11 @@ std::weak_ptr<QV27T4W8_CLS_VHSecureTextField> &editedSecureField() {
 
 QV27T4W8_CLS_VHSecureTextField::QV27T4W8_CLS_VHSecureTextField() : capsDB_(sharedCapsDB()) {
     declareClass("QV27T4W8_CLS_VHSecureTextField");
-    static const bool monitored = (installEditCommitMonitor(
-                                       [] { return !editedSecureField().expired(); },
-                                       [](const std::shared_ptr<platform::View> &view) {
-                                           auto edited = editedSecureField().lock();
-                                           auto field = std::dynamic_pointer_cast<QV27T4W8_CLS_VHSecureTextField>(view);
-                                           return edited && field && field->itemName() == edited->itemName();
-                                       },
-                                       [] {
-                                           if (auto edited = editedSecureField().lock()) edited->VH_saveCapsDB();
-                                           editedSecureField().reset();
-                                       }),
-                                   true);
+    static const bool monitored = installFamilyEditCommitMonitor(
+        &editedSecureField, &QV27T4W8_CLS_VHSecureTextField::VH_saveCapsDB);
     (void)monitored;
-    for (auto &a : boundAttributes()) addAttribute(a.key, a.set, a.get);
+    for (auto &a : boundAttributes())
+        addAttribute(a.key, a.set, a.get);
     addAttribute(
         "regex", [this](const platform::Value &v) { regex_ = v.toString(); },
         [this] { return platform::Value(regex_); });
@@ -43,7 +35,8 @@ void QV27T4W8_CLS_VHSecureTextField::awakeFromNib() {
     VH_initView();
     if (capsDB_)
         capsDB_->addItemObserver(self<QV27T4W8_CLS_VHSecureTextField>(),
-                                 &QV27T4W8_CLS_VHSecureTextField::onPSDItemValueChanged, "onPSDItemValueChanged:");
+                                 &QV27T4W8_CLS_VHSecureTextField::onPSDItemValueChanged,
+                                 "onPSDItemValueChanged:");
     VH_loadCapsDB();
     QV27T4W8_CLS_DebugToolTip::addDebugToolTipToView(*this);
 }
@@ -62,7 +55,9 @@ void QV27T4W8_CLS_VHSecureTextField::VH_loadCapsDB() {
     setStringValue(editingStringValue_);
 }
 
-void QV27T4W8_CLS_VHSecureTextField::onPSDItemValueChanged(const PSDItemList &) { VH_loadCapsDB(); }
+void QV27T4W8_CLS_VHSecureTextField::onPSDItemValueChanged(const PSDItemList &) {
+    VH_loadCapsDB();
+}
 
 void QV27T4W8_CLS_VHSecureTextField::setStringValue(const std::string &text) {
     platform::SecureTextField::setStringValue(text);
@@ -72,7 +67,8 @@ void QV27T4W8_CLS_VHSecureTextField::setStringValue(const std::string &text) {
 void QV27T4W8_CLS_VHSecureTextField::textDidChange() {
     platform::SecureTextField::textDidChange();
     editedSecureField() = self<QV27T4W8_CLS_VHSecureTextField>();
-    if (capsDB_ && !capsDB_->setValue(QV27T4W8_CLS_Value::valueWithString(stringValue()), itemName_, false))
+    if (capsDB_ &&
+        !capsDB_->setValue(QV27T4W8_CLS_Value::valueWithString(stringValue()), itemName_, false))
         setStringValue(editingStringValue_);
     editingStringValue_ = stringValue();
 }

@@ -7,7 +7,8 @@
 
 #include <platform/controls.h>
 
-class DIALOGEXT_API QV27T4W8_CLS_VHSecureTextField : public platform::SecureTextField, public VHViewIF {
+class DIALOGEXT_API QV27T4W8_CLS_VHSecureTextField : public platform::SecureTextField,
+                                                     public VHViewIF {
   public:
     QV27T4W8_CLS_VHSecureTextField();
     const std::shared_ptr<QV27T4W8_CLS_CapsDB> &capsDB() const { return capsDB_; }

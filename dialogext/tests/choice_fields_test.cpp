@@ -11,12 +11,15 @@ using namespace controls_fixture;
 
 namespace {
 
-std::shared_ptr<QV27T4W8_CLS_StringItem> stringItem(const std::string &name, const std::string &value) {
-    return QV27T4W8_CLS_StringItem::stringItemWithName(name, text(value), true, false, 1000, 0, 40, "", false, false);
+std::shared_ptr<QV27T4W8_CLS_StringItem> stringItem(const std::string &name,
+                                                    const std::string &value) {
+    return QV27T4W8_CLS_StringItem::stringItemWithName(name, text(value), true, false, 1000, 0, 40,
+                                                       "", false, false);
 }
 
 ElementPtr choice(const std::string &value, const std::string &shown) {
-    return QV27T4W8_CLS_Element::elementWithValue(QV27T4W8_CLS_Value::valueWithString(value, shown));
+    return QV27T4W8_CLS_Element::elementWithValue(
+        QV27T4W8_CLS_Value::valueWithString(value, shown));
 }
 
 class ChoiceFields : public ControlsTest {
@@ -27,7 +30,8 @@ class ChoiceFields : public ControlsTest {
         db_->addItem(stringItem("title", "typed before"));
         db_->addItem(stringItem("user", ""));
         auto list = pickOne("titles", {"+custom1", "a"}, "+custom1");
-        for (const char *v : {"x", "y", "z"}) list->addElement(choice(std::string("__") + v, v));
+        for (const char *v : {"x", "y", "z"})
+            list->addElement(choice(std::string("__") + v, v));
         list->addElement(choice("c", "Letter C"));
         db_->addItem(list);
         db_->validate();
@@ -36,14 +40,16 @@ class ChoiceFields : public ControlsTest {
     }
     std::shared_ptr<QV27T4W8_CLS_VHComboBox> combo(int maxCustom = 3) {
         load("<object class=\"QV27T4W8_CLS_VHComboBox\" id=\"c\"><attribute name=\"itemName\" "
-             "type=\"string\">title</attribute><attribute name=\"pickoneItemName\" type=\"string\">titles</attribute>"
+             "type=\"string\">title</attribute><attribute name=\"pickoneItemName\" "
+             "type=\"string\">titles</attribute>"
              "<attribute name=\"maxCustomElements\" type=\"integer\">" +
              std::to_string(maxCustom) + "</attribute></object>");
         return object<QV27T4W8_CLS_VHComboBox>("c");
     }
     std::vector<std::string> listed(const std::shared_ptr<QV27T4W8_CLS_VHComboBox> &box) {
         std::vector<std::string> texts;
-        for (long i = 0; i < box->numberOfItems(); ++i) texts.push_back(box->itemObjectValueAtIndex(i).toString());
+        for (long i = 0; i < box->numberOfItems(); ++i)
+            texts.push_back(box->itemObjectValueAtIndex(i).toString());
         return texts;
     }
 };
@@ -106,7 +112,8 @@ TEST_F(ChoiceFields, ChoosingFromTheComboWritesBothItemsInOneBatch) {
 
 TEST_F(ChoiceFields, NameCheckRefusesEmptyAndListedNamesWithAWarning) {
     load("<object class=\"QV27T4W8_CLS_InputCheckTextField\" id=\"n\"><attribute name=\"itemName\" "
-         "type=\"string\">user</attribute><attribute name=\"popUpName\" type=\"string\">titles</attribute>"
+         "type=\"string\">user</attribute><attribute name=\"popUpName\" "
+         "type=\"string\">titles</attribute>"
          "<attribute name=\"wrnMessage\" type=\"string\">name_taken</attribute></object>");
     auto field = object<QV27T4W8_CLS_InputCheckTextField>("n");
     for (const char *taken : {"", "a", "__x", "Letter C"}) {
@@ -124,8 +131,10 @@ TEST_F(ChoiceFields, NameCheckRefusesEmptyAndListedNamesWithAWarning) {
 }
 
 TEST_F(ChoiceFields, UserNameCheckWarnsOnlyWhileTheNameIsEmpty) {
-    load("<object class=\"TextField\" id=\"u\"/><object class=\"QV27T4W8_CLS_AuthenticationInputCheck\" id=\"a\">"
-         "<outlet name=\"userName\" ref=\"u\"/><attribute name=\"wrnNameErrMsg\" type=\"string\">need_user</attribute>"
+    load("<object class=\"TextField\" id=\"u\"/><object "
+         "class=\"QV27T4W8_CLS_AuthenticationInputCheck\" id=\"a\">"
+         "<outlet name=\"userName\" ref=\"u\"/><attribute name=\"wrnNameErrMsg\" "
+         "type=\"string\">need_user</attribute>"
          "</object>");
     auto check = object<QV27T4W8_CLS_AuthenticationInputCheck>("a");
     auto user = object<platform::TextField>("u");
