@@ -130,9 +130,11 @@ TEST_F(TextFields, StepperMovesByStepAndStopsAtTheLimits) {
     EXPECT_EQ(value("length"), "1999");
 
     // Past the 32-bit range the next value is kept whole, never wrapped.
-    db_->addItem(QV27T4W8_CLS_RangeItem::rangeItemWithName("wide", QV27T4W8_CLS_Value::valueWithLong(2147483647), true,
-                                                           false, 1000, -5000000000, 5000000000, 1, 0));
-    load("<object class=\"Stepper\" id=\"s\"/>" + field("f", "wide", "<outlet name=\"stepper\" ref=\"s\"/>"));
+    db_->addItem(QV27T4W8_CLS_RangeItem::rangeItemWithName(
+        "wide", QV27T4W8_CLS_Value::valueWithLong(2147483647), true, false, 1000, -5000000000,
+        5000000000, 1, 0));
+    load("<object class=\"Stepper\" id=\"s\"/>" +
+         field("f", "wide", "<outlet name=\"stepper\" ref=\"s\"/>"));
     object<platform::Stepper>("s")->clickUp();
     EXPECT_EQ(value("wide"), "2147483648");
 }
