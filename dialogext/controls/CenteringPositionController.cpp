@@ -11,10 +11,11 @@ const bool kRegistered = (platform::register_class<QV27T4W8_CLS_CenteringPositio
 QV27T4W8_CLS_CenteringPositionController::QV27T4W8_CLS_CenteringPositionController() {
     declareClass("QV27T4W8_CLS_CenteringPositionController");
     for (const char *unit : {"Mm", "Inch", "Point"}) {
-        addMethod(std::string("centeringPositionButton") + unit + ":", [this, unit](const platform::Value &) {
-            clearPair(unit);
-            return platform::Value();
-        });
+        addMethod(std::string("centeringPositionButton") + unit + ":",
+                  [this, unit](const platform::Value &) {
+                      clearPair(unit);
+                      return platform::Value();
+                  });
     }
 }
 
@@ -31,10 +32,15 @@ void QV27T4W8_CLS_CenteringPositionController::clearPair(const char *unit) {
     clearPosition("pwmk_positiony_" + suffix);
 }
 
-void QV27T4W8_CLS_CenteringPositionController::centeringPositionButtonMm(const platform::ObjectRef &) { clearPair("Mm"); }
-void QV27T4W8_CLS_CenteringPositionController::centeringPositionButtonInch(const platform::ObjectRef &) {
+void QV27T4W8_CLS_CenteringPositionController::centeringPositionButtonMm(
+    const platform::ObjectRef &) {
+    clearPair("Mm");
+}
+void QV27T4W8_CLS_CenteringPositionController::centeringPositionButtonInch(
+    const platform::ObjectRef &) {
     clearPair("Inch");
 }
-void QV27T4W8_CLS_CenteringPositionController::centeringPositionButtonPoint(const platform::ObjectRef &) {
+void QV27T4W8_CLS_CenteringPositionController::centeringPositionButtonPoint(
+    const platform::ObjectRef &) {
     clearPair("Point");
 }

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-std::optional<double> VH_numberValue(const std::string &text) { return platform::NumberFormatter().parse(text); }
+std::optional<double> VH_numberValue(const std::string &text) {
+    return platform::NumberFormatter().parse(text);
+}
 
 std::string VH_replaceDecimalSeparatorWithPeriod(const std::string &text) {
     return replaceAll(text, platform::decimal_separator_utf8(), ".");

@@ -9,7 +9,9 @@ const bool kRegistered = (platform::register_class<QV27T4W8_CLS_MarginAdjustment
 QV27T4W8_CLS_MarginAdjustmentController::QV27T4W8_CLS_MarginAdjustmentController() {
     declareClass("QV27T4W8_CLS_MarginAdjustmentController");
     for (auto *field : {&horizontal_, &vertical_, &imageName_}) {
-        const char *key = field == &horizontal_ ? "horizontal" : field == &vertical_ ? "vertical" : "imageName";
+        const char *key = field == &horizontal_ ? "horizontal"
+                          : field == &vertical_ ? "vertical"
+                                                : "imageName";
         addAttribute(
             key, [field](const platform::Value &v) { *field = v.toString(); },
             [field] { return platform::Value(*field); });
@@ -21,7 +23,8 @@ void QV27T4W8_CLS_MarginAdjustmentController::awakeFromNib() {
     if (!capsDB_) return;
     writeImageKey();
     capsDB_->addItemObserver(self<QV27T4W8_CLS_MarginAdjustmentController>(),
-                             &QV27T4W8_CLS_MarginAdjustmentController::onPSDItemValueChanged, "onPSDItemValueChanged:");
+                             &QV27T4W8_CLS_MarginAdjustmentController::onPSDItemValueChanged,
+                             "onPSDItemValueChanged:");
 }
 
 void QV27T4W8_CLS_MarginAdjustmentController::onPSDItemValueChanged(const PSDItemList &items) {
@@ -32,8 +35,8 @@ void QV27T4W8_CLS_MarginAdjustmentController::writeImageKey() {
     capsDB_->setValue(VH_imageValueWithHorizontalItemName(horizontal_, vertical_), imageName_);
 }
 
-ValuePtr QV27T4W8_CLS_MarginAdjustmentController::VH_imageValueWithHorizontalItemName(const std::string &horizontal,
-                                                                                       const std::string &vertical) const {
+ValuePtr QV27T4W8_CLS_MarginAdjustmentController::VH_imageValueWithHorizontalItemName(
+    const std::string &horizontal, const std::string &vertical) const {
     auto number = [this](const std::string &name) {
         auto item = capsDB_ ? capsDB_->item(name) : nullptr;
         return item && item->value() ? item->value()->doubleValue() : 0.0;

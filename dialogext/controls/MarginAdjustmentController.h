@@ -11,7 +11,8 @@ class DIALOGEXT_API QV27T4W8_CLS_MarginAdjustmentController : public platform::O
     void awakeFromNib() override;
     void onPSDItemValueChanged(const PSDItemList &items);
     // The signs of the two items' values, horizontal first ("+-", "00", ...).
-    ValuePtr VH_imageValueWithHorizontalItemName(const std::string &horizontal, const std::string &vertical) const;
+    ValuePtr VH_imageValueWithHorizontalItemName(const std::string &horizontal,
+                                                 const std::string &vertical) const;
     static std::string VH_signWithDouble(double value);
 
   private:

@@ -3,13 +3,15 @@
 #include "controls/VHViewIF.h"
 
 namespace {
-const bool kRegistered =
-    (platform::register_class<QV27T4W8_CLS_MeasurementUnitForAll>("QV27T4W8_CLS_MeasurementUnitForAll"), true);
+const bool kRegistered = (platform::register_class<QV27T4W8_CLS_MeasurementUnitForAll>(
+                              "QV27T4W8_CLS_MeasurementUnitForAll"),
+                          true);
 } // namespace
 
 QV27T4W8_CLS_MeasurementUnitForAll::QV27T4W8_CLS_MeasurementUnitForAll() {
     declareClass("QV27T4W8_CLS_MeasurementUnitForAll");
-    const std::pair<const char *, void (QV27T4W8_CLS_MeasurementUnitForAll::*)(const platform::ObjectRef &)>
+    const std::pair<const char *,
+                    void (QV27T4W8_CLS_MeasurementUnitForAll::*)(const platform::ObjectRef &)>
         actions[] = {{"mmForAll:", &QV27T4W8_CLS_MeasurementUnitForAll::mmForAll},
                      {"inchForAll:", &QV27T4W8_CLS_MeasurementUnitForAll::inchForAll},
                      {"pointForAll:", &QV27T4W8_CLS_MeasurementUnitForAll::pointForAll}};
@@ -37,7 +39,8 @@ void QV27T4W8_CLS_MeasurementUnitForAll::pointForAll(const platform::ObjectRef &
 void QV27T4W8_CLS_MeasurementUnitForAll::setForAll(const ValuePtr &value) {
     auto db = sharedCapsDB();
     if (!db) return;
-    for (const auto &name : VH_collectItemNamesRecursively(subviews())) db->setValue(value, name);
+    for (const auto &name : VH_collectItemNamesRecursively(subviews()))
+        db->setValue(value, name);
 }
 
 std::vector<std::string> QV27T4W8_CLS_MeasurementUnitForAll::VH_collectItemNamesRecursively(

@@ -11,7 +11,8 @@
 #include <cmath>
 
 namespace {
-const bool kRegistered = (platform::register_class<QV27T4W8_CLS_VHTextField>("QV27T4W8_CLS_VHTextField"), true);
+const bool kRegistered =
+    (platform::register_class<QV27T4W8_CLS_VHTextField>("QV27T4W8_CLS_VHTextField"), true);
 
 std::weak_ptr<QV27T4W8_CLS_VHTextField> &editedTextField() {
     static std::weak_ptr<QV27T4W8_CLS_VHTextField> field;
@@ -36,7 +37,8 @@ std::string cutToUtf8Bytes(const std::string &text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) return text;
     std::size_t end = maxBytes;
     // Back off to the start of the character that crosses the limit.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
     return text.substr(0, end);
 }
 
@@ -53,7 +55,8 @@ void installEditCommitMonitor(std::function<bool()> hasField,
             if (content) {
                 auto outer = content->superview();
                 const platform::Point point =
-                    outer ? outer->convertPointFromView(event.locationInWindow, nullptr) : event.locationInWindow;
+                    outer ? outer->convertPointFromView(event.locationInWindow, nullptr)
+                          : event.locationInWindow;
                 auto hit = content->hitTest(point);
                 auto clip = hit ? hit->superview() : nullptr;
                 owner = clip ? clip->superview() : nullptr;
@@ -65,20 +68,11 @@ void installEditCommitMonitor(std::function<bool()> hasField,
 
 QV27T4W8_CLS_VHTextField::QV27T4W8_CLS_VHTextField() : capsDB_(sharedCapsDB()) {
     declareClass("QV27T4W8_CLS_VHTextField");
-    static const bool monitored = (installEditCommitMonitor(
-                                       [] { return !editedTextField().expired(); },
-                                       [](const std::shared_ptr<platform::View> &view) {
-                                           auto edited = editedTextField().lock();
-                                           auto field = std::dynamic_pointer_cast<QV27T4W8_CLS_VHTextField>(view);
-                                           return edited && field && field->itemName() == edited->itemName();
-                                       },
-                                       [] {
-                                           if (auto edited = editedTextField().lock()) edited->VH_saveCapsDB();
-                                           editedTextField().reset();
-                                       }),
-                                   true);
+    static const bool monitored =
+        installFamilyEditCommitMonitor(&editedTextField, &QV27T4W8_CLS_VHTextField::VH_saveCapsDB);
     (void)monitored;
-    for (auto &a : boundAttributes()) addAttribute(a.key, a.set, a.get);
+    for (auto &a : boundAttributes())
+        addAttribute(a.key, a.set, a.get);
     addAttribute(
         "regex", [this](const platform::Value &v) { regex_ = v.toString(); },
         [this] { return platform::Value(regex_); });
@@ -106,19 +100,21 @@ void QV27T4W8_CLS_VHTextField::awakeFromNib() {
     VH_assertUserDefinedRuntimeAttributes();
     VH_initView();
     if (capsDB_)
-        capsDB_->addItemObserver(self<QV27T4W8_CLS_VHTextField>(), &QV27T4W8_CLS_VHTextField::onPSDItemValueChanged,
+        capsDB_->addItemObserver(self<QV27T4W8_CLS_VHTextField>(),
+                                 &QV27T4W8_CLS_VHTextField::onPSDItemValueChanged,
                                  "onPSDItemValueChanged:");
     VH_loadCapsDB();
     QV27T4W8_CLS_DebugToolTip::addDebugToolTipToView(*this);
 }
 
 std::shared_ptr<QV27T4W8_CLS_RangeItem> QV27T4W8_CLS_VHTextField::rangeItem() const {
-    return std::dynamic_pointer_cast<QV27T4W8_CLS_RangeItem>(capsDB_ ? capsDB_->item(itemName_) : nullptr);
+    return std::dynamic_pointer_cast<QV27T4W8_CLS_RangeItem>(capsDB_ ? capsDB_->item(itemName_)
+                                                                     : nullptr);
 }
 
 bool QV27T4W8_CLS_VHTextField::VH_itemIsStringItem() const {
-    return std::dynamic_pointer_cast<QV27T4W8_CLS_StringItem>(capsDB_ ? capsDB_->item(itemName_) : nullptr) !=
-           nullptr;
+    return std::dynamic_pointer_cast<QV27T4W8_CLS_StringItem>(capsDB_ ? capsDB_->item(itemName_)
+                                                                      : nullptr) != nullptr;
 }
 
 void QV27T4W8_CLS_VHTextField::VH_initView() {
@@ -128,7 +124,8 @@ void QV27T4W8_CLS_VHTextField::VH_initView() {
         if (auto range = rangeItem()) VH_initViewForRangeItem(range);
 }
 
-void QV27T4W8_CLS_VHTextField::VH_initViewForRangeItem(const std::shared_ptr<QV27T4W8_CLS_RangeItem> &item) {
+void QV27T4W8_CLS_VHTextField::VH_initViewForRangeItem(
+    const std::shared_ptr<QV27T4W8_CLS_RangeItem> &item) {
     const int e = static_cast<int>(std::clamp<std::int64_t>(item->exponent(), 0, 30));
     const double scale = std::pow(10.0, e);
     const double largest = std::max(std::fabs(static_cast<double>(item->max())),
@@ -183,7 +180,8 @@ void QV27T4W8_CLS_VHTextField::textDidChange() {
         const std::size_t max = static_cast<std::size_t>(std::max<std::int64_t>(item->max(), 0));
         const std::string cut = cutToUtf8Bytes(text, max);
         if (cut != text) setStringValue(cut);
-        if (!(VH_isValidForUDRARegex(cut) && item->isAcceptableCharTypesInString(cut) && cut.size() <= max))
+        if (!(VH_isValidForUDRARegex(cut) && item->isAcceptableCharTypesInString(cut) &&
+              cut.size() <= max))
             setStringValue(editingStringValue_);
     } else if (!VH_isValidRangeStr(text)) {
         setStringValue(editingStringValue_);
@@ -238,12 +236,14 @@ std::string QV27T4W8_CLS_VHTextField::VH_stringValueForDoubleValue(double stored
 
 ValuePtr QV27T4W8_CLS_VHTextField::clampedValue(const std::shared_ptr<QV27T4W8_CLS_RangeItem> &item,
                                                 const std::string &text) const {
-    return item->validValue(item->valueWithDouble(VH_numberValue(text).value_or(0.0), sharedBundle()));
+    return item->validValue(
+        item->valueWithDouble(VH_numberValue(text).value_or(0.0), sharedBundle()));
 }
 
 std::string QV27T4W8_CLS_VHTextField::VH_validRangeStringForItem(const std::string &itemName,
                                                                  const std::string &text) const {
-    auto item = std::dynamic_pointer_cast<QV27T4W8_CLS_RangeItem>(capsDB_ ? capsDB_->item(itemName) : nullptr);
+    auto item = std::dynamic_pointer_cast<QV27T4W8_CLS_RangeItem>(capsDB_ ? capsDB_->item(itemName)
+                                                                          : nullptr);
     if (!item) return text;
     return item->localizeValue(clampedValue(item, text), sharedBundle());
 }
@@ -251,7 +251,8 @@ std::string QV27T4W8_CLS_VHTextField::VH_validRangeStringForItem(const std::stri
 bool QV27T4W8_CLS_VHTextField::VH_saveCapsDB() {
     setEditedField(false);
     if (!capsDB_) return false;
-    if (VH_itemIsStringItem()) return capsDB_->setValue(QV27T4W8_CLS_Value::valueWithString(stringValue()), itemName_);
+    if (VH_itemIsStringItem())
+        return capsDB_->setValue(QV27T4W8_CLS_Value::valueWithString(stringValue()), itemName_);
     auto item = rangeItem();
     if (!item) return false;
     auto value = clampedValue(item, stringValue());
@@ -270,6 +271,7 @@ void QV27T4W8_CLS_VHTextField::VH_onStepperAction(const platform::ObjectRef &) {
     // The next value stays in 64 bits; the item refuses it past a limit.
     std::int64_t next = 0;
     if (__builtin_add_overflow(item->value()->integerValue(), d, &next)) return;
-    capsDB_->setValue(QV27T4W8_CLS_Value::valueWithLong(next, VH_stringValueForDoubleValue(static_cast<double>(next))),
+    capsDB_->setValue(QV27T4W8_CLS_Value::valueWithLong(
+                          next, VH_stringValueForDoubleValue(static_cast<double>(next))),
                       itemName_);
 }

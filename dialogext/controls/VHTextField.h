@@ -19,7 +19,9 @@ class DIALOGEXT_API QV27T4W8_CLS_VHTextField : public platform::TextField, publi
     void setRegex(const std::string &pattern) { regex_ = pattern; }
     std::shared_ptr<platform::Stepper> stepper() const { return stepper_.lock(); }
     const std::string &editingStringValue() const { return editingStringValue_; }
-    const std::optional<platform::NumberFormatter> &rangeFormatter() const { return rangeFormatter_; }
+    const std::optional<platform::NumberFormatter> &rangeFormatter() const {
+        return rangeFormatter_;
+    }
     // The control of this family the user last typed in, if any.
     static std::shared_ptr<QV27T4W8_CLS_VHTextField> fieldBeingEdited();
 
@@ -43,13 +45,15 @@ class DIALOGEXT_API QV27T4W8_CLS_VHTextField : public platform::TextField, publi
     bool VH_isValidRangeStr(const std::string &text) const;
     bool VH_isEndEditing(const std::string &text) const;
     std::string VH_stringValueForDoubleValue(double stored) const;
-    std::string VH_validRangeStringForItem(const std::string &itemName, const std::string &text) const;
+    std::string VH_validRangeStringForItem(const std::string &itemName,
+                                           const std::string &text) const;
     void VH_onStepperAction(const platform::ObjectRef &sender);
 
   protected:
     std::shared_ptr<QV27T4W8_CLS_RangeItem> rangeItem() const;
     // The range value a text commits to: parsed, scaled, clamped.
-    ValuePtr clampedValue(const std::shared_ptr<QV27T4W8_CLS_RangeItem> &item, const std::string &text) const;
+    ValuePtr clampedValue(const std::shared_ptr<QV27T4W8_CLS_RangeItem> &item,
+                          const std::string &text) const;
     void setEditedField(bool editing);
 
     std::shared_ptr<QV27T4W8_CLS_CapsDB> capsDB_;
@@ -70,8 +74,26 @@ DIALOGEXT_API std::string cutToUtf8Bytes(const std::string &text, std::size_t ma
 // Installs, once per family, the monitor that commits the family's field
 // being edited before a click outside it. isInside tells whether the
 // clicked control is the field being edited; commit commits and clears it.
-DIALOGEXT_API void installEditCommitMonitor(std::function<bool()> hasField,
-                                            std::function<bool(const std::shared_ptr<platform::View> &)> isInside,
-                                            std::function<void()> commit);
+DIALOGEXT_API void
+installEditCommitMonitor(std::function<bool()> hasField,
+                         std::function<bool(const std::shared_ptr<platform::View> &)> isInside,
+                         std::function<void()> commit);
+// The monitor of family T: a click into a control of T with the edited
+// field's item name commits nothing.
+template <class T, class R>
+bool installFamilyEditCommitMonitor(std::weak_ptr<T> &(*edited)(), R (T::*commit)()) {
+    installEditCommitMonitor([edited] { return !edited().expired(); },
+                             [edited](const std::shared_ptr<platform::View> &view) {
+                                 auto field = edited().lock();
+                                 auto clicked = std::dynamic_pointer_cast<T>(view);
+                                 return field && clicked &&
+                                        clicked->itemName() == field->itemName();
+                             },
+                             [edited, commit] {
+                                 if (auto field = edited().lock()) ((*field).*commit)();
+                                 edited().reset();
+                             });
+    return true;
+}
 
 #endif // DIALOGEXT_VH_TEXT_FIELD_H

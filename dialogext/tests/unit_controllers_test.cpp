@@ -11,13 +11,14 @@ namespace {
 struct NameRecorder {
     std::vector<std::string> names;
     void record(const PSDItemList &items) {
-        for (const auto &item : items) names.push_back(item->name());
+        for (const auto &item : items)
+            names.push_back(item->name());
     }
 };
 
 std::shared_ptr<QV27T4W8_CLS_RangeItem> range(const std::string &name, std::int64_t value) {
-    return QV27T4W8_CLS_RangeItem::rangeItemWithName(name, QV27T4W8_CLS_Value::valueWithLong(value), true, false, 1000,
-                                                     -1000, 1000, 1, 1);
+    return QV27T4W8_CLS_RangeItem::rangeItemWithName(name, QV27T4W8_CLS_Value::valueWithLong(value),
+                                                     true, false, 1000, -1000, 1000, 1, 1);
 }
 
 class UnitControllers : public ControlsTest {
@@ -27,7 +28,8 @@ class UnitControllers : public ControlsTest {
         db_->addItem(range("shift_h", 0));
         db_->addItem(range("shift_v", 0));
         db_->addItem(plain("shift_image", "none"));
-        for (const char *name : {"unit_a", "unit_b", "unit_c", "other"}) db_->addItem(plain(name, "mm"));
+        for (const char *name : {"unit_a", "unit_b", "unit_c", "other"})
+            db_->addItem(plain(name, "mm"));
         for (const char *axis : {"x", "y"})
             for (const char *unit : {"mm", "inch", "point"})
                 db_->addItem(range(std::string("pwmk_position") + axis + "_" + unit, 55));
@@ -40,14 +42,16 @@ class UnitControllers : public ControlsTest {
 };
 
 std::string boxFor(const std::string &item) {
-    return "<object class=\"QV27T4W8_CLS_VHCheckBox\"><attribute name=\"itemName\" type=\"string\">" + item +
-           "</attribute></object>";
+    return "<object class=\"QV27T4W8_CLS_VHCheckBox\"><attribute name=\"itemName\" "
+           "type=\"string\">" +
+           item + "</attribute></object>";
 }
 
-const char kMargin[] = "<object class=\"QV27T4W8_CLS_MarginAdjustmentController\" id=\"margin\">"
-                       "<attribute name=\"horizontal\" type=\"string\">shift_h</attribute>"
-                       "<attribute name=\"vertical\" type=\"string\">shift_v</attribute>"
-                       "<attribute name=\"imageName\" type=\"string\">shift_image</attribute></object>";
+const char kMargin[] =
+    "<object class=\"QV27T4W8_CLS_MarginAdjustmentController\" id=\"margin\">"
+    "<attribute name=\"horizontal\" type=\"string\">shift_h</attribute>"
+    "<attribute name=\"vertical\" type=\"string\">shift_v</attribute>"
+    "<attribute name=\"imageName\" type=\"string\">shift_image</attribute></object>";
 
 } // namespace
 
@@ -68,8 +72,8 @@ TEST_F(UnitControllers, MarginImageKeyFollowsTheSignsOfBothMargins) {
 
 TEST_F(UnitControllers, UnitForAllWritesEveryNameInViewOrderOneBatchEach) {
     load("<object class=\"QV27T4W8_CLS_MeasurementUnitForAll\" id=\"all\">" + boxFor("unit_a") +
-         "<object class=\"View\">" + boxFor("unit_b") + "</object>" + boxFor("unit_c") + boxFor("") +
-         boxFor("missing") + "</object>");
+         "<object class=\"View\">" + boxFor("unit_b") + "</object>" + boxFor("unit_c") +
+         boxFor("") + boxFor("missing") + "</object>");
     auto all = object<QV27T4W8_CLS_MeasurementUnitForAll>("all");
     EXPECT_EQ(QV27T4W8_CLS_MeasurementUnitForAll::VH_collectItemNamesRecursively(all->subviews()),
               (std::vector<std::string>{"unit_a", "unit_b", "unit_c", "missing"}));
@@ -77,7 +81,8 @@ TEST_F(UnitControllers, UnitForAllWritesEveryNameInViewOrderOneBatchEach) {
     EXPECT_EQ(recorder_->names, (std::vector<std::string>{"unit_a", "unit_b", "unit_c"}));
     EXPECT_EQ(counter_->batches, 3);
     all->pointForAll(nullptr);
-    for (const char *name : {"unit_a", "unit_b", "unit_c"}) EXPECT_EQ(value(name), "point");
+    for (const char *name : {"unit_a", "unit_b", "unit_c"})
+        EXPECT_EQ(value(name), "point");
     EXPECT_EQ(value("other"), "mm");
 }
 
@@ -85,7 +90,8 @@ TEST_F(UnitControllers, CentringClearsXThenYOfItsUnitOnly) {
     load("<object class=\"QV27T4W8_CLS_CenteringPositionController\" id=\"centre\"/>");
     auto centre = object<QV27T4W8_CLS_CenteringPositionController>("centre");
     centre->perform("centeringPositionButtonPoint:");
-    EXPECT_EQ(recorder_->names, (std::vector<std::string>{"pwmk_positionx_point", "pwmk_positiony_point"}));
+    EXPECT_EQ(recorder_->names,
+              (std::vector<std::string>{"pwmk_positionx_point", "pwmk_positiony_point"}));
     EXPECT_EQ(value("pwmk_positionx_point"), "0");
     EXPECT_EQ(value("pwmk_positionx_mm"), "55");
     centre->centeringPositionButtonMm(nullptr);
