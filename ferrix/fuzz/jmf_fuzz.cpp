@@ -4,9 +4,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace {
+
+// A copy of every value of the lists named, each written alone.
+template <typename Element>
+void copyAll(JmfObject &message, std::initializer_list<const JtAttrName *> lists) {
+    for (const JtAttrName *list : lists) {
+        JmfAttribute *values = message.get(*list);
+        if (!values) continue;
+        for (void *value : values->getValues()) {
+            Element copy(static_cast<Element *>(value));
+            copy.toStr();
+        }
+    }
+}
 
 // Every message written alone, and every element that has a copy written
 // from its copy, which must not need the received document.
@@ -17,24 +31,19 @@ void copyElements(Jmf *root) {
         auto *message = static_cast<JmfMessage *>(value);
         if (!message) continue;
         message->toStr();
-        for (const JtAttrName *list : {&JmfResponseDevQueryMsg::DEV_INFOS,
-                                       &JmfSignalDevStatusMsg::DEV_INFOS}) {
-            JmfAttribute *infos = message->get(*list);
-            if (!infos) continue;
-            for (void *info : infos->getValues()) {
-                JmfDevInfo copy(static_cast<JmfDevInfo *>(info));
-                copy.toStr();
-            }
-        }
-        for (const JtAttrName *list : {&JmfQueryDevStatusMsg::DEV_FILTERS,
-                                       &JmfSignalDevStatusMsg::DEV_FILTERS}) {
-            JmfAttribute *filters = message->get(*list);
-            if (!filters) continue;
-            for (void *filter : filters->getValues()) {
-                JmfDevFilter copy(static_cast<JmfDevFilter *>(filter));
-                copy.toStr();
-            }
-        }
+        copyAll<JmfDevInfo>(*message, {&JmfResponseDevQueryMsg::DEV_INFOS,
+                                       &JmfSignalDevStatusMsg::DEV_INFOS});
+        copyAll<JmfDevFilter>(*message, {&JmfQueryDevStatusMsg::DEV_FILTERS,
+                                         &JmfSignalDevStatusMsg::DEV_FILTERS});
+        copyAll<JmfNotification>(*message, {&JmfResponseMsg::NOTIFICATION,
+                                            &JmfSignalMsg::NOTIFICATION,
+                                            &JmfAcknowledgeMsg::NOTIFICATION});
+        copyAll<JmfActiveSubscriptionEntry>(
+            *message, {&JmfResponseActiveSubscriptionsMsg::SUBSCRIPTION_ENTRIES,
+                       &JmfSignalActiveSubscriptionsMsg::SUBSCRIPTION_ENTRIES});
+        copyAll<JmfResourceInfo>(*message, {&JmfResponseResourcesMsg::RESOURCE_INFOS,
+                                            &JmfSignalResourcesMsg::RESOURCE_INFOS});
+        copyAll<JmfNotificationDef>(*message, {&JmfResponseEventsMsg::NOTIFICATION_DEFS});
     }
 }
 

@@ -107,6 +107,13 @@ TEST_F(ResourceMessages, ScreeningFamiliesInByteOrderAndNothingWithoutParams) {
     EXPECT_LT(alpha, zeta);
     EXPECT_EQ(count(text, "<ScreeningParams"), 2u);
 
+    // A message without an id numbers from the empty id.
+    std::unique_ptr<JmfMessage> anonymous(factory.newMessageCommandModifyResources());
+    anonymous->remove(JmfMessage::ID);
+    anonymous->set(new JmfAttribute(JmfModifyResourcesMsg::RESOURCE_NAME, EResourceName::MEDIA));
+    anonymous->set(new JmfAttribute(JmfModifyResourcesMsg::SHEAF_OBJECTS, media("Plain", 0)));
+    EXPECT_NE(anonymous->toStr().find("ID=\"MEDIA__0\""), std::string::npos);
+
     std::unique_ptr<JmfMessage> bare(factory.newMessageCommandModifyResources());
     bare->set(new JmfAttribute(JmfModifyResourcesMsg::SHEAF_OBJECTS, media("Plain", 0)));
     const std::string out = bare->toStr();
