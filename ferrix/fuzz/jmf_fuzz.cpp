@@ -9,21 +9,22 @@
 
 namespace {
 
-// A copy of every value of the lists named, each written alone.
-template <typename Element>
-void copyAll(JmfObject &message, std::initializer_list<const JtAttrName *> lists) {
+// Each child of the message's list copied and the copy written: a copy
+// must not need the received document.
+template <typename Child>
+void copyEach(JmfMessage *message, std::initializer_list<const JtAttrName *> lists) {
     for (const JtAttrName *list : lists) {
-        JmfAttribute *values = message.get(*list);
-        if (!values) continue;
-        for (void *value : values->getValues()) {
-            Element copy(static_cast<Element *>(value));
+        JmfAttribute *children = message->get(*list);
+        if (!children) continue;
+        for (void *child : children->getValues()) {
+            Child copy(static_cast<Child *>(child));
             copy.toStr();
         }
     }
 }
 
 // Every message written alone, and every element that has a copy written
-// from its copy, which must not need the received document.
+// from its copy.
 void copyElements(Jmf *root) {
     JmfAttribute *messages = root->get(Jmf::MESSAGES);
     if (!messages) return;
@@ -31,19 +32,26 @@ void copyElements(Jmf *root) {
         auto *message = static_cast<JmfMessage *>(value);
         if (!message) continue;
         message->toStr();
-        copyAll<JmfDevInfo>(*message, {&JmfResponseDevQueryMsg::DEV_INFOS,
-                                       &JmfSignalDevStatusMsg::DEV_INFOS});
-        copyAll<JmfDevFilter>(*message, {&JmfQueryDevStatusMsg::DEV_FILTERS,
-                                         &JmfSignalDevStatusMsg::DEV_FILTERS});
-        copyAll<JmfNotification>(*message, {&JmfResponseMsg::NOTIFICATION,
-                                            &JmfSignalMsg::NOTIFICATION,
+        copyEach<JmfDevInfo>(message,
+                             {&JmfResponseDevQueryMsg::DEV_INFOS, &JmfSignalDevStatusMsg::DEV_INFOS});
+        copyEach<JmfDevFilter>(
+            message, {&JmfQueryDevStatusMsg::DEV_FILTERS, &JmfSignalDevStatusMsg::DEV_FILTERS});
+        copyEach<JmfDevAndJobs>(message, {&JmfResponseDevAndJobsMsg::DEVS_AND_JOBS,
+                                          &JmfSignalDevAndJobsMsg::DEVS_AND_JOBS});
+        copyEach<JmfStatusQuery>(
+            message, {&JmfQueryDevAndJobsMsg::STATUS_QUERY, &JmfSignalDevAndJobsMsg::STATUS_QUERY});
+        copyEach<JmfQueueEntry>(message, {&JmfResponseJobStatusMsg::QUEUE_ENTRIES,
+                                          &JmfSignalJobStatusMsg::QUEUE_ENTRIES});
+        copyEach<JmfQueueEntryDef>(message, {&JmfQueryJobStatusMsg::QUEUE_ENTRY_DEFS,
+                                             &JmfSignalJobStatusMsg::QUEUE_ENTRY_DEFS});
+        copyEach<JmfNotification>(message, {&JmfResponseMsg::NOTIFICATION, &JmfSignalMsg::NOTIFICATION,
                                             &JmfAcknowledgeMsg::NOTIFICATION});
-        copyAll<JmfActiveSubscriptionEntry>(
-            *message, {&JmfResponseActiveSubscriptionsMsg::SUBSCRIPTION_ENTRIES,
-                       &JmfSignalActiveSubscriptionsMsg::SUBSCRIPTION_ENTRIES});
-        copyAll<JmfResourceInfo>(*message, {&JmfResponseResourcesMsg::RESOURCE_INFOS,
+        copyEach<JmfActiveSubscriptionEntry>(
+            message, {&JmfResponseActiveSubscriptionsMsg::SUBSCRIPTION_ENTRIES,
+                      &JmfSignalActiveSubscriptionsMsg::SUBSCRIPTION_ENTRIES});
+        copyEach<JmfResourceInfo>(message, {&JmfResponseResourcesMsg::RESOURCE_INFOS,
                                             &JmfSignalResourcesMsg::RESOURCE_INFOS});
-        copyAll<JmfNotificationDef>(*message, {&JmfResponseEventsMsg::NOTIFICATION_DEFS});
+        copyEach<JmfNotificationDef>(message, {&JmfResponseEventsMsg::NOTIFICATION_DEFS});
     }
 }
 
