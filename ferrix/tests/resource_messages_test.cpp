@@ -197,3 +197,27 @@ TEST_F(ResourceMessages, QueryParamsAndRefusedPayload) {
         EXPECT_STREQ(getObjectType(o), "SHEAF_MEDIA");
     EXPECT_EQ(bad->toStr().find("not numbers"), std::string::npos);
 }
+
+TEST_F(ResourceMessages, CalibrationTypeIdsInResponseAndSignal) {
+    struct Case {
+        const EMsgType *type;
+        const JtAttrName *infos;
+        bool renumbered;
+    } cases[] = {
+        {EMsgType::RESPONSE_RESOURCES, &JmfResponseResourcesMsg::RESOURCE_INFOS, true},
+        {EMsgType::SIGNAL_RESOURCES, &JmfSignalResourcesMsg::RESOURCE_INFOS, false},
+    };
+    for (const auto &c : cases) {
+        std::unique_ptr<JmfMessage> m(factory.newMessage(c.type));
+        m->set(new JmfAttribute(JmfMessage::ID, "R2"));
+        JmfResourceInfo *held = info(EResourceName::CALIBRATION_TYPE_PARAMS);
+        sheaf_int_object_s *type = nullptr;
+        ASSERT_EQ(newCalibrationType(&type, "P1"), 0);
+        held->set(new JmfAttribute(JmfResourceInfo::SHEAF_OBJECT, type));
+        m->set(new JmfAttribute(*c.infos, held));
+        const std::string out = m->toStr();
+        EXPECT_NE(out.find("CalibrationTypeParams"), std::string::npos) << out;
+        EXPECT_EQ(out.find("ID=\"CTP_R2_0\"") != std::string::npos, c.renumbered) << out;
+        EXPECT_EQ(out.find("Unit="), std::string::npos) << out;
+    }
+}
