@@ -44,6 +44,14 @@ void copyElements(Jmf *root) {
                                           &JmfSignalJobStatusMsg::QUEUE_ENTRIES});
         copyEach<JmfQueueEntryDef>(message, {&JmfQueryJobStatusMsg::QUEUE_ENTRY_DEFS,
                                              &JmfSignalJobStatusMsg::QUEUE_ENTRY_DEFS});
+        copyEach<JmfNotification>(message, {&JmfResponseMsg::NOTIFICATION, &JmfSignalMsg::NOTIFICATION,
+                                            &JmfAcknowledgeMsg::NOTIFICATION});
+        copyEach<JmfActiveSubscriptionEntry>(
+            message, {&JmfResponseActiveSubscriptionsMsg::SUBSCRIPTION_ENTRIES,
+                      &JmfSignalActiveSubscriptionsMsg::SUBSCRIPTION_ENTRIES});
+        copyEach<JmfResourceInfo>(message, {&JmfResponseResourcesMsg::RESOURCE_INFOS,
+                                            &JmfSignalResourcesMsg::RESOURCE_INFOS});
+        copyEach<JmfNotificationDef>(message, {&JmfResponseEventsMsg::NOTIFICATION_DEFS});
     }
 }
 

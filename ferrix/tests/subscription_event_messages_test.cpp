@@ -199,6 +199,12 @@ TEST_F(MessageFamilies, SubscriptionCopyKeepsEveryKind) {
     auto *source = static_cast<JmfSubscription *>(values(*m, JmfQueryMsg::SUBSCRIPTION).front());
     std::unique_ptr<JmfSubscription> copy(new JmfSubscription(source));
     EXPECT_TRUE(copy->objectsEqual(source, copy.get())) << copy->toStr();
+    // An unreadable duration leaves that attribute out, not the message.
+    JmfMessage *bad = message("<Query Type='Events' ID='q'><Subscription URL='http://h/c' "
+                              "MinDelayTime='soon'/></Query>");
+    auto *kept = static_cast<JmfSubscription *>(values(*bad, JmfQueryMsg::SUBSCRIPTION).front());
+    EXPECT_EQ(firstText(*kept, JmfSubscription::URL), "http://h/c");
+    EXPECT_TRUE(values(*kept, JmfSubscription::MIN_DELAY_TIME).empty());
     std::unique_ptr<JmfSubscription> empty(new JmfSubscription(nullptr));
     EXPECT_NE(empty->toStr().find("<Subscription"), std::string::npos);
 }

@@ -65,6 +65,15 @@ void copyEnumerations(JmfObject &target, JmfObject &source, const JtAttrName &na
     if (copy) target.set(copy.release());
 }
 
+void renumber(JmfObject &message, const JtAttrName &id,
+              const std::vector<std::pair<std::string, std::string>> &pathsAndPrefixes) {
+    if (!message.getElement()) return;
+    auto *text = static_cast<const char *>(firstValue(message, id));
+    const std::string messageId = text ? text : "";
+    for (const auto &step : pathsAndPrefixes)
+        XMLUtil::makeUniqueID(message.getElement(), step.first, step.second + messageId);
+}
+
 void numberModules(JmfObject &object, const JtAttrName &modules) {
     JmfAttribute *list = object.get(modules);
     if (!list) return;

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class EAttribute;
@@ -51,6 +52,12 @@ void copyChildren(JmfObject &target, JmfObject &source, const JtAttrName &name) 
 // Gives target every enumeration constant of source's attribute of that
 // name, in order, when source has one.
 void copyEnumerations(JmfObject &target, JmfObject &source, const JtAttrName &name);
+
+// Numbers the elements at each path of the message element as
+// prefix_<message id>_0, _1, ... (an empty id when the message has none),
+// one count per path across the whole message.
+void renumber(JmfObject &message, const JtAttrName &id,
+              const std::vector<std::pair<std::string, std::string>> &pathsAndPrefixes);
 
 // Gives each module of the list of that name its index in list order.
 void numberModules(JmfObject &object, const JtAttrName &modules);
