@@ -74,6 +74,27 @@ void writeQueueHead(JmfObject &object, const JtAttrName &devId, const JtAttrName
 void writeQueueFilter(JmfObject &object, const JtAttrName &doNotFilter,
                       const JtAttrName &previewUsages, const JtAttrName &maxEntries);
 
+// Whether the name text is one of the queue's own (JmfQueue's DEV_ID,
+// STATUS, JOB_ENTRIES), which queue-entry answers pass to their queue.
+bool isQueueName(const char *name);
+
+// The queue held as the first value of the object's attribute of that
+// name, or null.
+JmfObject *heldQueue(JmfObject &object, const JtAttrName &queue);
+
+// The queue's set of attribute (false without a queue: the attribute stays
+// the caller's) and its get of name (null without a queue).
+bool setOnQueue(JmfObject &object, const JtAttrName &queue, JmfAttribute *attribute);
+JmfAttribute *getOnQueue(JmfObject &object, const JtAttrName &queue, const JtAttrName &name);
+
+// Writes an empty attribute at path when the object holds no attribute of
+// that name, so the command still carries the element.
+void writeEmptyWhenMissing(JmfObject &object, const JtAttrName &name, const std::string &path);
+
+// The single-entry commands: QueueEntryDef/@QueueEntryID, empty without
+// a job id.
+void writeQueueEntryDef(JmfObject &object, const JtAttrName &jobId);
+
 } // namespace message_parts
 
 #endif // FERRIX_MESSAGE_PARTS_H
