@@ -44,6 +44,10 @@ void copyElements(Jmf *root) {
                                           &JmfSignalJobStatusMsg::QUEUE_ENTRIES});
         copyEach<JmfQueueEntryDef>(message, {&JmfQueryJobStatusMsg::QUEUE_ENTRY_DEFS,
                                              &JmfSignalJobStatusMsg::QUEUE_ENTRY_DEFS});
+        copyEach<JmfJobEntry>(message, {&JmfQueue::JOB_ENTRIES});
+        copyEach<JmfReturnJobParams>(message, {&JmfReturnJobMsg::RETURN_JOB_PARAMS});
+        copyEach<JmfSubmissionMethods>(message,
+                                       {&JmfResponseSubmissionMethodsMsg::SUBMISSION_METHODS});
     }
 }
 

@@ -37,7 +37,7 @@ XMLUtil::DOMElement *JmfResponseNewJobMsg::toXML() {
     remove(JOB_ENTRY);
     XMLUtil::removeElementsByTagName(getElement(), "QueueEntry");
     if (JmfObject *queue = message_parts::heldQueue(*this, QUEUE))
-        message_parts::copyChildren<JmfJobEntry>(*this, *queue, JOB_ENTRY);
+        message_parts::copyChildren<JmfJobEntry>(*this, *queue, JmfQueue::JOB_ENTRIES, &JOB_ENTRY);
     return JmfResponseQueueEntryHandlingMsg::toXML();
 }
 

@@ -30,9 +30,11 @@ void copyFirst(JmfObject &target, JmfObject &source, const JtAttrName &name);
 
 // Gives target a copy, made with Child's copy constructor, of each value
 // of source's child-object list of that name, in order; null values are
-// skipped and nothing is set when there are none.
+// skipped and nothing is set when there are none. The copies are held
+// under as when given, else under name.
 template <typename Child>
-void copyChildren(JmfObject &target, JmfObject &source, const JtAttrName &name) {
+void copyChildren(JmfObject &target, JmfObject &source, const JtAttrName &name,
+                  const JtAttrName *as = nullptr) {
     JmfAttribute *children = source.get(name);
     if (!children) return;
     std::unique_ptr<JmfAttribute> copies;
@@ -42,7 +44,7 @@ void copyChildren(JmfObject &target, JmfObject &source, const JtAttrName &name) 
         if (copies)
             copies->addValue(copy.get());
         else
-            copies.reset(new JmfAttribute(name, copy.get()));
+            copies.reset(new JmfAttribute(as ? *as : name, copy.get()));
         copy.release();
     }
     if (copies) target.set(copies.release());
