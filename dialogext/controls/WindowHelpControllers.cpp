@@ -6,12 +6,46 @@
 #include <platform/help.h>
 #include <platform/view_resource.h>
 
-void QV27T4W8_CLS_VHWindowController::showModalWindow() {
+namespace {
+const bool kRegistered =
+    (platform::register_class<QV27T4W8_CLS_VHWindowController>("QV27T4W8_CLS_VHWindowController"),
+     platform::register_class<QV27T4W8_CLS_InBundleWindowController>("QV27T4W8_CLS_InBundleWindowController"), true);
+}
+
+QV27T4W8_CLS_InBundleWindowController::QV27T4W8_CLS_InBundleWindowController() {
+    declareClass("QV27T4W8_CLS_InBundleWindowController");
+}
+
+bool QV27T4W8_CLS_InBundleWindowController::initWithWindowNibName(const std::string &name) {
     auto bundle = QV27T4W8_CLS_Metadata::sharedInstance()->bundle();
-    if (!bundle || xibName_.empty()) return;
-    auto controller = std::make_shared<platform::WindowController>();
-    if (!controller->loadWindow(xibName_, *bundle) || !controller->window()) return;
+    return bundle && !name.empty() && loadWindow(name, *bundle) && window();
+}
+
+QV27T4W8_CLS_VHWindowController::QV27T4W8_CLS_VHWindowController(std::string xibName) : xibName_(std::move(xibName)) {
+    declareClass("QV27T4W8_CLS_VHWindowController");
+    addAttribute("xibName", [this](const platform::Value &v) { xibName_ = v.toString(); },
+                 [this] { return platform::Value(xibName_); });
+    addMethod("showModalWindow:", [this](const platform::Value &) {
+        showModalWindow();
+        return platform::Value();
+    });
+}
+
+void QV27T4W8_CLS_VHWindowController::awakeFromNib() { VH_assertUserDefinedRuntimeAttributes(); }
+
+void QV27T4W8_CLS_VHWindowController::showModalWindow() {
+    auto controller = std::make_shared<QV27T4W8_CLS_InBundleWindowController>();
+    if (!controller->initWithWindowNibName(xibName_)) return;
+    windowController_ = controller;
+    // A controller not held by a shared owner cannot be a delegate; the
+    // window's close still ends the run.
+    if (auto me = std::dynamic_pointer_cast<QV27T4W8_CLS_VHWindowController>(weak_from_this().lock()))
+        controller->window()->setDelegate(me);
     platform::Application::shared().runModalForWindow(controller->window());
+}
+
+void QV27T4W8_CLS_VHWindowController::windowWillClose(platform::Window &) {
+    platform::Application::shared().stopModalWithCode(0);
 }
 
 void QV27T4W8_CLS_VHHelpController::showHelp() {

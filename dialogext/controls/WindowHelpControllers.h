@@ -4,19 +4,38 @@
 
 #include "model/dialogext_export.h"
 
+#include <platform/view.h>
+#include <platform/view_resource.h>
+
+#include <memory>
 #include <string>
 
-class DIALOGEXT_API QV27T4W8_CLS_VHWindowController {
+// A window controller whose window resource is looked up in the plug-in's
+// bundle.
+class DIALOGEXT_API QV27T4W8_CLS_InBundleWindowController : public platform::WindowController {
   public:
-    explicit QV27T4W8_CLS_VHWindowController(std::string xibName = "") : xibName_(std::move(xibName)) {}
+    QV27T4W8_CLS_InBundleWindowController();
+    // Loads the named window resource of the shared context's bundle.
+    bool initWithWindowNibName(const std::string &name);
+};
+
+class DIALOGEXT_API QV27T4W8_CLS_VHWindowController : public platform::Object, public platform::WindowDelegate {
+  public:
+    explicit QV27T4W8_CLS_VHWindowController(std::string xibName = "");
+    void awakeFromNib() override;
+    void VH_assertUserDefinedRuntimeAttributes() {}
     // Loads the window of the bundle's view file xibName and runs it
-    // modally; returns once it is closed.
+    // modally, as its delegate; returns once the run ends.
     void showModalWindow();
+    // Ends the modal run with code 0.
+    void windowWillClose(platform::Window &window) override;
     const std::string &xibName() const { return xibName_; }
     void setXibName(std::string name) { xibName_ = std::move(name); }
+    const std::shared_ptr<QV27T4W8_CLS_InBundleWindowController> &windowController() const { return windowController_; }
 
   private:
     std::string xibName_;
+    std::shared_ptr<QV27T4W8_CLS_InBundleWindowController> windowController_;
 };
 
 class DIALOGEXT_API QV27T4W8_CLS_VHHelpController {

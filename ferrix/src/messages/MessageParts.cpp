@@ -6,6 +6,8 @@
 #include "JmfModule.h"
 #include "JmfQueue.h"
 
+#include <memory>
+
 namespace message_parts {
 
 std::vector<XMLUtil::DOMElement *> childrenOfFirst(const XMLUtil::DOMElement *element,
@@ -48,6 +50,20 @@ void copyFirst(JmfObject &target, JmfObject &source, const JtAttrName &name) {
     default:
         break;
     }
+}
+
+void copyEnumerations(JmfObject &target, JmfObject &source, const JtAttrName &name) {
+    JmfAttribute *attribute = source.get(name);
+    if (!attribute) return;
+    std::unique_ptr<JmfAttribute> copy;
+    for (void *value : attribute->getValues()) {
+        if (!value) continue;
+        if (copy)
+            copy->addValue(value);
+        else
+            copy.reset(new JmfAttribute(name, static_cast<const EAttribute *>(value)));
+    }
+    if (copy) target.set(copy.release());
 }
 
 void numberModules(JmfObject &object, const JtAttrName &modules) {

@@ -50,6 +50,10 @@ void copyChildren(JmfObject &target, JmfObject &source, const JtAttrName &name,
     if (copies) target.set(copies.release());
 }
 
+// Gives target every enumeration constant of source's attribute of that
+// name, in order, when source has one.
+void copyEnumerations(JmfObject &target, JmfObject &source, const JtAttrName &name);
+
 // Gives each module of the list of that name its index in list order.
 void numberModules(JmfObject &object, const JtAttrName &modules);
 

@@ -61,6 +61,8 @@ class NIMBIC_API JT2PSDConverterColor_MapImpl {
 
     explicit JT2PSDConverterColor_MapImpl(JobTicketSetting *ticket);
     virtual ~JT2PSDConverterColor_MapImpl();
+    // The ticket the rules read.
+    JobTicketSetting *ticket() const { return m_ticket; }
 
     std::size_t storeResults(ResultMap &result);
     void inputProfileCMYK(ResultMap &result);

@@ -26,6 +26,8 @@ class NIMBIC_API JT2PSDConverterPrintQuality_MapImpl {
 
     explicit JT2PSDConverterPrintQuality_MapImpl(JobTicketSetting *ticket);
     virtual ~JT2PSDConverterPrintQuality_MapImpl();
+    // The ticket the rules read.
+    JobTicketSetting *ticket() const { return m_ticket; }
 
     std::size_t storeResults(ResultMap &result);
     void overprint(ResultMap &result);

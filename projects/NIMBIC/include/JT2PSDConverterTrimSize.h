@@ -44,6 +44,8 @@ class NIMBIC_API JT2PSDConverterTrimSize_MapImpl {
 
     explicit JT2PSDConverterTrimSize_MapImpl(JobTicketSetting *ticket);
     virtual ~JT2PSDConverterTrimSize_MapImpl();
+    // The ticket the rules read.
+    JobTicketSetting *ticket() const { return m_ticket; }
 
     std::size_t storeResults(ResultMap &result);
     void unit(ResultMap &result);

@@ -4,6 +4,7 @@
 
 #include "converter_fixture.h"
 #include "import_fixture.h"
+#include "ticket_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,25 @@ TEST(TrimSizeImport, RuleMap) {
     for (const Case &c : cases)
         checkConversion<JT2PSDConverterTrimSize>(c);
     MagnificationMap::getInstance(L"");
+}
+
+} // namespace
+
+namespace {
+
+// Both converters over a ticket written to JDF and read back.
+TEST(PrintQualityImport, ThroughTheJdfReader) {
+    MagnificationMap::getInstance(L"");
+    nimbic_test::TicketBuilder t;
+    t.integer("job-collate", 3).integer("job-fuser-setting", 1).integer("job-edge-enhancement", 1);
+    t.integer("job-number-up-fit-box", 3);
+    ASSERT_EQ(t.status(), 0);
+    TempTicket file(t.jdf());
+    nimbic_engine::JobTicketSetting parsed(file.wide().c_str());
+    EXPECT_EQ(convert<JT2PSDConverterPrintQuality>(parsed).items,
+              (Lines{kOverprint, "supportcollate=on", "edgeenhancement=on", "fuser_setting=highquality",
+                     kHalftone}));
+    EXPECT_EQ(convert<JT2PSDConverterTrimSize>(parsed).items, (Lines{"fitbox=cell"}));
 }
 
 } // namespace

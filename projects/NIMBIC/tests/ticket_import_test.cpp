@@ -345,9 +345,9 @@ TEST(ImportPipeline, StepsAndFailures) {
     ASSERT_EQ(steps.size(), 12u);
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_STREQ(steps[i].converter, names[i]);
-    // Step 3 is the finishing converter.
+    // Every step has its converter.
     for (std::size_t i = 0; i < steps.size(); ++i)
-        EXPECT_EQ(steps[i].create == nullptr, i == 2) << steps[i].converter;
+        EXPECT_NE(steps[i].create, nullptr) << steps[i].converter;
 
     // A text that is no ticket: the store was cleared, the call throws, and
     // no earlier file's layout is left for the converters.
@@ -376,11 +376,14 @@ TEST(ImportPipeline, StepsAndFailures) {
     EXPECT_EQ(JT2PSDConverter::m_orientation, L"portrait");
     EXPECT_EQ(JT2PSDConverter::m_common_nup, 1);
     // In the converters' order: job setup (the writer always writes the
-    // copies), then layout, colour, print quality and paper (a job without
-    // media).
+    // copies), then layout, finishing, colour, print quality and paper (a
+    // job without media).
     EXPECT_EQ(clean.items, (std::vector<std::string>{"use_authentication=off", "copies_type=off",
                                                      "numcopies=1", "page_range_set=printall",
                                                      "layouttype=standard", "n_up=1up",
+                                                     // finishing
+                                                     "finishingtype=standard", "applyfinishingper=job",
+                                                     "shift_sameforbothsides=off",
                                                      // colour
                                                      "padc_cmykprofile_all=printer_setting",
                                                      "padc_rgbprofile_all=printer_setting",

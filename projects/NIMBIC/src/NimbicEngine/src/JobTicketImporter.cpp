@@ -14,6 +14,7 @@
 // step 2
 #include "JT2PSDConverterLayout.h"
 // step 3
+#include "JT2PSDConverterFinishing.h"
 // step 4
 #include "JT2PSDConverterColor.h"
 // step 5
@@ -55,7 +56,7 @@ const std::vector<JobTicketImporter::ImportStep> &JobTicketImporter::importSteps
         // 2: layout
         {"JT2PSDConverterLayout", &newConverter<JT2PSDConverterLayout>},
         // 3: finishing
-        {"JT2PSDConverterFinishing", nullptr},
+        {"JT2PSDConverterFinishing", &newConverter<JT2PSDConverterFinishing>},
         // 4: colour
         {"JT2PSDConverterColor", &newConverter<JT2PSDConverterColor>},
         // 5: print quality
