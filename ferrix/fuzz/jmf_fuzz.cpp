@@ -52,6 +52,10 @@ void copyElements(Jmf *root) {
         copyEach<JmfResourceInfo>(message, {&JmfResponseResourcesMsg::RESOURCE_INFOS,
                                             &JmfSignalResourcesMsg::RESOURCE_INFOS});
         copyEach<JmfNotificationDef>(message, {&JmfResponseEventsMsg::NOTIFICATION_DEFS});
+        copyEach<JmfJobEntry>(message, {&JmfQueue::JOB_ENTRIES});
+        copyEach<JmfReturnJobParams>(message, {&JmfReturnJobMsg::RETURN_JOB_PARAMS});
+        copyEach<JmfSubmissionMethods>(message,
+                                       {&JmfResponseSubmissionMethodsMsg::SUBMISSION_METHODS});
     }
 }
 

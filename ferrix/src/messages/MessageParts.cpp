@@ -4,6 +4,7 @@
 #include "EAttribute.h"
 #include "EQueueStatus.h"
 #include "JmfModule.h"
+#include "JmfQueue.h"
 
 #include <memory>
 
@@ -129,6 +130,35 @@ void writeQueueFilter(JmfObject &object, const JtAttrName &doNotFilter,
     if (auto *count = static_cast<int *>(firstValue(object, maxEntries)))
         XMLUtil::setAttributeByPathName(element, "QueueFilter/@MaxEntries",
                                         std::to_string(*count), 0);
+}
+
+bool isQueueName(const char *name) {
+    if (!name) return false;
+    const std::string text(name);
+    return text == JmfQueue::DEV_ID.toString() || text == JmfQueue::STATUS.toString() ||
+           text == JmfQueue::JOB_ENTRIES.toString();
+}
+
+JmfObject *heldQueue(JmfObject &object, const JtAttrName &queue) {
+    return static_cast<JmfObject *>(firstValue(object, queue));
+}
+
+bool setOnQueue(JmfObject &object, const JtAttrName &queue, JmfAttribute *attribute) {
+    JmfObject *held = heldQueue(object, queue);
+    return held && held->set(attribute);
+}
+
+JmfAttribute *getOnQueue(JmfObject &object, const JtAttrName &queue, const JtAttrName &name) {
+    JmfObject *held = heldQueue(object, queue);
+    return held ? held->get(name) : nullptr;
+}
+
+void writeEmptyWhenMissing(JmfObject &object, const JtAttrName &name, const std::string &path) {
+    if (!object.get(name)) XMLUtil::setAttributeByPathName(object.getElement(), path, "", 0);
+}
+
+void writeQueueEntryDef(JmfObject &object, const JtAttrName &jobId) {
+    writeEmptyWhenMissing(object, jobId, "QueueEntryDef/@QueueEntryID");
 }
 
 } // namespace message_parts

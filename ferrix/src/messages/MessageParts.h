@@ -31,9 +31,11 @@ void copyFirst(JmfObject &target, JmfObject &source, const JtAttrName &name);
 
 // Gives target a copy, made with Child's copy constructor, of each value
 // of source's child-object list of that name, in order; null values are
-// skipped and nothing is set when there are none.
+// skipped and nothing is set when there are none. The copies are held
+// under as when given, else under name.
 template <typename Child>
-void copyChildren(JmfObject &target, JmfObject &source, const JtAttrName &name) {
+void copyChildren(JmfObject &target, JmfObject &source, const JtAttrName &name,
+                  const JtAttrName *as = nullptr) {
     JmfAttribute *children = source.get(name);
     if (!children) return;
     std::unique_ptr<JmfAttribute> copies;
@@ -43,7 +45,7 @@ void copyChildren(JmfObject &target, JmfObject &source, const JtAttrName &name) 
         if (copies)
             copies->addValue(copy.get());
         else
-            copies.reset(new JmfAttribute(name, copy.get()));
+            copies.reset(new JmfAttribute(as ? *as : name, copy.get()));
         copy.release();
     }
     if (copies) target.set(copies.release());
@@ -84,6 +86,27 @@ void writeQueueHead(JmfObject &object, const JtAttrName &devId, const JtAttrName
 // Writes the first value of the QueueFilter attributes again.
 void writeQueueFilter(JmfObject &object, const JtAttrName &doNotFilter,
                       const JtAttrName &previewUsages, const JtAttrName &maxEntries);
+
+// Whether the name text is one of the queue's own (JmfQueue's DEV_ID,
+// STATUS, JOB_ENTRIES), which queue-entry answers pass to their queue.
+bool isQueueName(const char *name);
+
+// The queue held as the first value of the object's attribute of that
+// name, or null.
+JmfObject *heldQueue(JmfObject &object, const JtAttrName &queue);
+
+// The queue's set of attribute (false without a queue: the attribute stays
+// the caller's) and its get of name (null without a queue).
+bool setOnQueue(JmfObject &object, const JtAttrName &queue, JmfAttribute *attribute);
+JmfAttribute *getOnQueue(JmfObject &object, const JtAttrName &queue, const JtAttrName &name);
+
+// Writes an empty attribute at path when the object holds no attribute of
+// that name, so the command still carries the element.
+void writeEmptyWhenMissing(JmfObject &object, const JtAttrName &name, const std::string &path);
+
+// The single-entry commands: QueueEntryDef/@QueueEntryID, empty without
+// a job id.
+void writeQueueEntryDef(JmfObject &object, const JtAttrName &jobId);
 
 } // namespace message_parts
 
