@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 
 class DIALOGEXT_API QV27T4W8_CLS_ImageTextCellObject : public platform::Object {
@@ -35,3 +36,24 @@ class DIALOGEXT_API QV27T4W8_CLS_ImageTextCellObject : public platform::Object {
 };
 
 #endif // DIALOGEXT_IMAGE_TEXT_CELL_OBJECT_H
+
+#ifndef DIALOGEXT_IMAGE_TEXT_TREE_OBJECT
+#define DIALOGEXT_IMAGE_TEXT_TREE_OBJECT
+// A cell object as a node of a tree: the parent is held weakly.
+class DIALOGEXT_API QV27T4W8_CLS_ImageTextTreeObject : public QV27T4W8_CLS_ImageTextCellObject {
+  public:
+    using QV27T4W8_CLS_ImageTextCellObject::QV27T4W8_CLS_ImageTextCellObject;
+    using Node = std::shared_ptr<QV27T4W8_CLS_ImageTextTreeObject>;
+    std::size_t numberOfChildren() const { return children_.size(); }
+    bool isLeaf() const { return children_.empty(); }
+    void addChild(const Node &child) { children_.push_back(child); }
+    Node parent() const { return parent_.lock(); }
+    void setParent(const Node &parent) { parent_ = parent; }
+    const std::vector<Node> &children() const { return children_; }
+    void setChildren(std::vector<Node> children) { children_ = std::move(children); }
+
+  private:
+    std::weak_ptr<QV27T4W8_CLS_ImageTextTreeObject> parent_;
+    std::vector<Node> children_;
+};
+#endif
