@@ -104,6 +104,11 @@ const Setting kDefaults[] = {
     {L"cropmarks_style", L"roman"},
     {L"cropmarks_center", L"off"},
     {L"cropmarks_center_style", L"withcircle"},
+    {L"reduceenlarge", L"fittoprintsize"},
+    {L"shiftimage", L"off"},
+    {L"rotated", L"off"},
+    {L"usecustomcellsize", L"off"},
+    {L"cropmarks_measurement_unit", L"mm"},
 };
 
 // Page 3 printed in black and white on A4.
@@ -112,12 +117,26 @@ const Setting kExceptionPage[] = {
     {L"psp_exception_pagerange_end", L"3"},
     {L"sp_exception_color_setting", L"blackandwhite"},
     {L"sp_exception_printsize", L"a4"},
+    {L"psp_exception_paperselectiontype", L"manual"},
+    {L"sp_exception_inputtray", L"jobsetting"},
+    {L"sp_exception_mediatype", L"jobsetting"},
+    {L"sp_exception_mediaweight_type", L"jobsetting"},
+    {L"sp_exception_duplex", L"jobsetting"},
+    {L"sp_exception_reduceenlarge", L"jobsetting"},
+    {L"sp_exception_shiftimage", L"jobsetting"},
+    {L"psp_exception_rotated", L"off"},
 };
 
 // A sheet inserted before page 5.
 const Setting kInsertion[] = {
     {L"psp_insert_pageposition_value", L"5"},
     {L"psp_insert_pageposition_beforeorafter", L"insert_beforepage"},
+    {L"psp_insert_insertsheets", L"1"},
+    {L"psp_insert_paperselectiontype", L"manual"},
+    {L"psp_insert_inputtray", L"jobsetting"},
+    {L"psp_insert_mediatype", L"jobsetting"},
+    {L"psp_insert_printsize", L"jobsetting"},
+    {L"psp_insert_mediaweight_type", L"jobsetting"},
 };
 
 template <std::size_t N>

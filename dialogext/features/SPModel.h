@@ -3,53 +3,83 @@
 #ifndef DIALOGEXT_SP_MODEL_H
 #define DIALOGEXT_SP_MODEL_H
 
+#include "features/SPRecord.h"
 #include "model/CapsDB.h"
 #include "model/TableItem.h"
 #include "model/dialogext_export.h"
 
+#include <platform/object.h>
+
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <platform/property_list.h>
 #include <string>
 #include <vector>
 
-// One special page: its row of the special-pages list.
-class DIALOGEXT_API QV27T4W8_CLS_SPRecord {
-  public:
-    QV27T4W8_CLS_SPRecord(TableRow row, bool isChapter) : row_(std::move(row)), isChapter_(isChapter) {}
-    const TableRow &rowDictionary() const { return row_; }
-    bool isChapter() const { return isChapter_; }
-    std::shared_ptr<QV27T4W8_CLS_SPRecord> copy() const { return std::make_shared<QV27T4W8_CLS_SPRecord>(*this); }
-
-  private:
-    TableRow row_;
-    bool isChapter_;
-};
-using SPRecordPtr = std::shared_ptr<QV27T4W8_CLS_SPRecord>;
-
 class DIALOGEXT_API QV27T4W8_CLS_SPMSnapshot {
   public:
-    explicit QV27T4W8_CLS_SPMSnapshot(std::vector<SPRecordPtr> records) : records_(std::move(records)) {}
-    const std::vector<SPRecordPtr> &records() const { return records_; }
+    explicit QV27T4W8_CLS_SPMSnapshot(SPRecordList records) : records_(std::move(records)) {}
+    static std::shared_ptr<QV27T4W8_CLS_SPMSnapshot> initWithSPRecordList(SPRecordList records);
+    const SPRecordList &records() const { return records_; }
 
   private:
-    std::vector<SPRecordPtr> records_;
+    SPRecordList records_;
 };
 
+// The ordered special pages of the job.
 class DIALOGEXT_API QV27T4W8_CLS_SPModel {
   public:
     static std::shared_ptr<QV27T4W8_CLS_SPModel> model();
-    std::vector<SPRecordPtr> allRecords() const;
-    void addRecord(const SPRecordPtr &record) { records_.push_back(record); }
+    static std::int64_t capacity() { return 1000; }
+    std::int64_t vacancy() const { return capacity() - static_cast<std::int64_t>(records_.size()); }
+    // Copies, in order.
+    SPRecordList allRecords() const;
+    // Applies the overwrite rules, then sorts.
+    void addRecord(const SPRecordPtr &record);
+    // Removes every stored record equal to record.
+    void removeRecord(const QV27T4W8_CLS_SPRecord &record);
+    void removeAllRecords() { records_.clear(); }
+    // The stored records of a class (not copies).
+    template <typename T> SPRecordList allRecordsWithClass() const {
+        SPRecordList out;
+        for (const auto &record : records_)
+            if (std::dynamic_pointer_cast<T>(record)) out.push_back(record);
+        return out;
+    }
+    template <typename T> SPRecordList popAllRecordsWithClass() {
+        SPRecordList out = allRecordsWithClass<T>();
+        records_.erase(std::remove_if(records_.begin(), records_.end(),
+                                      [](const SPRecordPtr &r) { return std::dynamic_pointer_cast<T>(r) != nullptr; }),
+                       records_.end());
+        return out;
+    }
+    const SPRecordList &recordList() const { return records_; }
+    const SPRecordPtr &editingRecord() const { return editingRecord_; }
+    void setEditingRecord(SPRecordPtr record) { editingRecord_ = std::move(record); }
+
     std::shared_ptr<QV27T4W8_CLS_SPMSnapshot> createSnapshot() const;
     bool restoreSnapshot(const QV27T4W8_CLS_SPMSnapshot &snapshot);
-    // "#CUPS-COMMAND", "<prefix>.StoreSpecialPages", a new UUID and the
-    // XML list of the records ("private": {}, "public": [rows]).
-    std::string commandTextWithUUID(const std::string &uuid) const;
-    // With records, sends the command to the host's printer titled with the
-    // UUID and on success sets "psp_uuid"; false only when the send failed.
+
+    // "#CUPS-COMMAND", "<prefix>.StoreSpecialPages", the identifier and the
+    // property list of the records; none without records.
+    std::optional<std::string> CFFCommandWithUUID(const std::string &uuid) const;
+    // Sends the command job to the host's printer titled with a new UUID and
+    // on success sets "psp_uuid" to it; false only when the send failed.
+    // Otherwise an identifier left in "psp_uuid" is emptied, so the job
+    // never names an earlier command job's pages.
     bool publishCFFCommand() const;
 
+    static SPRecordList VH_validateRecords(const SPRecordList &records, const SPRecordPtr &newRecord);
+    // Insertion sort: stays well defined for a comparison that is not a
+    // strict weak order.
+    static void VH_sortRecords(SPRecordList &records);
+    static std::optional<std::string> VH_createPlistStringWithRecords(const SPRecordList &records);
+    static std::string VH_serializeDictionary(const platform::PropertyList &dictionary);
+
   private:
-    std::vector<SPRecordPtr> records_;
+    SPRecordList records_;
+    SPRecordPtr editingRecord_;
 };
 
 // Rebuilds the special-pages list when the finishing items change while
@@ -60,6 +90,27 @@ class DIALOGEXT_API QV27T4W8_CLS_ChapterRefresh {
     // caller keeps it alive.
     static std::shared_ptr<QV27T4W8_CLS_ChapterRefresh> start();
     void onPSDItemValueChanged(const PSDItemList &items);
+    // Staple, punch and fold values for a value of "applyfinishingper".
+    static std::vector<ValuePtr> VH_finishingValuesWithApplyFinishingperValue(const ValuePtr &value);
+    // Each value given rewrites its key on every chapter.
+    static void VH_updateChapterRecordsWithStapleValue(const ValuePtr &staple, const ValuePtr &punch,
+                                                       const ValuePtr &fold);
+    static SPRecordList VH_popAllChapterRecords();
+    static void VH_pushAllChapterRecords(const SPRecordList &records);
+    static void VH_refreshSpecialPagesTable();
+};
+
+// Fills a table item of a view resource from the model.
+class DIALOGEXT_API QV27T4W8_CLS_SPTableRefresh : public platform::Object {
+  public:
+    QV27T4W8_CLS_SPTableRefresh();
+    const std::string &sptableItemName() const { return sptableItemName_; }
+    void setSptableItemName(std::string name) { sptableItemName_ = std::move(name); }
+    void refresh();
+    void awakeFromNib() override {}
+
+  private:
+    std::string sptableItemName_;
 };
 
 class DIALOGEXT_API QV27T4W8_CLS_RemoveRegisterController {
@@ -80,7 +131,7 @@ class DIALOGEXT_API QV27T4W8_CLS_SPTableDataFactory {
   public:
     // A copy of the table item emptied and given one row per record, the
     // column "psp_chapnum" counting chapter records ("1 ", "2 ", ...).
-    static ValuePtr createValueForRecords(const std::vector<SPRecordPtr> &records, const QV27T4W8_CLS_TableItem &tableItem);
+    static ValuePtr createValueForRecords(const SPRecordList &records, const QV27T4W8_CLS_TableItem &tableItem);
 };
 
 #endif // DIALOGEXT_SP_MODEL_H

@@ -210,14 +210,12 @@ TEST(CapsDB, SnapshotsLeaveNameListsAndRestoreCopies) {
 TEST(CapsDB, CaretakerRestoresDatabaseAndSpecialPages) {
     auto db = database();
     auto list = QV27T4W8_CLS_TableItem::tableItemWithName("psp_list", val(""), true, false, 1,
-                                                          std::vector<std::string>{"psp_kind", "psp_chapnum"});
+                                                          std::vector<std::string>{"psp_type", "psp_chapnum"});
     db->addItem(list);
     auto model = QV27T4W8_CLS_SPModel::model();
-    TableRow chapter{{"psp_kind", QV27T4W8_CLS_TableItemCell(std::string("chapter"))}};
-    TableRow insert{{"psp_kind", QV27T4W8_CLS_TableItemCell(std::string("insert"))}};
-    model->addRecord(std::make_shared<QV27T4W8_CLS_SPRecord>(chapter, true));
-    model->addRecord(std::make_shared<QV27T4W8_CLS_SPRecord>(insert, false));
-    model->addRecord(std::make_shared<QV27T4W8_CLS_SPRecord>(chapter, true));
+    model->addRecord(QV27T4W8_CLS_ChapterRecord::recordWithRange({1, 4}));
+    model->addRecord(QV27T4W8_CLS_InsertionRecord::recordWithPage(4, false));
+    model->addRecord(QV27T4W8_CLS_ChapterRecord::recordWithRange({5, 0}));
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(db, nullptr, nullptr, nullptr, model);
     QV27T4W8_CLS_CapsDBCaretaker caretaker;
     bool closed = false;
@@ -228,7 +226,7 @@ TEST(CapsDB, CaretakerRestoresDatabaseAndSpecialPages) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(db->item("a")->value()->stringValue(), "0");
     EXPECT_EQ(model->allRecords().size(), 3u);
-    EXPECT_EQ(db->item("psp_list")->value()->stringValue(), "chapter:1 ;insert:;chapter:2 ;");
+    EXPECT_EQ(db->item("psp_list")->value()->stringValue(), "psp_type_chapter:1 ;psp_type_insertion:;psp_type_chapter:2 ;");
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
     caretaker.restoreSnapshot(); // nothing to restore into: no effect
 }

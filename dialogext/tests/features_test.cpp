@@ -40,7 +40,7 @@ struct Context {
         db->addItem(QV27T4W8_CLS_RangeItem::rangeItemWithName("copies", val("1"), true, false, 1, 1, 99, 1, 0));
         db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("psp_uuid", val(""), true, false, 1));
         db->addItem(QV27T4W8_CLS_TableItem::tableItemWithName("psp_list", val(""), true, false, 1,
-                                                              std::vector<std::string>{"kind", "psp_chapnum"}));
+                                                              std::vector<std::string>{"psp_type", "psp_chapnum"}));
         model = QV27T4W8_CLS_SPModel::model();
         QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(db, host, platform::Bundle::open(root), nullptr, model);
     }
@@ -62,8 +62,7 @@ TEST(SpecialPages, PublishesTheCommandAndRemembersTheUuid) {
     Context c;
     EXPECT_TRUE(c.model->publishCFFCommand()); // no records: nothing sent
     EXPECT_TRUE(c.printer->commands().empty());
-    c.model->addRecord(std::make_shared<QV27T4W8_CLS_SPRecord>(
-        TableRow{{"kind", QV27T4W8_CLS_TableItemCell(std::string("chapter"))}}, true));
+    c.model->addRecord(QV27T4W8_CLS_ChapterRecord::recordWithRange({1, 0}));
     ASSERT_TRUE(c.model->publishCFFCommand());
     ASSERT_EQ(c.printer->commands().size(), 1u);
     const auto &sent = c.printer->commands()[0];
@@ -74,10 +73,10 @@ TEST(SpecialPages, PublishesTheCommandAndRemembersTheUuid) {
     auto plist = platform::readPropertyList(sent.text.substr(head.size()));
     ASSERT_TRUE(plist) << plist.error;
     EXPECT_EQ(plist.value->find("private")->size(), 0u);
-    EXPECT_EQ(plist.value->find("public")->arrayValue()[0].stringForKey("kind"), "chapter");
+    EXPECT_EQ(plist.value->find("public")->arrayValue()[0].stringForKey("psp_type"), "chapter");
     c.printer->setStatus(platform::kPrintFailed);
     EXPECT_FALSE(c.model->publishCFFCommand());
-    EXPECT_EQ(c.db->item("psp_uuid")->value()->stringValue(), uuid);
+    EXPECT_EQ(c.db->item("psp_uuid")->value()->stringValue(), ""); // the job names no earlier pages
 }
 
 TEST(FeaturePages, PresetsAlertsRefreshWindowsAndHelp) {
@@ -97,10 +96,9 @@ TEST(FeaturePages, PresetsAlertsRefreshWindowsAndHelp) {
     EXPECT_EQ(platform::Alert::history()[0].buttons, (std::vector<std::string>{"ok"}));
 
     auto refresher = QV27T4W8_CLS_ChapterRefresh::start();
-    c.model->addRecord(std::make_shared<QV27T4W8_CLS_SPRecord>(
-        TableRow{{"kind", QV27T4W8_CLS_TableItemCell(std::string("chapter"))}}, true));
+    c.model->addRecord(QV27T4W8_CLS_ChapterRecord::recordWithRange({1, 0}));
     c.db->setValue(val("off"), "staple");
-    EXPECT_EQ(c.db->item("psp_list")->value()->stringValue(), "chapter:1 ;");
+    EXPECT_EQ(c.db->item("psp_list")->value()->stringValue(), "psp_type_chapter:1 ;");
 
     QV27T4W8_CLS_VHWindowController("NoSuchWindow").showModalWindow(); // no view file: nothing runs
 

@@ -4,12 +4,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace {
 
+// Each child of the message's list copied and the copy written: a copy
+// must not need the received document.
+template <typename Child>
+void copyEach(JmfMessage *message, std::initializer_list<const JtAttrName *> lists) {
+    for (const JtAttrName *list : lists) {
+        JmfAttribute *children = message->get(*list);
+        if (!children) continue;
+        for (void *child : children->getValues()) {
+            Child copy(static_cast<Child *>(child));
+            copy.toStr();
+        }
+    }
+}
+
 // Every message written alone, and every element that has a copy written
-// from its copy, which must not need the received document.
+// from its copy.
 void copyElements(Jmf *root) {
     JmfAttribute *messages = root->get(Jmf::MESSAGES);
     if (!messages) return;
@@ -17,24 +32,30 @@ void copyElements(Jmf *root) {
         auto *message = static_cast<JmfMessage *>(value);
         if (!message) continue;
         message->toStr();
-        for (const JtAttrName *list : {&JmfResponseDevQueryMsg::DEV_INFOS,
-                                       &JmfSignalDevStatusMsg::DEV_INFOS}) {
-            JmfAttribute *infos = message->get(*list);
-            if (!infos) continue;
-            for (void *info : infos->getValues()) {
-                JmfDevInfo copy(static_cast<JmfDevInfo *>(info));
-                copy.toStr();
-            }
-        }
-        for (const JtAttrName *list : {&JmfQueryDevStatusMsg::DEV_FILTERS,
-                                       &JmfSignalDevStatusMsg::DEV_FILTERS}) {
-            JmfAttribute *filters = message->get(*list);
-            if (!filters) continue;
-            for (void *filter : filters->getValues()) {
-                JmfDevFilter copy(static_cast<JmfDevFilter *>(filter));
-                copy.toStr();
-            }
-        }
+        copyEach<JmfDevInfo>(message,
+                             {&JmfResponseDevQueryMsg::DEV_INFOS, &JmfSignalDevStatusMsg::DEV_INFOS});
+        copyEach<JmfDevFilter>(
+            message, {&JmfQueryDevStatusMsg::DEV_FILTERS, &JmfSignalDevStatusMsg::DEV_FILTERS});
+        copyEach<JmfDevAndJobs>(message, {&JmfResponseDevAndJobsMsg::DEVS_AND_JOBS,
+                                          &JmfSignalDevAndJobsMsg::DEVS_AND_JOBS});
+        copyEach<JmfStatusQuery>(
+            message, {&JmfQueryDevAndJobsMsg::STATUS_QUERY, &JmfSignalDevAndJobsMsg::STATUS_QUERY});
+        copyEach<JmfQueueEntry>(message, {&JmfResponseJobStatusMsg::QUEUE_ENTRIES,
+                                          &JmfSignalJobStatusMsg::QUEUE_ENTRIES});
+        copyEach<JmfQueueEntryDef>(message, {&JmfQueryJobStatusMsg::QUEUE_ENTRY_DEFS,
+                                             &JmfSignalJobStatusMsg::QUEUE_ENTRY_DEFS});
+        copyEach<JmfNotification>(message, {&JmfResponseMsg::NOTIFICATION, &JmfSignalMsg::NOTIFICATION,
+                                            &JmfAcknowledgeMsg::NOTIFICATION});
+        copyEach<JmfActiveSubscriptionEntry>(
+            message, {&JmfResponseActiveSubscriptionsMsg::SUBSCRIPTION_ENTRIES,
+                      &JmfSignalActiveSubscriptionsMsg::SUBSCRIPTION_ENTRIES});
+        copyEach<JmfResourceInfo>(message, {&JmfResponseResourcesMsg::RESOURCE_INFOS,
+                                            &JmfSignalResourcesMsg::RESOURCE_INFOS});
+        copyEach<JmfNotificationDef>(message, {&JmfResponseEventsMsg::NOTIFICATION_DEFS});
+        copyEach<JmfJobEntry>(message, {&JmfQueue::JOB_ENTRIES});
+        copyEach<JmfReturnJobParams>(message, {&JmfReturnJobMsg::RETURN_JOB_PARAMS});
+        copyEach<JmfSubmissionMethods>(message,
+                                       {&JmfResponseSubmissionMethodsMsg::SUBMISSION_METHODS});
     }
 }
 

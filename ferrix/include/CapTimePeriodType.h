@@ -44,6 +44,9 @@ class FERRIX_API CapTimePeriodType : public CapAttribute {
     std::string getAllowedValueList() const;
 
   private:
+    // The default checks of the capability set drop defaults that do not fit.
+    friend struct DefaultValidation;
+
     void read(const std::string &allowedValues, const std::string &defaultValue);
 
     std::vector<std::unique_ptr<RangeTimePeriod>> ranges;

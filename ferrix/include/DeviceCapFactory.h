@@ -17,6 +17,7 @@
 #include "CapStringType.h"
 #include "CapTimePeriodType.h"
 #include "CapTrimmingType.h"
+#include "DeviceCap.h"
 
 #include <sheaf.h>
 
@@ -30,6 +31,12 @@ class FERRIX_API DeviceCapFactory {
     DeviceCapFactory();
     ~DeviceCapFactory();
     void init();
+
+    // A new set read from the text or the stream's text, or an empty one;
+    // null where the set refuses its input.
+    DeviceCap *newDeviceCap(std::string text);
+    DeviceCap *newDeviceCap(std::stringstream &stream);
+    DeviceCap *newDeviceCap();
 
     CapDoubleType *newCapDoubleType();
     CapDoubleType *newCapDoubleType(std::string name);

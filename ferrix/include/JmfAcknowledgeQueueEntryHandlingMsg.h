@@ -14,6 +14,16 @@ class FERRIX_API JmfAcknowledgeQueueEntryHandlingMsg : public JmfAcknowledgeMsg 
     // the object from a received element. A null element throws code 1.
     JmfAcknowledgeQueueEntryHandlingMsg(XMLUtil::DOMElement *element, bool ownsDocument);
     ~JmfAcknowledgeQueueEntryHandlingMsg() override;
+    // set - the queue's own names (JmfQueue::DEV_ID, STATUS, JOB_ENTRIES)
+    // go to the queue and answer its result; without a queue the answer is
+    // false and the attribute stays the caller's, neither stored nor freed.
+    // Other names are held by the message.
+    bool set(JmfAttribute *attribute) override;
+    // get - the queue's attribute for the queue's own names (null without a
+    // queue), the message's for the others.
+    JmfAttribute *get(const JtAttrName &name) override;
+    // writeSpecialAttributes - a failed answer (any return code not 0)
+    // carries no Queue; the object keeps it.
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 
   private:

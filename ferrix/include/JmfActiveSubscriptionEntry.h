@@ -17,6 +17,9 @@ class FERRIX_API JmfActiveSubscriptionEntry : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfActiveSubscriptionEntry(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new SubscriptionInfo with the first value of each of source's
+    // attributes, the subscription copied; null gives an empty one.
+    explicit JmfActiveSubscriptionEntry(JmfActiveSubscriptionEntry *source);
     ~JmfActiveSubscriptionEntry() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

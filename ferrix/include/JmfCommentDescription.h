@@ -11,6 +11,8 @@ class FERRIX_API JmfCommentDescription : public JmfComment {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfCommentDescription(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A copy of source made by JmfComment's copy constructor.
+    explicit JmfCommentDescription(JmfComment *source);
     ~JmfCommentDescription() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

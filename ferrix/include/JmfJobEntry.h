@@ -10,7 +10,7 @@ class FERRIX_API JmfJobEntry : public JmfObject {
   public:
     static const JtAttrName JOBID;
     static const JtAttrName JOBID_APPLICATION;
-    static const JtAttrName JOB_NAME;
+    static const JtAttrName JOBNAME;
     static const JtAttrName JOB_PARTID_APPLICATION;
     static const JtAttrName STATUS_DETAILS;
     static const JtAttrName PRIORITY;
@@ -25,6 +25,9 @@ class FERRIX_API JmfJobEntry : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfJobEntry(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new QueueEntry with the first value of each of source's attributes
+    // (the status as its enumeration); null gives an empty one.
+    explicit JmfJobEntry(JmfJobEntry *source);
     ~JmfJobEntry() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

@@ -24,6 +24,8 @@ class FERRIX_API JmfJobPhase : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfJobPhase(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new JobPhase with the first value of each of source's twelve attributes; null gives an empty one.
+    explicit JmfJobPhase(JmfJobPhase *source);
     ~JmfJobPhase() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

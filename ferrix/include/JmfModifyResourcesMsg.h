@@ -19,6 +19,7 @@ class FERRIX_API JmfModifyResourcesMsg : public JmfCommandMsg {
     // the object from a received element. A null element throws code 1.
     JmfModifyResourcesMsg(XMLUtil::DOMElement *element, bool ownsDocument);
     ~JmfModifyResourcesMsg() override;
+    XMLUtil::DOMElement *toXML() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 
   private:

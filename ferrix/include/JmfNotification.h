@@ -19,6 +19,9 @@ class FERRIX_API JmfNotification : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfNotification(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new Notification with source's first values and copies of all its
+    // comments; null gives an empty one.
+    explicit JmfNotification(JmfNotification *source);
     ~JmfNotification() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

@@ -13,6 +13,9 @@ class FERRIX_API JmfNotificationDef : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfNotificationDef(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new NotificationDef with all of source's signal types; null gives
+    // an empty one.
+    explicit JmfNotificationDef(JmfNotificationDef *source);
     ~JmfNotificationDef() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

@@ -13,6 +13,9 @@ class FERRIX_API JmfNotificationFilter : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfNotificationFilter(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new NotificationFilter with all of source's classes; null gives an
+    // empty one.
+    explicit JmfNotificationFilter(JmfNotificationFilter *source);
     ~JmfNotificationFilter() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

@@ -15,6 +15,9 @@ class FERRIX_API JmfQueue : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfQueue(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new Queue with source's device id and status and a copy of each of
+    // its job entries, in order; null gives an empty one.
+    explicit JmfQueue(JmfQueue *source);
     ~JmfQueue() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

@@ -13,6 +13,8 @@ class FERRIX_API JmfQueueEntryDef : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfQueueEntryDef(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new QueueEntryDef with source's queue entry id; null gives an empty one.
+    explicit JmfQueueEntryDef(JmfQueueEntryDef *source);
     ~JmfQueueEntryDef() override;
 
   private:

@@ -19,7 +19,12 @@ class FERRIX_API JmfResourceInfo : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfResourceInfo(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new ResourceInfo with source's first amount, level, location and
+    // resource name and clones of its job-ticket objects; null gives an
+    // empty one.
+    explicit JmfResourceInfo(JmfResourceInfo *source);
     ~JmfResourceInfo() override;
+    XMLUtil::DOMElement *toXML() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 
   private:

@@ -14,6 +14,11 @@ class FERRIX_API JmfResponseNewJobMsg : public JmfResponseQueueEntryHandlingMsg 
     // the object from a received element. A null element throws code 1.
     JmfResponseNewJobMsg(XMLUtil::DOMElement *element, bool ownsDocument);
     ~JmfResponseNewJobMsg() override;
+    // toXML - JOB_ENTRY is rebuilt as copies of the queue's entries (none
+    // when the queue has none), written beside the Queue.
+    XMLUtil::DOMElement *toXML() override;
+    // writeSpecialAttributes - the Queue (if kept) says "Running" and holds
+    // no entries; a failed answer carries no entries either.
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 
   private:

@@ -17,6 +17,9 @@ class FERRIX_API JmfReturnJobParams : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfReturnJobParams(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new ReturnQueueEntryParams with the first value of each attribute
+    // of source; null gives an empty one.
+    explicit JmfReturnJobParams(JmfReturnJobParams *source);
     ~JmfReturnJobParams() override;
 
   private:

@@ -16,6 +16,8 @@ class FERRIX_API JmfStatusQuery : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfStatusQuery(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new StatusQuParams with the first value of each of source's attributes; null gives an empty one.
+    explicit JmfStatusQuery(JmfStatusQuery *source);
     ~JmfStatusQuery() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

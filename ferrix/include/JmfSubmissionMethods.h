@@ -14,6 +14,9 @@ class FERRIX_API JmfSubmissionMethods : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfSubmissionMethods(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new SubmissionMethods with every packaging method and URL scheme of
+    // source; null gives an empty one.
+    explicit JmfSubmissionMethods(JmfSubmissionMethods *source);
     ~JmfSubmissionMethods() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

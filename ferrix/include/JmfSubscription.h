@@ -17,6 +17,9 @@ class FERRIX_API JmfSubscription : public JmfObject {
     // ownsDocument true: a new object that reads nothing; false: reads
     // the object from a received element. A null element throws code 1.
     JmfSubscription(XMLUtil::DOMElement *element, bool ownsDocument);
+    // A new Subscription with the first value of each of source's
+    // attributes; null gives an empty one.
+    explicit JmfSubscription(JmfSubscription *source);
     ~JmfSubscription() override;
     XMLUtil::DOMElement *writeSpecialAttributes() override;
 

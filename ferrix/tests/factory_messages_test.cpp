@@ -108,8 +108,11 @@ TEST_F(Factory, NewMessageOverEveryType) {
         EXPECT_EQ(at(e, "ShutDownCmdParams/@ShutDownType"), content == STAND_BY        ? "StandBy"
                                                             : content == FULL_SHUTDOWN ? "Full"
                                                                                        : "");
-        EXPECT_EQ(count(e, "QueueFilter"),
-                  content == STAND_BY || content == FULL_SHUTDOWN ? 1u : 0u);
+        // Queue status queries and signals always ask for brief entries.
+        bool filtered = content == STAND_BY || content == FULL_SHUTDOWN ||
+                        row.type == EMsgType::QUERY_JOB_STATUS ||
+                        row.type == EMsgType::SIGNAL_JOB_STATUS;
+        EXPECT_EQ(count(e, "QueueFilter"), filtered ? 1u : 0u);
         EXPECT_EQ(at(e, "DeviceInfo/@DeviceStatus"), content == DEV_INFO ? "Unknown" : "");
         EXPECT_EQ(at(e, "DeviceInfo/@DeviceID"), "");
         EXPECT_EQ(at(e, "@ID").rfind("ID", 0), 0u);

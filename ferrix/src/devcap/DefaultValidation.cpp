@@ -51,8 +51,19 @@ CapStringType *DefaultValidation::validateCapStringDefault(CapStringType *capabi
     return capability;
 }
 
-CapAttribute *DefaultValidation::validateGeneric(CapAttribute *capability) {
+CapTimePeriodType *DefaultValidation::validateCapTimePeriodDefault(CapTimePeriodType *capability) {
+    if (capability == nullptr || !capability->hasDefault() || capability->getRangeList().empty()) {
+        return capability;
+    }
+    if (!someRangeHolds(capability)) capability->defaultSet = false;
+    return capability;
+}
+
+CapAttribute *DefaultValidation::validateGeneric(CapAttribute *capability, bool timePeriods) {
     if (auto *text = dynamic_cast<CapStringType *>(capability)) return validateCapStringDefault(text);
+    if (auto *period = dynamic_cast<CapTimePeriodType *>(capability)) {
+        return timePeriods ? validateCapTimePeriodDefault(period) : capability;
+    }
     if (auto *integer = dynamic_cast<CapIntegerType *>(capability)) return validateCapIntegerDefault(integer);
     if (auto *real = dynamic_cast<CapDoubleType *>(capability)) return validateCapDoubleDefault(real);
     return capability;
@@ -70,10 +81,10 @@ CapIntegerType *DefaultValidation::capAsNonExtensibleEnum(const std::string &nam
     return capability;
 }
 
-CapAttribute *DefaultValidation::valid(CapAttribute *capability) {
+CapAttribute *DefaultValidation::valid(CapAttribute *capability, bool timePeriods) {
     if (capability == nullptr) return nullptr;
     const std::string name = capability->getName();
-    if (!isEnumeration(name)) return validateGeneric(capability);
+    if (!isEnumeration(name)) return validateGeneric(capability, timePeriods);
     if (auto *text = dynamic_cast<CapStringType *>(capability)) {
         if (!text->hasDefault() || text->getValueList().empty()) return capability;
         const std::string current = text->getDefault();

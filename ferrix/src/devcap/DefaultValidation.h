@@ -7,6 +7,7 @@
 #include "CapDoubleType.h"
 #include "CapIntegerType.h"
 #include "CapStringType.h"
+#include "CapTimePeriodType.h"
 
 #include <string>
 
@@ -17,14 +18,16 @@ struct DefaultValidation {
     // A default that, trimmed, equals no trimmed value name is dropped;
     // without values it stays.
     static CapStringType *validateCapStringDefault(CapStringType *capability);
-    // By class: string, integer, double; others unchanged.
-    static CapAttribute *validateGeneric(CapAttribute *capability);
+    static CapTimePeriodType *validateCapTimePeriodDefault(CapTimePeriodType *capability);
+    // By class: string, (time period when asked), integer, double; others
+    // unchanged. The capability set checks time periods, the codec not.
+    static CapAttribute *validateGeneric(CapAttribute *capability, bool timePeriods = false);
     // A closed enumeration's default: kept when a range holds it, or, with
     // no range at all, when libsheaf has a keyword for it.
     static CapIntegerType *capAsNonExtensibleEnum(const std::string &name, CapIntegerType *capability);
     // Closed enumerations (DevCapUtil::enumerations) by their rules, any
     // other capability by validateGeneric.
-    static CapAttribute *valid(CapAttribute *capability);
+    static CapAttribute *valid(CapAttribute *capability, bool timePeriods = false);
 };
 
 #endif // FERRIX_DEFAULT_VALIDATION_H

@@ -5,5 +5,7 @@
 #define FERRIX_DEV_CAP_TABLE_H
 
 extern const char DEVCAP_XML[];
+// The media-catalog table, generated from data/devcap_catalog.tsv.
+extern const char DEVCAP_XML_CATALOG[];
 
 #endif // FERRIX_DEV_CAP_TABLE_H

@@ -108,3 +108,15 @@ void DeviceCapFactory::setLoggingEnabled(char *path) {
     DevCapUtil::logFile = copy.get();
     loggedPath() = std::move(copy);
 }
+
+DeviceCap *DeviceCapFactory::newDeviceCap(std::string text) { return guarded<DeviceCap>(std::move(text)); }
+
+DeviceCap *DeviceCapFactory::newDeviceCap(std::stringstream &stream) {
+    try {
+        return new DeviceCap(stream);
+    } catch (const JtRuntimeException &) {
+        return nullptr;
+    }
+}
+
+DeviceCap *DeviceCapFactory::newDeviceCap() { return guarded<DeviceCap>(); }

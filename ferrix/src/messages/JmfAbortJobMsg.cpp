@@ -1,6 +1,8 @@
 // JmfAbortJobMsg.cpp - the Command message of type ABORT_JOB.
 #include "JmfAbortJobMsg.h"
 
+#include "MessageParts.h"
+
 const JtAttrName JmfAbortJobMsg::JOBID("@JmfAbortJobMsg-JOBID", 0);
 
 JmfAbortJobMsg::JmfAbortJobMsg(XMLUtil::DOMElement *element, bool ownsDocument)
@@ -16,5 +18,6 @@ void JmfAbortJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfAbortJobMsg::writeSpecialAttributes() {
+    message_parts::writeQueueEntryDef(*this, JOBID);
     return getElement();
 }

@@ -15,5 +15,5 @@ void JmfAcknowledgeAbortJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfAcknowledgeAbortJobMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfAcknowledgeQueueEntryHandlingMsg::writeSpecialAttributes();
 }

@@ -15,5 +15,5 @@ void JmfAcknowledgeDeleteJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfAcknowledgeDeleteJobMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfAcknowledgeQueueEntryHandlingMsg::writeSpecialAttributes();
 }

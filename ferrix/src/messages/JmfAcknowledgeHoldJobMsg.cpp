@@ -14,5 +14,5 @@ void JmfAcknowledgeHoldJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfAcknowledgeHoldJobMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfAcknowledgeQueueEntryHandlingMsg::writeSpecialAttributes();
 }

@@ -15,5 +15,5 @@ void JmfAcknowledgeSuspendJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfAcknowledgeSuspendJobMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfAcknowledgeQueueEntryHandlingMsg::writeSpecialAttributes();
 }

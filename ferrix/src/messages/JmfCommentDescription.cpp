@@ -6,6 +6,8 @@ JmfCommentDescription::JmfCommentDescription(XMLUtil::DOMElement *element, bool 
     if (!ownsDocument) populateAttribute();
 }
 
+JmfCommentDescription::JmfCommentDescription(JmfComment *source) : JmfComment(source) {}
+
 JmfCommentDescription::~JmfCommentDescription() = default;
 
 // The comment's own reading ran in JmfComment; the class has no rows.

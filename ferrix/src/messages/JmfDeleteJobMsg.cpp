@@ -1,6 +1,8 @@
 // JmfDeleteJobMsg.cpp - the Command message of type DELETE_JOB.
 #include "JmfDeleteJobMsg.h"
 
+#include "MessageParts.h"
+
 const JtAttrName JmfDeleteJobMsg::JOBID("@JmfDeleteJobMsg-JOBID", 0);
 
 JmfDeleteJobMsg::JmfDeleteJobMsg(XMLUtil::DOMElement *element, bool ownsDocument)
@@ -16,5 +18,6 @@ void JmfDeleteJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfDeleteJobMsg::writeSpecialAttributes() {
+    message_parts::writeQueueEntryDef(*this, JOBID);
     return getElement();
 }

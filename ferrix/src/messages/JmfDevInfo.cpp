@@ -27,14 +27,6 @@ namespace {
 const char *const DEVICE = "Device";
 const char *const DEVICE_CAP_ELEMENT = "DeviceCap";
 
-// Writes the first text value of name at path, when there is one.
-void writeFirstText(JmfObject &object, const JtAttrName &name, const std::string &path) {
-    auto *value = static_cast<const char *>(message_parts::firstValue(object, name));
-    if (value)
-        XMLUtil::setAttributeByPathName(object.getElement(), path, value,
-                                        name.getMaximumNrCharactersSupported());
-}
-
 // Releases what XMLUtil::parse handed out, however the caller leaves.
 struct ParsedText {
     XMLUtil::MemBufInputSource *source = nullptr;
@@ -57,19 +49,7 @@ JmfDevInfo::JmfDevInfo(JmfDevInfo *source) : JmfObject(XMLUtil::newElement("Devi
     for (const JtAttrName *name : {&DEV_ID, &JMF_URL, &DEVICE_CAP, &MANUFACTURE, &MODEL_NUMBER,
                                    &DEV_STATUS, &DEV_STATUS_DETAILS})
         message_parts::copyFirst(*this, *source, *name);
-    JmfAttribute *modules = source->get(MODULES);
-    if (!modules) return;
-    std::unique_ptr<JmfAttribute> copies;
-    for (void *value : modules->getValues()) {
-        if (!value) continue;
-        std::unique_ptr<JmfObject> copy(new JmfModule(static_cast<JmfModule *>(value)));
-        if (copies)
-            copies->addValue(copy.get());
-        else
-            copies.reset(new JmfAttribute(MODULES, copy.get()));
-        copy.release();
-    }
-    if (copies) set(copies.release());
+    message_parts::copyChildren<JmfModule>(*this, *source, MODULES);
 }
 
 JmfDevInfo::~JmfDevInfo() = default;
@@ -94,11 +74,7 @@ void JmfDevInfo::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfDevInfo::toXML() {
-    if (JmfAttribute *modules = get(MODULES)) {
-        int index = 0;
-        for (void *value : modules->getValues())
-            if (value) static_cast<JmfModule *>(value)->setModuleIndex(index++);
-    }
+    message_parts::numberModules(*this, MODULES);
     return JmfObject::toXML();
 }
 
@@ -117,9 +93,10 @@ XMLUtil::DOMElement *JmfDevInfo::writeSpecialAttributes() {
             device->appendChild(element->getOwnerDocument()->importNode(root, true));
         }
     }
-    writeFirstText(*this, MANUFACTURE, "Device/@Manufacturer");
-    writeFirstText(*this, MODEL_NUMBER, "Device/@ModelNumber");
-    writeFirstText(*this, JMF_URL, "Device/@JMFURL");
-    if (XMLUtil::getElementByTagName(element, DEVICE)) writeFirstText(*this, DEV_ID, "Device/@DeviceID");
+    message_parts::writeFirstText(*this, MANUFACTURE, "Device/@Manufacturer");
+    message_parts::writeFirstText(*this, MODEL_NUMBER, "Device/@ModelNumber");
+    message_parts::writeFirstText(*this, JMF_URL, "Device/@JMFURL");
+    if (XMLUtil::getElementByTagName(element, DEVICE))
+        message_parts::writeFirstText(*this, DEV_ID, "Device/@DeviceID");
     return element;
 }

@@ -1,6 +1,8 @@
 // JmfHoldJobMsg.cpp - the Command message of type HOLD_JOB.
 #include "JmfHoldJobMsg.h"
 
+#include "MessageParts.h"
+
 const JtAttrName JmfHoldJobMsg::JOBID("@JmfHoldJobMsg-JOBID", 0);
 
 JmfHoldJobMsg::JmfHoldJobMsg(XMLUtil::DOMElement *element, bool ownsDocument)
@@ -16,5 +18,6 @@ void JmfHoldJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfHoldJobMsg::writeSpecialAttributes() {
+    message_parts::writeQueueEntryDef(*this, JOBID);
     return getElement();
 }

@@ -1,6 +1,9 @@
 // JmfJobPhase.cpp - the JobPhase element.
 #include "JmfJobPhase.h"
 
+#include "EJobStatus.h"
+#include "MessageParts.h"
+
 const JtAttrName JmfJobPhase::AMOUNT("%JmfJobPhase-AMOUNT", 0);
 const JtAttrName JmfJobPhase::COPIES_AMOUNT("%JmfJobPhase-COPIES_AMOUNT", 0);
 const JtAttrName JmfJobPhase::TOTAL_COPIES_AMOUNT("%JmfJobPhase-TOTAL_COPIES_AMOUNT", 0);
@@ -19,10 +22,22 @@ JmfJobPhase::JmfJobPhase(XMLUtil::DOMElement *element, bool ownsDocument)
     if (!ownsDocument) populateAttribute();
 }
 
+JmfJobPhase::JmfJobPhase(JmfJobPhase *source) : JmfObject(XMLUtil::newElement("JobPhase"), true) {
+    if (!source) return;
+    for (const JtAttrName *name :
+         {&AMOUNT, &COPIES_AMOUNT, &TOTAL_COPIES_AMOUNT, &JOBID, &JOBNAME, &JOB_PARTID_APPLICATION,
+          &JOBID_APPLICATION, &PAGES_AMOUNT, &TOTAL_PAGES_AMOUNT, &PERCENT_COMPLETED, &STATUS,
+          &STATUS_DETAILS})
+        message_parts::copyFirst(*this, *source, *name);
+}
+
 JmfJobPhase::~JmfJobPhase() = default;
 
 void JmfJobPhase::populateAttribute() {
     populateNonObjectTypeAttributes("JmfJobPhase");
+    if (const EJobStatus *known =
+            EJobStatus::find(XMLUtil::getAttributeByPathName(getElement(), "@Status")))
+        set(new JmfAttribute(STATUS, known));
 }
 
 XMLUtil::DOMElement *JmfJobPhase::writeSpecialAttributes() {

@@ -1,6 +1,8 @@
 // JmfQueryDevAndJobsMsg.cpp - the Query message of type QUERY_DEV_AND_JOB_STATUS.
 #include "JmfQueryDevAndJobsMsg.h"
 
+#include "JmfStatusQuery.h"
+
 const JtAttrName JmfQueryDevAndJobsMsg::STATUS_QUERY("JmfQueryDevAndJobsMsg-STATUS_QUERY", 0);
 
 JmfQueryDevAndJobsMsg::JmfQueryDevAndJobsMsg(XMLUtil::DOMElement *element, bool ownsDocument)
@@ -13,6 +15,8 @@ JmfQueryDevAndJobsMsg::~JmfQueryDevAndJobsMsg() = default;
 
 void JmfQueryDevAndJobsMsg::populateAttribute() {
     populateNonObjectTypeAttributes("JmfQueryDevAndJobsMsg");
+    readChildList<JmfStatusQuery>(
+        XMLUtil::getElementsByTagName(getElement(), "StatusQuParams", true), STATUS_QUERY);
 }
 
 XMLUtil::DOMElement *JmfQueryDevAndJobsMsg::writeSpecialAttributes() {

@@ -1,6 +1,8 @@
 // JmfQueryResourcesMsg.cpp - the Query message of type QUERY_RESOURCES.
 #include "JmfQueryResourcesMsg.h"
 
+#include "JmfResourceQuery.h"
+
 const JtAttrName JmfQueryResourcesMsg::RESOURCE_QUERY("JmfQueryResourcesMsg-RESOURCE_QUERY", 0);
 
 JmfQueryResourcesMsg::JmfQueryResourcesMsg(XMLUtil::DOMElement *element, bool ownsDocument)
@@ -13,6 +15,8 @@ JmfQueryResourcesMsg::~JmfQueryResourcesMsg() = default;
 
 void JmfQueryResourcesMsg::populateAttribute() {
     populateNonObjectTypeAttributes("JmfQueryResourcesMsg");
+    if (XMLUtil::DOMElement *query = XMLUtil::getElementByTagName(getElement(), "ResourceQuParams"))
+        readChildList<JmfResourceQuery>({query}, RESOURCE_QUERY);
 }
 
 XMLUtil::DOMElement *JmfQueryResourcesMsg::writeSpecialAttributes() {

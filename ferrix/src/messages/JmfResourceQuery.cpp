@@ -1,6 +1,9 @@
 // JmfResourceQuery.cpp - the ResourceQuParams element.
 #include "JmfResourceQuery.h"
 
+#include "Constants.h"
+#include "EResourceDetails.h"
+
 const JtAttrName JmfResourceQuery::EXACT("^JmfResourceQuery-EXACT", 0);
 const JtAttrName JmfResourceQuery::LOCATION("@JmfResourceQuery-LOCATION", 0);
 const JtAttrName JmfResourceQuery::JOBID("@JmfResourceQuery-JOBID", 0);
@@ -17,8 +20,14 @@ JmfResourceQuery::~JmfResourceQuery() = default;
 
 void JmfResourceQuery::populateAttribute() {
     populateNonObjectTypeAttributes("JmfResourceQuery");
+    // The whole text names one detail level; a found one replaces the row's.
+    const std::string details = XMLUtil::getAttributeByPathName(getElement(), "@ResourceDetails");
+    if (!details.empty())
+        if (const EResourceDetails *found = EResourceDetails::find(details))
+            set(new JmfAttribute(RESOURCE_DETAILS, found));
 }
 
 XMLUtil::DOMElement *JmfResourceQuery::writeSpecialAttributes() {
+    XMLUtil::setAttributeByPathName(getElement(), "@" + Constants::CLASSES, "Consumable", 0);
     return getElement();
 }

@@ -16,5 +16,5 @@ void JmfResponseAbortJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfResponseAbortJobMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfResponseQueueEntryHandlingMsg::writeSpecialAttributes();
 }

@@ -2,6 +2,9 @@
 // RESPONSE_ACTIVE_SUBSCRIPTIONS.
 #include "JmfResponseActiveSubscriptionsMsg.h"
 
+#include "JmfActiveSubscriptionEntry.h"
+#include "MessageParts.h"
+
 const JtAttrName JmfResponseActiveSubscriptionsMsg::SUBSCRIPTION_ENTRIES(
     "JmfResponseActiveSubscriptionsMsg-SUBSCRIPTION_ENTRIES", 0);
 
@@ -16,8 +19,13 @@ JmfResponseActiveSubscriptionsMsg::~JmfResponseActiveSubscriptionsMsg() = defaul
 
 void JmfResponseActiveSubscriptionsMsg::populateAttribute() {
     populateNonObjectTypeAttributes("JmfResponseActiveSubscriptionsMsg");
+    readChildList<JmfActiveSubscriptionEntry>(
+        XMLUtil::getElementsByTagName(getElement(), "SubscriptionInfo", false), SUBSCRIPTION_ENTRIES);
 }
 
 XMLUtil::DOMElement *JmfResponseActiveSubscriptionsMsg::writeSpecialAttributes() {
+    // A failed response lists no subscriptions; the object keeps its own.
+    if (getElement() && message_parts::anyFailure(*this, RETURN_CODE))
+        XMLUtil::removeElementsByTagName(getElement(), "SubscriptionInfo");
     return getElement();
 }

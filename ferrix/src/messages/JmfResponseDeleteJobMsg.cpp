@@ -16,5 +16,5 @@ void JmfResponseDeleteJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfResponseDeleteJobMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfResponseQueueEntryHandlingMsg::writeSpecialAttributes();
 }

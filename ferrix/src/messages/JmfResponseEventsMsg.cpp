@@ -1,6 +1,8 @@
 // JmfResponseEventsMsg.cpp - the Response message of type RESPONSE_EVENTS.
 #include "JmfResponseEventsMsg.h"
 
+#include "JmfNotificationDef.h"
+
 const JtAttrName JmfResponseEventsMsg::NOTIFICATION_DEFS("JmfResponseEventsMsg-NOTIFICATION_DEFS",
                                                          0);
 
@@ -14,6 +16,7 @@ JmfResponseEventsMsg::~JmfResponseEventsMsg() = default;
 
 void JmfResponseEventsMsg::populateAttribute() {
     populateNonObjectTypeAttributes("JmfResponseEventsMsg");
+    readChildList<JmfNotificationDef>(XMLUtil::getElementsByTagName(getElement(), "NotificationDef", false), NOTIFICATION_DEFS);
 }
 
 XMLUtil::DOMElement *JmfResponseEventsMsg::writeSpecialAttributes() {

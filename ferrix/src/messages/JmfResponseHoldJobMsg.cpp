@@ -16,5 +16,5 @@ void JmfResponseHoldJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfResponseHoldJobMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfResponseQueueEntryHandlingMsg::writeSpecialAttributes();
 }

@@ -15,5 +15,5 @@ void JmfResponseResubmitJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfResponseResubmitJobMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfResponseQueueEntryHandlingMsg::writeSpecialAttributes();
 }

@@ -14,5 +14,5 @@ void JmfResponseResumeJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfResponseResumeJobMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfResponseQueueEntryHandlingMsg::writeSpecialAttributes();
 }

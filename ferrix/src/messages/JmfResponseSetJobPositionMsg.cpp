@@ -15,5 +15,5 @@ void JmfResponseSetJobPositionMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfResponseSetJobPositionMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfResponseQueueEntryHandlingMsg::writeSpecialAttributes();
 }

@@ -15,5 +15,5 @@ void JmfResponseSetJobPriorityMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfResponseSetJobPriorityMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfResponseQueueEntryHandlingMsg::writeSpecialAttributes();
 }

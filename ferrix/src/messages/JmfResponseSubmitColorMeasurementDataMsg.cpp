@@ -2,6 +2,9 @@
 // RESPONSE_SUBMIT_COLOR_MEASUREMENT_DATA.
 #include "JmfResponseSubmitColorMeasurementDataMsg.h"
 
+#include "Constants.h"
+#include "MessageParts.h"
+
 const JtAttrName JmfResponseSubmitColorMeasurementDataMsg::CALIBRATION_DATA(
     "@JmfResponseSubmitColorMeasurementDataMsg-CALIBRATION_DATA", 0);
 
@@ -19,5 +22,8 @@ void JmfResponseSubmitColorMeasurementDataMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfResponseSubmitColorMeasurementDataMsg::writeSpecialAttributes() {
+    // A failed response carries no calibration data; the object keeps it.
+    if (getElement() && message_parts::anyFailure(*this, RETURN_CODE))
+        XMLUtil::removeElementsByTagName(getElement(), Constants::COLOR_MEASUREMENT_RESULT);
     return getElement();
 }

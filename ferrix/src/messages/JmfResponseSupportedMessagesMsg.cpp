@@ -1,6 +1,8 @@
 // JmfResponseSupportedMessagesMsg.cpp - the Response message of type RESPONSE_SUPPORTED_MESSAGES.
 #include "JmfResponseSupportedMessagesMsg.h"
 
+#include "JmfMessageServiceEntry.h"
+
 const JtAttrName JmfResponseSupportedMessagesMsg::MESSAGE_ENTRIES(
     "JmfResponseSupportedMessagesMsg-MESSAGE_ENTRIES", 0);
 
@@ -15,6 +17,7 @@ JmfResponseSupportedMessagesMsg::~JmfResponseSupportedMessagesMsg() = default;
 
 void JmfResponseSupportedMessagesMsg::populateAttribute() {
     populateNonObjectTypeAttributes("JmfResponseSupportedMessagesMsg");
+    readChildList<JmfMessageServiceEntry>(XMLUtil::getElementsByTagName(getElement(), "MessageService", false), MESSAGE_ENTRIES);
 }
 
 XMLUtil::DOMElement *JmfResponseSupportedMessagesMsg::writeSpecialAttributes() {

@@ -17,5 +17,5 @@ void JmfResponseSuspendJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfResponseSuspendJobMsg::writeSpecialAttributes() {
-    return getElement();
+    return JmfResponseQueueEntryHandlingMsg::writeSpecialAttributes();
 }

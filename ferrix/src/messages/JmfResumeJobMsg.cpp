@@ -1,6 +1,8 @@
 // JmfResumeJobMsg.cpp - the Command message of type RESUME_JOB.
 #include "JmfResumeJobMsg.h"
 
+#include "MessageParts.h"
+
 const JtAttrName JmfResumeJobMsg::JOBID("@JmfResumeJobMsg-JOBID", 0);
 
 JmfResumeJobMsg::JmfResumeJobMsg(XMLUtil::DOMElement *element, bool ownsDocument)
@@ -16,5 +18,6 @@ void JmfResumeJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfResumeJobMsg::writeSpecialAttributes() {
+    message_parts::writeQueueEntryDef(*this, JOBID);
     return getElement();
 }

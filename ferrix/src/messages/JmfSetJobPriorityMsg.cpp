@@ -1,6 +1,8 @@
 // JmfSetJobPriorityMsg.cpp - the Command message of type SET_JOB_PRIORITY.
 #include "JmfSetJobPriorityMsg.h"
 
+#include "MessageParts.h"
+
 const JtAttrName JmfSetJobPriorityMsg::JOBID("@JmfSetJobPriorityMsg-JOBID", 0);
 const JtAttrName JmfSetJobPriorityMsg::PRIORITY("!JmfSetJobPriorityMsg-PRIORITY", 0);
 
@@ -17,5 +19,7 @@ void JmfSetJobPriorityMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfSetJobPriorityMsg::writeSpecialAttributes() {
+    message_parts::writeEmptyWhenMissing(*this, JOBID, "QueueEntryPriParams/@QueueEntryID");
+    message_parts::writeEmptyWhenMissing(*this, PRIORITY, "QueueEntryPriParams/@Priority");
     return getElement();
 }

@@ -1,6 +1,9 @@
 // JmfSignalActiveSubscriptionsMsg.cpp - the Signal message of type SIGNAL_ACTIVE_SUBSCRIPTIONS.
 #include "JmfSignalActiveSubscriptionsMsg.h"
 
+#include "JmfActiveSubscriptionEntry.h"
+#include "MessageParts.h"
+
 const JtAttrName
     JmfSignalActiveSubscriptionsMsg::CHANNEL_ID("@JmfSignalActiveSubscriptionsMsg-CHANNEL_ID", 0);
 const JtAttrName JmfSignalActiveSubscriptionsMsg::SUBSCRIBED_DEV_ID(
@@ -22,6 +25,8 @@ JmfSignalActiveSubscriptionsMsg::~JmfSignalActiveSubscriptionsMsg() = default;
 
 void JmfSignalActiveSubscriptionsMsg::populateAttribute() {
     populateNonObjectTypeAttributes("JmfSignalActiveSubscriptionsMsg");
+    readChildList<JmfActiveSubscriptionEntry>(
+        XMLUtil::getElementsByTagName(getElement(), "SubscriptionInfo", false), SUBSCRIPTION_ENTRIES);
 }
 
 XMLUtil::DOMElement *JmfSignalActiveSubscriptionsMsg::writeSpecialAttributes() {

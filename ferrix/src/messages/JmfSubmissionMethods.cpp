@@ -1,6 +1,11 @@
 // JmfSubmissionMethods.cpp - the SubmissionMethods element.
 #include "JmfSubmissionMethods.h"
 
+#include "EPackagingMethod.h"
+
+#include <memory>
+#include <sstream>
+
 const JtAttrName JmfSubmissionMethods::PACKAGING_METHODS("#JmfSubmissionMethods-PACKAGING_METHODS",
                                                          0);
 const JtAttrName JmfSubmissionMethods::URL_SCHEMES("#JmfSubmissionMethods-URL_SCHEMES", 0);
@@ -10,10 +15,44 @@ JmfSubmissionMethods::JmfSubmissionMethods(XMLUtil::DOMElement *element, bool ow
     if (!ownsDocument) populateAttribute();
 }
 
+// Every value of source's enumeration attribute of that name, in order.
+static void copyAll(JmfObject &target, JmfObject &source, const JtAttrName &name) {
+    JmfAttribute *attribute = source.get(name);
+    if (!attribute) return;
+    std::unique_ptr<JmfAttribute> copy;
+    for (void *value : attribute->getValues()) {
+        if (!value) continue;
+        if (copy)
+            copy->addValue(value);
+        else
+            copy.reset(new JmfAttribute(name, static_cast<const EAttribute *>(value)));
+    }
+    if (copy) target.set(copy.release());
+}
+
+JmfSubmissionMethods::JmfSubmissionMethods(JmfSubmissionMethods *source)
+    : JmfObject(XMLUtil::newElement("SubmissionMethods"), true) {
+    if (!source) return;
+    copyAll(*this, *source, PACKAGING_METHODS);
+    copyAll(*this, *source, URL_SCHEMES);
+}
+
 JmfSubmissionMethods::~JmfSubmissionMethods() = default;
 
 void JmfSubmissionMethods::populateAttribute() {
     populateNonObjectTypeAttributes("JmfSubmissionMethods");
+    // The packaging list token by token: unknown tokens are left out.
+    std::istringstream tokens(XMLUtil::getAttributeByPathName(getElement(), "@Packaging"));
+    std::unique_ptr<JmfAttribute> known;
+    for (std::string token; std::getline(tokens, token, ' ');) {
+        const EPackagingMethod *method = EPackagingMethod::find(token);
+        if (!method) continue;
+        if (known)
+            known->addValue(const_cast<EPackagingMethod *>(method));
+        else
+            known.reset(new JmfAttribute(PACKAGING_METHODS, method));
+    }
+    if (known) set(known.release());
 }
 
 XMLUtil::DOMElement *JmfSubmissionMethods::writeSpecialAttributes() {

@@ -1,6 +1,8 @@
 // JmfSuspendJobMsg.cpp - the Command message of type SUSPEND_JOB.
 #include "JmfSuspendJobMsg.h"
 
+#include "MessageParts.h"
+
 const JtAttrName JmfSuspendJobMsg::JOBID("@JmfSuspendJobMsg-JOBID", 0);
 
 JmfSuspendJobMsg::JmfSuspendJobMsg(XMLUtil::DOMElement *element, bool ownsDocument)
@@ -16,5 +18,6 @@ void JmfSuspendJobMsg::populateAttribute() {
 }
 
 XMLUtil::DOMElement *JmfSuspendJobMsg::writeSpecialAttributes() {
+    message_parts::writeQueueEntryDef(*this, JOBID);
     return getElement();
 }

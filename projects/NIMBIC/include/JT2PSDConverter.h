@@ -74,6 +74,9 @@ class NIMBIC_API JT2PSDConverter {
     // converter's name, "error") and marks this converter as failed.
     void convertGuarded(const wchar_t *function, const char *name,
                         const std::function<void()> &steps);
+    // The same with the record's line given by the converter.
+    void convertGuarded(const wchar_t *function, int line, const char *name,
+                        const std::function<void()> &steps);
 
     JobTicketSetting *m_ticket;
     JobTicketImportSetting *m_store;

@@ -206,6 +206,11 @@ const std::pair<const wchar_t *, const wchar_t *> kDialogJob[] = {
     {L"cropmarks_style", L"roman"},
     {L"cropmarks_center", L"off"},
     {L"cropmarks_center_style", L"withcircle"},
+    {L"reduceenlarge", L"fittoprintsize"},
+    {L"shiftimage", L"off"},
+    {L"rotated", L"off"},
+    {L"usecustomcellsize", L"off"},
+    {L"cropmarks_measurement_unit", L"mm"},
 };
 const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"standardpages_inputtray", L"tray1"},
@@ -264,7 +269,12 @@ const Items kJob = {{L"inputtray_type", L"manual"},
                     {L"cropmarks", L"off"},
                     {L"cropmarks_style", L"roman"},
                     {L"cropmarks_center", L"off"},
-                    {L"cropmarks_center_style", L"withcircle"}};
+                    {L"cropmarks_center_style", L"withcircle"},
+                    {L"reduce_enlarge", L"fittoprintsize"},
+                    {L"centering", L"off"},
+                    {L"rotation", L"degree_0"},
+                    {L"layout_cellsize", L"off"},
+                    {L"cropmark_measurement_unit", L"mm"}};
 
 // A libsheaf object freed at the end of the scope.
 class Object {

@@ -69,6 +69,10 @@ Trip roundTrip(const std::vector<Setting> &settings) {
     const std::string pathA = "/tmp/round_trip_a_" + std::to_string(::getpid()) + ".jdf";
     const std::string pathB = "/tmp/round_trip_b_" + std::to_string(::getpid()) + ".jdf";
     JobTicketImportSetting exported;
+    // The dialog always carries its sides and finishing type, which decide
+    // the binding edge; the import brings both back.
+    exported.setExportItemSetting(L"duplex", L"off");
+    exported.setExportItemSetting(L"finishingtype", L"standard");
     for (const Setting &s : settings)
         exported.setExportItemSetting(s.item, s.value);
     trip.first = exportTicket(exported, pathA);
@@ -102,9 +106,8 @@ TEST(RoundTrip, ExportImportExport) {
         {"defaults", {},
          {{L"useapplicationcopies", L"off"}, {L"printpagerange_type", L"printall"},
           {L"userauthentication", L"off"}, {L"layouttype", L"standard"}, {L"layout", L"1pagepersheet"}}},
-        // The export writes these settings with its later writers; until then
-        // the tickets must stay the same from one trip to the next.
-        {"copies", {{L"copies_enhanced", L"3"}, {L"useapplicationcopies", L"off"}}, {}},
+        {"copies", {{L"copies_enhanced", L"3"}, {L"useapplicationcopies", L"off"}},
+         {{L"copies_enhanced", L"3"}, {L"useapplicationcopies", L"off"}}},
         {"register marks",
          {{L"cropmarks_center", L"on"},
           {L"cropmarks_center_style", L"withoutcircle"},
@@ -113,9 +116,18 @@ TEST(RoundTrip, ExportImportExport) {
           {L"cropmarks_center_printmode", L"frontside"}, {L"cropmarks_measurement_unit", L"inch"}}},
         {"job name and pages",
          {{L"pjp_jobname_text", L"report"},
-          {L"printpagerange_type", L"printselection"},
+          {L"printpagerange_type", L"printspecified"},
           {L"printpagerange_value", L"1-3,7"}},
-         {}},
+         {{L"pjp_jobname_text", L"report"},
+          {L"printpagerange_type", L"printspecified"},
+          {L"printpagerange_value", L"1-3,7"}}},
+        // A "%" in a header survives any number of trips.
+        {"header with a percent sign",
+         {{L"phf_print", L"on"}, {L"phf_text_topcenter", L"50% of &[p]"}},
+         {{L"phf_print", L"on"}, {L"phf_text_topcenter", L"50% of &[p]"}}},
+        {"separator sheet per job",
+         {{L"insertjobseparationsheet", L"on"}},
+         {{L"insertjobseparationsheet", L"on"}}},
     };
     for (const Case &c : cases) {
         const Trip trip = roundTrip(c.settings);

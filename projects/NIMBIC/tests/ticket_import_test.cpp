@@ -345,11 +345,9 @@ TEST(ImportPipeline, StepsAndFailures) {
     ASSERT_EQ(steps.size(), 12u);
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_STREQ(steps[i].converter, names[i]);
-    // Steps 3, 4, 5, 8, 9 and 11 are the converters of finishing, colour,
-    // print quality, trim size, media catalog and paper.
+    // Every step has its converter.
     for (std::size_t i = 0; i < steps.size(); ++i)
-        EXPECT_EQ(steps[i].create == nullptr, i == 2 || i == 3 || i == 4 || i == 7)
-            << steps[i].converter;
+        EXPECT_NE(steps[i].create, nullptr) << steps[i].converter;
 
     // A text that is no ticket: the store was cleared, the call throws, and
     // no earlier file's layout is left for the converters.
@@ -378,10 +376,28 @@ TEST(ImportPipeline, StepsAndFailures) {
     EXPECT_EQ(JT2PSDConverter::m_orientation, L"portrait");
     EXPECT_EQ(JT2PSDConverter::m_common_nup, 1);
     // In the converters' order: job setup (the writer always writes the
-    // copies), then layout, then paper (a job without media).
+    // copies), then layout, finishing, colour, print quality and paper (a
+    // job without media).
     EXPECT_EQ(clean.items, (std::vector<std::string>{"use_authentication=off", "copies_type=off",
                                                      "numcopies=1", "page_range_set=printall",
                                                      "layouttype=standard", "n_up=1up",
+                                                     // finishing
+                                                     "finishingtype=standard", "applyfinishingper=job",
+                                                     "shift_sameforbothsides=off",
+                                                     // colour
+                                                     "padc_cmykprofile_all=printer_setting",
+                                                     "padc_rgbprofile_all=printer_setting",
+                                                     "padc_grayprofile_all=printer_setting",
+                                                     "padc_printerprofile_all=printer_setting",
+                                                     "padc_grayreproduction_samesettingforallobject=on",
+                                                     "spot_color_match=printer_setting",
+                                                     "referenceprofile=printer_setting",
+                                                     "plate_separation_cyan=off", "plate_separation_magenta=off",
+                                                     "plate_separation_yellow=off", "plate_separation_black=off",
+                                                     "plate_separation_5st=off", "use_special_toner=off",
+                                                     // print quality
+                                                     "bk_overprint=printer_setting", "halftone=printer_setting",
+                                                     // paper
                                                      "inputtray_type=manual",
                                                      "paper_weight_printer_setting=printer_setting",
                                                      "printsize=same_as_document_size"}));

@@ -1,5 +1,8 @@
 #include "devcap_manager.h"
 
+#include "DeviceCap.h"
+#include "DeviceCapFactory.h"
+
 #include "ferrix.h"
 
 #include <arpa/inet.h>
@@ -253,9 +256,16 @@ std::string CMacDevCapManager::deviceIDFromPrinter() {
 }
 
 DeviceCap *CMacDevCapManager::deviceCapFromPrinter() {
-    // The capability set is built from this text by the DevCaps reader of
-    // the JMF library, which it does not hold yet.
-    return nullptr;
+    // The device's capability text as one DevCaps document; none when it
+    // has none or the text is no such document (several DeviceCaps are not).
+    const std::string text = devCapsStringFromPrinter();
+    if (text.empty()) return nullptr;
+    try {
+        DeviceCapFactory factory;
+        return factory.newDeviceCap(text);
+    } catch (const std::exception &) {
+        return nullptr;
+    }
 }
 
 CDevCapManager *getManager(const char *address) {

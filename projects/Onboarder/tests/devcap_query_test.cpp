@@ -1,5 +1,6 @@
 // The capability query against a fake JMF device on 127.0.0.1 port 80, in
 // the test process's own network.
+#include "DeviceCap.h"
 #include "devcap_manager.h"
 #include "devcap_query.h"
 #include "test_util.h"
@@ -85,6 +86,30 @@ TEST_F(DeviceQuery, DeviceBehaviourGivesTheText) {
         startDevice(c.answer);
         EXPECT_EQ(devCapsString(kHost), c.expected) << c.what;
         EXPECT_EQ(device_->requests().size(), 1u) << c.what;
+        device_.reset();
+    }
+}
+
+TEST_F(DeviceQuery, CapabilitySetFromTheDevice) {
+    const std::string one = reply(
+        "<Response Type='KnownDevices' ID='r'><DeviceList><DeviceInfo><Device>" + kFirst +
+        "</Device></DeviceInfo></DeviceList></Response>");
+    const struct {
+        const char *what;
+        FakeJmfDevice::Reply answer;
+        bool set;
+    } cases[] = {
+        {"one DeviceCap", {200, one}, true},
+        // Several DeviceCaps are no one document.
+        {"two responses", {200, fixture("reply-two-responses.jmf")}, false},
+        {"404", {404, one}, false},
+    };
+    for (const auto &c : cases) {
+        startDevice(c.answer);
+        std::unique_ptr<CDevCapManager> manager(getManager(kHost.c_str()));
+        ASSERT_NE(manager, nullptr);
+        std::unique_ptr<DeviceCap> set(manager->deviceCapFromPrinter());
+        EXPECT_EQ(set != nullptr, c.set) << c.what;
         device_.reset();
     }
 }

@@ -54,11 +54,16 @@ void JT2PSDConverter::convertJT2PSD() {}
 
 void JT2PSDConverter::convertGuarded(const wchar_t *function, const char *name,
                                      const std::function<void()> &steps) {
+    convertGuarded(function, __LINE__, name, steps);
+}
+
+void JT2PSDConverter::convertGuarded(const wchar_t *function, int line, const char *name,
+                                     const std::function<void()> &steps) {
     try {
         steps();
     } catch (...) {
         m_failed = true;
-        _errlogger.generateSHEAFValueErrorLog(function, __LINE__, name, "error");
+        _errlogger.generateSHEAFValueErrorLog(function, line, name, "error");
     }
 }
 

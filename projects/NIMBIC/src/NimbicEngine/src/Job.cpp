@@ -6,6 +6,7 @@
 #include "ConvertToMac.h"
 #include "ErrorLogger.h"
 #include "Finishing.h"
+#include "InsertSheet.h"
 #include "JobIF.h"
 #include "JobStatus.h"
 #include "JobTicketImportSetting.h"
@@ -13,6 +14,7 @@
 #include "Media.h"
 #include "OSDepend.h"
 #include "PageCell.h"
+#include "PageRange.h"
 #include "ProofPrint.h"
 #include "ReferenceItem.h"
 #include "Rotation.h"
@@ -255,13 +257,13 @@ void Job::createMember(const char *documentName) {
     m_stitching = boost::make_shared<Stitching>(m_status, m_jobIF, m_referenceItem);
     m_trimming = boost::make_shared<Trimming>(m_status, m_jobIF);
     m_holeMaking = boost::make_shared<HoleMaking>(m_status, m_jobIF, m_referenceItem);
-    // m_insertSheet = InsertSheet(status, JobIF, ReferenceItem)
+    m_insertSheet = boost::make_shared<InsertSheet>(m_status, m_jobIF, m_referenceItem);
     m_separatorSheet = boost::make_shared<SeparatorSheet>(m_status, m_jobIF, m_referenceItem);
     m_mark = boost::make_shared<Mark>(m_status, m_jobIF);
     m_rotation = rotation;
     m_rotation->initAdditionalRotation();
     m_pageCell = boost::make_shared<PageCell>(m_status, m_jobIF, m_rotation, m_referenceItem);
-    // m_pageRange = PageRange(status, JobIF, Rotation, ReferenceItem)
+    m_pageRange = boost::make_shared<PageRange>(m_status, m_jobIF, m_rotation, m_referenceItem);
     m_auditInfo = boost::make_shared<AuditInfo>(m_status, m_jobIF, m_source, m_clientData);
     m_stripMark = boost::make_shared<StripMark>(m_status, m_jobIF);
     m_colorPlane = boost::make_shared<ColorPlane>(m_status, m_jobIF);
@@ -275,13 +277,13 @@ void Job::setDrvSetting() {
     m_proofPrint->setSampleSetPrint();
     double width = 0, height = 0;
     m_media->setMedia(L"", width, height);
-    // 4  m_insertSheet->setCoverSheetBackSheet();
+    m_insertSheet->setCoverSheetBackSheet();
     setLayoutByLayoutType();
-    // 6  m_insertSheet->setInsertPage();
-    // 7  m_insertSheet->setTabStockPage();
-    // 8  m_insertSheet->setSlipSheet();
-    // 9  m_pageRange->setChapterDesignate();
-    // 10 m_pageRange->setCoverSheetBackSheet();
+    m_insertSheet->setInsertPage();
+    m_insertSheet->setTabStockPage();
+    m_insertSheet->setSlipSheet();
+    m_pageRange->setChapterDesignate();
+    m_pageRange->setCoverSheetBackSheet();
     setFinishingByFinishingType();
     m_separatorSheet->setSeparationSheet();
     m_stripMark->setCornerCropMark();
@@ -326,9 +328,9 @@ void Job::setDrvSetting() {
     m_stitching->setStitchingObject(job, "job-stitching");
     m_trimming->setTrimmingObject(job, "job-trimming");
     m_holeMaking->setHoleMakingObject(job, "job-hole-making");
-    // m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
+    m_insertSheet->setInsertSheetObject(job, "job-insert-sheets");
     m_separatorSheet->setSepartorSheetObject(job, "job-separator-sheets");
-    // m_pageRange->setPageRangeObject(job);
+    m_pageRange->setPageRangeObject(job);
     m_pageCell->setPageCellObject(job, "job-page-cells");
     m_mark->setMarkObject(job, "job-marks");
     m_stripMark->setTrimBleedMarkObject(job);

@@ -4,7 +4,9 @@
 #include "Job.h"
 #include "JobIF.h"
 #include "JobStatus.h"
+#include "PageCell.h"
 #include "PageNumberDecomposer.h"
+#include "PageRange.h"
 #include "PageRangeUtl.h"
 #include "ReferenceItem.h"
 
@@ -458,11 +460,22 @@ void Job::setJobStartPage() {
         setJobList("job-start-pages", VT_START_PAGE, startPages.values, L"Job::setJobStartPage");
 }
 
-void Job::setChapterStart(std::vector<void *> &, int &) {
+void Job::setChapterStart(std::vector<void *> &startPages, int &count) {
+    const wchar_t *function = L"Job::setChapterStart";
     if (failed()) return;
-    // For chapter i from 1 to the number of chapters: a start page on the
-    // front side at PageRange::getPageRangeStartFromKey(
-    // PageRange::createChapterKeyWithNumber(i)).
+    const int chapters = m_referenceItem->getNumberOfChapter();
+    for (int n = 1; n <= chapters; ++n) {
+        std::wstring key;
+        PageRange::createChapterKeyWithNumber(key, n);
+        int start = 0;
+        m_pageRange->getPageRangeStartFromKey(key, start);
+        startPages.reserve(startPages.size() + 1);
+        sheaf_int_start_page_s *page = nullptr;
+        m_jobIF->_SHEAF_newStartPage(&page, start, kFront, __FILE__, function, __LINE__);
+        if (page == nullptr) continue;
+        startPages.push_back(page);
+        ++count;
+    }
 }
 
 void Job::setBackCover(std::vector<void *> &startPages, int &count) {
@@ -488,10 +501,10 @@ void Job::setWatermarkAttribute() {
     const wchar_t *function = L"Job::setWatermarkAttribute";
     const std::wstring firstPage = jobItem(L"watermark_firstpageonly", function);
     if (firstPage == L"on") {
-        // m_pageRange->setWatermark();
+        m_pageRange->setWatermark();
         return;
     }
-    // m_pageCell->setWatermark();
+    m_pageCell->setWatermark();
     if (firstPage != L"off")
         logValueError(function, __LINE__, L"watermark_firstpageonly", firstPage);
 }

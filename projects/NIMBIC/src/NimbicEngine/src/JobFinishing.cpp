@@ -6,6 +6,8 @@
 #include "Job.h"
 #include "JobIF.h"
 #include "JobStatus.h"
+#include "PageCell.h"
+#include "PageRange.h"
 #include "ReferenceItem.h"
 #include "Trimming.h"
 
@@ -73,7 +75,7 @@ void Job::setFinishingByFinishingType() {
     } else if (type == L"ringbind") {
         m_binding->setRingBind();
     } else {
-        // m_pageRange->setChapterFinishing();
+        m_pageRange->setChapterFinishing();
         setTrimmer();
         if (type != L"standard") logValueError(function, __LINE__, L"finishingtype", type);
     }
@@ -172,7 +174,7 @@ void Job::setReverseOrder() {
 void Job::setJobMarginAdjustment() {
     if (failed()) return;
     setMarginAdjustmentUnit(jobItem(L"margin_measurementunit", L"Job::setJobMarginAdjustment"));
-    // m_pageCell->setPageCellMarginAdjustment(L"");
+    m_pageCell->setPageCellMarginAdjustment(L"");
 }
 
 void Job::setMarginAdjustmentUnit(const std::wstring &unit) {

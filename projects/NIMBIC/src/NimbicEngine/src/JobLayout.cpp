@@ -4,9 +4,11 @@
 #include "ConvertToMac.h"
 #include "ExportSupport.h"
 #include "Finishing.h"
+#include "InsertSheet.h"
 #include "Job.h"
 #include "JobIF.h"
 #include "JobStatus.h"
+#include "PageCell.h"
 #include "ReferenceItem.h"
 #include "Rotation.h"
 
@@ -57,9 +59,9 @@ void Job::setLayoutByLayoutType() {
         setDuplex(L"", m_job);
         if (layout != L"standard") logValueError(function, __LINE__, L"layouttype", layout);
     }
-    // m_pageCell->setPageCellRotationPrint(L"");
-    // m_pageCell->setPageCellReduceEnlarge(L"");
-    // m_pageCell->setPageCellImageAlignment(L"");
+    m_pageCell->setPageCellRotationPrint(L"");
+    m_pageCell->setPageCellReduceEnlarge(L"");
+    m_pageCell->setPageCellImageAlignment(L"");
     setOrientation();
 }
 
@@ -108,7 +110,7 @@ void Job::setBookletCover() {
     const wchar_t *function = L"Job::setBookletCover";
     const std::wstring cover = jobItem(L"_bookletcover_bookbinding_cover", function);
     if (cover == L"on") {
-        // m_insertSheet->setBookletCover();
+        m_insertSheet->setBookletCover();
     } else if (cover != L"off") {
         logValueError(function, __LINE__, L"_bookletcover_bookbinding_cover", cover);
     }
@@ -233,7 +235,7 @@ void Job::setNupLayout(double x, double y) {
     setNupLayoutMargin(L"", m_job, x, y, m_rotation->isAdditionalRotation180());
     setNupLayoutGutter();
     setNupLayoutFitBox();
-    // m_pageCell->setPageCellNupLayout(L"", x, y);
+    m_pageCell->setPageCellNupLayout(L"", x, y);
 }
 
 void Job::setNupLayoutGutter() {

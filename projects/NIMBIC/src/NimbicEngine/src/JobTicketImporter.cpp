@@ -14,13 +14,17 @@
 // step 2
 #include "JT2PSDConverterLayout.h"
 // step 3
+#include "JT2PSDConverterFinishing.h"
 // step 4
+#include "JT2PSDConverterColor.h"
 // step 5
+#include "JT2PSDConverterPrintQuality.h"
 // step 6
 #include "JT2PSDConverterSeparation.h"
 // step 7
 #include "JT2PSDConverterMark.h"
 // step 8
+#include "JT2PSDConverterTrimSize.h"
 // step 9
 #include "JT2PSDConverterMediaCatalog.h"
 // step 10
@@ -52,17 +56,17 @@ const std::vector<JobTicketImporter::ImportStep> &JobTicketImporter::importSteps
         // 2: layout
         {"JT2PSDConverterLayout", &newConverter<JT2PSDConverterLayout>},
         // 3: finishing
-        {"JT2PSDConverterFinishing", nullptr},
+        {"JT2PSDConverterFinishing", &newConverter<JT2PSDConverterFinishing>},
         // 4: colour
-        {"JT2PSDConverterColor", nullptr},
+        {"JT2PSDConverterColor", &newConverter<JT2PSDConverterColor>},
         // 5: print quality
-        {"JT2PSDConverterPrintQualitry", nullptr},
+        {"JT2PSDConverterPrintQualitry", &newConverter<JT2PSDConverterPrintQuality>},
         // 6: separation
         {"JT2PSDConverterSeparation", &newConverter<JT2PSDConverterSeparation>},
         // 7: marks
         {"JT2PSDConverterMark", &newConverter<JT2PSDConverterMark>},
         // 8: trim size
-        {"JT2PSDConverterTrimSize", nullptr},
+        {"JT2PSDConverterTrimSize", &newConverter<JT2PSDConverterTrimSize>},
         // 9: media catalog
         {"JT2PSDConverterMediaCatalog", &newConverter<JT2PSDConverterMediaCatalog>},
         // 10: insertion

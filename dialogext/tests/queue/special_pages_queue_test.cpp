@@ -1,0 +1,103 @@
+// The special-pages command job against a private scheduler: what the
+// queue's command filter receives, byte for byte.
+#include "features/SPModel.h"
+#include "model/CapsDB.h"
+#include "model/Metadata.h"
+
+#include "testsupport/private_network.h"
+#include "testsupport/process.h"
+#include "testsupport/test_scheduler.h"
+
+#include <platform/driver_identity.h>
+#include <platform/print_job.h>
+#include <platform/property_list.h>
+
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+ValuePtr val(const std::string &s) { return QV27T4W8_CLS_Value::valueWithString(s); }
+
+// Adds an accepting queue of the fake backend whose command jobs go
+// through the scheduler's recording command filter.
+bool addQueue(const std::string &name, std::string *why) {
+    ipp_t *request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
+    std::string uri = "ipp://localhost/printers/" + name;
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr,
+                 testsupport::TestScheduler::deviceUri().c_str());
+    ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
+    ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+    ippDelete(cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, "/admin/",
+                                testsupport::TestScheduler::fixturePpd().c_str()));
+    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+        *why = cupsLastErrorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(SpecialPagesQueue, CommandJobReachesTheQueue) {
+    std::string why;
+    if (!testsupport::enterPrivateNetwork(&why)) GTEST_SKIP() << why;
+    auto scheduler = testsupport::TestScheduler::start(&why);
+    ASSERT_TRUE(scheduler) << why;
+    scheduler->exportClientEnvironment();
+    cupsSetServer(nullptr);
+    ippSetPort(scheduler->port());
+    ASSERT_TRUE(addQueue("special_pages", &why)) << why << scheduler->errorLog();
+
+    auto db = QV27T4W8_CLS_CapsDB::init();
+    db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("psp_uuid", val(""), true, false, 1));
+    auto model = QV27T4W8_CLS_SPModel::model();
+    auto chapter = QV27T4W8_CLS_ChapterRecord::recordWithRange({1, 0});
+    chapter->setObject(val("R&D <\xE7\xAC\xAC\xE4\xB8\x80\xE7\xAB\xA0>"), "psp_tabstock_text1");
+    model->addRecord(chapter);
+    model->addRecord(std::make_shared<QV27T4W8_CLS_BackcoverRecord>());
+    auto printer = std::make_shared<platform::CupsPrinter>("special_pages");
+    auto host = std::make_shared<platform::PpdPrintDialogHost>(nullptr, printer);
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(db, host, nullptr, nullptr, model);
+
+    ASSERT_TRUE(model->publishCFFCommand()) << printer->lastError() << scheduler->errorLog();
+    std::string uuid = db->item("psp_uuid")->value()->stringValue();
+    ASSERT_EQ(uuid.size(), 36u);
+    // The filter writes the file as it reads the job: wait for all of it.
+    const std::string expected = *model->CFFCommandWithUUID(uuid);
+    std::string received;
+    testsupport::waitFor(
+        [&] {
+            auto files = scheduler->commandFiles();
+            received = files.empty() ? std::string() : files[0];
+            return received.size() >= expected.size();
+        },
+        std::chrono::seconds(20));
+    ASSERT_EQ(received, expected) << scheduler->errorLog();
+    std::string head = "#CUPS-COMMAND\n" + std::string(platform::kDriverDomainPrefix) + ".StoreSpecialPages\n" + uuid + "\n";
+    ASSERT_EQ(received.rfind(head, 0), 0u);
+    auto plist = platform::readPropertyList(received.substr(head.size()));
+    ASSERT_TRUE(plist.value) << plist.error;
+    const auto &records = plist.value->find("public")->arrayValue();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].stringForKey("psp_tabstock_text1"), "R&D <\xE7\xAC\xAC\xE4\xB8\x80\xE7\xAB\xA0>");
+    EXPECT_EQ(records[1].stringForKey("psp_type"), "backcover");
+
+    // The job carries the identifier as its title.
+    cups_job_t *jobs = nullptr;
+    int count = cupsGetJobs(&jobs, "special_pages", 0, CUPS_WHICHJOBS_ALL);
+    ASSERT_GE(count, 1);
+    EXPECT_EQ(std::string(jobs[0].title), uuid);
+    cupsFreeJobs(count, jobs);
+
+    // A queue the scheduler does not know: the send fails and the
+    // identifier of the earlier job is dropped.
+    auto missing = std::make_shared<platform::CupsPrinter>("no_such_queue");
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(
+        db, std::make_shared<platform::PpdPrintDialogHost>(nullptr, missing), nullptr, nullptr, model);
+    EXPECT_FALSE(model->publishCFFCommand());
+    EXPECT_EQ(db->item("psp_uuid")->value()->stringValue(), "");
+    EXPECT_EQ(scheduler->commandFiles().size(), 1u);
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
+}

@@ -1,0 +1,46 @@
+// The joining point between the DevCaps walk and the codec families: each
+// family lists here the reading routines it has built, by the name the
+// dispatch table uses. A routine not listed stores nothing and logs.
+#include "DevCapDispatch.h"
+#include "DevCapUtil.h"
+
+#include <cstring>
+
+namespace {
+
+using FamilyRoutine = void (*)(const FamilyReaderCall &);
+
+struct FamilyEntry {
+    const char *routine;
+    FamilyRoutine call;
+};
+
+// Media, job handling and generic states; colour conversion; black and
+// toner control; marks, finishing, special sheets and layout. Each family
+// adds {"readX", routine} to its own list when it builds readX.
+const FamilyEntry family17[] = {{nullptr, nullptr}};
+const FamilyEntry family18[] = {{nullptr, nullptr}};
+const FamilyEntry family19[] = {{nullptr, nullptr}};
+const FamilyEntry family20[] = {{nullptr, nullptr}};
+
+FamilyRoutine lookUp(int family, const char *routine) {
+    const FamilyEntry *entries = family == 17   ? family17
+                                 : family == 18 ? family18
+                                 : family == 19 ? family19
+                                 : family == 20 ? family20
+                                                : nullptr;
+    for (; entries != nullptr && entries->routine != nullptr; ++entries) {
+        if (std::strcmp(entries->routine, routine) == 0) return entries->call;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void callFamilyReader(const DevCapDispatchLine &line, const FamilyReaderCall &call) {
+    if (FamilyRoutine routine = lookUp(line.family, line.action)) {
+        routine(call);
+        return;
+    }
+    DevCapUtil::OUT("Error: Do not know how to handle attribute " + call.name);
+}
