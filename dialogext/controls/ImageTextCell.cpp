@@ -47,6 +47,13 @@ void QV27T4W8_CLS_ImageTextCell::drawLine(platform::Canvas &canvas, platform::Re
     canvas.strokeLine(platform::Point{x0, y}, platform::Point{x0 + kRuleLength, y}, kBlue, 1);
 }
 
+platform::Size QV27T4W8_CLS_ImageTextCell::cellSize(const QV27T4W8_CLS_ImageTextCellObject &object) {
+    const platform::TextLine line(object.localizedValue(), styleWith(kTextColor));
+    platform::Size size{line.width() + 2 * kInset, line.ascent() + line.descent()};
+    if (object.image() && object.image()->size().height > size.height) size.height = object.image()->size().height;
+    return size;
+}
+
 void QV27T4W8_CLS_ImageTextCell::drawInteriorWithFrame(platform::Canvas &canvas, platform::Rect frame,
                                                        const QV27T4W8_CLS_ImageTextCellObject &object,
                                                        bool highlighted) {

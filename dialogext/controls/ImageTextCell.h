@@ -27,6 +27,9 @@ class DIALOGEXT_API QV27T4W8_CLS_ImageTextCell {
     static void VH_drawText(platform::Canvas &canvas, platform::Rect textRect, const std::string &text,
                             bool highlighted);
     static void drawLine(platform::Canvas &canvas, platform::Rect textRect, const std::string &text);
+    // The text's size with the cell's margins, the height raised to the
+    // image's when that is larger.
+    static platform::Size cellSize(const QV27T4W8_CLS_ImageTextCellObject &object);
 };
 
 // A text cell with a row of images before its text.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -72,6 +73,10 @@ TEST(TableCells, CustomCellImagesStartAtThreeAtTheFrameHeight) {
     const auto size = QV27T4W8_CLS_VHCustomCell::VH_drawImages(canvas, frame, {icon, icon});
     const double one = icon->size().width * 24 / icon->size().height;
     EXPECT_DOUBLE_EQ(size.width, 2 * one);
+    const QV27T4W8_CLS_ImageTextCellObject plainText("Tray"), withIcon("Tray", std::nullopt, icon);
+    EXPECT_GT(QV27T4W8_CLS_ImageTextCell::cellSize(plainText).width, 6);
+    EXPECT_DOUBLE_EQ(QV27T4W8_CLS_ImageTextCell::cellSize(withIcon).height,
+                     std::max(icon->size().height, QV27T4W8_CLS_ImageTextCell::cellSize(plainText).height));
     QV27T4W8_CLS_VHCustomCell cell("Tray", {icon});
     EXPECT_EQ(cell.copy()->images().size(), 1u);
 }
