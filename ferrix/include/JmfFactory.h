@@ -18,6 +18,7 @@
 #include <string>
 
 class EAttribute;
+class EChannelMode;
 struct MessageClass;
 class EDevStatus;
 class EJobStatus;
@@ -28,6 +29,18 @@ class EQueueStatus;
 class ESignalType;
 class Jmf;
 class JmfActiveSubscriptionEntry;
+class JmfQueryActiveSubscriptionsMsg;
+class JmfQueryDevAndJobsMsg;
+class JmfQueryDevCapMsg;
+class JmfQueryDevStatusMsg;
+class JmfQueryJobStatusMsg;
+class JmfQueryResourcesMsg;
+class JmfResponseActiveSubscriptionsMsg;
+class JmfResponseDevAndJobsMsg;
+class JmfResponseDevQueryMsg;
+class JmfResponseJobStatusMsg;
+class JmfResponseMsg;
+class JmfResponseResourcesMsg;
 class JmfCommentDescription;
 class JmfDevAndJobs;
 class JmfDevFilter;
@@ -193,6 +206,38 @@ class FERRIX_API JmfFactory {
     JmfMessage *newMessageAcknowledgeSuspendJob(const EQueueStatus *status, std::string refId);
     // Null refId: null, no id taken.
     JmfMessage *newMessageAcknowledgeReturnJob(const char *refId);
+
+    // Signals: the response's payload and notifications and the query's
+    // selection, copied (nothing is shared with query or response, which
+    // stay the caller's); refID is the query's id unless omitted or absent.
+    // Null query or response skips that side. A null channel mode throws
+    // code 1 and the signal already made goes again (its id stays taken).
+    JmfMessage *newMessageSignalDevStatus(const EChannelMode *channelMode, bool lastRepeat,
+                                          JmfQueryDevStatusMsg *query,
+                                          JmfResponseDevQueryMsg *response, bool omitRefId);
+    // The device-status signal of the capability answer: at most one device
+    // filter, of the query's device id, and DeviceDetails "Capability".
+    JmfMessage *newMessageSignalDevCap(const EChannelMode *channelMode, bool lastRepeat,
+                                       JmfQueryDevCapMsg *query, JmfResponseDevQueryMsg *response,
+                                       bool omitRefId);
+    JmfMessage *newMessageSignalDevAndJobs(const EChannelMode *channelMode, bool lastRepeat,
+                                           JmfQueryDevAndJobsMsg *query,
+                                           JmfResponseDevAndJobsMsg *response, bool omitRefId);
+    JmfMessage *newMessageSignalJobStatus(const EChannelMode *channelMode, bool lastRepeat,
+                                          JmfQueryJobStatusMsg *query,
+                                          JmfResponseJobStatusMsg *response, bool omitRefId);
+    JmfMessage *newMessageSignalActiveSubscriptions(const EChannelMode *channelMode,
+                                                    bool lastRepeat,
+                                                    JmfQueryActiveSubscriptionsMsg *query,
+                                                    JmfResponseActiveSubscriptionsMsg *response,
+                                                    bool omitRefId);
+    // Only the query's first resource query is carried.
+    JmfMessage *newMessageSignalResources(const EChannelMode *channelMode, bool lastRepeat,
+                                          JmfQueryResourcesMsg *query,
+                                          JmfResponseResourcesMsg *response, bool omitRefId);
+    // propagateNotifications - copies of the response's notifications, in
+    // order, as the message's notifications; null either side does nothing.
+    void propagateNotifications(JmfResponseMsg *response, JmfMessage *message);
 
     // ---- Element builders (no id, no sender id) ----
     JmfQueueEntry *newQueueEntry(const char *jobId, const EQueueEntryStatus *status);

@@ -25,15 +25,18 @@ JmfResourceInfo::JmfResourceInfo(XMLUtil::DOMElement *element, bool ownsDocument
 
 JmfResourceInfo::JmfResourceInfo(JmfResourceInfo *source)
     : JmfObject(XMLUtil::newElement("ResourceInfo"), true) {
-    if (!source) return;
-    message_parts::copyFirst(*this, *source, AVAILABLE_AMOUNT);
-    message_parts::copyFirst(*this, *source, LEVEL);
-    message_parts::copyFirst(*this, *source, LOCATION);
-    message_parts::copyFirst(*this, *source, RESOURCE_NAME);
+    if (source) resource_ticket::copyInfo(*this, *source);
+}
+
+void resource_ticket::copyInfo(JmfObject &target, JmfObject &source) {
+    message_parts::copyFirst(target, source, JmfResourceInfo::AVAILABLE_AMOUNT);
+    message_parts::copyFirst(target, source, JmfResourceInfo::LEVEL);
+    message_parts::copyFirst(target, source, JmfResourceInfo::LOCATION);
+    message_parts::copyFirst(target, source, JmfResourceInfo::RESOURCE_NAME);
     std::vector<sheaf_int_object_s *> clones;
-    for (sheaf_int_object_s *object : resource_ticket::held(*source, SHEAF_OBJECT))
+    for (sheaf_int_object_s *object : held(source, JmfResourceInfo::SHEAF_OBJECT))
         if (sheaf_int_object_s *clone = cloneObj(object)) clones.push_back(clone);
-    resource_ticket::hold(*this, SHEAF_OBJECT, clones);
+    hold(target, JmfResourceInfo::SHEAF_OBJECT, clones);
 }
 
 JmfResourceInfo::~JmfResourceInfo() = default;

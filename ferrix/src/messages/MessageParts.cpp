@@ -26,8 +26,10 @@ void *firstValue(JmfObject &object, const JtAttrName &name) {
     return value;
 }
 
-void copyFirst(JmfObject &target, JmfObject &source, const JtAttrName &name) {
-    JmfAttribute *attribute = source.get(name);
+void copyFirst(JmfObject &target, JmfObject &source, const JtAttrName &from,
+               const JtAttrName *as) {
+    const JtAttrName &name = as ? *as : from;
+    JmfAttribute *attribute = source.get(from);
     void *value = attribute ? attribute->next() : nullptr;
     if (attribute) attribute->resetIterator();
     if (!value) return;

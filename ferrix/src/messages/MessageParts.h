@@ -26,8 +26,10 @@ std::vector<XMLUtil::DOMElement *> childrenOfFirst(const XMLUtil::DOMElement *el
 void *firstValue(JmfObject &object, const JtAttrName &name);
 
 // Gives target the first value of source's attribute of that name (a text
-// or an enumeration constant), when source has one.
-void copyFirst(JmfObject &target, JmfObject &source, const JtAttrName &name);
+// or an enumeration constant), when source has one; held under as when
+// given, else under name.
+void copyFirst(JmfObject &target, JmfObject &source, const JtAttrName &name,
+               const JtAttrName *as = nullptr);
 
 // Gives target a copy, made with Child's copy constructor, of each value
 // of source's child-object list of that name, in order; null values are

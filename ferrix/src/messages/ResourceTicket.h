@@ -38,6 +38,11 @@ void hold(JmfObject &object, const JtAttrName &name, std::vector<sheaf_int_objec
 // The objects of object's job-ticket attribute of that name, in order.
 std::vector<sheaf_int_object_s *> held(JmfObject &object, const JtAttrName &name);
 
+// Gives target the first amount, level, location and resource name of
+// source and clones of its job-ticket objects (a failed clone is left
+// out); product id and command result stay behind.
+void copyInfo(JmfObject &target, JmfObject &source);
+
 // Detaches and releases the direct resource children of element.
 void removeResources(XMLUtil::DOMElement *element);
 
