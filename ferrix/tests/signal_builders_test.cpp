@@ -3,6 +3,7 @@
 // and that nothing is shared with the sources.
 #include "ferrix.h"
 #include "jmf_test_support.h"
+#include "sheaf.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,38 @@ TEST_F(SignalDetails, NullChannelModeIsRefusedAndEverySignalTakesOneId) {
     std::unique_ptr<JmfMessage> b(
         factory.newMessageSignalResources(EChannelMode::RELIABLE, false, nullptr, nullptr, false));
     EXPECT_EQ(JmfFactory::counter.load(), before + 3);
+}
+
+// A job-ticket object that cannot be cloned is left out; the attribute
+// goes when none is left, and other objects are carried as clones.
+TEST_F(SignalDetails, UncloneableTicketObjectsAreLeftOut) {
+    std::unique_ptr<JmfMessage> r(factory.newMessageResponseResources());
+    auto info = [&](bool cloneable) {
+        sheaf_int_object_s *m = nullptr;
+        EXPECT_EQ(newMedia(&m, "Plain"), 0);
+        if (!cloneable) setCloneFunction(m, nullptr);
+        JmfResourceInfo *i = factory.newResourceInfo();
+        i->set(new JmfAttribute(JmfResourceInfo::RESOURCE_NAME, EResourceName::MEDIA));
+        i->set(new JmfAttribute(JmfResourceInfo::SHEAF_OBJECT, m));
+        return i;
+    };
+    JmfAttribute *infos = new JmfAttribute(JmfResponseResourcesMsg::RESOURCE_INFOS,
+                                           static_cast<JmfObject *>(info(false)));
+    infos->addValue(static_cast<JmfObject *>(info(true)));
+    r->set(infos);
+    std::unique_ptr<JmfMessage> s(factory.newMessageSignalResources(
+        EChannelMode::RELIABLE, false, nullptr, static_cast<JmfResponseResourcesMsg *>(r.get()),
+        false));
+    r.reset();
+    const std::list<void *> copies = s->get(JmfSignalResourcesMsg::RESOURCE_INFOS)->getValues();
+    ASSERT_EQ(copies.size(), 2u);
+    auto *first = static_cast<JmfResourceInfo *>(copies.front());
+    auto *second = static_cast<JmfResourceInfo *>(copies.back());
+    EXPECT_NE(first->get(JmfResourceInfo::RESOURCE_NAME), nullptr);
+    EXPECT_EQ(first->get(JmfResourceInfo::SHEAF_OBJECT), nullptr);
+    ASSERT_NE(second->get(JmfResourceInfo::SHEAF_OBJECT), nullptr);
+    EXPECT_EQ(second->get(JmfResourceInfo::SHEAF_OBJECT)->getNumValues(), 1);
+    EXPECT_NE(s->toStr().find("<Media"), std::string::npos) << s->toStr();
 }
 
 TEST_F(SignalDetails, PropagateNotificationsIgnoresNull) {
