@@ -1,5 +1,6 @@
 #include "controls/ImageTextCell.h"
 
+#include <platform/application.h>
 #include <platform/controls.h>
 
 namespace {
@@ -63,6 +64,25 @@ void QV27T4W8_CLS_ImageTextCell::drawInteriorWithFrame(platform::Canvas &canvas,
     if (object.isDrawLine()) drawLine(canvas, textRect, object.localizedValue());
 }
 
+QV27T4W8_CLS_ImageTextCell::QV27T4W8_CLS_ImageTextCell() { declareClass("QV27T4W8_CLS_ImageTextCell"); }
+
+bool QV27T4W8_CLS_ImageTextCell::drawsHighlighted(bool highlighted, const platform::View &controlView) {
+    if (!highlighted) return false;
+    const auto key = platform::Application::shared().keyWindow();
+    return key && key->firstResponder().get() == &controlView;
+}
+
+void QV27T4W8_CLS_ImageTextCell::drawInteriorWithFrame(platform::Canvas &canvas, platform::Rect frame,
+                                                       const platform::View &controlView) const {
+    if (auto object = objectValue().as<QV27T4W8_CLS_ImageTextCellObject>())
+        drawInteriorWithFrame(canvas, frame, *object, drawsHighlighted(isHighlighted(), controlView));
+}
+
+platform::Size QV27T4W8_CLS_ImageTextCell::cellSize() const {
+    auto object = objectValue().as<QV27T4W8_CLS_ImageTextCellObject>();
+    return object ? cellSize(*object) : platform::Size{2 * kInset, 0};
+}
+
 QV27T4W8_CLS_VHCustomCell::QV27T4W8_CLS_VHCustomCell(std::string text,
                                                      std::vector<std::shared_ptr<platform::Image>> images)
     : text_(std::move(text)), images_(std::move(images)) {
@@ -90,4 +110,17 @@ void QV27T4W8_CLS_VHCustomCell::drawInteriorWithFrame(platform::Canvas &canvas, 
     const platform::Size taken = VH_drawImages(canvas, frame, images_);
     QV27T4W8_CLS_ImageTextCell::VH_drawText(canvas, QV27T4W8_CLS_ImageTextCell::VH_textRect(frame, taken), text_,
                                             highlighted);
+}
+
+void QV27T4W8_CLS_VHCustomCell::drawInteriorWithFrame(platform::Canvas &canvas, platform::Rect frame,
+                                                      const platform::View &controlView) const {
+    drawInteriorWithFrame(canvas, frame, QV27T4W8_CLS_ImageTextCell::drawsHighlighted(isHighlighted(), controlView));
+}
+
+platform::Size QV27T4W8_CLS_VHCustomCell::cellSize() const {
+    const platform::TextLine line(text_, styleWith(kTextColor));
+    platform::Size size{line.width() + 2 * QV27T4W8_CLS_ImageTextCell::kInset, line.ascent() + line.descent()};
+    for (const auto &image : images_)
+        if (image && image->isValid() && image->size().height > size.height) size.height = image->size().height;
+    return size;
 }

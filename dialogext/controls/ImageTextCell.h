@@ -6,14 +6,21 @@
 #include "controls/ImageTextCellObject.h"
 
 #include <platform/drawing.h>
+#include <platform/table.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 // Cell frames are in flipped coordinates (y grows downwards).
-class DIALOGEXT_API QV27T4W8_CLS_ImageTextCell {
+class DIALOGEXT_API QV27T4W8_CLS_ImageTextCell : public platform::Cell {
   public:
+    QV27T4W8_CLS_ImageTextCell();
+    // Draws the cell's object value, a QV27T4W8_CLS_ImageTextCellObject.
+    void drawInteriorWithFrame(platform::Canvas &canvas, platform::Rect frame,
+                               const platform::View &controlView) const override;
+    platform::Size cellSize() const override;
+
     static constexpr double kIconHeight = 16;
     static constexpr double kInset = 3;
     static constexpr double kRuleLength = 300;
@@ -30,10 +37,12 @@ class DIALOGEXT_API QV27T4W8_CLS_ImageTextCell {
     // The text's size with the cell's margins, the height raised to the
     // image's when that is larger.
     static platform::Size cellSize(const QV27T4W8_CLS_ImageTextCellObject &object);
+    // Highlighted and the view drawn is the key window's first responder.
+    static bool drawsHighlighted(bool highlighted, const platform::View &controlView);
 };
 
 // A text cell with a row of images before its text.
-class DIALOGEXT_API QV27T4W8_CLS_VHCustomCell : public platform::Object {
+class DIALOGEXT_API QV27T4W8_CLS_VHCustomCell : public platform::Cell {
   public:
     explicit QV27T4W8_CLS_VHCustomCell(std::string text = "",
                                        std::vector<std::shared_ptr<platform::Image>> images = {});
@@ -45,6 +54,10 @@ class DIALOGEXT_API QV27T4W8_CLS_VHCustomCell : public platform::Object {
     static platform::Size VH_drawImages(platform::Canvas &canvas, platform::Rect frame,
                                         const std::vector<std::shared_ptr<platform::Image>> &images);
     void drawInteriorWithFrame(platform::Canvas &canvas, platform::Rect frame, bool highlighted) const;
+    void drawInteriorWithFrame(platform::Canvas &canvas, platform::Rect frame,
+                               const platform::View &controlView) const override;
+    // The title's size with the margins, as high as the tallest image.
+    platform::Size cellSize() const override;
 
   private:
     std::string text_;

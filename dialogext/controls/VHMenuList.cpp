@@ -111,6 +111,16 @@ platform::Value QV27T4W8_CLS_VHMenuList::tableViewObjectValue(platform::TableVie
     return platform::Value(rowList_[row][index]);
 }
 
+// A copy: the table sets the cell's value and highlight, which must reach
+// neither the row's own cell nor make it hold itself.
+std::shared_ptr<platform::Cell> QV27T4W8_CLS_VHMenuList::tableViewDataCell(platform::TableView &table,
+                                                                          platform::TableColumn *column, long row) {
+    if (!column || row < 0 || row >= static_cast<long>(rowList_.size())) return nullptr;
+    const long index = table.columnWithIdentifier(column->identifier());
+    if (index < 0 || index >= static_cast<long>(rowList_[row].size()) || !rowList_[row][index]) return nullptr;
+    return rowList_[row][index]->copy();
+}
+
 void QV27T4W8_CLS_VHMenuList::tableViewSelectionDidChange(const platform::Notification &) {
     const auto texts = createTextList(VH_loadPlist());
     const long r = selectedRow();

@@ -32,6 +32,8 @@ class DIALOGEXT_API QV27T4W8_CLS_VHMenuList : public platform::TableView,
 
     long numberOfRowsInTableView(platform::TableView &table) override;
     platform::Value tableViewObjectValue(platform::TableView &table, platform::TableColumn *column, long row) override;
+    std::shared_ptr<platform::Cell> tableViewDataCell(platform::TableView &table, platform::TableColumn *column,
+                                                      long row) override;
     void tableViewSelectionDidChange(const platform::Notification &notification) override;
 
     const std::vector<CellRow> &rowList() const { return rowList_; }

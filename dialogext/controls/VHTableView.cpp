@@ -1,6 +1,7 @@
 #include "controls/VHTableView.h"
 
 #include "controls/DebugToolTip.h"
+#include "controls/ImageTextCell.h"
 #include "controls/VHPopUpButton.h"
 #include "model/TableItem.h"
 #include "model/ValueChain.h"
@@ -195,6 +196,14 @@ platform::Value QV27T4W8_CLS_VHTableView::tableViewObjectValue(platform::TableVi
     if (!column || row < 0 || row >= static_cast<long>(tableData_.size())) return platform::Value();
     auto it = tableData_[row].cells.find(column->identifier());
     return it == tableData_[row].cells.end() ? platform::Value() : platform::Value(it->second);
+}
+
+// Every real column draws through a fresh cell; the full-width one keeps
+// the plain text.
+std::shared_ptr<platform::Cell> QV27T4W8_CLS_VHTableView::tableViewDataCell(platform::TableView &,
+                                                                           platform::TableColumn *column, long) {
+    if (!column) return nullptr;
+    return std::make_shared<QV27T4W8_CLS_ImageTextCell>();
 }
 
 void QV27T4W8_CLS_VHTableView::tableViewSortDescriptorsDidChange(platform::TableView &,

@@ -41,6 +41,8 @@ class DIALOGEXT_API QV27T4W8_CLS_VHTableView : public platform::TableView,
 
     long numberOfRowsInTableView(platform::TableView &table) override;
     platform::Value tableViewObjectValue(platform::TableView &table, platform::TableColumn *column, long row) override;
+    std::shared_ptr<platform::Cell> tableViewDataCell(platform::TableView &table, platform::TableColumn *column,
+                                                      long row) override;
     void tableViewSortDescriptorsDidChange(platform::TableView &table,
                                            const std::vector<platform::SortDescriptor> &old) override;
     void tableViewSelectionDidChange(const platform::Notification &notification) override;

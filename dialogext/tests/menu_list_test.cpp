@@ -60,4 +60,19 @@ TEST_F(MenuListTest, StartsFromTheInitialItemAndWithoutRowsWritesNothing) {
     EXPECT_EQ(value("menu"), "kept");
 }
 
+TEST_F(MenuListTest, EachRowDrawsThroughACopyOfItsCell) {
+    auto m = loadList("menu_rows", "none");
+    ASSERT_EQ(m->selectedRow(), 2);
+    auto cell = std::dynamic_pointer_cast<QV27T4W8_CLS_VHCustomCell>(m->preparedCell(0, 2));
+    ASSERT_TRUE(cell);
+    EXPECT_NE(cell, m->rowList()[2][0]);
+    EXPECT_EQ(cell->title(), m->rowList()[2][0]->title());
+    EXPECT_TRUE(cell->isHighlighted());
+    EXPECT_FALSE(m->rowList()[2][0]->isHighlighted());
+    EXPECT_FALSE(m->preparedCell(0, 1)->isHighlighted());
+    EXPECT_GE(cell->cellSize().height, m->rowList()[2][0]->images()[0]->size().height);
+    EXPECT_EQ(m->preparedCell(1, 0), nullptr);
+    EXPECT_EQ(m->preparedCell(0, 3), nullptr);
+}
+
 } // namespace

@@ -1,8 +1,12 @@
+#include "controls/ImageTextCell.h"
 #include "controls/VHTableView.h"
 #include "model/TableItem.h"
 #include "support/BoundControlsFixture.h"
 
 #include <platform/application.h>
+#include <platform/drawing.h>
+
+#include <filesystem>
 
 using namespace controls_fixture;
 
@@ -155,6 +159,61 @@ TEST_F(TableViewTest, RowActionsEditTheRowBehindTheSelection) {
             EXPECT_EQ(t->selectedRow(), c.selectedAfter) << c.action << c.screenRow;
         }
         t->setSortDescriptors({});
+    }
+}
+
+bool isWhitePixel(platform::Color c) { return c.red > 0.95 && c.green > 0.95 && c.blue > 0.95; }
+bool isDarkPixel(platform::Color c) { return c.red < 0.3 && c.green < 0.3 && c.blue < 0.3; }
+
+TEST_F(TableViewTest, RowsDrawThroughTextCellsHighlightedOnlyWhileTheTableHasTheFocus) {
+    loadTable();
+    const long name = t->columnWithIdentifier("name");
+    ASSERT_GE(name, 0);
+    t->selectRowIndexes({0}, false);
+    auto cell = std::dynamic_pointer_cast<QV27T4W8_CLS_ImageTextCell>(t->preparedCell(name, 0));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->isHighlighted());
+    EXPECT_EQ(cell->objectValue().as<QV27T4W8_CLS_ImageTextCellObject>()->stringValue(),
+              t->tableData()[0].cells.at("name")->stringValue());
+    EXPECT_GT(cell->cellSize().width, 2 * QV27T4W8_CLS_ImageTextCell::kInset);
+    EXPECT_FALSE(t->preparedCell(name, 1)->isHighlighted());
+    EXPECT_EQ(t->tableViewDataCell(*t, nullptr, 0), nullptr);
+
+    // The first shown column: its interior, away from the separators.
+    double x0 = 0;
+    std::shared_ptr<platform::TableColumn> shown;
+    for (const auto &c : t->tableColumns()) {
+        if (!c->isHidden()) {
+            shown = c;
+            break;
+        }
+    }
+    ASSERT_TRUE(shown);
+    const double rowHeight = t->rowHeight();
+    const int width = 320, height = static_cast<int>(rowHeight * 4);
+    t->setFrame(platform::Rect(0, 0, width, height));
+    auto window = platform::Window::make(platform::Rect(0, 0, width, height));
+    window->makeKeyAndOrderFront();
+    std::filesystem::create_directories(DIALOGEXT_PICTURES_DIR);
+    for (bool focused : {false, true}) {
+        ASSERT_TRUE(window->makeFirstResponder(focused ? platform::ObjectRef(t) : nullptr));
+        platform::Bitmap bitmap(width, height);
+        {
+            platform::Canvas canvas(bitmap);
+            t->draw(canvas);
+        }
+        const std::string file = focused ? "/table_rows_focused.png" : "/table_rows.png";
+        ASSERT_TRUE(bitmap.writePNG(std::string(DIALOGEXT_PICTURES_DIR) + file));
+        // Rows sit under the header, top down; row 0 is selected.
+        const auto band = [&](int row, bool (*test)(platform::Color)) {
+            for (int y = static_cast<int>((row + 1) * rowHeight) + 1; y < (row + 2) * rowHeight - 1; ++y)
+                for (int x = static_cast<int>(x0) + 4; x < x0 + shown->width() - 4; ++x)
+                    if (test(bitmap.pixel(x, y))) return true;
+            return false;
+        };
+        EXPECT_EQ(band(0, isWhitePixel), focused) << file;
+        EXPECT_EQ(band(0, isDarkPixel), !focused) << file;
+        EXPECT_TRUE(band(1, isDarkPixel)) << file;
     }
 }
 

@@ -201,6 +201,14 @@ void TableView::draw(Canvas &canvas) const {
         for (long r = 0; r < rows_ && top - (r + 2) * rowHeight_ > -rowHeight_; ++r) {
             const Rect cell(x, top - (r + 2) * rowHeight_, column->width(), rowHeight_);
             if (selection_.count(r)) canvas.fillRect(cell, kSelection);
+            if (auto dataCell = const_cast<TableView &>(*this).preparedCell(static_cast<long>(c), r)) {
+                canvas.save();
+                canvas.flipVertically(b.height());
+                dataCell->drawInteriorWithFrame(canvas, Rect(x, (r + 1) * rowHeight_, column->width(), rowHeight_),
+                                                *this);
+                canvas.restore();
+                continue;
+            }
             const std::string text =
                 source ? source->tableViewObjectValue(const_cast<TableView &>(*this), column.get(), r).toString()
                        : std::string();

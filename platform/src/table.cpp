@@ -144,6 +144,17 @@ Value TableView::objectValue(long column, long row) {
     return source->tableViewObjectValue(*this, c, row);
 }
 
+std::shared_ptr<Cell> TableView::preparedCell(long column, long row) {
+    auto source = dataSource();
+    if (!source || row < 0 || row >= rows_) return nullptr;
+    TableColumn *c = column >= 0 && column < static_cast<long>(columns_.size()) ? columns_[column].get() : nullptr;
+    auto cell = source->tableViewDataCell(*this, c, row);
+    if (!cell) return nullptr;
+    cell->setObjectValue(source->tableViewObjectValue(*this, c, row));
+    cell->setHighlighted(selection_.count(row) > 0);
+    return cell;
+}
+
 void TableView::selectRowIndexes(const std::set<long> &rows, bool extend) {
     std::set<long> next = extend ? selection_ : std::set<long>();
     for (long r : rows)

@@ -54,6 +54,24 @@ class TextCell : public Object {
 constexpr double kTextCellMargin = 3;
 
 class TableView;
+class View;
+
+// Draws one row of a column in place of the table's plain text; the table
+// gives it the row's object value and whether the row is selected.
+class Cell : public Object {
+  public:
+    const Value &objectValue() const { return value_; }
+    void setObjectValue(const Value &value) { value_ = value; }
+    bool isHighlighted() const { return highlighted_; }
+    void setHighlighted(bool flag) { highlighted_ = flag; }
+    // The frame is in flipped coordinates; controlView is the view drawn.
+    virtual void drawInteriorWithFrame(Canvas &canvas, Rect frame, const View &controlView) const = 0;
+    virtual Size cellSize() const = 0;
+
+  private:
+    Value value_;
+    bool highlighted_ = false;
+};
 
 class TableColumn : public Object {
   public:
@@ -86,6 +104,9 @@ class TableDataSource {
     virtual ~TableDataSource() = default;
     virtual long numberOfRowsInTableView(TableView &table) = 0;
     virtual Value tableViewObjectValue(TableView &table, TableColumn *column, long row) = 0;
+    // The cell that draws and measures a row of a column (null column: the
+    // full-width column); none keeps the plain text.
+    virtual std::shared_ptr<Cell> tableViewDataCell(TableView &, TableColumn *, long) { return nullptr; }
     virtual void tableViewSortDescriptorsDidChange(TableView &, const std::vector<SortDescriptor> &) {}
 };
 class TableDelegate {
@@ -116,6 +137,9 @@ class TableView : public Control {
     virtual void reloadData();
     long numberOfRows() const { return rows_; }
     Value objectValue(long column, long row);
+    // The data source's cell for a row, holding the row's value and
+    // highlighted while the row is selected; null when it has none.
+    std::shared_ptr<Cell> preparedCell(long column, long row);
 
     // The selection; -1 when none. Changing it tells the delegate and posts
     // kTableViewSelectionDidChange.
@@ -141,6 +165,8 @@ class TableView : public Control {
     // The user clicks a row: it alone is selected.
     void clickRow(long row);
 
+    // A table takes the keyboard focus.
+    bool acceptsFirstResponder() const override { return true; }
     bool addResourceChild(const ObjectRef &child) override;
     void draw(Canvas &canvas) const override;
 
