@@ -1,5 +1,5 @@
 // Item texts: table and display strings split into rows and written back,
-// cell escaping, the value macros and character-type specifications.
+// cell escaping, the value macros and character-type texts.
 #include "model/Constraint.h"
 #include "model/PSDItem.h"
 #include "model/TableItem.h"

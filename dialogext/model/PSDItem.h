@@ -269,7 +269,7 @@ class DIALOGEXT_API QV27T4W8_CLS_StringItem : public QV27T4W8_CLS_CommonItem {
     bool isAcceptableCharTypesInString(const std::string &text) const;
     // The set of one type name; none for a name that is none of the six.
     static std::optional<CharacterSet> VH_characterSetWithType(const std::string &type);
-    // The set of a specification "type[;hex,hex...]" (spaces removed, ";"
+    // The set a character-type text names, "type[;hex,hex...]" (spaces removed, ";"
     // trimmed); an empty type accepts every character.
     static std::optional<CharacterSet> VH_characterSetWithCharType(const std::string &charType);
     // No character of text lies outside the set; the empty text always passes.
