@@ -40,17 +40,17 @@ std::u32string codePoints(const std::string &text) {
 }
 
 std::string typeNameOf(const std::string &charType, std::vector<std::string> *parts) {
-    std::string spec;
+    std::string trimmed;
     for (char c : charType)
-        if (c != ' ') spec += c;
-    size_t begin = spec.find_first_not_of(';');
+        if (c != ' ') trimmed += c;
+    size_t begin = trimmed.find_first_not_of(';');
     if (begin == std::string::npos) return "";
-    size_t end = spec.find_last_not_of(';');
-    spec = spec.substr(begin, end - begin + 1);
+    size_t end = trimmed.find_last_not_of(';');
+    trimmed = trimmed.substr(begin, end - begin + 1);
     size_t start = 0;
     while (true) {
-        size_t semi = spec.find(';', start);
-        parts->push_back(spec.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
+        size_t semi = trimmed.find(';', start);
+        parts->push_back(trimmed.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
         if (semi == std::string::npos) break;
         start = semi + 1;
     }
