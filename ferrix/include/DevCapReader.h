@@ -55,6 +55,18 @@ class FERRIX_API DevCapReader {
     // The NumberState at the JDF path as a new child of the parent.
     void addNumberStateCapability(CapJtObjType *parent, XMLUtil::DOMElement *root, std::string kind,
                                   std::string jdfPath, std::string name, bool relative);
+
+    // Media, job handling and the generic state forms.
+    // (end of family 17)
+
+    // Colour conversion.
+    // (end of family 18)
+
+    // Black and toner control.
+    // (end of family 19)
+
+    // Marks, finishing, special sheets and layout.
+    // (end of family 20)
 };
 
 #endif // FERRIX_DEV_CAP_READER_H

@@ -56,6 +56,18 @@ class FERRIX_API DevCapWriter {
     CapAttribute *getAttribute(CapabilityMap &map, std::string name);
     CapAttribute *getAttribut(CapabilityMap &map, std::string name);
     std::string getAttributeByPathName(const XMLUtil::DOMElement *element, std::string path);
+
+    // Media, job handling and the generic state forms.
+    // (end of family 17)
+
+    // Colour conversion.
+    // (end of family 18)
+
+    // Black and toner control.
+    // (end of family 19)
+
+    // Marks, finishing, special sheets and layout.
+    // (end of family 20)
 };
 
 #endif // FERRIX_DEV_CAP_WRITER_H
