@@ -14,12 +14,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 namespace {
 
+using nimbic_engine::E_SP_BACKCOVER;
+using nimbic_engine::E_SP_CHAPTER;
+using nimbic_engine::E_SP_EXCEPTION;
+using nimbic_engine::E_SP_FRONTCOVER;
+using nimbic_engine::E_SP_INSERTION;
+using nimbic_engine::E_SP_TABSTOCK;
+using nimbic_engine::E_SPECIAL_PAGES_TYPE;
 using nimbic_engine::JobTicketImportSetting;
 using nimbic_test::narrow;
 
@@ -56,25 +65,85 @@ std::map<std::wstring, std::wstring> importedItems(JobTicketImportSetting &store
     return items;
 }
 
+struct Page {
+    E_SPECIAL_PAGES_TYPE kind;
+    // The first names the page it begins at.
+    std::vector<Setting> settings;
+    // Items that come back in another form with the same printed result.
+    std::vector<Setting> changed = {};
+};
+
+using PageItems = std::map<std::wstring, std::wstring>;
+
 struct Trip {
     std::string first;
     std::string second;
     std::map<std::wstring, std::wstring> items;
+    // The imported special pages of each kind, in the store's order.
+    std::map<E_SPECIAL_PAGES_TYPE, std::vector<PageItems>> pages;
     std::string failure;
 };
 
-Trip roundTrip(const std::vector<Setting> &settings) {
+// Every imported special page, as the dialog reads them back.
+std::map<E_SPECIAL_PAGES_TYPE, std::vector<PageItems>> importedPages(JobTicketImportSetting &store) {
+    std::map<E_SPECIAL_PAGES_TYPE, std::vector<PageItems>> pages;
+    for (int k = E_SP_EXCEPTION; k <= E_SP_TABSTOCK; ++k) {
+        const auto kind = static_cast<E_SPECIAL_PAGES_TYPE>(k);
+        for (int i = 0; i < store.getAmountOfSpecialPagesSettings(kind); ++i) {
+            wchar_t *buffer = nullptr;
+            int length = 0;
+            store.getImportSpecialPagesSetting(kind, i, buffer, length);
+            std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
+            buffer = text.data();
+            if (length > 0) store.getImportSpecialPagesSetting(kind, i, buffer, length);
+            pages[kind].push_back(JobTicketImportSetting::convertJsonToMap(text.data()));
+        }
+    }
+    return pages;
+}
+
+// The page a special page begins at, whatever its kind.
+long firstPage(const PageItems &page) {
+    for (const wchar_t *item : {L"psp_exception_pagerange_start", L"psp_chapter_pagerange_start",
+                                L"psp_insert_pageposition_value"}) {
+        const auto found = page.find(item);
+        if (found != page.end()) return std::wcstol(found->second.c_str(), nullptr, 10);
+    }
+    return 0;
+}
+
+// The dialog hands over every item of a page: its kind's defaults, then
+// what was chosen.
+void exportPages(JobTicketImportSetting &store, const std::vector<Page> &pages) {
+    std::map<E_SPECIAL_PAGES_TYPE, unsigned int> numbers;
+    for (const Page &page : pages) {
+        const unsigned int number = ++numbers[page.kind];
+        PageItems items;
+        JobTicketImportSetting::getDefaultMap(page.kind, items);
+        for (const Setting &s : page.settings)
+            items[s.item] = s.value;
+        for (const auto &item : items)
+            store.setExportSpecialPageItemSetting(page.kind, number, item.first.c_str(),
+                                                  item.second.c_str());
+        store.countUpSpecialSettingNumber(page.kind, number);
+    }
+}
+
+Trip roundTrip(const std::vector<Setting> &settings, const std::vector<Page> &pages = {}) {
     Trip trip;
     nimbic_engine::MagnificationMap::getInstance(L"copies:0;");
     const std::string pathA = "/tmp/round_trip_a_" + std::to_string(::getpid()) + ".jdf";
     const std::string pathB = "/tmp/round_trip_b_" + std::to_string(::getpid()) + ".jdf";
     JobTicketImportSetting exported;
-    // The dialog always carries its sides and finishing type, which decide
-    // the binding edge; the import brings both back.
+    // The dialog always carries its sides, their open direction and the
+    // finishing type, which decide the binding edge; the import brings them
+    // back.
     exported.setExportItemSetting(L"duplex", L"off");
+    exported.setExportItemSetting(L"singleside_opendirection", L"front_longedge");
     exported.setExportItemSetting(L"finishingtype", L"standard");
     for (const Setting &s : settings)
         exported.setExportItemSetting(s.item, s.value);
+    exportPages(exported, pages);
     trip.first = exportTicket(exported, pathA);
 
     JobTicketImportSetting imported;
@@ -86,10 +155,31 @@ Trip roundTrip(const std::vector<Setting> &settings) {
         trip.failure = e.what();
     }
     trip.items = importedItems(imported);
+    trip.pages = importedPages(imported);
 
+    // The dialog hands the imported special pages to the next export as it
+    // got them.
     JobTicketImportSetting again;
     for (const auto &item : trip.items)
         again.setExportItemSetting(item.first.c_str(), item.second.c_str());
+    std::vector<Page> back;
+    for (const auto &kind : trip.pages) {
+        // The dialog lists a kind's pages by their first page.
+        std::vector<const PageItems *> sorted;
+        for (const PageItems &page : kind.second)
+            sorted.push_back(&page);
+        std::stable_sort(sorted.begin(), sorted.end(), [](const PageItems *a, const PageItems *b) {
+            return firstPage(*a) < firstPage(*b);
+        });
+        for (const PageItems *page : sorted) {
+            Page p{kind.first, {}};
+            for (const auto &item : *page)
+                if (item.first != L"type")
+                    p.settings.push_back({item.first.c_str(), item.second.c_str()});
+            back.push_back(p);
+        }
+    }
+    exportPages(again, back);
     trip.second = exportTicket(again, pathB);
     std::remove(pathA.c_str());
     std::remove(pathB.c_str());
@@ -102,6 +192,10 @@ TEST(RoundTrip, ExportImportExport) {
         std::vector<Setting> settings;
         // The dialog items that come back, with their values.
         std::vector<Setting> back;
+        // Special pages; each comes back with every item given.
+        std::vector<Page> pages = {};
+        // The pages that come back, where they differ from those given.
+        std::vector<Page> pagesBack = {};
     } const cases[] = {
         {"defaults", {},
          {{L"useapplicationcopies", L"off"}, {L"printpagerange_type", L"printall"},
@@ -121,6 +215,13 @@ TEST(RoundTrip, ExportImportExport) {
          {{L"pjp_jobname_text", L"report"},
           {L"printpagerange_type", L"printspecified"},
           {L"printpagerange_value", L"1-3,7"}}},
+        {"two pages per sheet",
+         {{L"layouttype", L"standard"}, {L"layout", L"2pagepersheet"},
+          {L"pageorder", L"lefttoright"}, {L"orientation", L"portrait"},
+          {L"standardpages_paperselectiontype", L"manual"}, {L"standardpages_inputtray", L"tray3"},
+          {L"standardpages_mediatype", L"plain"}, {L"printsize", L"a4"}},
+         {{L"layouttype", L"standard"}, {L"layout", L"2pagepersheet"},
+          {L"pageorder", L"lefttoright"}, {L"orientation", L"portrait"}}},
         // A "%" in a header survives any number of trips.
         {"header with a percent sign",
          {{L"phf_print", L"on"}, {L"phf_text_topcenter", L"50% of &[p]"}},
@@ -128,9 +229,74 @@ TEST(RoundTrip, ExportImportExport) {
         {"separator sheet per job",
          {{L"insertjobseparationsheet", L"on"}},
          {{L"insertjobseparationsheet", L"on"}}},
+        {"exception pages",
+         {},
+         {},
+         {{E_SP_EXCEPTION,
+           {{L"psp_exception_pagerange_start", L"3"},
+            {L"psp_exception_pagerange_end", L"3"},
+            {L"sp_exception_color_setting", L"blackandwhite"}}},
+          {E_SP_EXCEPTION,
+           {{L"psp_exception_pagerange_start", L"6"},
+            {L"psp_exception_pagerange_end", L"8"},
+            {L"sp_exception_duplex", L"bothsides"}}}}},
+        {"insertion",
+         {},
+         {},
+         {{E_SP_INSERTION,
+           {{L"psp_insert_pageposition_value", L"5"},
+            {L"psp_insert_pageposition_beforeorafter", L"insert_beforepage"},
+            {L"psp_insert_insertsheets", L"2"}}}}},
+        {"chapters",
+         {},
+         {},
+         {{E_SP_CHAPTER,
+           {{L"psp_chapter_pagerange_start", L"1"}, {L"psp_chapter_pagerange_end", L"4"}}},
+          // The ticket holds where chapters begin: the last one runs to the
+          // end of the document.
+          {E_SP_CHAPTER,
+           {{L"psp_chapter_pagerange_start", L"5"}, {L"psp_chapter_pagerange_end", L"9"}},
+           {{L"psp_chapter_pagerange_end", L""}}}}},
+        {"covers",
+         {},
+         {},
+         {{E_SP_FRONTCOVER, {{L"psp_frontcover", L"on"}, {L"sp_frontcover_printmode", L"leaveblank"}}},
+          {E_SP_BACKCOVER, {{L"psp_backcover", L"on"}, {L"sp_backcover_printmode", L"leaveblank"}}}}},
+        // A printed front cover is the page range of page 1 with its print
+        // side and medium, as an exception page 1 is: it comes back as one.
+        {"printed covers",
+         {},
+         {},
+         {{E_SP_FRONTCOVER, {{L"psp_frontcover", L"on"}, {L"sp_frontcover_printmode", L"frontside"}}},
+          {E_SP_BACKCOVER, {{L"psp_backcover", L"on"}, {L"sp_backcover_printmode", L"bothsides"}}}},
+         {{E_SP_EXCEPTION,
+           {{L"psp_exception_pagerange_start", L"1"},
+            {L"psp_exception_pagerange_end", L"1"},
+            {L"sp_exception_duplex", L"frontside"}}},
+          {E_SP_BACKCOVER, {{L"psp_backcover", L"on"}, {L"sp_backcover_printmode", L"bothsides"}}}}},
+        {"special pages with their media",
+         {},
+         {},
+         {{E_SP_EXCEPTION,
+           {{L"psp_exception_pagerange_start", L"2"},
+            {L"psp_exception_pagerange_end", L"2"},
+            {L"sp_exception_printsize", L"a3"},
+            {L"sp_exception_inputtray", L"tray2"},
+            {L"sp_exception_mediatype", L"plain"}}},
+          {E_SP_INSERTION,
+           {{L"psp_insert_pageposition_value", L"4"},
+            {L"psp_insert_inputtray", L"tray3"},
+            {L"psp_insert_mediatype", L"plain"},
+            {L"psp_insert_printsize", L"a4"}}}}},
+        {"tab stock",
+         {},
+         {},
+         {{E_SP_TABSTOCK,
+           {{L"psp_insert_pageposition_value", L"2"},
+            {L"psp_tabstock_text1", L"Intro"}}}}},
     };
     for (const Case &c : cases) {
-        const Trip trip = roundTrip(c.settings);
+        const Trip trip = roundTrip(c.settings, c.pages);
         ASSERT_FALSE(trip.first.empty()) << c.what;
         EXPECT_EQ(trip.failure, "") << c.what;
         EXPECT_EQ(normalised(trip.second), normalised(trip.first)) << c.what;
@@ -139,6 +305,33 @@ TEST(RoundTrip, ExportImportExport) {
             EXPECT_TRUE(back != trip.items.end() && back->second == s.value)
                 << c.what << ": " << narrow(s.item) << " "
                 << (back != trip.items.end() ? narrow(back->second) : "(not imported)");
+        }
+        // Each page is found by its first item, the page it begins at.
+        for (const Page &page : c.pagesBack.empty() ? c.pages : c.pagesBack) {
+            const PageItems *found = nullptr;
+            const auto kind = trip.pages.find(page.kind);
+            for (std::size_t i = 0; kind != trip.pages.end() && i < kind->second.size(); ++i) {
+                const auto first = kind->second[i].find(page.settings.front().item);
+                if (first != kind->second[i].end() && first->second == page.settings.front().value)
+                    found = &kind->second[i];
+            }
+            if (found == nullptr) {
+                ADD_FAILURE() << c.what << ": no page of kind " << page.kind << " at "
+                              << narrow(page.settings.front().value);
+                continue;
+            }
+            std::map<std::wstring, std::wstring> expected;
+            for (const Setting &s : page.settings)
+                expected[s.item] = s.value;
+            for (const Setting &s : page.changed)
+                expected[s.item] = s.value;
+            for (const auto &s : expected) {
+                const auto back = found->find(s.first);
+                EXPECT_TRUE(back != found->end() && back->second == s.second)
+                    << c.what << ": " << narrow(page.settings.front().value) << " "
+                    << narrow(s.first) << " "
+                    << (back != found->end() ? narrow(back->second) : "(not imported)");
+            }
         }
     }
 }
