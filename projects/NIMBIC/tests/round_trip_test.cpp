@@ -55,6 +55,92 @@ std::string normalised(const std::string &jdf) {
     return std::regex_replace(std::regex_replace(jdf, audits, "<AuditPool/>"), stamps, "$1=\"\"");
 }
 
+// An item the ticket does not carry: the dialog keeps its own value.
+const wchar_t kNotImported[] = L"(not imported)";
+
+// The dialog hands over every item it has; these are its defaults, and a
+// set's own settings take their place.
+const Setting kDialog[] = {
+    {L"layouttype", L"standard"},
+    {L"layout", L"1pagepersheet"},
+    {L"pageorder", L"lefttoright"},
+    {L"orientation", L"portrait"},
+    {L"standardpages_paperselectiontype", L"manual"},
+    {L"standardpages_inputtray", L"autotrayselect"},
+    {L"standardpages_mediatype", L"plain"},
+    {L"printsize", L"a4"},
+    {L"color_setting", L"color"},
+    {L"duplex", L"off"},
+    {L"singleside_opendirection", L"front_longedge"},
+    {L"printingframe", L"cell"},
+    {L"customcellsize_measurement_unit", L"mm"},
+    {L"finishingtype", L"standard"},
+    {L"applyfinishingper", L"job"},
+    {L"staple", L"off"},
+    {L"punch", L"off"},
+    {L"fold", L"off"},
+    {L"trimming", L"off"},
+    {L"joboffset", L"off"},
+    {L"collate", L"on"},
+    {L"reverseorder", L"off"},
+    {L"faceup", L"off"},
+    {L"adjustimgpos_measurement_unit", L"mm"},
+    {L"advancedcolor_blackprocessing", L"printersetting"},
+    {L"blackoverprint", L"printersetting"},
+    {L"maxcolorplanedensity", L"off"},
+    {L"fusersetting", L"standard"},
+    {L"padvancedcolor_cmyk_inputprofile", L"printersetting"},
+    {L"printcolorbar", L"off"},
+    {L"padvancedcolor_gray_inputprofile", L"printersetting"},
+    {L"jobtype", L"normalprint"},
+    {L"advancedcolor_usesubstitutecolor", L"off"},
+    {L"useapplicationcopies", L"off"},
+    {L"copies_enhanced", L"1"},
+    {L"printpagerange_type", L"printall"},
+    {L"grayreproduction_samesettingforallobject", L"on"},
+    {L"text_grayreproduction", L"cmyk"},
+    {L"padvancedcolor_rgb_inputprofile", L"printersetting"},
+    {L"advancedcolor_renderintent", L"perceptual"},
+    {L"advancedcolor_spotcolormatching", L"printersetting"},
+    {L"totalamountcontrolratio_sameforallobject", L"on"},
+    {L"totalamountcontrolratio_text", L"off"},
+    {L"padvancedcolor_outputprofile", L"printersetting"},
+    {L"useedgeenhancement", L"off"},
+    {L"usethinlineenhancement", L"off"},
+    {L"padvancedcolor_referenceprofile", L"printersetting"},
+    {L"insertjobseparationsheet", L"off"},
+    {L"insertjobseparationsheet_paperselectiontype", L"manual"},
+    {L"insertjobseparationsheet_inputtray", L"jobsetting"},
+    {L"insertjobseparationsheet_mediatype", L"jobsetting"},
+    {L"insertjobseparationsheet_mediaweight_type", L"jobsetting"},
+    {L"insertjobseparationsheet_printsize", L"jobsetting"},
+    {L"perfectbinding_coversheetprint", L"off"},
+    {L"perfectbinding_coversheet_paperselectiontype", L"manual"},
+    {L"perfectbinding_inputtray", L"jobsetting"},
+    {L"perfectbinding_coversheetsize", L"jobsetting"},
+    {L"perfectbinding_coversheet_mediatype", L"jobsetting"},
+    {L"perfectbinding_coversheet_mediaweight_type", L"jobsetting"},
+    {L"insertseparationsheet", L"off"},
+    {L"insertseparationsheet_paperselectiontype", L"manual"},
+    {L"insertseparationsheet_inputtray", L"jobsetting"},
+    {L"insertseparationsheet_mediatype", L"jobsetting"},
+    {L"insertseparationsheet_mediaweight_type", L"jobsetting"},
+    {L"insertseparationsheet_printsize", L"jobsetting"},
+    {L"sampleprint", L"off"},
+    {L"bannerpageprint", L"off"},
+    {L"userauthentication", L"off"},
+    {L"cropmarks", L"off"},
+    {L"cropmarks_style", L"roman"},
+    {L"cropmarks_center", L"off"},
+    {L"cropmarks_center_style", L"withcircle"},
+    {L"cropmarks_measurement_unit", L"mm"},
+    {L"reduceenlarge", L"fittoprintsize"},
+    {L"shiftimage", L"off"},
+    {L"rotated", L"off"},
+    {L"usecustomcellsize", L"off"},
+    {L"usespecialtoner", L"off"},
+};
+
 // Every dialog item of the import, as the dialog reads them back.
 std::map<std::wstring, std::wstring> importedItems(JobTicketImportSetting &store) {
     std::map<std::wstring, std::wstring> items;
@@ -129,19 +215,20 @@ void exportPages(JobTicketImportSetting &store, const std::vector<Page> &pages) 
     }
 }
 
-Trip roundTrip(const std::vector<Setting> &settings, const std::vector<Page> &pages = {}) {
+Trip roundTrip(const std::vector<Setting> &settings, const std::vector<Page> &pages,
+               const std::vector<Setting> &options, const wchar_t *magnification) {
     Trip trip;
-    nimbic_engine::MagnificationMap::getInstance(L"copies:0;");
+    nimbic_engine::MagnificationMap::getInstance(magnification);
     const std::string pathA = "/tmp/round_trip_a_" + std::to_string(::getpid()) + ".jdf";
     const std::string pathB = "/tmp/round_trip_b_" + std::to_string(::getpid()) + ".jdf";
     JobTicketImportSetting exported;
-    // The dialog always carries its sides, their open direction and the
-    // finishing type, which decide the binding edge; the import brings them
-    // back.
-    exported.setExportItemSetting(L"duplex", L"off");
-    exported.setExportItemSetting(L"singleside_opendirection", L"front_longedge");
-    exported.setExportItemSetting(L"finishingtype", L"standard");
+    // An item keeps the first value given for it. The printer's options are
+    // the dialog's own, not the ticket's: both exports carry them.
+    for (const Setting &s : options)
+        exported.setExportItemSetting(s.item, s.value);
     for (const Setting &s : settings)
+        exported.setExportItemSetting(s.item, s.value);
+    for (const Setting &s : kDialog)
         exported.setExportItemSetting(s.item, s.value);
     exportPages(exported, pages);
     trip.first = exportTicket(exported, pathA);
@@ -160,6 +247,8 @@ Trip roundTrip(const std::vector<Setting> &settings, const std::vector<Page> &pa
     // The dialog hands the imported special pages to the next export as it
     // got them.
     JobTicketImportSetting again;
+    for (const Setting &s : options)
+        again.setExportItemSetting(s.item, s.value);
     for (const auto &item : trip.items)
         again.setExportItemSetting(item.first.c_str(), item.second.c_str());
     std::vector<Page> back;
@@ -190,45 +279,40 @@ TEST(RoundTrip, ExportImportExport) {
     struct Case {
         const char *what;
         std::vector<Setting> settings;
-        // The dialog items that come back, with their values.
-        std::vector<Setting> back;
+        // Items that come back in another form with the same printed
+        // result, with the value they come back with.
+        std::vector<Setting> changed = {};
         // Special pages; each comes back with every item given.
         std::vector<Page> pages = {};
         // The pages that come back, where they differ from those given.
         std::vector<Page> pagesBack = {};
+        // The printer's installed options.
+        std::vector<Setting> options = {};
+        // The implied decimal digits of the items, as the dialog lists them.
+        const wchar_t *magnification = L"copies:0;";
     } const cases[] = {
-        {"defaults", {},
-         {{L"useapplicationcopies", L"off"}, {L"printpagerange_type", L"printall"},
-          {L"userauthentication", L"off"}, {L"layouttype", L"standard"}, {L"layout", L"1pagepersheet"}}},
-        {"copies", {{L"copies_enhanced", L"3"}, {L"useapplicationcopies", L"off"}},
-         {{L"copies_enhanced", L"3"}, {L"useapplicationcopies", L"off"}}},
+        {"defaults", {}},
+        {"copies", {{L"copies_enhanced", L"3"}}},
         {"register marks",
          {{L"cropmarks_center", L"on"},
           {L"cropmarks_center_style", L"withoutcircle"},
-          {L"cropmarks_center_printmode", L"frontside"}, {L"cropmarks_measurement_unit", L"inch"}},
-         {{L"cropmarks_center", L"on"}, {L"cropmarks_center_style", L"withoutcircle"},
-          {L"cropmarks_center_printmode", L"frontside"}, {L"cropmarks_measurement_unit", L"inch"}}},
+          {L"cropmarks_center_printmode", L"frontside"},
+          {L"cropmarks_measurement_unit", L"inch"}}},
         {"job name and pages",
-         {{L"pjp_jobname_text", L"report"},
-          {L"printpagerange_type", L"printspecified"},
-          {L"printpagerange_value", L"1-3,7"}},
          {{L"pjp_jobname_text", L"report"},
           {L"printpagerange_type", L"printspecified"},
           {L"printpagerange_value", L"1-3,7"}}},
         {"two pages per sheet",
-         {{L"layouttype", L"standard"}, {L"layout", L"2pagepersheet"},
-          {L"pageorder", L"lefttoright"}, {L"orientation", L"portrait"},
-          {L"standardpages_paperselectiontype", L"manual"}, {L"standardpages_inputtray", L"tray3"},
-          {L"standardpages_mediatype", L"plain"}, {L"printsize", L"a4"}},
-         {{L"layouttype", L"standard"}, {L"layout", L"2pagepersheet"},
-          {L"pageorder", L"lefttoright"}, {L"orientation", L"portrait"}}},
+         {{L"layout", L"2pagepersheet"}, {L"standardpages_inputtray", L"tray3"}}},
         // A "%" in a header survives any number of trips.
         {"header with a percent sign",
-         {{L"phf_print", L"on"}, {L"phf_text_topcenter", L"50% of &[p]"}},
          {{L"phf_print", L"on"}, {L"phf_text_topcenter", L"50% of &[p]"}}},
+        // A sheet that takes the job's medium comes back naming it.
         {"separator sheet per job",
          {{L"insertjobseparationsheet", L"on"}},
-         {{L"insertjobseparationsheet", L"on"}}},
+         {{L"insertjobseparationsheet_inputtray", L"autotrayselect"},
+          {L"insertjobseparationsheet_mediatype", L"plain"},
+          {L"insertjobseparationsheet_printsize", L"a4"}}},
         {"exception pages",
          {},
          {},
@@ -294,16 +378,144 @@ TEST(RoundTrip, ExportImportExport) {
          {{E_SP_TABSTOCK,
            {{L"psp_insert_pageposition_value", L"2"},
             {L"psp_tabstock_text1", L"Intro"}}}}},
+        // Finishing.
+        {"staple per job", {{L"staple", L"topleft"}}},
+        {"punch per job", {{L"punch", L"2atleft"}}},
+        {"fold per job", {{L"fold", L"insidehalffold"}}},
+        {"finishing per chapter",
+         {{L"applyfinishingper", L"chapter"}, {L"staple", L"topleft"}},
+         {},
+         {{E_SP_CHAPTER,
+           {{L"psp_chapter_pagerange_start", L"1"}, {L"psp_chapter_pagerange_end", L"4"},
+            {L"psp_chapter_staple", L"on"}}},
+          {E_SP_CHAPTER,
+           {{L"psp_chapter_pagerange_start", L"5"}, {L"psp_chapter_pagerange_end", L"9"},
+            {L"psp_chapter_staple", L"off"}},
+           {{L"psp_chapter_pagerange_end", L""}}}}},
+        {"ring binding", {{L"finishingtype", L"ringbind"}, {L"ringbinding", L"leftortop"}}},
+        {"perfect binding",
+         {{L"finishingtype", L"perfectbind"}, {L"perfectbinding_direction", L"leftortop"},
+          {L"perfectbinding_cutting", L"on"}, {L"perfectbinding_cuttype", L"cut3edges"}},
+         {{L"perfectbinding_inputtray", L"autotrayselect"},
+          {L"perfectbinding_coversheet_mediatype", L"plain"},
+          {L"perfectbinding_coversheetsize", L"a4"}}},
+        // Colour.
+        {"black and white", {{L"color_setting", L"blackandwhite"}}},
+        {"rendering intents per object",
+         {{L"advancedcolor_renderintent", L"dependonexpertsetting"},
+          {L"advancedcolor_renderintent_photo", L"saturation"},
+          {L"advancedcolor_renderintent_line", L"perceptual"},
+          {L"advancedcolor_renderintent_fill", L"absolutecolorimetric"},
+          {L"advancedcolor_renderintent_text", L"relativecolorimetric"}}},
+        {"gray reproduction",
+         {{L"grayreproduction_samesettingforallobject", L"off"},
+          {L"text_grayreproduction", L"kblack"}, {L"line_grayreproduction", L"kblackbyexpandgray"},
+          {L"photo_grayreproduction", L"cmyk"}, {L"fill_grayreproduction", L"kblack"}}},
+        {"toner limits",
+         {{L"totalamountcontrolratio_sameforallobject", L"off"},
+          {L"totalamountcontrolratio_photo", L"high"}, {L"totalamountcontrolratio_line", L"low"},
+          {L"totalamountcontrolratio_fill", L"medium"}, {L"totalamountcontrolratio_text", L"off"}}},
+        {"black overprint", {{L"blackoverprint", L"on"}}},
+        {"plate separation",
+         {{L"separateintocmyk_cyan", L"on"}, {L"separateintocmyk_magenta", L"off"},
+          {L"separateintocmyk_yellow", L"on"}, {L"separateintocmyk_black", L"off"}}},
+        {"special toner",
+         {{L"specialtoner_name", L"white"}, {L"separateintocmyk_5th", L"on"},
+          {L"usespecialtoner", L"on"}, {L"specialtoner_processing_method", L"plane"},
+          {L"specialtoner_printmode", L"prioritize_gloss"}, {L"specialtoner_mirror", L"on"}},
+         {},
+         {},
+         {},
+         {{L"acc_specialtonerunit", L"on"}}},
+        // Print quality.
+        {"print quality",
+         {{L"useedgeenhancement", L"on"}, {L"usethinlineenhancement", L"on"},
+          {L"fusersetting", L"highquality"}}},
+        {"black and density",
+         {{L"advancedcolor_blackprocessing", L"kblack"}, {L"maxcolorplanedensity", L"cmyk"},
+          {L"printcolorbar", L"on"}, {L"advancedcolor_spotcolormatching", L"on"},
+          {L"advancedcolor_usesubstitutecolor", L"on"}}},
+        {"colour profiles",
+         {{L"padvancedcolor_cmyk_inputprofile", L"passthrough"},
+          {L"padvancedcolor_rgb_inputprofile", L"dependonexpertsetting"},
+          {L"padvancedcolor_rgb_inputprofile_photo", L"passthrough"},
+          {L"padvancedcolor_rgb_inputprofile_text", L"printersetting"}},
+         // An object at the printer's setting has no profile in the ticket.
+         {{L"padvancedcolor_rgb_inputprofile_text", kNotImported}}},
+        // Output.
+        {"output handling",
+         {{L"joboffset", L"shift"}, {L"outputtray", L"finishershifttray"}, {L"collate", L"off"},
+          {L"faceup", L"on"}}},
+        // Trim size, margins, gutter, bleed and crop marks in each unit.
+        {"trimmer in mm",
+         {{L"trimming", L"on"}, {L"trimming_measurement_unit", L"mm"},
+          {L"trimming_cutedge_mm", L"105"}},
+         {}, {}, {}, {},
+         L"copies:0;trimming_cutedge_mm:1;"},
+        {"trimmer in inches",
+         {{L"trimming", L"on"}, {L"trimming_measurement_unit", L"inch"},
+          {L"trimming_cutedge_inch", L"50"}},
+         {}, {}, {}, {},
+         L"copies:0;trimming_cutedge_inch:2;"},
+        {"trimmer in points",
+         {{L"trimming", L"on"}, {L"trimming_measurement_unit", L"point"},
+          {L"trimming_cutedge_point", L"30"}}},
+        {"image shift in mm",
+         {{L"adjustimgpos_measurement_unit", L"mm"},
+          {L"adjustimgpos_usesamemarginforbothsides", L"off"},
+          {L"adjustimgpos_leftrightmargin_mm", L"55"}, {L"adjustimgpos_topbottommargin_mm", L"-20"},
+          {L"adjustimgpos_leftrightmargin_backside_mm", L"10"},
+          {L"adjustimgpos_topbottommargin_backside_mm", L"0"}},
+         {}, {}, {}, {},
+         L"copies:0;adjustimgpos_leftrightmargin_mm:1;adjustimgpos_topbottommargin_mm:1;"
+         L"adjustimgpos_leftrightmargin_backside_mm:1;adjustimgpos_topbottommargin_backside_mm:1;"},
+        {"crop marks in mm",
+         {{L"cropmarks", L"on"}, {L"cropmarks_style", L"japanese"},
+          {L"cropmarks_printmode", L"bothsides"}, {L"cropmarks_measurement_unit", L"mm"},
+          {L"cropmarks_horizontalbleed_width_mm", L"30"}, {L"cropmarks_verticalbleed_width_mm", L"45"}},
+         {}, {}, {}, {},
+         L"copies:0;cropmarks_horizontalbleed_width_mm:1;cropmarks_verticalbleed_width_mm:1;"},
+        {"crop marks in points",
+         {{L"cropmarks", L"on"}, {L"cropmarks_measurement_unit", L"point"},
+          {L"cropmarks_horizontalbleed_width_point", L"9"},
+          {L"cropmarks_verticalbleed_width_point", L"12"}}},
+        {"gutter in inches",
+         {{L"layout", L"4pagepersheet"}, {L"customcellsize_measurement_unit", L"inch"},
+          {L"sheetlayout_horizontalgutter_width_inch", L"25"},
+          {L"sheetlayout_verticalgutter_width_inch", L"50"}},
+         {}, {}, {}, {},
+         L"copies:0;sheetlayout_horizontalgutter_width_inch:2;sheetlayout_verticalgutter_width_inch:2;"},
+        {"custom cell size in mm",
+         {{L"layout", L"2pagepersheet"}, {L"usecustomcellsize", L"on"},
+          {L"customcellsize_width_mm", L"1400"}, {L"customcellsize_length_mm", L"2000"}},
+         {}, {}, {}, {},
+         L"copies:0;customcellsize_width_mm:1;customcellsize_length_mm:1;"},
     };
     for (const Case &c : cases) {
-        const Trip trip = roundTrip(c.settings, c.pages);
+        if (getenv("RT_ONLY") && std::string(c.what) != getenv("RT_ONLY")) continue; // DEBUG
+        const Trip trip = roundTrip(c.settings, c.pages, c.options, c.magnification);
         ASSERT_FALSE(trip.first.empty()) << c.what;
         EXPECT_EQ(trip.failure, "") << c.what;
         EXPECT_EQ(normalised(trip.second), normalised(trip.first)) << c.what;
-        for (const Setting &s : c.back) {
-            const auto back = trip.items.find(s.item);
-            EXPECT_TRUE(back != trip.items.end() && back->second == s.value)
-                << c.what << ": " << narrow(s.item) << " "
+        // The set's own items all come back; a default the import covers
+        // comes back unchanged.
+        std::map<std::wstring, std::wstring> expected, own;
+        for (const Setting &s : kDialog)
+            expected[s.item] = s.value;
+        for (const Setting &s : c.settings)
+            expected[s.item] = own[s.item] = s.value;
+        for (const Setting &s : c.changed)
+            expected[s.item] = own[s.item] = s.value;
+        for (const auto &e : expected) {
+            const auto back = trip.items.find(e.first);
+            if (back == trip.items.end() && own.count(e.first) == 0) continue;
+            if (e.second == kNotImported) {
+                EXPECT_TRUE(back == trip.items.end())
+                    << c.what << ": " << narrow(e.first) << " came back " << narrow(back->second);
+                continue;
+            }
+            EXPECT_TRUE(back != trip.items.end() && back->second == e.second)
+                << c.what << ": " << narrow(e.first) << " " << narrow(e.second) << " came back "
                 << (back != trip.items.end() ? narrow(back->second) : "(not imported)");
         }
         // Each page is found by its first item, the page it begins at.
