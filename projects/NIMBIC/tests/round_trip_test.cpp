@@ -55,6 +55,19 @@ std::string normalised(const std::string &jdf) {
     return std::regex_replace(std::regex_replace(jdf, audits, "<AuditPool/>"), stamps, "$1=\"\"");
 }
 
+// The printer's media catalog as the dialog hands it over: an A4 heavy
+// paper and a letter tab stock, lengths in thousandths of a point.
+const std::vector<const wchar_t *> kCatalog = {
+    L"{\"media_name\":\"Heavy A4\",\"xfeed_dir\":\"595000\",\"feed_dir\":\"842000\","
+    L"\"display_unit\":\"4\",\"weight\":\"200\",\"color\":\"White\",\"type\":\"Plain\","
+    L"\"ordered\":\"0\",\"tab_offset\":\"0\",\"tab_width\":\"0\",\"tab_height\":\"0\","
+    L"\"tab_shift\":\"0\"}",
+    L"{\"media_name\":\"Tabs\",\"xfeed_dir\":\"612000\",\"feed_dir\":\"792000\","
+    L"\"display_unit\":\"3\",\"weight\":\"160\",\"color\":\"White\",\"type\":\"TabStock\","
+    L"\"ordered\":\"5\",\"tab_offset\":\"1500\",\"tab_width\":\"36000\",\"tab_height\":\"18000\","
+    L"\"tab_shift\":\"0\"}",
+};
+
 // An item the ticket does not carry: the dialog keeps its own value.
 const wchar_t kNotImported[] = L"(not imported)";
 
@@ -216,7 +229,8 @@ void exportPages(JobTicketImportSetting &store, const std::vector<Page> &pages) 
 }
 
 Trip roundTrip(const std::vector<Setting> &settings, const std::vector<Page> &pages,
-               const std::vector<Setting> &options, const wchar_t *magnification) {
+               const std::vector<Setting> &options, const std::vector<const wchar_t *> &catalog,
+               const wchar_t *magnification) {
     Trip trip;
     nimbic_engine::MagnificationMap::getInstance(magnification);
     const std::string pathA = "/tmp/round_trip_a_" + std::to_string(::getpid()) + ".jdf";
@@ -226,6 +240,8 @@ Trip roundTrip(const std::vector<Setting> &settings, const std::vector<Page> &pa
     // the dialog's own, not the ticket's: both exports carry them.
     for (const Setting &s : options)
         exported.setExportItemSetting(s.item, s.value);
+    for (const wchar_t *entry : catalog)
+        exported.setMediacatalogFromPICAttribute(entry);
     for (const Setting &s : settings)
         exported.setExportItemSetting(s.item, s.value);
     for (const Setting &s : kDialog)
@@ -233,11 +249,22 @@ Trip roundTrip(const std::vector<Setting> &settings, const std::vector<Page> &pa
     exportPages(exported, pages);
     trip.first = exportTicket(exported, pathA);
 
+    // The dialog hands the import its registered custom papers and the
+    // names of the printer's catalog media.
+    std::wstring customPapers, mediaNames = L"[";
+    for (const Setting &s : options)
+        if (std::wstring(s.item) == L"custompapersize_setting") customPapers = s.value;
+    for (const wchar_t *entry : catalog) {
+        const PageItems fields = JobTicketImportSetting::convertJsonToMap(entry);
+        mediaNames += (mediaNames.size() > 1 ? L",\"" : L"\"") + fields.at(L"media_name") + L"\"";
+    }
+    mediaNames += L"]";
     JobTicketImportSetting imported;
     nimbic_engine::JobTicketImporter importer(L"");
     const std::wstring widePath(pathA.begin(), pathA.end());
     try {
-        importer.importJdfSetting(widePath.c_str(), &imported, L"", nullptr, L"");
+        importer.importJdfSetting(widePath.c_str(), &imported, customPapers.c_str(), nullptr,
+                                  mediaNames.c_str());
     } catch (const std::exception &e) {
         trip.failure = e.what();
     }
@@ -249,6 +276,8 @@ Trip roundTrip(const std::vector<Setting> &settings, const std::vector<Page> &pa
     JobTicketImportSetting again;
     for (const Setting &s : options)
         again.setExportItemSetting(s.item, s.value);
+    for (const wchar_t *entry : catalog)
+        again.setMediacatalogFromPICAttribute(entry);
     for (const auto &item : trip.items)
         again.setExportItemSetting(item.first.c_str(), item.second.c_str());
     std::vector<Page> back;
@@ -286,8 +315,10 @@ TEST(RoundTrip, ExportImportExport) {
         std::vector<Page> pages = {};
         // The pages that come back, where they differ from those given.
         std::vector<Page> pagesBack = {};
-        // The printer's installed options.
+        // The printer's installed options, the dialog's registered custom
+        // papers and the printer's media catalog.
         std::vector<Setting> options = {};
+        std::vector<const wchar_t *> catalog = {};
         // The implied decimal digits of the items, as the dialog lists them.
         const wchar_t *magnification = L"copies:0;";
     } const cases[] = {
@@ -450,12 +481,12 @@ TEST(RoundTrip, ExportImportExport) {
         {"trimmer in mm",
          {{L"trimming", L"on"}, {L"trimming_measurement_unit", L"mm"},
           {L"trimming_cutedge_mm", L"105"}},
-         {}, {}, {}, {},
+         {}, {}, {}, {}, {},
          L"copies:0;trimming_cutedge_mm:1;"},
         {"trimmer in inches",
          {{L"trimming", L"on"}, {L"trimming_measurement_unit", L"inch"},
           {L"trimming_cutedge_inch", L"50"}},
-         {}, {}, {}, {},
+         {}, {}, {}, {}, {},
          L"copies:0;trimming_cutedge_inch:2;"},
         {"trimmer in points",
          {{L"trimming", L"on"}, {L"trimming_measurement_unit", L"point"},
@@ -466,14 +497,14 @@ TEST(RoundTrip, ExportImportExport) {
           {L"adjustimgpos_leftrightmargin_mm", L"55"}, {L"adjustimgpos_topbottommargin_mm", L"-20"},
           {L"adjustimgpos_leftrightmargin_backside_mm", L"10"},
           {L"adjustimgpos_topbottommargin_backside_mm", L"0"}},
-         {}, {}, {}, {},
+         {}, {}, {}, {}, {},
          L"copies:0;adjustimgpos_leftrightmargin_mm:1;adjustimgpos_topbottommargin_mm:1;"
          L"adjustimgpos_leftrightmargin_backside_mm:1;adjustimgpos_topbottommargin_backside_mm:1;"},
         {"crop marks in mm",
          {{L"cropmarks", L"on"}, {L"cropmarks_style", L"japanese"},
           {L"cropmarks_printmode", L"bothsides"}, {L"cropmarks_measurement_unit", L"mm"},
           {L"cropmarks_horizontalbleed_width_mm", L"30"}, {L"cropmarks_verticalbleed_width_mm", L"45"}},
-         {}, {}, {}, {},
+         {}, {}, {}, {}, {},
          L"copies:0;cropmarks_horizontalbleed_width_mm:1;cropmarks_verticalbleed_width_mm:1;"},
         {"crop marks in points",
          {{L"cropmarks", L"on"}, {L"cropmarks_measurement_unit", L"point"},
@@ -483,17 +514,72 @@ TEST(RoundTrip, ExportImportExport) {
          {{L"layout", L"4pagepersheet"}, {L"customcellsize_measurement_unit", L"inch"},
           {L"sheetlayout_horizontalgutter_width_inch", L"25"},
           {L"sheetlayout_verticalgutter_width_inch", L"50"}},
-         {}, {}, {}, {},
+         {}, {}, {}, {}, {},
          L"copies:0;sheetlayout_horizontalgutter_width_inch:2;sheetlayout_verticalgutter_width_inch:2;"},
+        // Paper: hand-chosen and from the catalog, for every media use.
+        // A registered custom paper comes back by its name.
+        {"registered custom paper in inches",
+         {{L"printsize", L"custompapersize2"}},
+         {}, {}, {},
+         {{L"custompapersize_setting", L"custompapersize2:inch:8.5:11;"}}},
+        {"custom paper in mm",
+         {{L"printsize", L"custompapersize"}, {L"custompapersize_unit", L"mm"},
+          {L"custompapersize_width_mm", L"100"}, {L"custompapersize_length_mm", L"150"}},
+         // The size comes back in points, in the digits the dialog registers.
+         {{L"custompapersize_width_mm", kNotImported}, {L"custompapersize_length_mm", kNotImported},
+          {L"custompapersize_width_point", L"283465"}, {L"custompapersize_length_point", L"425197"}},
+         {}, {}, {}, {},
+         L"copies:0;custompapersize_width_point:3;custompapersize_length_point:3;"},
+        {"separator sheets by hand",
+         {{L"insertjobseparationsheet", L"on"},
+          {L"insertjobseparationsheet_inputtray", L"tray2"},
+          {L"insertjobseparationsheet_printsize", L"a3"},
+          {L"insertjobseparationsheet_mediatype", L"plain"},
+          {L"insertseparationsheet", L"on"},
+          {L"insertseparationsheet_inputtray", L"tray4"},
+          {L"insertseparationsheet_printsize", L"a4"},
+          {L"insertseparationsheet_mediatype", L"plain"}}},
+        {"slip sheet",
+         {{L"psp_slipsheet", L"on"}, {L"psp_slipsheet_printonslipsheet", L"off"},
+          {L"psp_slipsheet_paperselectiontype", L"manual"}, {L"psp_slipsheet_inputtray", L"tray2"},
+          {L"psp_slipsheet_printsize", L"a4"}, {L"psp_slipsheet_mediatype", L"plain"}}},
+        {"booklet with a cover",
+         {{L"layouttype", L"booklet"}, {L"vh_booklettype", L"booklet"},
+          {L"booklet_pageorder", L"opentoleftortop"}, {L"bookletcover_print", L"on"},
+          {L"bookletcover_paperselectiontype", L"manual"}, {L"bookletcover_inputtray", L"tray3"},
+          {L"bookletcover_printsize", L"a3"}, {L"bookletcover_mediatype", L"plain"}}},
+        {"job paper from the catalog",
+         {{L"standardpages_paperselectiontype", L"mediacatalog"},
+          {L"standardpages_mediacatalog_name", L"Heavy A4"}},
+         {}, {}, {}, {},
+         kCatalog},
+        {"special pages from the catalog",
+         {},
+         {},
+         {{E_SP_EXCEPTION,
+           {{L"psp_exception_pagerange_start", L"2"}, {L"psp_exception_pagerange_end", L"3"},
+            {L"psp_exception_paperselectiontype", L"mediacatalog"},
+            {L"psp_exception_mediacatalog_name", L"Heavy A4"}}},
+          {E_SP_INSERTION,
+           {{L"psp_insert_pageposition_value", L"4"},
+            {L"psp_insert_paperselectiontype", L"mediacatalog"},
+            {L"psp_insert_mediacatalog_name", L"Heavy A4"}}},
+          {E_SP_TABSTOCK,
+           {{L"psp_insert_pageposition_value", L"6"}, {L"psp_insert_mediacatalog_name", L"Tabs"},
+            {L"psp_tabstock_text1", L"Part 2"}}}},
+         {}, {},
+         kCatalog},
         {"custom cell size in mm",
          {{L"layout", L"2pagepersheet"}, {L"usecustomcellsize", L"on"},
           {L"customcellsize_width_mm", L"1400"}, {L"customcellsize_length_mm", L"2000"}},
-         {}, {}, {}, {},
+         {}, {}, {}, {}, {},
          L"copies:0;customcellsize_width_mm:1;customcellsize_length_mm:1;"},
     };
     for (const Case &c : cases) {
         if (getenv("RT_ONLY") && std::string(c.what) != getenv("RT_ONLY")) continue; // DEBUG
-        const Trip trip = roundTrip(c.settings, c.pages, c.options, c.magnification);
+        const Trip trip = roundTrip(c.settings, c.pages, c.options, c.catalog, c.magnification);
+        if (getenv("RT_ONLY")) printf("%s\n", trip.first.c_str()); // DEBUG
+        if (getenv("RT_ONLY")) for (auto &i : trip.items) printf("ITEM %s=%s\n", narrow(i.first).c_str(), narrow(i.second).c_str()); // DEBUG
         ASSERT_FALSE(trip.first.empty()) << c.what;
         EXPECT_EQ(trip.failure, "") << c.what;
         EXPECT_EQ(normalised(trip.second), normalised(trip.first)) << c.what;
