@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <fstream>
 #include <regex>
@@ -153,6 +154,38 @@ const Setting kDialog[] = {
     {L"usecustomcellsize", L"off"},
     {L"usespecialtoner", L"off"},
 };
+
+// Lengths are written in points with an exponent; a length that went
+// through a dialog item comes back rounded to that item's unit, a whole
+// millimetre at the coarsest.
+const double kLengthRounding = 72.0 / 25.4 / 2;
+
+// Whether two exports are the same ticket: equal text but for the natural
+// differences and lengths within their rounding. Otherwise the first place
+// they differ, as a failure message.
+testing::AssertionResult sameTicket(const std::string &second, const std::string &first) {
+    static const std::regex length("-?[0-9]+\\.[0-9]+e[-+][0-9]+");
+    const std::string a = normalised(second), b = normalised(first);
+    std::sregex_iterator i(a.begin(), a.end(), length), j(b.begin(), b.end(), length), end;
+    std::size_t atA = 0, atB = 0;
+    for (; i != end && j != end; ++i, ++j) {
+        if (a.compare(atA, i->position() - atA, b, atB, j->position() - atB) != 0) break;
+        if (std::fabs(std::stod(i->str()) - std::stod(j->str())) > kLengthRounding)
+            return testing::AssertionFailure() << "length " << i->str() << " where the first export has "
+                                               << j->str() << " near: " << a.substr(atA, 200);
+        atA = i->position() + i->length();
+        atB = j->position() + j->length();
+    }
+    if (i == end && j == end && a.compare(atA, std::string::npos, b, atB, std::string::npos) == 0)
+        return testing::AssertionSuccess();
+    // Say where the texts part.
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    const std::size_t from = at > 300 ? at - 300 : 0;
+    return testing::AssertionFailure() << "second export:\n" << a.substr(from, 600)
+                                       << "\nfirst export:\n" << b.substr(from, 600);
+}
 
 // Every dialog item of the import, as the dialog reads them back.
 std::map<std::wstring, std::wstring> importedItems(JobTicketImportSetting &store) {
@@ -409,6 +442,57 @@ TEST(RoundTrip, ExportImportExport) {
          {{E_SP_TABSTOCK,
            {{L"psp_insert_pageposition_value", L"2"},
             {L"psp_tabstock_text1", L"Intro"}}}}},
+        // The special pages with their colour, finishing, image shift and
+        // media.
+        {"exception pages with their own settings",
+         {{L"staple", L"topleft"}},
+         {},
+         {{E_SP_EXCEPTION,
+           {{L"psp_exception_pagerange_start", L"4"}, {L"psp_exception_pagerange_end", L"6"},
+            {L"sp_exception_color_setting", L"color"}, {L"psp_exception_rotated", L"180"},
+            {L"sp_exception_reduceenlarge", L"off"}, {L"sp_exception_shiftimage", L"center"}}},
+          {E_SP_EXCEPTION,
+           {{L"psp_exception_pagerange_start", L"8"}, {L"psp_exception_pagerange_end", L"8"},
+            {L"sp_exception_adjustimgpos", L"on"},
+            {L"sp_exception_adjustimgpos_measurement_unit", L"mm"},
+            {L"sp_exception_adjustimgpos_usesamemarginforbothsides", L"on"},
+            {L"sp_exception_adjustimgpos_leftrightmargin_mm", L"50"},
+            {L"sp_exception_adjustimgpos_topbottommargin_mm", L"-30"}},
+           // The ticket holds the shift of each side in points: it comes back
+           // side by side, in every unit.
+           {{L"sp_exception_adjustimgpos_measurement_unit", kNotImported},
+            {L"sp_exception_adjustimgpos_usesamemarginforbothsides", L"off"}}}},
+         {}, {}, {},
+         L"copies:0;sp_exception_adjustimgpos_leftrightmargin_mm:1;"
+         L"sp_exception_adjustimgpos_topbottommargin_mm:1;"},
+        {"chapters punched and folded",
+         {{L"applyfinishingper", L"chapter"}, {L"punch", L"2atleft"}, {L"fold", L"insidehalffold"}},
+         {},
+         {{E_SP_CHAPTER,
+           {{L"psp_chapter_pagerange_start", L"1"}, {L"psp_chapter_pagerange_end", L"6"},
+            {L"psp_chapter_punch", L"on"}, {L"psp_chapter_fold", L"off"}}},
+          {E_SP_CHAPTER,
+           {{L"psp_chapter_pagerange_start", L"7"}, {L"psp_chapter_pagerange_end", L"9"},
+            {L"psp_chapter_punch", L"off"}, {L"psp_chapter_fold", L"on"}}}}},
+        {"covers on their own paper",
+         {},
+         {},
+         {{E_SP_FRONTCOVER,
+           {{L"psp_frontcover", L"on"}, {L"sp_frontcover_printmode", L"leaveblank"},
+            {L"sp_frontcover_inputtray", L"tray2"}, {L"sp_frontcover_printsize", L"a4"},
+            {L"sp_frontcover_mediatype", L"plain"}}},
+          {E_SP_BACKCOVER,
+           {{L"psp_backcover", L"on"}, {L"sp_backcover_printmode", L"leaveblank"},
+            {L"sp_backcover_inputtray", L"tray3"}, {L"sp_backcover_printsize", L"a4"},
+            {L"sp_backcover_mediatype", L"plain"}}}}},
+        {"tab stock with its text",
+         {{L"psp_tabstock_measurementunit", L"mm"}},
+         {},
+         {{E_SP_TABSTOCK,
+           {{L"psp_insert_pageposition_value", L"3"}, {L"psp_tabstock_text1", L"Intro"},
+            {L"psp_tabstock_text2", L"Part one"}, {L"psp_tabstock_color", L"blue"},
+            {L"psp_tabstock_direction", L"toptobottom"},
+            {L"psp_tabstock_position_horizontal", L"left"}, {L"psp_tabstock_printtab", L"on"}}}}},
         // Finishing.
         {"staple per job", {{L"staple", L"topleft"}}},
         {"punch per job", {{L"punch", L"2atleft"}}},
@@ -424,9 +508,30 @@ TEST(RoundTrip, ExportImportExport) {
             {L"psp_chapter_staple", L"off"}},
            {{L"psp_chapter_pagerange_end", L""}}}}},
         {"ring binding", {{L"finishingtype", L"ringbind"}, {L"ringbinding", L"leftortop"}}},
+        {"perfect binding cut at the fore edge",
+         {{L"finishingtype", L"perfectbind"}, {L"perfectbinding_cutting", L"on"},
+          {L"perfectbinding_cuttype", L"cutforeedge"}, {L"trimming_measurement_unit", L"mm"},
+          {L"perfectbinding_cutpos_fore_mm", L"120"}},
+         {{L"perfectbinding_inputtray", L"autotrayselect"},
+          {L"perfectbinding_coversheet_mediatype", L"plain"},
+          {L"perfectbinding_coversheetsize", L"a4"}},
+         {}, {}, {}, {},
+         L"copies:0;perfectbinding_cutpos_fore_mm:1;"},
+        {"perfect binding cut to a width",
+         {{L"finishingtype", L"perfectbind"}, {L"perfectbinding_cutting", L"on"},
+          {L"perfectbinding_cuttype", L"cutforeedgespecifyfinishingsize"},
+          {L"trimming_measurement_unit", L"inch"},
+          {L"perfectbinding_cutpos_customsize_width_inch", L"825"}},
+         {{L"perfectbinding_inputtray", L"autotrayselect"},
+          {L"perfectbinding_coversheet_mediatype", L"plain"},
+          {L"perfectbinding_coversheetsize", L"a4"}},
+         {}, {}, {}, {},
+         L"copies:0;perfectbinding_cutpos_customsize_width_inch:2;"},
         {"perfect binding",
          {{L"finishingtype", L"perfectbind"}, {L"perfectbinding_direction", L"leftortop"},
-          {L"perfectbinding_cutting", L"on"}, {L"perfectbinding_cuttype", L"cut3edges"}},
+          {L"perfectbinding_cutting", L"on"}, {L"perfectbinding_cuttype", L"cut3edges"},
+          {L"trimming_measurement_unit", L"point"}, {L"perfectbinding_cutpos_fore_point", L"20"},
+          {L"perfectbinding_cutpos_headtail_point", L"10"}},
          {{L"perfectbinding_inputtray", L"autotrayselect"},
           {L"perfectbinding_coversheet_mediatype", L"plain"},
           {L"perfectbinding_coversheetsize", L"a4"}}},
@@ -576,13 +681,10 @@ TEST(RoundTrip, ExportImportExport) {
          L"copies:0;customcellsize_width_mm:1;customcellsize_length_mm:1;"},
     };
     for (const Case &c : cases) {
-        if (getenv("RT_ONLY") && std::string(c.what) != getenv("RT_ONLY")) continue; // DEBUG
         const Trip trip = roundTrip(c.settings, c.pages, c.options, c.catalog, c.magnification);
-        if (getenv("RT_ONLY")) printf("%s\n", trip.first.c_str()); // DEBUG
-        if (getenv("RT_ONLY")) for (auto &i : trip.items) printf("ITEM %s=%s\n", narrow(i.first).c_str(), narrow(i.second).c_str()); // DEBUG
         ASSERT_FALSE(trip.first.empty()) << c.what;
         EXPECT_EQ(trip.failure, "") << c.what;
-        EXPECT_EQ(normalised(trip.second), normalised(trip.first)) << c.what;
+        EXPECT_TRUE(sameTicket(trip.second, trip.first)) << c.what;
         // The set's own items all come back; a default the import covers
         // comes back unchanged.
         std::map<std::wstring, std::wstring> expected, own;
@@ -625,10 +727,111 @@ TEST(RoundTrip, ExportImportExport) {
                 expected[s.item] = s.value;
             for (const auto &s : expected) {
                 const auto back = found->find(s.first);
+                if (s.second == kNotImported) {
+                    EXPECT_TRUE(back == found->end()) << c.what << ": " << narrow(s.first)
+                                                      << " came back " << narrow(back->second);
+                    continue;
+                }
                 EXPECT_TRUE(back != found->end() && back->second == s.second)
                     << c.what << ": " << narrow(page.settings.front().value) << " "
                     << narrow(s.first) << " "
                     << (back != found->end() ? narrow(back->second) : "(not imported)");
+            }
+        }
+    }
+}
+
+// Every value the export's tables tell apart, one set each: it comes back,
+// and the ticket it gives is written again from what came back.
+TEST(RoundTrip, EveryValueOfAnItem) {
+    struct Sweep {
+        // The settings every value of the item needs.
+        std::vector<Setting> with;
+        const wchar_t *item;
+        std::vector<const wchar_t *> values;
+        // Values that come back in another form with the same printed result.
+        std::vector<Setting> back = {};
+        std::vector<Setting> options = {};
+    } const sweeps[] = {
+        // Right-hand finishing is written as the left-hand one on a job
+        // turned by 180 degrees, and comes back so.
+        {{}, L"staple",
+         {L"2atcenter", L"2atleft", L"2atright", L"2attop", L"topleft", L"toplefthorizontal",
+          L"topleftslant", L"topleftvertical", L"topright", L"toprighthorizontal",
+          L"toprightslant", L"toprightvertical"},
+         {{L"2atright", L"2atleft"}}},
+        {{}, L"punch",
+         {L"2atleft", L"2atright", L"2attop", L"3atleft", L"3atright", L"3attop", L"4atleft",
+          L"4atright", L"4attop", L"multiatleft", L"multiatright", L"multiattop"},
+         {{L"2atright", L"2atleft"}, {L"3atright", L"3atleft"}, {L"4atright", L"4atleft"},
+          {L"multiatright", L"multiatleft"}},
+         {{L"punchunit", L"2and4holestypeeu"}}},
+        {{{L"finishingtype", L"ringbind"}}, L"ringbinding",
+         {L"leftortop", L"leftortoppunchonly", L"rightortop", L"rightortoppunchonly"},
+         {{L"rightortop", L"leftortop"}, {L"rightortoppunchonly", L"leftortoppunchonly"}}},
+        // Finished sizes outside the import's four come back as a custom
+        // size with their dimensions.
+        {{{L"finishingtype", L"perfectbind"}, {L"perfectbinding_cutting", L"on"},
+          {L"perfectbinding_cuttype", L"cut3edgesspecifyfinishingsize"}},
+         L"perfectbinding_cutpos_finishing_size",
+         {L"a4", L"letter", L"a5", L"b5jis", L"a3"},
+         {{L"a3", L"custompapersize"}}},
+        {{{L"finishingtype", L"perfectbind"}}, L"perfectbinding_direction",
+         {L"leftortop", L"rightortop"},
+         {{L"rightortop", L"leftortop"}}},
+        {{{L"advancedcolor_renderintent", L"dependonexpertsetting"}},
+         L"advancedcolor_renderintent_photo",
+         {L"absolutecolorimetric", L"perceptual", L"relativecolorimetric", L"saturation"}},
+        {{}, L"advancedcolor_renderintent",
+         {L"absolutecolorimetric", L"perceptual", L"relativecolorimetric", L"saturation"}},
+        {{}, L"text_grayreproduction", {L"cmyk", L"kblack", L"kblackbyexpandgray"}},
+        {{}, L"totalamountcontrolratio_text", {L"off", L"low", L"medium", L"high"}},
+        // The printer's own setting writes nothing into the ticket.
+        {{}, L"advancedcolor_blackprocessing", {L"kblack", L"normal", L"printersetting", L"richblack"},
+         {{L"printersetting", kNotImported}}},
+        {{}, L"maxcolorplanedensity", {L"off", L"cmyk", L"blackonly"}},
+        {{}, L"blackoverprint", {L"off", L"printersetting", L"on"}},
+        {{}, L"layout",
+         {L"1pagepersheet", L"2pagepersheet", L"4pagepersheet", L"9pagepersheet",
+          L"16pagepersheet"}},
+        {{{L"layout", L"4pagepersheet"}}, L"pageorder",
+         {L"rightthendown", L"downthenleft", L"downthenright", L"leftthendown", L"leftthenup",
+          L"rightthenup", L"upthenleft", L"upthenright"}},
+        {{}, L"rotated", {L"off", L"180", L"270", L"90"}},
+        {{}, L"reduceenlarge", {L"fittoprintsize", L"reducetoprintsize", L"off"}},
+        {{}, L"duplex", {L"off", L"longedgeleftortop", L"shortedgetoporleft"}},
+        {{{L"duplex", L"longedgeleftortop"}}, L"duplex_opendirection",
+         {L"leftortop", L"toporright"}},
+        {{}, L"jobtype", {L"holdprint", L"storedprint", L"normalprint", L"storeandprint"}},
+        {{}, L"bannerpageprint", {L"off", L"begin", L"beginandend"}},
+        {{}, L"outputtray",
+         {L"finishershifttray", L"finisheruppertray", L"largestackertray", L"stackeruppertray",
+          L"printerdefault"},
+         {{L"printerdefault", kNotImported}}},
+        {{}, L"printsize",
+         {L"a3", L"a4", L"a5", L"letter", L"legal", L"11x17", L"sra3", L"b4jis", L"executive"}},
+    };
+    for (const Sweep &sweep : sweeps) {
+        for (const wchar_t *value : sweep.values) {
+            std::vector<Setting> settings = {{sweep.item, value}};
+            settings.insert(settings.end(), sweep.with.begin(), sweep.with.end());
+            const Trip trip = roundTrip(settings, {}, sweep.options, {}, L"copies:0;");
+            const std::string what = narrow(sweep.item) + " " + narrow(value);
+            ASSERT_FALSE(trip.first.empty()) << what;
+            EXPECT_EQ(trip.failure, "") << what;
+            EXPECT_TRUE(sameTicket(trip.second, trip.first)) << what;
+            for (Setting s : settings) {
+                for (const Setting &b : sweep.back)
+                    if (s.item == sweep.item && std::wstring(b.item) == s.value) s.value = b.value;
+                const auto back = trip.items.find(s.item);
+                if (s.value == kNotImported) {
+                    EXPECT_TRUE(back == trip.items.end())
+                        << what << ": came back " << narrow(back->second);
+                    continue;
+                }
+                EXPECT_TRUE(back != trip.items.end() && back->second == s.value)
+                    << what << ": " << narrow(s.item) << " came back "
+                    << (back != trip.items.end() ? narrow(back->second) : "(not imported)");
             }
         }
     }
