@@ -1,0 +1,513 @@
+#include "CapDoubleType.h"
+#include "CapIntegerType.h"
+#include "CapJtObjType.h"
+#include "CapStringType.h"
+#include "CapTimePeriodType.h"
+#include "DevCapJtObjectMap.h"
+#include "DevCapTable.h"
+#include "DevCapWriteDispatch.h"
+#include "DeviceCap.h"
+#include "DeviceCapFactory.h"
+#include "JDFUtil.h"
+#include "XMLFile.h"
+#include "XMLUtil.h"
+#include "capability_text.h"
+#include "log_capture.h"
+#include "table_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <xercesc/dom/DOM.hpp>
+
+#include <cstring>
+#include <map>
+#include <regex>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Map = DeviceCap::CapabilityMap;
+using Call = std::pair<std::string, std::vector<std::string>>;
+
+size_t count(const std::string &text, const std::string &part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// Records the writer calls of the write dispatch while it lives.
+struct WriterRecorder {
+    std::vector<Call> calls;
+    WriterRecorder() {
+        DeviceCap::setWriterSeam(
+            [this](const std::string &operation, const std::vector<std::string> &arguments) {
+                calls.emplace_back(operation, arguments);
+            });
+    }
+    ~WriterRecorder() { DeviceCap::setWriterSeam(nullptr); }
+    size_t callsOf(const std::string &operation) const {
+        size_t n = 0;
+        for (const Call &call : calls)
+            n += call.first == operation;
+        return n;
+    }
+};
+
+// A map that owns its capabilities.
+struct OwnedMap {
+    Map map;
+    ~OwnedMap() {
+        for (auto &entry : map)
+            delete entry.second;
+    }
+    void add(CapAttribute *capability) {
+        delete map[capability->getName()];
+        map[capability->getName()] = capability;
+    }
+};
+
+// A fresh DeviceCap root (or another element) to write into.
+struct Target {
+    XMLUtil::DOMElement *root;
+    explicit Target(const char *name = "DeviceCap") : root(XMLUtil::newElement(name)) {}
+    ~Target() { root->getOwnerDocument()->release(); }
+    std::string text() const { return XMLUtil::toString(root, false, false); }
+};
+
+CapAttribute *byKind(const std::string &name, const std::string &kind) {
+    if (kind == "Double") return new CapDoubleType(name);
+    if (kind == "Integer" || kind == "Boolean") return new CapIntegerType(name);
+    if (kind == "TimePeriod") return new CapTimePeriodType(name);
+    if (kind == "Object") return new CapJtObjType(name);
+    return new CapStringType(name);
+}
+
+CapStringType *strings(const std::string &name, std::vector<std::string> values) {
+    auto *cap = new CapStringType(name);
+    for (const std::string &value : values)
+        cap->addValue(value);
+    return cap;
+}
+
+CapDoubleType *number(const std::string &name, double value) {
+    auto *cap = new CapDoubleType(name);
+    cap->addValue(value);
+    return cap;
+}
+
+class DeviceCapWritingTest : public LogCapture {};
+
+const char EMPTY_SET[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>"
+    "<DeviceCap CombinedMethod=\"Combined\" ExecutionPolicy=\"FirstFound\" "
+    "GenericAttributes=\"Class DocIndex "
+    "DocRunIndex ID PartIDKeys RunIndex Status\" Types=\"LayoutPreparation Imposition Interpreting "
+    "Trapping "
+    "Rendering ColorCorrection ColorSpaceConversion Screening DigitalPrinting Stitching Folding "
+    "Trimming "
+    "HoleMaking CoverApplication SpineTaping RingBinding Approval\" "
+    "xmlns=\"http://www.CIP4.org/JDFSchema_1_1\" "
+    "xmlns:velacrest=\"VelaCrest\">"
+    "<Comment Name=\"velacrest:ApiVersion\">1.4.10 Drop 302</Comment>"
+    "<NameState AllowedValueList=\"IDP.DigitalPrinting\" HasDefault=\"false\" Name=\"Category\" "
+    "Required=\"true\"/>"
+    "<NameState AllowedValueList=\"Combined\" HasDefault=\"false\" Name=\"Type\" "
+    "Required=\"true\"/>"
+    "<NameState AllowedValueList=\"IDP_L0-1.3\" HasDefault=\"false\" Name=\"ICSVersions\" "
+    "Required=\"true\"/>"
+    "<StringState HasDefault=\"false\" Name=\"ID\" Required=\"true\"/>"
+    "<EnumerationState AllowedValueList=\"Ready\" HasDefault=\"false\" Name=\"Status\" "
+    "Required=\"true\"/>"
+    "<EnumerationState AllowedValueList=\"1.4\" HasDefault=\"false\" Name=\"Version\" "
+    "Required=\"true\"/>"
+    "<StringState HasDefault=\"false\" Name=\"xmlns\" Required=\"true\">"
+    "<Value AllowedValue=\"http://www.CIP4.org/JDFSchema_1_1\"/></StringState>"
+    "<StringState HasDefault=\"false\" Name=\"xmlns:velacrest\" Required=\"true\">"
+    "<Value AllowedValue=\"VelaCrest\"/></StringState>"
+    "</DeviceCap>";
+
+TEST_F(DeviceCapWritingTest, EmptySetWritesTheHeaderOnly) {
+    DeviceCap set;
+    EXPECT_EQ(set.getDeviceCapabilityString(), EMPTY_SET);
+    // Pretty-printed: the same document, one element a line, indented.
+    const std::string pretty = set.toString(true);
+    EXPECT_EQ(std::regex_replace(pretty, std::regex(">\\s+<"), "><"), std::string(EMPTY_SET) + "\n");
+    EXPECT_NE(pretty.find("\n  <Comment Name=\"velacrest:ApiVersion\">1.4.10 Drop 302</Comment>\n"),
+              std::string::npos);
+    EXPECT_NE(pretty.find("\n    <Value AllowedValue=\"VelaCrest\"/>\n"), std::string::npos);
+    // What was written reads back as an empty set of the library's version.
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> back(factory.newDeviceCap(pretty));
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->hasNext());
+    EXPECT_STREQ(back->getDevCapAPIVersion(), "1.4.10 Drop 302");
+    EXPECT_EQ(count(log(), "write"), 0u) << log();
+}
+
+TEST_F(DeviceCapWritingTest, DocumentOfAReadSetCarriesTheLibrarysVersion) {
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> set(factory.newDeviceCap(
+        "<DeviceCap><Comment Name='velacrest:ApiVersion'>0.9</Comment><DevCaps "
+        "Name='Media'><DevCap>"
+        "<NumberState Name='Weight' AllowedValueList='80'/></DevCap></DevCaps></DeviceCap>"));
+    ASSERT_NE(set, nullptr);
+    const std::string text = set->getDeviceCapabilityString();
+    EXPECT_EQ(count(text, ">1.4.10 Drop 302</Comment>"), 1u);
+    EXPECT_EQ(count(text, "0.9"), 0u);
+    EXPECT_NE(text.find("<DevCaps Name=\"Media\"><DevCap><NumberState AllowedValueList=\"80.0\" "
+                        "HasDefault=\"false\" "
+                        "Name=\"Weight\"/></DevCap></DevCaps>"),
+              std::string::npos)
+        << text;
+    XMLUtil::DOMElement *root = set->createDevCapDOM();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(XMLUtil::getNodeName(root), "DeviceCap");
+    EXPECT_NE(XMLUtil::getElementByPathName(
+                  root, "DevCaps[@Name=Media]/DevCap/NumberState[@Name=Weight]"),
+              nullptr);
+    root->getOwnerDocument()->release();
+}
+
+TEST_F(DeviceCapWritingTest, StateRowsFindTheirPlaces) {
+    DeviceCap set;
+    const struct {
+        const char *label;
+        const char *target;
+        std::vector<std::pair<CapAttribute *, std::string>>
+            caps; // capability, path of its State below target
+    } cases[] = {
+        {"one-step path",
+         "DeviceCap",
+         {{strings("media-color", {"White"}),
+           "DevCaps[@Name=Media]/DevCap/EnumerationState[@Name=MediaColorName]"}}},
+        {"shared first step",
+         "DeviceCap",
+         {{strings("media-color", {"White"}),
+           "DevCaps[@Name=Media]/DevCap/EnumerationState[@Name=MediaColorName]"},
+          {number("media-weight", 80), "DevCaps[@Name=Media]/DevCap/NumberState[@Name=Weight]"}}},
+        {"two steps",
+         "DeviceCap",
+         {{number("media-tab-offset", 3), "DevCaps[@Name=Media]/DevCap/DevCap[@Name=TabDimensions]/"
+                                          "NumberState[@Name=TabOffset]"}}},
+        {"condition",
+         "DeviceCap",
+         {{strings("folding-output-bin-name", {"Bin 1"}),
+           "DevCaps[@Name=Component and @LinkUsage=Output and "
+           "@TypeOccurrenceNum=10]/DevCap/DevCap[@Name=Location]/"
+           "StringState[@Name=LocationName]"}}},
+        {"condition step reused",
+         "DeviceCap",
+         {{strings("pagination-prefix", {"P"}),
+           "DevCaps[@Name=RunList and @TypeOccurrenceNum=0 "
+           "1]/DevCap/DevCap[@Name=PageList]/DevCap[@Name=PageData]/"
+           "StringState[@Name=PageLabelPrefix]"},
+          {new CapIntegerType("pagination-pages"),
+           "DevCaps[@Name=RunList and @TypeOccurrenceNum=0 "
+           "1]/DevCap/DevCap[@Name=PageList]/DevCap[@Name=PageData]/"
+           "IntegerState[@Name=velacrest:Pages]"}}},
+        {"bare attribute",
+         "DeviceCap",
+         {{strings("job-snapshot-name", {"S"}), "StringState[@Name=velacrest:SnapshotName]"}}},
+        {"bare attribute, relative",
+         "DevCap",
+         {{strings("job-snapshot-name", {"S"}), "StringState[@Name=velacrest:SnapshotName]"}}},
+        {"relative one step",
+         "DevCap",
+         {{number("media-weight", 80), "NumberState[@Name=Weight]"}}},
+        {"relative two steps",
+         "DevCap",
+         {{number("media-tab-width", 5),
+           "DevCap[@Name=TabDimensions]/NumberState[@Name=TabWidth]"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        Target target(c.target);
+        OwnedMap map;
+        for (const auto &cap : c.caps)
+            map.add(cap.first);
+        EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
+        for (const auto &cap : c.caps) {
+            EXPECT_NE(XMLUtil::getElementByPathName(target.root, cap.second), nullptr)
+                << cap.first->getName() << ": " << target.text();
+        }
+        // Steps are reused: one DevCaps, one DevCap below it.
+        const auto devCaps = XMLUtil::getElementsByTagName(target.root, "DevCaps", false);
+        EXPECT_LE(devCaps.size(), 1u) << target.text();
+        for (auto *element : devCaps) {
+            EXPECT_EQ(XMLUtil::getElementsByTagName(element, "DevCap", false).size(), 1u)
+                << target.text();
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(element, "@TypeOccurrenceNum").find('\''),
+                      std::string::npos);
+        }
+    }
+    EXPECT_EQ(log(), "");
+}
+
+TEST_F(DeviceCapWritingTest, RowTypesThatWriteNothing) {
+    DeviceCap::setTableTexts(
+        "<DEVCAPAPI><gone Type='Unknown' XPath='Media/@Gone'/><typeless XPath='@T'/>"
+        "<media-odd Type='Special' XPath='Media/@Odd'/><job-odd Type='Special' XPath='@Odd'/>"
+        "</DEVCAPAPI>",
+        nullptr);
+    DeviceCap set;
+    DeviceCap::setTableTexts(nullptr, nullptr);
+    Target target;
+    OwnedMap map;
+    for (const char *name : {"no-such-capability", "gone", "typeless", "media-odd", "job-odd"}) {
+        map.add(strings(name, {"A"}));
+    }
+    EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
+    EXPECT_EQ(target.text(), "<DeviceCap/>");
+    const std::string text = log();
+    EXPECT_EQ(
+        count(text, "Error: Missing @Type attribute for capability object no-such-capability\n"),
+        1u)
+        << text;
+    EXPECT_EQ(count(text, "Error: Missing @Type attribute for capability object typeless\n"), 1u)
+        << text;
+    EXPECT_EQ(count(text, "Error: Unknown @Type for capability object gone\n"), 1u) << text;
+    EXPECT_EQ(
+        count(text, "Error: Do not know how to write special handling attribute 1 media-odd\n"), 1u)
+        << text;
+    EXPECT_EQ(count(text, "Error: Do not know how to write special handling attribute 2 job-odd\n"),
+              1u)
+        << text;
+    EXPECT_FALSE(set.writeCapabilities(nullptr, map.map));
+}
+
+TEST_F(DeviceCapWritingTest, NullCapabilityIsSkippedAndReported) {
+    DeviceCap set;
+    Target target;
+    OwnedMap map;
+    map.add(strings("job-snapshot-name", {"S"}));
+    map.map["media-color"] = nullptr;
+    map.add(number("media-weight", 80));
+    EXPECT_FALSE(set.writeCapabilities(target.root, map.map));
+    // Both neighbours of the null are written.
+    EXPECT_NE(
+        XMLUtil::getElementByPathName(target.root, "StringState[@Name=velacrest:SnapshotName]"),
+        nullptr);
+    EXPECT_NE(XMLUtil::getElementByPathName(
+                  target.root, "DevCaps[@Name=Media]/DevCap/NumberState[@Name=Weight]"),
+              nullptr)
+        << target.text();
+    EXPECT_EQ(set.getAttribute(map.map, "media-weight"), map.map["media-weight"]);
+    EXPECT_EQ(set.getAttribute(map.map, "media-color"), nullptr);
+    EXPECT_EQ(set.getAttribute(map.map, "absent"), nullptr);
+    EXPECT_EQ(map.map.count("absent"), 0u);
+}
+
+TEST_F(DeviceCapWritingTest, DispatchTablesAreWhatTheDataSays) {
+    size_t media = 0, other = 0, once = 0;
+    for (size_t i = 0; i < DEVCAP_WRITE_DISPATCH_COUNT; ++i) {
+        const DevCapWriteLine &line = DEVCAP_WRITE_DISPATCH[i];
+        if (std::strcmp(line.match, "then") == 0) continue;
+        (line.media ? media : other) += 1;
+        once += line.once;
+    }
+    EXPECT_EQ(media, 16u);
+    EXPECT_EQ(other, 82u);
+    EXPECT_EQ(once, 19u);
+}
+
+// Every special row of the table written once, each capability of the
+// class its JtType gives: every routine of the dispatch is reached with
+// arguments that fit it, and only two names reach the final line.
+TEST_F(DeviceCapWritingTest, EverySpecialRowReachesItsOperation) {
+    DeviceCap set;
+    Target target;
+    OwnedMap map;
+    size_t specials = 0;
+    for (const auto &row : tableRows("@Type", "@JtType")) {
+        if (row.second.first != "Special") continue;
+        CapAttribute *cap = byKind(row.first, row.second.second);
+        // The mark objects write only with children.
+        if (row.first == "job-register-marks" || row.first == "job-trim-bleed-marks") {
+            cap->addChildCapability(strings("register-mark-name", {"Cross"}));
+        }
+        map.add(cap);
+        ++specials;
+    }
+    EXPECT_GT(specials, 200u);
+    WriterRecorder recorder;
+    EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
+    std::set<std::string> reached;
+    std::set<std::string> unknown;
+    for (const Call &call : recorder.calls) {
+        reached.insert(call.first);
+        if (call.first == "unknown") unknown.insert(call.second.at(0));
+    }
+    std::set<std::string> named;
+    for (size_t i = 0; i < DEVCAP_WRITE_DISPATCH_COUNT; ++i) {
+        const std::string operation = DEVCAP_WRITE_DISPATCH[i].operation;
+        if (operation != "nothing") named.insert(operation);
+    }
+    // The named operations, the retain group's three and the image
+    // resolution's two.
+    for (const char *inner :
+         {"writeJobRetain", "writeRetainActionElements", "writeRetainPrintFirstElements",
+          "insertOrUpdateState", "writeIntegerXYPairElements"}) {
+        named.insert(inner);
+    }
+    EXPECT_EQ(reached, named);
+    // The routines, "state", "unknown" and the three groups.
+    EXPECT_EQ(named.size(), 66u + 5u);
+    EXPECT_EQ(unknown,
+              (std::set<std::string>{"binding-cover-source", "job-toner-limit-print-mode"}));
+    EXPECT_EQ(count(log(), "Cannot call writer routine"), 0u) << log();
+    for (const char *name :
+         {"Do not know how to write special handling attribute 1 ", "Missing @Type"}) {
+        EXPECT_EQ(count(log(), name), 0u) << log();
+    }
+}
+
+CapJtObjType *marks(const char *name, bool withChild) {
+    auto *cap = new CapJtObjType(name);
+    if (withChild) cap->addChildCapability(strings("register-mark-name", {"Cross"}));
+    return cap;
+}
+
+TEST_F(DeviceCapWritingTest, DispatchEdgeCases) {
+    using Maker = std::function<CapAttribute *()>;
+    auto d = [](const char *name) { return Maker([name] { return number(name, 1); }); };
+    auto i = [](const char *name) { return Maker([name] { return new CapIntegerType(name); }); };
+    auto s = [](const char *name) { return Maker([name] { return strings(name, {"A"}); }); };
+    const char *const root = "DeviceCap";
+    const struct {
+        const char *label;
+        std::vector<Maker> caps;
+        std::vector<Call> calls;
+    } cases[] = {
+        {"x alone",
+         {d("media-x-dimension")},
+         {{"writeMediaDimensionElements",
+           {"copy media-x-dimension", "empty media-y-dimension", root, "Media/@Dimension",
+            "false"}}}},
+        {"y alone",
+         {d("media-y-dimension")},
+         {{"writeMediaDimensionElements",
+           {"empty media-x-dimension", "copy media-y-dimension", root, "Media/@Dimension",
+            "false"}}}},
+        {"x and y",
+         {d("media-x-dimension"), d("media-y-dimension")},
+         {{"writeMediaDimensionElements",
+           {"copy media-x-dimension", "copy media-y-dimension", root, "Media/@Dimension",
+            "false"}}}},
+        {"x of no number class",
+         {s("media-x-dimension-in-units")},
+         {{"writeMediaDimensionUnitsElements",
+           {"null", "empty media-y-dimension-in-units", root, "Media/@velacrest:DimensionInUnits",
+            "false"}}}},
+        {"simplex pair",
+         {d("media-print-registration-simplex-x"), d("media-print-registration-simplex-y")},
+         {{"writeMediaPrintRegistrationXYPairElements",
+           {"media-print-registration-simplex-y", "copy media-print-registration-simplex-x",
+            "copy media-print-registration-simplex-y", root,
+            "Media/@velacrest:PrintRegistrationSimplex", "false"}}}},
+        {"simplex x alone",
+         {d("media-print-registration-simplex-x")},
+         {{"writeMediaPrintRegistrationXYPairElements",
+           {"media-print-registration-simplex-x", "copy media-print-registration-simplex-x",
+            "empty media-print-registration-simplex-y", root,
+            "Media/@velacrest:PrintRegistrationSimplex", "false"}}}},
+        {"only number-up copies", {i("job-number-up-copies")}, {}},
+        {"number-up pair",
+         {i("job-number-up-copies"), i("job-number-up-x"), i("job-number-up-y")},
+         {{"writeNumberUpElements",
+           {"job-number-up-x", "job-number-up-y", "job-number-up-copies", root,
+            "LayoutPreparationParams/@NumberUp", "false"}}}},
+        {"four clip boxes",
+         {d("page-cell-clip-box-lower-left-x"), d("page-cell-clip-box-lower-left-y"),
+          d("page-cell-clip-box-upper-right-x"), d("page-cell-clip-box-upper-right-y")},
+         {{"writeDoubleRectangleElements",
+           {root, "page-cell-clip-box-lower-left-x", "page-cell-clip-box-lower-left-y",
+            "page-cell-clip-box-upper-right-x", "page-cell-clip-box-upper-right-y",
+            "LayoutPreparationParams/PageCell/@ClipBox", "false"}}}},
+        {"clip-box units",
+         {s("page-cell-clip-box-units")},
+         {{"writeCommentAttributeUnits",
+           {root, "page-cell-clip-box-units", "ClipBox", "LayoutPreparationParams/PageCell/Comment",
+            "false", "false"}}}},
+        {"proof print with copies",
+         {Maker([] { return new CapJtObjType("job-proof-print"); }), i("proof-print-copies")},
+         {}},
+        {"proof print alone",
+         {Maker([] { return new CapJtObjType("job-proof-print"); })},
+         {{"writeJobProofPrint",
+           {root, "job-proof-print", "DigitalPrintingParams/@DirectProofAmount", "false"}}}},
+        {"marks without children",
+         {Maker([] { return marks("job-register-marks", false); }),
+          Maker([] { return marks("job-trim-bleed-marks", false); })},
+         {}},
+        {"marks with children",
+         {Maker([] { return marks("job-register-marks", true); }),
+          Maker([] { return marks("job-trim-bleed-marks", true); })},
+         {{"writeRegisterElements",
+           {root, "job-register-marks", "velacrest:StrippingParams/StripMark", "false"}},
+          {"writeBleedElements",
+           {root, "job-trim-bleed-marks", "map", "velacrest:StrippingParams/StripMark", "false"}}}},
+        {"seven retain capabilities",
+         {Maker([] { return new CapJtObjType("job-retain"); }), i("retain-format"),
+          i("retain-action"), i("retain-print-first"),
+          Maker([] { return new CapTimePeriodType("retain-time-period"); }),
+          Maker([] { return new CapTimePeriodType("retain-until"); }), i("retain-priority")},
+         {{"retainGroup", {root, "map", "false"}},
+          {"writeJobRetain", {root, "retain-format", "false"}},
+          {"writeRetainActionElements",
+           {"retain-action", "retain-format", "retain-time-period", "retain-until",
+            "retain-priority", root, "false"}},
+          {"writeRetainPrintFirstElements", {"retain-print-first", root, "false"}}}},
+        {"retain without print-first",
+         {i("retain-action")},
+         {{"retainGroup", {root, "map", "false"}},
+          {"writeJobRetain", {root, "null", "false"}},
+          {"writeRetainActionElements",
+           {"retain-action", "null", "null", "null", "null", root, "false"}}}},
+        {"binding run points",
+         {Maker([] { return new CapJtObjType("job-binding"); }), i("binding-output-bin-name"),
+          i("binding-reference-edge"), i("binding-type")},
+         {{"writeBindingOutputBinElements",
+           {"binding-output-bin-name", "binding-type", root, "false"}},
+          {"writeJobBindingElements", {"binding-type", root, "false"}},
+          {"writeBindingReferenceEdgeElements", {"binding-type", root, "map", "false"}},
+          {"writeBindingTypeElements", {"binding-type", root, "false", "map"}},
+          {"writeJobBindingElements", {"binding-type", root, "false"}}}},
+        {"binding run points without job-binding",
+         {i("binding-output-bin-name"), i("binding-reference-edge"), i("binding-cover-side")},
+         {{"writeBindingReferenceEdgeElements", {"null", root, "map", "false"}},
+          {"writeJobBindingElements", {"null", root, "false"}},
+          {"writeBindingOutputBinElements", {"binding-output-bin-name", "null", root, "false"}}}},
+        {"enumerated name states",
+         {s("job-comment"), s("job-comments")},
+         {{"writeEnumState",
+           {root, "job-comment", "Comment/@Name", "NameState", "JobDescription", "false"}},
+          {"writeEnumState", {root, "job-comments", "Comment/@ID", "NameState", "", "false"}}}},
+        {"output bin as string state",
+         {s("job-output-bin-name")},
+         {{"state",
+           {root, "job-output-bin-name", "StringState",
+            "Component[TypeOccurrenceNum='8' and LinkUsage='Output']/Location/@LocationName",
+            "false"}}}},
+    };
+    DeviceCap set;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        Target target;
+        OwnedMap map;
+        for (const Maker &make : c.caps)
+            map.add(make());
+        WriterRecorder recorder;
+        EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
+        EXPECT_EQ(recorder.calls, c.calls);
+        // The pair writers' doubles are theirs; the map keeps its own.
+        EXPECT_EQ(map.map.size(), c.caps.size());
+    }
+    EXPECT_EQ(count(log(), "Cannot call writer routine"), 0u) << log();
+}
+
+} // namespace
