@@ -21,8 +21,8 @@
 
 #include <cstring>
 #include <map>
-#include <regex>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -136,7 +136,8 @@ TEST_F(DeviceCapWritingTest, EmptySetWritesTheHeaderOnly) {
     EXPECT_EQ(set.getDeviceCapabilityString(), EMPTY_SET);
     // Pretty-printed: the same document, one element a line, indented.
     const std::string pretty = set.toString(true);
-    EXPECT_EQ(std::regex_replace(pretty, std::regex(">\\s+<"), "><"), std::string(EMPTY_SET) + "\n");
+    EXPECT_EQ(std::regex_replace(pretty, std::regex(">\\s+<"), "><"),
+              std::string(EMPTY_SET) + "\n");
     EXPECT_NE(pretty.find("\n  <Comment Name=\"velacrest:ApiVersion\">1.4.10 Drop 302</Comment>\n"),
               std::string::npos);
     EXPECT_NE(pretty.find("\n    <Value AllowedValue=\"VelaCrest\"/>\n"), std::string::npos);
@@ -508,6 +509,290 @@ TEST_F(DeviceCapWritingTest, DispatchEdgeCases) {
         EXPECT_EQ(map.map.size(), c.caps.size());
     }
     EXPECT_EQ(count(log(), "Cannot call writer routine"), 0u) << log();
+}
+
+} // namespace
+
+namespace {
+
+// A medium read from a catalog entry's State elements, with a media-id
+// when one is given.
+sheaf_int_object_s *medium(DeviceCap &set, const std::string &states, const char *id = nullptr) {
+    XMLFile entry("<DevCap DevNS='VelaCrest'>" + states + "</DevCap>");
+    sheaf_int_object_s *media = set.readCatalogElement(entry.getRoot());
+    if (id != nullptr) setStringAttribute(media, "media-id", id);
+    return media;
+}
+
+const char TRAY_1[] = "<DevCap Name='Location'><StringState Name='LocationName'>"
+                      "<Value AllowedValue='Tray 1'/></StringState></DevCap>";
+
+// The media entries below the Media DevCaps: (usage, entry).
+std::vector<std::pair<std::string, XMLUtil::DOMElement *>> entries(XMLUtil::DOMElement *root) {
+    std::vector<std::pair<std::string, XMLUtil::DOMElement *>> found;
+    XMLUtil::DOMElement *media = XMLUtil::getElementByPathName(root, "DevCaps[@Name=Media]");
+    if (media == nullptr) return found;
+    for (XMLUtil::DOMElement *entry : XMLUtil::getElementsByTagName(media, "DevCap", false)) {
+        if (XMLUtil::getAttributeByPathName(entry, "@DevNS") != "VelaCrest") continue;
+        found.emplace_back(XMLUtil::getAttributeByPathName(entry, "@velacrest:MediaUsage"), entry);
+    }
+    return found;
+}
+
+TEST_F(DeviceCapWritingTest, CatalogEntriesFollowThePlainDevCap) {
+    DeviceCap set;
+    auto *media = new CapJtObjType("job-media");
+    ASSERT_TRUE(media->addLoaded(medium(set, TRAY_1)));
+    ASSERT_TRUE(media->addCatalog(medium(
+        set, "<EnumerationState Name='MediaColorName' AllowedValueList='White'/>", "plain-a4")));
+    ASSERT_TRUE(media->addCatalog(
+        medium(set, "<NumberState Name='Weight' AllowedValueList='120'/>", "heavy")));
+    sheaf_int_object_s *lost = medium(set, "", "lost");
+    ASSERT_TRUE(media->addCatalog(lost));
+    setIntegerAttribute(lost, "media-amount-used", 3);
+    ASSERT_TRUE(set.set("job-media", media));
+    // A catalog medium that lost its media-id is dropped before writing.
+    setStringAttribute(lost, "media-id", nullptr);
+
+    XMLUtil::DOMElement *root = set.createDevCapDOM();
+    ASSERT_NE(root, nullptr);
+    std::unique_ptr<XMLUtil::DOMDocument, void (*)(XMLUtil::DOMDocument *)> document(
+        root->getOwnerDocument(), [](XMLUtil::DOMDocument *d) { d->release(); });
+    XMLUtil::DOMElement *devCaps = XMLUtil::getElementByPathName(root, "DevCaps[@Name=Media]");
+    ASSERT_NE(devCaps, nullptr);
+    const auto children = XMLUtil::getElementsByTagName(devCaps, "DevCap", false);
+    ASSERT_EQ(children.size(), 4u) << XMLUtil::toString(root, false, true);
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(children[0], "@DevNS"), "");
+    const auto found = entries(root);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].first, "Catalog");
+    EXPECT_EQ(found[1].first, "Catalog");
+    EXPECT_EQ(found[2].first, "Loaded");
+    // Relative form: one-step paths land in the entry itself.
+    EXPECT_NE(
+        XMLUtil::getElementByPathName(found[0].second, "EnumerationState[@Name=MediaColorName]"),
+        nullptr);
+    EXPECT_NE(XMLUtil::getElementByPathName(found[1].second, "NumberState[@Name=Weight]"), nullptr);
+    EXPECT_NE(XMLUtil::getElementByPathName(
+                  found[2].second, "DevCap[@Name=Location]/StringState[@Name=LocationName]"),
+              nullptr);
+    EXPECT_EQ(media->getCatalogList().size(), 2u);
+    EXPECT_EQ(count(log(), "media-amount-used"), 0u) << log();
+}
+
+TEST_F(DeviceCapWritingTest, CatalogEntriesOfOneKind) {
+    DeviceCap set;
+    CapJtObjType media("job-media");
+    sheaf_int_object_s *odd = medium(set, TRAY_1, "odd");
+    setIntegerAttribute(odd, "media-amount-used", 3);
+    ASSERT_TRUE(media.addCatalog(odd));
+    ASSERT_TRUE(media.addLoaded(medium(set, TRAY_1)));
+    Target target;
+    XMLUtil::DOMDocument *document = target.root->getOwnerDocument();
+    EXPECT_TRUE(set.createCatalogElements(nullptr, "Media", "Catalog", document).empty());
+    const struct {
+        const char *kind;
+        const char *usage;
+    } cases[] = {
+        {"Catalog", "Catalog"}, {"Loaded", "Loaded"}, {"Standard", ""}, {"Custom", "Custom"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::vector<XMLUtil::DOMElement *> made =
+            set.createCatalogElements(&media, "Media", c.kind, document);
+        ASSERT_EQ(made.size(), c.usage[0] == '\0' ? 0u : 1u);
+        for (XMLUtil::DOMElement *entry : made) {
+            target.root->appendChild(entry);
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(entry, "@DevNS"), "VelaCrest");
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(entry, "@velacrest:MediaUsage"), c.usage);
+            EXPECT_NE(XMLUtil::getElementByPathName(
+                          entry, "DevCap[@Name=Location]/StringState[@Name=LocationName]"),
+                      nullptr);
+            EXPECT_EQ(XMLUtil::getElementsByTagName(entry, "IntegerState", false).size(), 0u);
+        }
+    }
+    // The attribute the table does not know is left out of each catalog entry.
+    EXPECT_EQ(count(log(), "Error: Attribute not supported in Catalog media-amount-used\n"), 2u)
+        << log();
+}
+
+TEST_F(DeviceCapWritingTest, FontPolicyAndImageResolution) {
+    DeviceCap set;
+    Target target;
+    OwnedMap map;
+    auto *font = new CapIntegerType("job-use-default-font");
+    font->addValue(1);
+    map.add(font);
+    map.add(new CapIntegerType("job-resolution-image-x"));
+    map.add(new CapIntegerType("job-resolution-image-y"));
+    // A source-object list already at the place gains the image objects.
+    XMLUtil::createElementByPathName(
+        target.root, "DevCaps[@Name=InterpretingParams]/DevCap/DevCap[@Name=ObjectResolution]/"
+                     "EnumerationState[@Name=SourceObjects and @AllowedValueList=Text]");
+    WriterRecorder recorder;
+    EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
+    XMLUtil::DOMElement *policy =
+        XMLUtil::getElementByPathName(target.root, "DevCaps[@Name=FontPolicy]/DevCap");
+    ASSERT_NE(policy, nullptr) << target.text();
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                  policy, "BooleanState[@Name=UseDefaultFont]/@AllowedValueList"),
+              "true");
+    EXPECT_EQ(
+        XMLUtil::getAttributeByPathName(policy, "NameState[@Name=PreferredFont]/@AllowedValueList"),
+        "velacrest:SystemSpecified");
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                  policy, "BooleanState[@Name=UseFontEmulation]/@AllowedValueList"),
+              "false");
+    const auto sources = XMLUtil::getElementsByXPath(
+        target.root,
+        "DevCaps[@Name=InterpretingParams]/DevCap/DevCap[@Name=ObjectResolution]/EnumerationState");
+    ASSERT_EQ(sources.size(), 1u) << target.text();
+    const std::string values = XMLUtil::getAttributeByPathName(sources[0], "@AllowedValueList");
+    EXPECT_NE(values.find("ImagePhotographic"), std::string::npos) << values;
+    EXPECT_NE(values.find("Text"), std::string::npos) << values;
+    const std::string xpath = "InterpretingParams/ObjectResolution/@Resolution";
+    const std::vector<Call> calls = {
+        {"imageResolution", {"DeviceCap", "map", xpath, "false"}},
+        {"insertOrUpdateState",
+         {"DeviceCap", "SourceObjects", "InterpretingParams/ObjectResolution/@SourceObjects",
+          "EnumerationState", "false"}},
+        {"writeIntegerXYPairElements",
+         {"DeviceCap", "job-resolution-image-x", "job-resolution-image-y", xpath, "false"}},
+        {"fontPolicy",
+         {"DeviceCap", "job-use-default-font", "FontPolicy/@UseDefaultFont", "false"}},
+    };
+    EXPECT_EQ(recorder.calls, calls);
+    // The set's capabilities are the map's: nothing written is deleted.
+    EXPECT_EQ(map.map.at("job-use-default-font"), font);
+}
+
+TEST_F(DeviceCapWritingTest, ExemptCapabilitiesAreNotValidated) {
+    DeviceCap set;
+    Target target;
+    OwnedMap map;
+    // Defaults their own values refuse.
+    for (const char *name : {"stitching-type", "folding-type"}) {
+        auto *cap = new CapIntegerType(name);
+        cap->addValue(1);
+        cap->setDefault(9);
+        map.add(cap);
+    }
+    WriterRecorder recorder;
+    EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
+    EXPECT_TRUE(static_cast<CapIntegerType *>(map.map.at("stitching-type"))->hasDefault());
+    EXPECT_FALSE(static_cast<CapIntegerType *>(map.map.at("folding-type"))->hasDefault());
+    EXPECT_EQ(recorder.callsOf("writeStitchingTypeElements"), 1u);
+    EXPECT_EQ(recorder.callsOf("writeFoldingTypeElements"), 1u);
+}
+
+TEST_F(DeviceCapWritingTest, EncodingWritesRecodedCopies) {
+    DeviceCap set;
+    Target target;
+    OwnedMap map;
+    CapStringType *plain = strings("job-snapshot-name", {std::string("A\x01"
+                                                                     "B")});
+    map.add(plain);
+    auto *comments = strings("job-comments", {});
+    comments->addChildCapability(strings("job-comment", {std::string("C\x02")}));
+    map.add(comments);
+    WriterRecorder recorder;
+    setControlCharacterEncoding(1);
+    const bool written = set.writeCapabilities(target.root, map.map);
+    setControlCharacterEncoding(0);
+    EXPECT_TRUE(written);
+    // Without children: written from an encoded copy, which is gone again;
+    // the map keeps its own, unchanged.
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                  target.root, "StringState[@Name=velacrest:SnapshotName]/Value/@AllowedValue"),
+              "A&#x01;B")
+        << target.text();
+    EXPECT_EQ(map.map.at("job-snapshot-name"), plain);
+    EXPECT_EQ(plain->getValueList().at(0)->getName(), std::string("A\x01"
+                                                                  "B"));
+    // With children: the map's own, its children re-coded in place.
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    EXPECT_EQ(recorder.calls[0].first, "writeEnumState");
+    EXPECT_EQ(map.map.at("job-comments"), comments);
+    auto *child = dynamic_cast<CapStringType *>(comments->getChildCapability(0));
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->getValueList().at(0)->getName(), "C&#x02;");
+}
+
+// The State rows with a value each, a plain media DevCap and a loaded and a
+// catalog medium: written and read back, every State capability and every
+// medium is the same.
+TEST_F(DeviceCapWritingTest, RoundTripOfEveryStateRowAndTheCatalog) {
+    Target fixture;
+    size_t states = 0;
+    const auto rows = tableRows();
+    for (const auto &row : rows) {
+        const std::string &type = row.second.first;
+        if (type.size() < 5 || type.compare(type.size() - 5, 5, "State") != 0) continue;
+        const std::string &xpath = row.second.second;
+        const size_t at = xpath.rfind('@');
+        const std::string path =
+            JDFUtil::JDFPathToDevCapPath(xpath.substr(0, at == 0 ? 0 : at - 1), false);
+        XMLUtil::DOMElement *holder =
+            path.empty() ? fixture.root : XMLUtil::createElementByPathName(fixture.root, path);
+        // The sheet sides take only their own keywords: any other reads as
+        // a code that names none.
+        const std::string value = type == "NumberState" || type == "IntegerState" ? "1"
+                                  : row.first == "job-surface-to-sheet-side"      ? "FrontBack"
+                                                                                  : "on";
+        XMLUtil::createElementByPathName(
+            holder,
+            type + "[@Name=" + xpath.substr(at + 1) +
+                " and @AllowedValueList=" + (type == "DateTimeState" ? "" : value) + "]",
+            false);
+        ++states;
+    }
+    EXPECT_EQ(states, 117u);
+    XMLUtil::DOMElement *mediaCaps =
+        XMLUtil::getElementByPathName(fixture.root, "DevCaps[@Name=Media]");
+    ASSERT_NE(mediaCaps, nullptr);
+    XMLFile entries(
+        "<x xmlns:velacrest='VelaCrest'><DevCap DevNS='VelaCrest' velacrest:MediaUsage='Loaded'>" +
+        std::string(TRAY_1) +
+        "<NumberState Name='Weight' AllowedValueList='90'/></DevCap>"
+        "<DevCap DevNS='VelaCrest'><DevCap Name='GeneralID'><StringState Name='IDValue'>"
+        "<Value AllowedValue='plain-a4'/></StringState></DevCap>"
+        "<EnumerationState Name='MediaColorName' AllowedValueList='Blue'/></DevCap></x>");
+    for (XMLUtil::DOMElement *entry :
+         XMLUtil::getElementsByTagName(entries.getRoot(), "DevCap", false)) {
+        mediaCaps->appendChild(fixture.root->getOwnerDocument()->importNode(entry, true));
+    }
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> first(
+        factory.newDeviceCap(XMLUtil::toString(fixture.root, true, false)));
+    ASSERT_NE(first, nullptr);
+    const std::string written = first->getDeviceCapabilityString();
+    std::unique_ptr<DeviceCap> second(factory.newDeviceCap(written));
+    ASSERT_NE(second, nullptr);
+    size_t compared = 0;
+    for (const auto &row : rows) {
+        const std::string &type = row.second.first;
+        if (type.size() < 5 || type.compare(type.size() - 5, 5, "State") != 0) continue;
+        SCOPED_TRACE(row.first);
+        CapAttribute *before = first->get(row.first);
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(capability_text::render(second->get(row.first)), capability_text::render(before));
+        ++compared;
+    }
+    EXPECT_EQ(compared, 117u);
+    auto *media = dynamic_cast<CapJtObjType *>(first->get("job-media"));
+    auto *back = dynamic_cast<CapJtObjType *>(second->get("job-media"));
+    ASSERT_NE(media, nullptr);
+    ASSERT_NE(back, nullptr);
+    auto same = [](std::vector<sheaf_int_object_s *> a, std::vector<sheaf_int_object_s *> b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (compareObjects(a[i], b[i]) != 0) return false;
+        }
+        return true;
+    };
+    EXPECT_EQ(media->getLoadedList().size(), 1u);
+    EXPECT_TRUE(same(media->getLoadedList(), back->getLoadedList()));
+    EXPECT_TRUE(same(media->getCatalogList(), back->getCatalogList()));
+    EXPECT_TRUE(same(media->getStandardList(), back->getStandardList()));
 }
 
 } // namespace
