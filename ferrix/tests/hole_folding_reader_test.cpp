@@ -15,21 +15,8 @@ namespace {
 using capability_text::render;
 using Read = std::function<void(DevCapReader &, XMLUtil::DOMElement *, DevCapReader::CapabilityMap &)>;
 
-// Owns the capabilities a reader stored.
-struct Stored {
-    DevCapReader::CapabilityMap map;
-    ~Stored() {
-        for (auto &entry : map) delete entry.second;
-    }
-    std::string at(const std::string &name) const {
-        const auto found = map.find(name);
-        return found == map.end() ? "absent" : render(found->second);
-    }
-};
-
-std::string wrap(const std::string &devCaps, const std::string &body) {
-    return "<DeviceCap><DevCaps Name='" + devCaps + "'><DevCap>" + body + "</DevCap></DevCaps></DeviceCap>";
-}
+using devcap_fixture::Stored;
+using devcap_fixture::wrap;
 
 // The element a relative call gets: the DevCap below the named DevCaps.
 XMLUtil::DOMElement *paramsDevCap(XMLFile &doc, const std::string &devCaps) {

@@ -33,6 +33,16 @@ const FamilyEntry family20[] = {
      [](const FamilyReaderCall &c) { c.reader->readFoldingTypeElements(c.element, c.name, *c.map, c.xpath, c.relative); }},
     {"readNumberUpImposition",
      [](const FamilyReaderCall &c) { c.reader->readNumberUpImposition(c.element, c.name, *c.map, c.xpath, c.relative); }},
+    {"readJobMarks",
+     [](const FamilyReaderCall &c) { c.reader->readJobMarks(c.element, c.name, *c.map, c.xpath, c.relative); }},
+    {"readInsertSheetMarksElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readInsertSheetMarksElements(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readJobColorControlBarType",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobColorControlBarType(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
     {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {
