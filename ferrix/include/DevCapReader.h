@@ -11,6 +11,7 @@
 #include "CapDoubleType.h"
 #include "CapIntegerType.h"
 #include "CapJtObjType.h"
+#include "CapMatrixType.h"
 #include "CapStringType.h"
 #include "RangeLong.h"
 #include "XMLUtil.h"
@@ -130,6 +131,21 @@ class FERRIX_API DevCapReader {
     // left out.
     void readJobColorControlBarType(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
                                     std::string xpath, bool rel);
+    // Stitching and binding. The name passed is the one stored under, except
+    // for the reference edge and the cover, which store fixed names.
+    void readStitchingTypeElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps, bool rel);
+    void readBindingTypeElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps, bool rel);
+    void readBindingOutputBinElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps,
+                                      bool rel);
+    // A marker when a binding process DevCaps lies directly below the element.
+    void readJobBindingElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps, bool rel);
+    // Reference-edge codes of the matrix's allowed transformations, four
+    // numbers each; a trailing incomplete group is dropped and a list that
+    // holds a range gives none.
+    std::list<int> getRotationsFromCapMatrix(CapMatrixType *matrix);
+    void readBindingReferenceEdgeElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps,
+                                          bool rel);
+    void readBindingCoverSide(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps, bool rel);
     // (end of family 20)
 };
 

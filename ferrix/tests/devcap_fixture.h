@@ -26,7 +26,8 @@ inline std::string text(const std::string &relative) {
 
 // One DevCaps document of a DevCap element below a DevCaps of the name.
 inline std::string wrap(const std::string &devCaps, const std::string &body) {
-    return "<DeviceCap><DevCaps Name='" + devCaps + "'><DevCap>" + body + "</DevCap></DevCaps></DeviceCap>";
+    return "<DeviceCap><DevCaps Name='" + devCaps + "'><DevCap>" + body +
+           "</DevCap></DevCaps></DeviceCap>";
 }
 
 // A capability map that owns what a reader stored in it.
@@ -36,7 +37,8 @@ struct Stored {
     Stored(const Stored &) = delete;
     Stored &operator=(const Stored &) = delete;
     ~Stored() {
-        for (auto &entry : map) delete entry.second;
+        for (auto &entry : map)
+            delete entry.second;
     }
     // The canonical text of the named capability, or "absent".
     std::string at(const std::string &name) const {

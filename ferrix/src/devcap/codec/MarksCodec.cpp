@@ -33,15 +33,21 @@ const std::map<std::string, std::string> &markStateTable() {
         {"ContentRef", "NameState[@Name=ContentRef]"},
         {"mark-text-font", "DevCap[@Name=DeviceMark]/NameState[@Name=Font]"},
         {"mark-text-font-size", "DevCap[@Name=DeviceMark]/NumberState[@Name=FontSize]"},
-        {"mark-text-font-color", "DevCap[@Name=DeviceMark]/EnumerationState[@Name=velacrest:FontColor]"},
-        {"mark-text-font-color-rgb", "DevCap[@Name=DeviceMark]/IntegerState[@Name=velacrest:FontColorRGB]"},
+        {"mark-text-font-color",
+         "DevCap[@Name=DeviceMark]/EnumerationState[@Name=velacrest:FontColor]"},
+        {"mark-text-font-color-rgb",
+         "DevCap[@Name=DeviceMark]/IntegerState[@Name=velacrest:FontColorRGB]"},
         {"mark-text-font-style", "DevCap[@Name=DeviceMark]/NameState[@Name=velacrest:FontStyle]"},
-        {"mark-text-font-transparency", "DevCap[@Name=DeviceMark]/IntegerState[@Name=velacrest:FontTransparency]"},
-        {"mark-text-char-orientation", "DevCap[@Name=DeviceMark]/EnumerationState[@Name=velacrest:CharOrientation]"},
+        {"mark-text-font-transparency",
+         "DevCap[@Name=DeviceMark]/IntegerState[@Name=velacrest:FontTransparency]"},
+        {"mark-text-char-orientation",
+         "DevCap[@Name=DeviceMark]/EnumerationState[@Name=velacrest:CharOrientation]"},
         {"mark-text-format", "DevCap[@Name=JobField]/StringState[@Name=JobFormat]"},
         {"mark-text-template", "DevCap[@Name=JobField]/StringState[@Name=JobTemplate]"},
-        {"mark-text-date-format", "DevCap[@Name=JobField]/EnumerationState[@Name=velacrest:DateFormat]"},
-        {"mark-text-time-format", "DevCap[@Name=JobField]/EnumerationState[@Name=velacrest:TimeFormat]"},
+        {"mark-text-date-format",
+         "DevCap[@Name=JobField]/EnumerationState[@Name=velacrest:DateFormat]"},
+        {"mark-text-time-format",
+         "DevCap[@Name=JobField]/EnumerationState[@Name=velacrest:TimeFormat]"},
         {"mark-placement-units", "DevCap[@Name=Comment]/StringState[@Name=]"},
     };
     return table;
@@ -56,9 +62,11 @@ DOMElement *parentElement(DOMElement *element) {
 }
 
 DOMElement *siblingElement(DOMElement *element, bool previous) {
-    for (XMLUtil::DOMNode *node = previous ? element->getPreviousSibling() : element->getNextSibling();
+    for (XMLUtil::DOMNode *node = previous ? element->getPreviousSibling()
+                                           : element->getNextSibling();
          node != nullptr; node = previous ? node->getPreviousSibling() : node->getNextSibling()) {
-        if (node->getNodeType() == XMLUtil::DOMNode::ELEMENT_NODE) return static_cast<DOMElement *>(node);
+        if (node->getNodeType() == XMLUtil::DOMNode::ELEMENT_NODE)
+            return static_cast<DOMElement *>(node);
     }
     return nullptr;
 }
@@ -68,8 +76,8 @@ bool isReferredContent(DOMElement *neighbour, const CapStringType &contentRef) {
     if (neighbour == nullptr || XMLUtil::getNodeName(neighbour) != "DevCap") return false;
     const std::string name = XMLUtil::getAttributeByPathName(neighbour, "@Name");
     if (name.empty() || name != kContentObject) return false;
-    std::unique_ptr<CapAttribute> ids(
-        StateReader::readStateElementByJDFPath(neighbour, kContentObject, "NameState", "/@ID", false));
+    std::unique_ptr<CapAttribute> ids(StateReader::readStateElementByJDFPath(
+        neighbour, kContentObject, "NameState", "/@ID", false));
     const auto *texts = dynamic_cast<const CapStringType *>(ids.get());
     if (texts == nullptr) return false;
     const auto values = texts->getValueList();
@@ -140,18 +148,21 @@ bool isMatrix(const CapAttribute *capability) {
 
 } // namespace
 
-void DevCapReader::readJobMarks(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps, std::string xpath,
-                                bool rel) {
-    readMarks(root, name, caps, xpath, rel, "job-marks", "DevCap[@Name=velacrest:MarkObject]", true);
+void DevCapReader::readJobMarks(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                                std::string xpath, bool rel) {
+    readMarks(root, name, caps, xpath, rel, "job-marks", "DevCap[@Name=velacrest:MarkObject]",
+              true);
 }
 
-void DevCapReader::readInsertSheetMarksElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
-                                                std::string xpath, bool rel) {
-    readMarks(root, name, caps, xpath, rel, "insert-sheet-marks", "DevCap[@Name=MarkObject]", false);
+void DevCapReader::readInsertSheetMarksElements(XMLUtil::DOMElement *root, std::string name,
+                                                CapabilityMap &caps, std::string xpath, bool rel) {
+    readMarks(root, name, caps, xpath, rel, "insert-sheet-marks", "DevCap[@Name=MarkObject]",
+              false);
 }
 
-void DevCapReader::readMarks(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps, std::string xpath,
-                             bool rel, std::string objectName, std::string markPath, bool markOrder) {
+void DevCapReader::readMarks(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                             std::string xpath, bool rel, std::string objectName,
+                             std::string markPath, bool markOrder) {
     if (root == nullptr || name != objectName) return;
     const std::string familyPath = JDFUtil::JDFPathToDevCapPath(xpath, rel);
     if (familyPath.empty()) return;
@@ -165,19 +176,24 @@ void DevCapReader::readMarks(XMLUtil::DOMElement *root, std::string name, Capabi
     if (object == nullptr) return;
     noDuplicationInsert(caps, objectName, object);
     const std::string byteMap = kByteMap;
-    readMarksFrameValue(object, "mark-image-width", "FrameWidth", byteMap + "/@FrameWidth", root, rel);
-    readMarksFrameValue(object, "mark-image-height", "FrameHeight", byteMap + "/@FrameHeight", root, rel);
-    readMarksFileValue(object, "mark-image-format", "MimeType", byteMap + "/FileSpec/@MimeType", root, rel);
+    readMarksFrameValue(object, "mark-image-width", "FrameWidth", byteMap + "/@FrameWidth", root,
+                        rel);
+    readMarksFrameValue(object, "mark-image-height", "FrameHeight", byteMap + "/@FrameHeight", root,
+                        rel);
+    readMarksFileValue(object, "mark-image-format", "MimeType", byteMap + "/FileSpec/@MimeType",
+                       root, rel);
     readMarksFileValue(object, "mark-image-filename", "URL", byteMap + "/FileSpec/@URL", root, rel);
 
     const std::string anchorPath = markPath + kAnchorStep;
-    if (!firstMark->hasChildNodes() || XMLUtil::getElementByXPath(family, anchorPath) == nullptr) return;
+    if (!firstMark->hasChildNodes() || XMLUtil::getElementByXPath(family, anchorPath) == nullptr)
+        return;
     const std::vector<DOMElement *> anchors = XMLUtil::getElementsByXPath(family, anchorPath);
     // The order of a mark comes from its own mark object: pairing anchors
     // with mark objects by index would give a mark without an anchor's
     // order to its neighbour.
     std::vector<DOMElement *> marks;
-    for (DOMElement *anchor : anchors) marks.push_back(parentElement(parentElement(anchor)));
+    for (DOMElement *anchor : anchors)
+        marks.push_back(parentElement(parentElement(anchor)));
     std::vector<CapIntegerType *> slots(anchors.size(), nullptr);
 
     for (std::size_t i = 0; i < anchors.size(); ++i) {
@@ -211,14 +227,16 @@ void DevCapReader::readMarks(XMLUtil::DOMElement *root, std::string name, Capabi
     }
 }
 
-void DevCapReader::readMarksFrameValue(CapJtObjType *parent, std::string name, std::string stateName,
-                                       std::string jdfPath, XMLUtil::DOMElement *root, bool rel) {
+void DevCapReader::readMarksFrameValue(CapJtObjType *parent, std::string name,
+                                       std::string stateName, std::string jdfPath,
+                                       XMLUtil::DOMElement *root, bool rel) {
     std::unique_ptr<CapAttribute> state(
         StateReader::readStateElementByJDFPath(root, stateName, "IntegerState", jdfPath, rel));
     const auto *frame = dynamic_cast<const CapIntegerType *>(state.get());
     if (frame == nullptr || parent == nullptr) return;
     auto *child = new CapIntegerType(name);
-    for (const RangeLong *range : frame->getRangeList()) child->addRange(range->getLower(), range->getUpper());
+    for (const RangeLong *range : frame->getRangeList())
+        child->addRange(range->getLower(), range->getUpper());
     if (frame->hasDefault()) child->setDefault(frame->getDefault());
     parent->addChildCapability(child);
 }
@@ -230,7 +248,8 @@ void DevCapReader::readMarksFileValue(CapJtObjType *parent, std::string name, st
     const auto *file = dynamic_cast<const CapStringType *>(state.get());
     if (file == nullptr || parent == nullptr) return;
     auto *child = new CapStringType(name);
-    for (const LocalizedString *value : file->getValueList()) child->addValue(value->getName());
+    for (const LocalizedString *value : file->getValueList())
+        child->addValue(value->getName());
     if (file->hasDefault()) child->setDefault(file->getDefault());
     parent->addChildCapability(child);
 }
@@ -246,10 +265,11 @@ void DevCapReader::readStates(XMLUtil::DOMElement *element, CapabilityMap &state
     }
 }
 
-void DevCapReader::readMarkOrder(std::vector<XMLUtil::DOMElement *> marks, CapStringType *contentRef,
-                                 CapIntegerType **slots, unsigned long index) {
-    if (index >= marks.size() || slots == nullptr || slots[index] != nullptr || marks[index] == nullptr ||
-        contentRef == nullptr) {
+void DevCapReader::readMarkOrder(std::vector<XMLUtil::DOMElement *> marks,
+                                 CapStringType *contentRef, CapIntegerType **slots,
+                                 unsigned long index) {
+    if (index >= marks.size() || slots == nullptr || slots[index] != nullptr ||
+        marks[index] == nullptr || contentRef == nullptr) {
         return;
     }
     DOMElement *mark = marks[index];
@@ -264,15 +284,19 @@ void DevCapReader::readMarkOrder(std::vector<XMLUtil::DOMElement *> marks, CapSt
     slots[index] = order;
 }
 
-void DevCapReader::readJobColorControlBarType(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
-                                              std::string xpath, bool rel) {
+void DevCapReader::readJobColorControlBarType(XMLUtil::DOMElement *root, std::string name,
+                                              CapabilityMap &caps, std::string xpath, bool rel) {
     if (root == nullptr || name.empty() || xpath.empty()) return;
-    std::unique_ptr<CapAttribute> strip(StateReader::readStateElementByJDFPath(root, name, "NameState", xpath, rel));
+    std::unique_ptr<CapAttribute> strip(
+        StateReader::readStateElementByJDFPath(root, name, "NameState", xpath, rel));
     std::unique_ptr<CapStringType> bar;
-    if (dynamic_cast<CapStringType *>(strip.get()) != nullptr) bar.reset(static_cast<CapStringType *>(strip.release()));
+    if (dynamic_cast<CapStringType *>(strip.get()) != nullptr)
+        bar.reset(static_cast<CapStringType *>(strip.release()));
     const std::string::size_type slash = xpath.rfind('/');
-    const std::string noOpPath = slash == std::string::npos ? "@NoOp" : xpath.substr(0, slash) + "/@NoOp";
-    std::unique_ptr<CapAttribute> noOp(StateReader::readStateElementByJDFPath(root, "NoOp", "BooleanState", noOpPath, rel));
+    const std::string noOpPath =
+        slash == std::string::npos ? "@NoOp" : xpath.substr(0, slash) + "/@NoOp";
+    std::unique_ptr<CapAttribute> noOp(
+        StateReader::readStateElementByJDFPath(root, "NoOp", "BooleanState", noOpPath, rel));
     if (const auto *mayOmit = dynamic_cast<const CapIntegerType *>(noOp.get())) {
         if (!bar && mayOmit->isValid(1)) {
             DeviceCapFactory factory;
