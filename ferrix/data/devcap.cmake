@@ -29,6 +29,7 @@ add_custom_command(
 list(APPEND FERRIX_GENERATED ${DEVCAP_OUT}/devcap_table.cpp ${DEVCAP_OUT}/devcap_names.cpp
   ${DEVCAP_OUT}/devcap_object_types.cpp ${DEVCAP_OUT}/devcap_catalog.cpp ${DEVCAP_OUT}/devcap_dispatch.cpp
   ${DEVCAP_OUT}/devcap_write_dispatch.cpp)
-# The tests read the table text itself to check its rows, and the write
-# dispatch to count its lines.
-list(APPEND FERRIX_TEST_GENERATED ${DEVCAP_OUT}/devcap_table.cpp ${DEVCAP_OUT}/devcap_write_dispatch.cpp)
+# The tests read the table text itself to check its rows, the write
+# dispatch to count its lines, and call the writer routines as it does.
+list(APPEND FERRIX_TEST_GENERATED ${DEVCAP_OUT}/devcap_table.cpp ${DEVCAP_OUT}/devcap_write_dispatch.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/devcap/codec/FamilyWriters.cpp)

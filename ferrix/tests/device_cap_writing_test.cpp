@@ -6,6 +6,7 @@
 #include "DevCapJtObjectMap.h"
 #include "DevCapTable.h"
 #include "DevCapWriteDispatch.h"
+#include "DevCapWriter.h"
 #include "DeviceCap.h"
 #include "DeviceCapFactory.h"
 #include "JDFUtil.h"
@@ -793,6 +794,44 @@ TEST_F(DeviceCapWritingTest, RoundTripOfEveryStateRowAndTheCatalog) {
     EXPECT_TRUE(same(media->getLoadedList(), back->getLoadedList()));
     EXPECT_TRUE(same(media->getCatalogList(), back->getCatalogList()));
     EXPECT_TRUE(same(media->getStandardList(), back->getStandardList()));
+}
+
+} // namespace
+
+namespace {
+
+// A routine gets a capability only of the class its parameter names, and
+// nothing is called with arguments that do not fit its parameters.
+TEST_F(DeviceCapWritingTest, WriterCallsCheckClassesAndKinds) {
+    EXPECT_EQ(writerRoutineKinds("insertOrUpdateState"), "EPTTB");
+    EXPECT_EQ(writerRoutineKinds("writeMediaDimensionElements"), "PPETB");
+    EXPECT_EQ(writerRoutineKinds("noSuchRoutine"), "");
+    DevCapWriter writer;
+    auto call = [&writer](XMLUtil::DOMElement *root, CapAttribute *capability, const char *last) {
+        std::vector<WriteArgument> arguments(5);
+        arguments[0].kind = 'E';
+        arguments[0].element = root;
+        arguments[1].kind = 'C';
+        arguments[1].capability = capability;
+        arguments[2].text = "Media/@MediaColorName";
+        arguments[3].text = last;
+        arguments[4].kind = 'B';
+        return callWriterRoutine(writer, "insertOrUpdateState", arguments);
+    };
+    Target target;
+    std::unique_ptr<CapStringType> colours(strings("media-color", {"White"}));
+    CapIntegerType codes("media-color");
+    codes.addValue(1);
+    EXPECT_TRUE(call(target.root, &codes, "EnumerationState"));
+    EXPECT_EQ(target.text(), "<DeviceCap/>");
+    EXPECT_TRUE(call(target.root, colours.get(), "EnumerationState"));
+    EXPECT_NE(
+        XMLUtil::getElementByPathName(target.root, "DevCaps[@Name=Media]/DevCap/EnumerationState"),
+        nullptr);
+    std::vector<WriteArgument> tooFew(2);
+    EXPECT_FALSE(callWriterRoutine(writer, "insertOrUpdateState", tooFew));
+    std::vector<WriteArgument> none;
+    EXPECT_FALSE(callWriterRoutine(writer, "noSuchRoutine", none));
 }
 
 } // namespace
