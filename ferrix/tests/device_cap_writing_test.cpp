@@ -835,3 +835,24 @@ TEST_F(DeviceCapWritingTest, WriterCallsCheckClassesAndKinds) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeviceCapWritingTest, ProofPrintCopiesWriteTheSharedAttribute) {
+    DeviceCap set;
+    Target target;
+    OwnedMap map;
+    map.add(new CapJtObjType("job-proof-print"));
+    auto *copies = new CapIntegerType("proof-print-copies");
+    copies->addRange(1, 5);
+    map.add(copies);
+    WriterRecorder recorder;
+    EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
+    EXPECT_EQ(recorder.calls.size(), 0u);
+    const auto states = XMLUtil::getElementsByXPath(
+        target.root, "DevCaps[@Name=DigitalPrintingParams]/DevCap/IntegerState[@Name=DirectProofAmount]");
+    ASSERT_EQ(states.size(), 1u) << target.text();
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(states[0], "@AllowedValueList"), "1 ~ 5");
+}
+
+} // namespace
