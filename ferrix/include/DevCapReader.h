@@ -74,6 +74,22 @@ class FERRIX_API DevCapReader {
     void readStatesBySourceObjects(XMLUtil::DOMElement *root, CapabilityMap &map,
                                    CodeNames codeNames, std::string statePath,
                                    std::string objectsPath);
+    // Rendering intents and intent sources, one member per colour space;
+    // each stores every name of its colour space that the document holds.
+    void readJobRenderingIntent(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                std::string jdfPath, bool relative);
+    void readJobRenderingIntentCMYK(XMLUtil::DOMElement *root, std::string name,
+                                    CapabilityMap &map, std::string jdfPath, bool relative);
+    void readJobRenderingIntentCMYKSource(XMLUtil::DOMElement *root, std::string name,
+                                          CapabilityMap &map, std::string jdfPath, bool relative);
+    void readJobRenderingIntentGray(XMLUtil::DOMElement *root, std::string name,
+                                    CapabilityMap &map, std::string jdfPath, bool relative);
+    void readJobRenderingIntentGraySource(XMLUtil::DOMElement *root, std::string name,
+                                          CapabilityMap &map, std::string jdfPath, bool relative);
+    void readJobRenderingIntentRGB(XMLUtil::DOMElement *root, std::string name,
+                                   CapabilityMap &map, std::string jdfPath, bool relative);
+    void readJobRenderingIntentRGBSource(XMLUtil::DOMElement *root, std::string name,
+                                         CapabilityMap &map, std::string jdfPath, bool relative);
     // (end of family 18)
 
     // Black and toner control.

@@ -2,6 +2,7 @@
 // family lists here the reading routines it has built, by the name the
 // dispatch table uses. A routine not listed stores nothing and logs.
 #include "DevCapDispatch.h"
+#include "DevCapReader.h"
 #include "DevCapUtil.h"
 
 #include <cstring>
@@ -19,7 +20,24 @@ struct FamilyEntry {
 // toner control; marks, finishing, special sheets and layout. Each family
 // adds {"readX", routine} to its own list when it builds readX.
 const FamilyEntry family17[] = {{nullptr, nullptr}};
-const FamilyEntry family18[] = {{nullptr, nullptr}};
+
+// Colour conversion: most readers take the call's fields as they stand.
+using ColourMember = void (DevCapReader::*)(XMLUtil::DOMElement *, std::string, DevCapReader::CapabilityMap &,
+                                            std::string, bool);
+template <ColourMember member> void colourReader(const FamilyReaderCall &c) {
+    (c.reader->*member)(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+const FamilyEntry family18[] = {
+    {"readJobRenderingIntent", colourReader<&DevCapReader::readJobRenderingIntent>},
+    {"readJobRenderingIntentCMYK", colourReader<&DevCapReader::readJobRenderingIntentCMYK>},
+    {"readJobRenderingIntentCMYKSource", colourReader<&DevCapReader::readJobRenderingIntentCMYKSource>},
+    {"readJobRenderingIntentGray", colourReader<&DevCapReader::readJobRenderingIntentGray>},
+    {"readJobRenderingIntentGraySource", colourReader<&DevCapReader::readJobRenderingIntentGraySource>},
+    {"readJobRenderingIntentRGB", colourReader<&DevCapReader::readJobRenderingIntentRGB>},
+    {"readJobRenderingIntentRGBSource", colourReader<&DevCapReader::readJobRenderingIntentRGBSource>},
+    {nullptr, nullptr}};
+
 const FamilyEntry family19[] = {{nullptr, nullptr}};
 const FamilyEntry family20[] = {{nullptr, nullptr}};
 

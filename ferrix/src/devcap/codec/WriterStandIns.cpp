@@ -154,11 +154,6 @@ void DevCapWriter::writeJobAndMediaColorProfileInputElements(XMLUtil::DOMElement
     notWritten({capability}, "");
 }
 
-void DevCapWriter::writeJobRenderingIntent(XMLUtil::DOMElement *, CapAttribute *capability,
-                                           std::string, bool) {
-    notWritten({capability}, "");
-}
-
 bool DevCapWriter::writeJobColorProfileReferenceOutput(CapStringType *capability,
                                                        XMLUtil::DOMElement *, bool) {
     notWritten({capability}, "");
