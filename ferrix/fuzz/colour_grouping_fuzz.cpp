@@ -1,8 +1,9 @@
-// ColorSpaceConversionParams content as a device may send it: the grouped
-// readers run for every colour space and every kind of value State (the
-// thresholds and the whole-list groups among them), each capability read is
-// written back through the group writer and read again, and nothing may
-// crash, hang or leak.
+// Colour-conversion content as a device may send it: the grouped readers
+// run for every colour space and every kind of value State (the thresholds
+// and the whole-list groups among them), beside the intent, profile,
+// substitute-table and density readers; each capability read is written
+// back through its family writer and the group writers and read again, and
+// nothing may crash, hang or leak.
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
 #include "JtRuntimeException.h"
@@ -64,6 +65,34 @@ void readAll(XMLUtil::DOMElement *root, DevCapReader::CapabilityMap &map) {
     reader.readJobRenderingIntentGraySource(root, "", map, kIntentMembers, false);
     reader.readJobRenderingIntentRGB(root, "", map, kIntentMembers, false);
     reader.readJobRenderingIntentRGBSource(root, "", map, kIntentMembers, false);
+    reader.readJobAndMediaColorProfileOutputElements(root, "", map, kIntentMembers, false);
+    reader.readJobAndMediaColorProfileInputElements(root, "", map, kIntentMembers, false);
+    reader.readJobColorProfileReferenceOutput(root, "", map, false);
+    reader.readJobUseSubstituteColorTable(root, "job-use-substitute-color-table", map, false);
+    reader.readJobMaximumDensity(root, map);
+    // A catalog entry: the first element child with the flag set.
+    if (XMLUtil::DOMElement *entry = root->getFirstElementChild()) {
+        reader.readJobAndMediaColorProfileOutputElements(entry, "", map, kIntentMembers, true);
+        reader.readJobAndMediaColorProfileInputElements(entry, "", map, kIntentMembers, true);
+        reader.readJobColorProfileReferenceOutput(entry, "", map, true);
+    }
+}
+
+// The family writer a name goes to, as the document's write walk picks it.
+void writeByName(DevCapWriter &writer, XMLUtil::DOMElement *root, const std::string &name, CapAttribute *cap) {
+    if (name.find("color-profile-output-") != std::string::npos) {
+        writer.writeJobAndMediaColorProfileOutputElements(root, cap, kIntentMembers, false);
+    } else if (name.find("color-profile-input-") != std::string::npos) {
+        writer.writeJobAndMediaColorProfileInputElements(root, cap, kIntentMembers, false);
+    } else if (name == "job-color-profile-reference-output") {
+        writer.writeJobColorProfileReferenceOutput(dynamic_cast<CapStringType *>(cap), root, false);
+    } else if (name == "job-use-substitute-color-table") {
+        writer.writeJobUseSubstituteColorTable(root, cap, false);
+    } else if (name.find("job-maximum-") == 0) {
+        writer.writeJobMaximumDensity(dynamic_cast<CapIntegerType *>(cap), root, false);
+    } else {
+        writer.writeJobRenderingIntent(root, cap, kIntentMembers, false);
+    }
 }
 
 void release(DevCapReader::CapabilityMap &map) {
@@ -89,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         XMLUtil::DOMElement *container =
             XMLUtil::createElementByPathName(root, "DevCaps[@Name=ColorSpaceConversionParams]/DevCap");
         for (const auto &entry : map) {
-            writer.writeJobRenderingIntent(root, entry.second, kIntentMembers, false);
+            writeByName(writer, root, entry.first, entry.second);
             std::unique_ptr<CapIntegerType> objects(writer.createInternalSourceObjects(5, "SourceObjects"));
             writer.addStatesGroupSourceCS(
                 container, {{entry.first, "DevCap[@Name=ColorSpaceConversionOp]/BooleanState[@Name=Fuzzed]"},

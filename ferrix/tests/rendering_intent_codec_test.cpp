@@ -7,6 +7,7 @@
 #include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "owned_map.h"
 
 #include <gtest/gtest.h>
 
@@ -47,21 +48,9 @@ std::vector<std::string> allNames() {
     return names;
 }
 
-struct MapText {
-    Map map;
-    ~MapText() {
-        for (auto &entry : map) delete entry.second;
-    }
-    std::string text() const {
-        std::string all;
-        for (const auto &entry : map) all += render(entry.second) + "\n";
-        return all;
-    }
-};
-
 // Every member on a DeviceCap document (relative flag clear) or on an
 // element with the flag set.
-std::string readWithAll(DOMElement *root, bool relative, MapText &out) {
+std::string readWithAll(DOMElement *root, bool relative, OwnedMap &out) {
     DevCapReader reader;
     for (Member member : kMembers) (reader.*member)(root, "ignored", out.map, kJdfPath, relative);
     return out.text();
@@ -69,7 +58,7 @@ std::string readWithAll(DOMElement *root, bool relative, MapText &out) {
 
 std::string readDocument(const std::string &ops) {
     XMLFile file("<DeviceCap><DevCaps Name='ColorSpaceConversionParams'><DevCap>" + ops + "</DevCap></DevCaps></DeviceCap>");
-    MapText out;
+    OwnedMap out;
     return readWithAll(file.getRoot(), false, out);
 }
 
@@ -116,7 +105,7 @@ TEST(RenderingIntentReaderTest, SelectsByColourSpaceAndObjects) {
     XMLFile file("<DeviceCap><DevCaps Name='ColorSpaceConversionParams'><DevCap>" + op("ICCRGB", "Text", kIntent) +
                  op("ICCRGB", "LineArt", kIntent) + op("ICCCMYK", "Text", kIntent) + "</DevCap></DevCaps></DeviceCap>");
     DevCapReader reader;
-    MapText out;
+    OwnedMap out;
     reader.readJobRenderingIntentRGB(file.getRoot(), "job-color-rendering-intent-rgb", out.map, kJdfPath, false);
     EXPECT_EQ(out.text(), "Integer job-color-rendering-intent-rgb-line-art {2,4,} default=4 required=\n"
                           "Integer job-color-rendering-intent-rgb-text {2,4,} default=4 required=\n");
@@ -126,17 +115,17 @@ TEST(RenderingIntentReaderTest, RelativeFlagAndMissingParamsReadNothing) {
     XMLFile file("<DeviceCap><DevCaps Name='ColorSpaceConversionParams'><DevCap>" + op("All", "All", kIntent) +
                  "</DevCap></DevCaps><DevCap Name='ColorSpaceConversionParams'>" + op("All", "All", kIntent) +
                  "</DevCap></DeviceCap>");
-    MapText relative;
+    OwnedMap relative;
     EXPECT_EQ(readWithAll(file.getRoot(), true, relative), "");
     // The catalog entry's own element with the flag set: still nothing.
-    MapText entry;
+    OwnedMap entry;
     EXPECT_EQ(readWithAll(XMLUtil::getElementByXPath(file.getRoot(), "DevCap"), true, entry), "");
     EXPECT_EQ(readDocument(""), "");
     XMLFile other("<DeviceCap><DevCaps Name='Other'><DevCap>" + op("All", "All", kIntent) + "</DevCap></DevCaps></DeviceCap>");
-    MapText kept;
+    OwnedMap kept;
     kept.map["job-color-rendering-intent"] = nullptr;
     EXPECT_EQ(readWithAll(other.getRoot(), false, kept), "null\n");
-    MapText none;
+    OwnedMap none;
     EXPECT_EQ(readWithAll(nullptr, false, none), "");
 }
 
@@ -233,7 +222,7 @@ TEST_F(RenderingIntentWriterTest, AllNamesRoundTrip) {
     EXPECT_EQ(XMLUtil::getElementsByXPath(root, "DevCaps/DevCap/" + kOp).size(), 20u);
 
     XMLFile file(document);
-    MapText read;
+    OwnedMap read;
     EXPECT_EQ(readWithAll(file.getRoot(), false, read), expected) << document;
 
     DeviceCapFactory factory;
@@ -256,7 +245,7 @@ TEST_F(RenderingIntentWriterTest, DocumentedLosses) {
     codes.addValue(4);
     writer.writeJobRenderingIntent(root, &intent, kJdfPath, false);
     writer.writeJobRenderingIntent(root, &codes, kJdfPath, false);
-    MapText read;
+    OwnedMap read;
     EXPECT_EQ(readWithAll(root, false, read),
               "Integer job-color-rendering-intent-cmyk {2,} default=- required=\n"
               "Integer job-color-rendering-intent-cmyk-line-art {4,} default=- required=\n")

@@ -36,6 +36,14 @@ const FamilyEntry family18[] = {
     {"readJobRenderingIntentGraySource", colourReader<&DevCapReader::readJobRenderingIntentGraySource>},
     {"readJobRenderingIntentRGB", colourReader<&DevCapReader::readJobRenderingIntentRGB>},
     {"readJobRenderingIntentRGBSource", colourReader<&DevCapReader::readJobRenderingIntentRGBSource>},
+    {"readJobAndMediaColorProfileOutputElements",
+     colourReader<&DevCapReader::readJobAndMediaColorProfileOutputElements>},
+    {"readJobAndMediaColorProfileInputElements", colourReader<&DevCapReader::readJobAndMediaColorProfileInputElements>},
+    {"readJobColorProfileReferenceOutput",
+     [](const FamilyReaderCall &c) { c.reader->readJobColorProfileReferenceOutput(c.element, c.name, *c.map, c.relative); }},
+    {"readJobUseSubstituteColorTable",
+     [](const FamilyReaderCall &c) { c.reader->readJobUseSubstituteColorTable(c.element, c.name, *c.map, c.relative); }},
+    {"readJobMaximumDensity", [](const FamilyReaderCall &c) { c.reader->readJobMaximumDensity(c.element, *c.map); }},
     {nullptr, nullptr}};
 
 const FamilyEntry family19[] = {{nullptr, nullptr}};
