@@ -350,6 +350,14 @@ TEST_F(ColourProfileWriterTest, AllNamesRoundTrip) {
     XMLFile entryFile(XMLUtil::toString(entry, false, false));
     OwnedMap entryRead;
     EXPECT_EQ(readProfiles(entryFile.getRoot(), true, entryRead), expectedMedia);
+    // And through the document's catalog walk, which sets the flag itself.
+    OwnedMap walked;
+    walked.map = deviceCap->populateCapabilityMapCatalog(entryFile.getRoot());
+    OwnedMap profilesOnly;
+    for (auto &entry : walked.map) {
+        if (entry.first.find("color-profile") != std::string::npos) std::swap(profilesOnly.map[entry.first], entry.second);
+    }
+    EXPECT_EQ(profilesOnly.text(), expectedMedia);
 }
 
 } // namespace

@@ -142,6 +142,13 @@ TEST_F(SubstituteDensityTest, MaximumDensityLayout) {
                           "Integer job-maximum-y-density {0,1,} default=- required=\n");
     writer.writeJobMaximumDensity(nullptr, root, false);
     EXPECT_EQ(XMLUtil::getElementsByXPath(root, kCondition + "/DevCap").size(), 2u);
+
+    // A PartIDKeys State is reused only when all three attributes match.
+    reset();
+    XMLUtil::createElementByPathName(root, kCondition + "/EnumerationState[Name=PartIDKeys and AllowedValueList=Separation]");
+    writer.writeJobMaximumDensity(black.get(), root, false);
+    writer.writeJobMaximumDensity(none.get(), root, false);
+    EXPECT_EQ(XMLUtil::getElementsByXPath(root, kCondition + "/EnumerationState[@Name=PartIDKeys]").size(), 2u);
 }
 
 TEST_F(SubstituteDensityTest, AllFourInNameOrder) {
