@@ -57,6 +57,28 @@ class FERRIX_API DevCapReader {
                                   std::string jdfPath, std::string name, bool relative);
 
     // Media, job handling and the generic state forms.
+    // A NumberState stored as an integer (truncated, saturated at long).
+    void readConvertDoubleToInteger(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                    std::string jdfPath, bool relative);
+    // An XYPairState stored as two numbers under the given names.
+    void readDoubleXYPairElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                                  CapabilityMap &map, std::string jdfPath, bool relative);
+    void readIntegerXYPairElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                                   CapabilityMap &map, std::string jdfPath, bool relative);
+    // A RectangleState stored as four numbers (lower-left x, y, upper-right x, y).
+    void readDoubleRectangleElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                                     std::string zName, std::string tName, CapabilityMap &map,
+                                     std::string jdfPath, bool relative);
+    // The StringState of the Comment DevCap whose NameState lists the attribute.
+    void readCommentAttributeUnits(XMLUtil::DOMElement *root, std::string name, std::string attributeName,
+                                   CapabilityMap &map, std::string jdfPath, bool relative);
+    // A value-less object when a NameState offers exactly the wanted value
+    // (the empty one: none).
+    void readEnumStateAsObject(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                               std::string jdfPath, std::string kind, std::string wanted, bool relative);
+    // The StringState at the second path, else the NameState at the first.
+    void readNameOrStringState(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                               std::string namePath, std::string stringPath, bool relative);
     // (end of family 17)
 
     // Colour conversion.

@@ -58,6 +58,18 @@ class FERRIX_API DevCapWriter {
     std::string getAttributeByPathName(const XMLUtil::DOMElement *element, std::string path);
 
     // Media, job handling and the generic state forms.
+    bool writeConvertIntegerToDouble(CapAttribute *capability, XMLUtil::DOMElement *root, std::string jdfPath,
+                                     bool relative);
+    void writeDoubleXYPairElements(XMLUtil::DOMElement *root, CapAttribute *x, CapAttribute *y,
+                                   std::string jdfPath, bool relative);
+    void writeIntegerXYPairElements(XMLUtil::DOMElement *root, CapAttribute *x, CapAttribute *y,
+                                    std::string jdfPath, bool relative);
+    void writeDoubleRectangleElements(XMLUtil::DOMElement *root, CapAttribute *x, CapAttribute *y,
+                                      CapAttribute *z, CapAttribute *t, std::string jdfPath, bool relative);
+    void writeCommentAttributeUnits(XMLUtil::DOMElement *root, CapAttribute *capability,
+                                    std::string attributeName, std::string jdfPath, bool relative, bool reuse);
+    void writeEnumState(XMLUtil::DOMElement *root, CapAttribute *capability, std::string jdfPath,
+                        std::string kind, std::string value, bool relative);
     // (end of family 17)
 
     // Colour conversion.

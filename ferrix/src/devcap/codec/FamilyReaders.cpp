@@ -2,6 +2,7 @@
 // family lists here the reading routines it has built, by the name the
 // dispatch table uses. A routine not listed stores nothing and logs.
 #include "DevCapDispatch.h"
+#include "DevCapReader.h"
 #include "DevCapUtil.h"
 
 #include <cstring>
@@ -9,6 +10,41 @@
 namespace {
 
 using FamilyRoutine = void (*)(const FamilyReaderCall &);
+
+// The line's i-th fixed text; empty when it has fewer.
+std::string argument(const FamilyReaderCall &call, std::size_t i) {
+    return i < call.arguments.size() ? call.arguments[i] : std::string();
+}
+
+void readConvertDoubleToInteger(const FamilyReaderCall &c) {
+    c.reader->readConvertDoubleToInteger(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+void readDoubleXYPairElements(const FamilyReaderCall &c) {
+    c.reader->readDoubleXYPairElements(c.element, argument(c, 0), argument(c, 1), *c.map, c.xpath, c.relative);
+}
+
+void readIntegerXYPairElements(const FamilyReaderCall &c) {
+    c.reader->readIntegerXYPairElements(c.element, argument(c, 0), argument(c, 1), *c.map, c.xpath, c.relative);
+}
+
+void readDoubleRectangleElements(const FamilyReaderCall &c) {
+    c.reader->readDoubleRectangleElements(c.element, argument(c, 0), argument(c, 1), argument(c, 2),
+                                          argument(c, 3), *c.map, c.xpath, c.relative);
+}
+
+void readCommentAttributeUnits(const FamilyReaderCall &c) {
+    c.reader->readCommentAttributeUnits(c.element, c.name, argument(c, 0), *c.map, c.xpath, c.relative);
+}
+
+void readEnumStateAsObject(const FamilyReaderCall &c) {
+    c.reader->readEnumStateAsObject(c.element, c.name, *c.map, c.xpath, argument(c, 0), argument(c, 1),
+                                    c.relative);
+}
+
+void readNameOrStringState(const FamilyReaderCall &c) {
+    c.reader->readNameOrStringState(c.element, c.name, *c.map, argument(c, 0), c.xpath, c.relative);
+}
 
 struct FamilyEntry {
     const char *routine;
@@ -18,7 +54,15 @@ struct FamilyEntry {
 // Media, job handling and generic states; colour conversion; black and
 // toner control; marks, finishing, special sheets and layout. Each family
 // adds {"readX", routine} to its own list when it builds readX.
-const FamilyEntry family17[] = {{nullptr, nullptr}};
+const FamilyEntry family17[] = {
+    {"readConvertDoubleToInteger", readConvertDoubleToInteger},
+    {"readDoubleXYPairElements", readDoubleXYPairElements},
+    {"readIntegerXYPairElements", readIntegerXYPairElements},
+    {"readDoubleRectangleElements", readDoubleRectangleElements},
+    {"readCommentAttributeUnits", readCommentAttributeUnits},
+    {"readEnumStateAsObject", readEnumStateAsObject},
+    {"readNameOrStringState", readNameOrStringState},
+    {nullptr, nullptr}};
 const FamilyEntry family18[] = {{nullptr, nullptr}};
 const FamilyEntry family19[] = {{nullptr, nullptr}};
 const FamilyEntry family20[] = {{nullptr, nullptr}};
