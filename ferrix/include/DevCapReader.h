@@ -79,6 +79,26 @@ class FERRIX_API DevCapReader {
     // The StringState at the second path, else the NameState at the first.
     void readNameOrStringState(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
                                std::string namePath, std::string stringPath, bool relative);
+    // The media description: the job media's DevCap below the root, or a
+    // catalog entry's DevCap with the flag set.
+    void readMediaDimensionElements(XMLUtil::DOMElement *element, CapabilityMap &map, std::string jdfPath,
+                                    bool relative);
+    void readMediaDimensionUnitsElements(XMLUtil::DOMElement *element, CapabilityMap &map, std::string jdfPath,
+                                         bool relative);
+    // Both parts of the pair whose y name is given.
+    void readMediaPrintRegistrationXYPairElements(std::string name, XMLUtil::DOMElement *element,
+                                                  CapabilityMap &map, std::string jdfPath, bool relative);
+    void readMediaIDElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
+                             std::string jdfPath, bool relative);
+    void readMediaTypeDetailsElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
+                                      std::string jdfPath, bool relative);
+    // The first Comment DevCap of the capability's kind decides.
+    void readMediaCommentElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
+                                  std::string jdfPath, bool relative);
+    // media-name and, for "DescriptiveName Dimension", the intervention.
+    void readMediaOperatorInterventionFCD(std::string name, XMLUtil::DOMElement *element, CapabilityMap &map,
+                                          bool relative);
+    void readMaxEntries(std::string name, XMLUtil::DOMElement *element, CapabilityMap &map);
     // (end of family 17)
 
     // Colour conversion.

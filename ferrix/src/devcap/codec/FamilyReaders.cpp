@@ -46,6 +46,36 @@ void readNameOrStringState(const FamilyReaderCall &c) {
     c.reader->readNameOrStringState(c.element, c.name, *c.map, argument(c, 0), c.xpath, c.relative);
 }
 
+void readMediaDimensionElements(const FamilyReaderCall &c) {
+    c.reader->readMediaDimensionElements(c.element, *c.map, c.xpath, c.relative);
+}
+
+void readMediaDimensionUnitsElements(const FamilyReaderCall &c) {
+    c.reader->readMediaDimensionUnitsElements(c.element, *c.map, c.xpath, c.relative);
+}
+
+void readMediaPrintRegistrationXYPairElements(const FamilyReaderCall &c) {
+    c.reader->readMediaPrintRegistrationXYPairElements(c.name, c.element, *c.map, c.xpath, c.relative);
+}
+
+void readMediaIDElements(const FamilyReaderCall &c) {
+    c.reader->readMediaIDElements(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+void readMediaTypeDetailsElements(const FamilyReaderCall &c) {
+    c.reader->readMediaTypeDetailsElements(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+void readMediaCommentElements(const FamilyReaderCall &c) {
+    c.reader->readMediaCommentElements(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+void readMediaOperatorInterventionFCD(const FamilyReaderCall &c) {
+    c.reader->readMediaOperatorInterventionFCD(c.name, c.element, *c.map, c.relative);
+}
+
+void readMaxEntries(const FamilyReaderCall &c) { c.reader->readMaxEntries(c.name, c.element, *c.map); }
+
 struct FamilyEntry {
     const char *routine;
     FamilyRoutine call;
@@ -62,6 +92,14 @@ const FamilyEntry family17[] = {
     {"readCommentAttributeUnits", readCommentAttributeUnits},
     {"readEnumStateAsObject", readEnumStateAsObject},
     {"readNameOrStringState", readNameOrStringState},
+    {"readMediaDimensionElements", readMediaDimensionElements},
+    {"readMediaDimensionUnitsElements", readMediaDimensionUnitsElements},
+    {"readMediaPrintRegistrationXYPairElements", readMediaPrintRegistrationXYPairElements},
+    {"readMediaIDElements", readMediaIDElements},
+    {"readMediaTypeDetailsElements", readMediaTypeDetailsElements},
+    {"readMediaCommentElements", readMediaCommentElements},
+    {"readMediaOperatorInterventionFCD", readMediaOperatorInterventionFCD},
+    {"readMaxEntries", readMaxEntries},
     {nullptr, nullptr}};
 const FamilyEntry family18[] = {{nullptr, nullptr}};
 const FamilyEntry family19[] = {{nullptr, nullptr}};

@@ -7,6 +7,7 @@
 #include "DevCapWriter.h"
 
 #include "CapRectangleType.h"
+#include "CodecStates.h"
 #include "CapXYPairType.h"
 #include "DeviceCapFactory.h"
 #include "DevCapUtil.h"
@@ -22,11 +23,6 @@
 #include <memory>
 
 namespace {
-
-bool hasType(const CapAttribute *capability, const EAttrType *type) {
-    return capability->getType() != nullptr &&
-           std::string(capability->getType()->toString()) == type->toString();
-}
 
 bool listsValue(const CapAttribute *state, const std::string &value) {
     auto *names = dynamic_cast<const CapStringType *>(state);
@@ -51,19 +47,7 @@ std::unique_ptr<CapRectangleType> rectangleOf(CapAttribute *read) {
 void DevCapReader::readConvertDoubleToInteger(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
                                               std::string jdfPath, bool relative) {
     if (root == nullptr || name.empty()) return;
-    if (jdfPath.empty()) {
-        DevCapUtil::OUT("Error: missing @XPath attribute for " + name);
-        return;
-    }
-    const std::string::size_type at = jdfPath.rfind('@');
-    if (at == std::string::npos) {
-        DevCapUtil::OUT("Error: missing attribute name in @XPath for " + name);
-        return;
-    }
-    const std::string devCapPath = JDFUtil::JDFPathToDevCapPath(jdfPath.substr(0, at), relative);
-    const std::string state = "NumberState[@Name=" + Util::trim(jdfPath.substr(at + 1)) + "]";
-    XMLUtil::DOMElement *element =
-        XMLUtil::getElementByPathName(root, devCapPath.empty() ? state : devCapPath + "/" + state);
+    XMLUtil::DOMElement *element = codec_states::stateAt(root, name, "NumberState", jdfPath, relative);
     if (element == nullptr) return;
     std::unique_ptr<CapAttribute> number(StateReader::readStateElement(element, name));
     auto *real = dynamic_cast<CapDoubleType *>(number.get());
@@ -193,7 +177,7 @@ template <typename Source>
 void writePair(DevCapWriter &writer, XMLUtil::DOMElement *root, CapAttribute *x, CapAttribute *y,
                const EAttrType *type, const std::string &jdfPath, bool relative) {
     if (root == nullptr || x == nullptr || y == nullptr || jdfPath.empty()) return;
-    if (!hasType(x, type) || !hasType(y, type)) return;
+    if (!codec_states::hasType(x, type) || !codec_states::hasType(y, type)) return;
     auto *xSource = dynamic_cast<Source *>(x);
     auto *ySource = dynamic_cast<Source *>(y);
     if (xSource == nullptr || ySource == nullptr) return;
@@ -224,7 +208,7 @@ void DevCapWriter::writeDoubleRectangleElements(XMLUtil::DOMElement *root, CapAt
     std::unique_ptr<CapDoubleType> copies[4];
     for (int i = 0; i < 4; ++i) {
         auto *source = dynamic_cast<CapDoubleType *>(parts[i]);
-        if (source == nullptr || !hasType(source, EAttrType::DOUBLE_TYPE)) return;
+        if (source == nullptr || !codec_states::hasType(source, EAttrType::DOUBLE_TYPE)) return;
         copies[i].reset(copyToCapDoubleType(source, source->getName()));
         if (!copies[i]) return;
     }

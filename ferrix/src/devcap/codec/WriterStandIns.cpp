@@ -26,54 +26,6 @@ void notWritten(std::initializer_list<const CapAttribute *> given, const char *f
 } // namespace
 
 // Media, job handling and the generic state forms.
-void DevCapWriter::writeMaxEntries(CapAttribute *capability, XMLUtil::DOMElement *) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeMediaOperatorInterventionFCD(CapIntegerType *intervention,
-                                                     CapStringType *mediaName,
-                                                     XMLUtil::DOMElement *, bool) {
-    notWritten({intervention, mediaName}, "");
-}
-
-void DevCapWriter::writeMediaDimensionElements(CapDoubleType *x, CapDoubleType *y,
-                                               XMLUtil::DOMElement *, std::string, bool) {
-    notWritten({x, y}, "");
-    delete x;
-    delete y;
-}
-
-void DevCapWriter::writeMediaDimensionUnitsElements(CapDoubleType *x, CapDoubleType *y,
-                                                    XMLUtil::DOMElement *, std::string, bool) {
-    notWritten({x, y}, "");
-    delete x;
-    delete y;
-}
-
-void DevCapWriter::writeMediaPrintRegistrationXYPairElements(std::string name, CapDoubleType *x,
-                                                             CapDoubleType *y,
-                                                             XMLUtil::DOMElement *, std::string,
-                                                             bool) {
-    DevCapUtil::OUT(kNotWritten + name);
-    delete x;
-    delete y;
-}
-
-void DevCapWriter::writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMElement *,
-                                        std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeMediaTypeDetailsElements(CapAttribute *capability, XMLUtil::DOMElement *,
-                                                 std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeMediaCommentElements(CapAttribute *capability, XMLUtil::DOMElement *,
-                                             bool) {
-    notWritten({capability}, "");
-}
-
 void DevCapWriter::writeJobHold(XMLUtil::DOMElement *, CapAttribute *capability, std::string,
                                 bool) {
     notWritten({capability}, "");
