@@ -222,19 +222,10 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        char pattern[] = "/tmp/ferrix_generic_XXXXXX";
-        const int fd = mkstemp(pattern);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        DevCapUtil::logFile = pattern;
         Document document(c.document);
         DevCapReader reader;
         OwnedMap out;
-        c.read(reader, document.root, out.map);
-        DevCapUtil::logFile = nullptr;
-        std::ifstream in(pattern);
-        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::remove(pattern);
+        const std::string log = captureLog([&] { c.read(reader, document.root, out.map); });
         for (const auto &entry : c.stored) {
             const std::string text = out.text(entry.first);
             EXPECT_EQ(text.substr(0, entry.second.size()), entry.second) << text;
