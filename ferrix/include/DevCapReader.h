@@ -99,6 +99,25 @@ class FERRIX_API DevCapReader {
     void readMediaOperatorInterventionFCD(std::string name, XMLUtil::DOMElement *element, CapabilityMap &map,
                                           bool relative);
     void readMaxEntries(std::string name, XMLUtil::DOMElement *element, CapabilityMap &map);
+    // Job hold: the Activation EnumerationState.
+    void readJobHold(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map, std::string jdfPath,
+                     bool relative);
+    // Retention: job-retain and retain-format from the two Disposition
+    // DevCaps (always absolute); retain-action with its time period, until
+    // and priority; retain-print-first from the Status states.
+    void readJobRetain(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map, std::string jdfPath,
+                       bool relative);
+    void readRetainActionElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                  std::string jdfPath, bool relative);
+    void readRetainPrintFirstElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                      std::string jdfPath, bool relative);
+    // Present when the IntegerState exists.
+    void readJobProofPrint(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map, std::string jdfPath,
+                           bool relative);
+    void readJobDestinationConnector(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                     std::string jdfPath, bool relative);
+    // One named feature per EnumerationState of the FeaturePool.
+    void readJobNamedFeatures(XMLUtil::DOMElement *root, CapabilityMap &map);
     // (end of family 17)
 
     // Colour conversion.

@@ -76,6 +76,21 @@ void readMediaOperatorInterventionFCD(const FamilyReaderCall &c) {
 
 void readMaxEntries(const FamilyReaderCall &c) { c.reader->readMaxEntries(c.name, c.element, *c.map); }
 
+// The readers that take the common five arguments.
+#define COMMON_READER(routine)                                                                     \
+    void routine(const FamilyReaderCall &c) {                                                      \
+        c.reader->routine(c.element, c.name, *c.map, c.xpath, c.relative);                         \
+    }
+COMMON_READER(readJobHold)
+COMMON_READER(readJobRetain)
+COMMON_READER(readRetainActionElements)
+COMMON_READER(readRetainPrintFirstElements)
+COMMON_READER(readJobProofPrint)
+COMMON_READER(readJobDestinationConnector)
+#undef COMMON_READER
+
+void readJobNamedFeatures(const FamilyReaderCall &c) { c.reader->readJobNamedFeatures(c.element, *c.map); }
+
 struct FamilyEntry {
     const char *routine;
     FamilyRoutine call;
@@ -100,6 +115,13 @@ const FamilyEntry family17[] = {
     {"readMediaCommentElements", readMediaCommentElements},
     {"readMediaOperatorInterventionFCD", readMediaOperatorInterventionFCD},
     {"readMaxEntries", readMaxEntries},
+    {"readJobHold", readJobHold},
+    {"readJobRetain", readJobRetain},
+    {"readRetainActionElements", readRetainActionElements},
+    {"readRetainPrintFirstElements", readRetainPrintFirstElements},
+    {"readJobProofPrint", readJobProofPrint},
+    {"readJobDestinationConnector", readJobDestinationConnector},
+    {"readJobNamedFeatures", readJobNamedFeatures},
     {nullptr, nullptr}};
 const FamilyEntry family18[] = {{nullptr, nullptr}};
 const FamilyEntry family19[] = {{nullptr, nullptr}};

@@ -25,43 +25,6 @@ void notWritten(std::initializer_list<const CapAttribute *> given, const char *f
 
 } // namespace
 
-// Media, job handling and the generic state forms.
-void DevCapWriter::writeJobHold(XMLUtil::DOMElement *, CapAttribute *capability, std::string,
-                                bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobProofPrint(XMLUtil::DOMElement *, CapAttribute *capability, std::string,
-                                      bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobRetain(XMLUtil::DOMElement *, CapIntegerType *, bool) {
-    notWritten({}, "job-retain");
-}
-
-void DevCapWriter::writeRetainActionElements(CapIntegerType *action, CapIntegerType *format,
-                                             CapTimePeriodType *timePeriod,
-                                             CapTimePeriodType *until, CapIntegerType *priority,
-                                             XMLUtil::DOMElement *, bool) {
-    notWritten({action, format, timePeriod, until, priority}, "retain-action");
-}
-
-void DevCapWriter::writeRetainPrintFirstElements(CapIntegerType *printFirst, XMLUtil::DOMElement *,
-                                                 bool) {
-    notWritten({printFirst}, "");
-}
-
-void DevCapWriter::writeJobNamedFeatures(XMLUtil::DOMElement *, CapAttribute *capability,
-                                         std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobDestinationFileFormat(CapStringType *capability, XMLUtil::DOMElement *,
-                                                 std::string, bool) {
-    notWritten({capability}, "");
-}
-
 // Colour conversion.
 void DevCapWriter::writeJobAndMediaColorProfileOutputElements(XMLUtil::DOMElement *,
                                                               CapAttribute *capability, std::string,
