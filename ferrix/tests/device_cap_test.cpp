@@ -2,6 +2,7 @@
 #include "CapStringType.h"
 #include "DevCapReader.h"
 #include "DevCapUtil.h"
+#include "DevCapDispatch.h"
 #include "DeviceCap.h"
 #include "DeviceCapFactory.h"
 #include "DevCapTable.h"
@@ -204,16 +205,11 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     }
     const std::string text = log();
     // Every call of a routine its family has not built logs, as does the
-    // one name no line knows; nothing else does.
-    const std::string unknown = "Error: Do not know how to handle attribute ";
-    EXPECT_LE(count(text, unknown), 112u);
-    for (std::size_t at = text.find(unknown); at != std::string::npos; at = text.find(unknown, at + 1)) {
-        const std::size_t start = at + unknown.size();
-        const std::string name = text.substr(start, text.find('\n', start) - start);
-        bool called = name == "job-output-bin-name-legacy";
-        for (const auto &call : recorder.calls) called = called || std::get<1>(call) == name;
-        EXPECT_TRUE(called) << name;
-    }
+    // one name no line knows.
+    size_t unbuilt = 0;
+    for (const auto &call : recorder.calls) unbuilt += !isFamilyReaderBuilt(std::get<0>(call));
+    EXPECT_LT(unbuilt, recorder.calls.size());
+    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), unbuilt + 1);
     EXPECT_EQ(count(text, "Error: Do not know how to handle attribute job-output-bin-name-legacy\n"), 1u);
     EXPECT_EQ(count(text, "Error: Do not know how to read attribute "), 0u);
     read("<DeviceCap/>");
