@@ -415,3 +415,73 @@ TEST(JobHandlingCodecTest, NamedFeaturesWrittenBack) {
 }
 
 } // namespace
+
+namespace {
+
+// Every capability of the family through its writers and back through its
+// readers, in both settings.
+TEST(JobHandlingCodecTest, EveryCapabilityRoundTrips) {
+    for (bool relative : {false, true}) {
+        SCOPED_TRACE(relative ? "relative" : "absolute");
+        CapIntegerType hold("job-hold");
+        hold.addValue(1);
+        CapIntegerType format("retain-format");
+        format.addValue(1);
+        format.addValue(2);
+        CapIntegerType action("retain-action");
+        for (long code : {1, 2, 3, 4}) action.addValue(code);
+        action.setDefault(3);
+        CapTimePeriodType period("retain-time-period", "P0Y0M1DT0H0M ~ P0Y0M2DT0H0M", "");
+        CapTimePeriodType until("retain-until", "P0Y0M3DT0H0M", "");
+        CapIntegerType priority("retain-priority");
+        priority.addRange(1, 99);
+        CapIntegerType printFirst("retain-print-first");
+        printFirst.addValue(1);
+        printFirst.setDefault(1);
+        CapJtObjType proof("job-proof-print");
+        CapStringType formats("job-destination-connector-file-format");
+        formats.setState(CapStringType::STRING_STATE);
+        formats.addValue("PDF");
+        formats.addValue("PostScript");
+        formats.setDefault("PDF");
+
+        Target target(relative);
+        DevCapWriter writer;
+        writer.writeJobHold(target.root, &hold, "@Activation", relative);
+        writer.writeJobRetain(target.root, &format, relative);
+        writer.writeRetainActionElements(&action, &format, &period, &until, &priority, target.root, relative);
+        writer.writeRetainPrintFirstElements(&printFirst, target.root, relative);
+        writer.writeJobProofPrint(target.root, &proof, "DigitalPrintingParams/@DirectProofAmount", relative);
+        writer.writeJobDestinationFileFormat(&formats, target.root, "Device/velacrest:ConnectorInfo/@PrintFileFormat",
+                                             relative);
+        XMLFile file(target.text());
+        XMLUtil::DOMElement *root = file.getRoot();
+        if (relative) root = XMLUtil::getElementByPathName(root, "DevCap[@Name=Entry]");
+        DevCapReader reader;
+        OwnedMap out;
+        reader.readJobHold(root, "job-hold", out.map, "@Activation", relative);
+        readRetention(reader, root, out.map, relative);
+        reader.readJobProofPrint(root, "job-proof-print", out.map, "DigitalPrintingParams/@DirectProofAmount", relative);
+        reader.readJobDestinationConnector(root, "job-destination-connector-file-format", out.map,
+                                           "Device/velacrest:ConnectorInfo/@PrintFileFormat", relative);
+        // job-hold gains 2 and 0 and no default; the delete default 3 comes
+        // back as 1; the retention DevCaps are found absolute, so in the
+        // relative setting only through the absolute DispositionAction.
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {"job-hold", "Integer job-hold {1,2,0,} default=- required="},
+            {"job-retain", "Capability JTOBJ_TYPE job-retain"},
+            {"retain-format", "Integer retain-format {1,2,} default=- required="},
+            {"retain-action", "Integer retain-action {1,2,4,3,} default=1 required="},
+            {"retain-time-period", render(&period)},
+            {"retain-until", render(&until)},
+            {"retain-priority", render(&priority)},
+            {"retain-print-first", "Integer retain-print-first {1,} default=1 required="},
+            {"job-proof-print", "Capability JTOBJ_TYPE job-proof-print"},
+            {"job-destination-connector-file-format", render(&formats)},
+        };
+        for (const auto &entry : expected) EXPECT_EQ(out.text(entry.first), entry.second) << target.text();
+        EXPECT_EQ(out.map.size(), expected.size());
+    }
+}
+
+} // namespace
