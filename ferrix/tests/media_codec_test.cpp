@@ -490,6 +490,7 @@ std::vector<CapAttribute *> mediaCapabilities(bool withMaximum) {
     };
     codes("media-favorite", {1}, 1);
     codes("media-read-only", {0, 1}, 0);
+    codes("media-feed-edge", {1, 2, 5}, 2);
     codes("media-operator-intervention-for-custom-dimension", {1}, 1);
     auto *name = strings("media-name", {"A4", "Letter", "Custom"});
     name->setState(CapStringType::STRING_STATE);
@@ -533,7 +534,7 @@ TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
             writer.writeMediaIDElements(find(caps, "media-id"), target.root, "Media/GeneralID/@IDValue", rel);
             writer.writeMediaTypeDetailsElements(find(caps, "media-type-details"), target.root,
                                                  "Media/@MediaTypeDetails", rel);
-            for (const char *name : {"media-comment", "media-units", "media-favorite", "media-read-only"}) {
+            for (const char *name : {"media-comment", "media-units", "media-favorite", "media-read-only", "media-feed-edge"}) {
                 writer.writeMediaCommentElements(find(caps, name), target.root, rel);
             }
             writer.writeMediaOperatorInterventionFCD(
@@ -558,7 +559,7 @@ TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
         reader.readMediaIDElements(document.root, "media-id", out.map, "Media/GeneralID/@IDValue", rel);
         reader.readMediaTypeDetailsElements(document.root, "media-type-details", out.map, "Media/@MediaTypeDetails",
                                             rel);
-        for (const char *name : {"media-comment", "media-units", "media-favorite", "media-read-only"}) {
+        for (const char *name : {"media-comment", "media-units", "media-favorite", "media-read-only", "media-feed-edge"}) {
             reader.readMediaCommentElements(document.root, name, out.map, "", rel);
         }
         reader.readMediaOperatorInterventionFCD("media-name", document.root, out.map, rel);
@@ -578,6 +579,9 @@ TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
                            "default=Transparency required= regexp=";
             } else if (name == "media-operator-intervention-for-custom-dimension") {
                 expected = "Integer media-operator-intervention-for-custom-dimension {1,} default=- required=";
+            } else if (name == "media-feed-edge") {
+                // A code without a keyword is lost.
+                expected = "Integer media-feed-edge {1,2,} default=2 required=";
             } else if (name == "media-catalog-max-entries") {
                 expected = "Integer media-catalog-max-entries {40,} default=- required=";
             }
