@@ -506,6 +506,29 @@ CapAttribute *find(const std::vector<CapAttribute *> &caps, const std::string &n
     return nullptr;
 }
 
+// What a media capability is after writing and reading: pair parts lose
+// their localisations; the details come back PlasticFolder, Transparency,
+// then the rest, their default only beside a MediaType default; the
+// intervention as the single 1; the maximum as its last upper bound alone.
+std::string afterRoundTrip(CapAttribute *cap) {
+    const std::string name = cap->getName();
+    std::string expected = render(cap);
+    const std::string::size_type loc = expected.find(" loc(");
+    if (loc != std::string::npos) expected = expected.substr(0, loc);
+    if (name == "media-type-details") {
+        expected = "String media-type-details state=2 {velacrest:PlasticFolder,Transparency,Coated,} "
+                   "default=Transparency required= regexp=";
+    } else if (name == "media-operator-intervention-for-custom-dimension") {
+        expected = "Integer media-operator-intervention-for-custom-dimension {1,} default=- required=";
+    } else if (name == "media-feed-edge") {
+        // A code without a keyword is lost.
+        expected = "Integer media-feed-edge {1,2,} default=2 required=";
+    } else if (name == "media-catalog-max-entries") {
+        expected = "Integer media-catalog-max-entries {40,} default=- required=";
+    }
+    return expected;
+}
+
 TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
     for (Setting setting : SETTINGS) {
         SCOPED_TRACE(settingName(setting));
@@ -566,26 +589,7 @@ TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
         if (!rel) reader.readMaxEntries("", document.root, out.map);
         EXPECT_EQ(out.map.size(), caps.size()) << text;
         for (CapAttribute *cap : caps) {
-            const std::string name = cap->getName();
-            std::string expected = render(cap);
-            // Pair parts lose their localisations; the details come back
-            // PlasticFolder, Transparency, then the rest, their default only
-            // beside a MediaType default; the intervention as the single 1;
-            // the maximum as its last upper bound alone.
-            const std::string::size_type loc = expected.find(" loc(");
-            if (loc != std::string::npos) expected = expected.substr(0, loc);
-            if (name == "media-type-details") {
-                expected = "String media-type-details state=2 {velacrest:PlasticFolder,Transparency,Coated,} "
-                           "default=Transparency required= regexp=";
-            } else if (name == "media-operator-intervention-for-custom-dimension") {
-                expected = "Integer media-operator-intervention-for-custom-dimension {1,} default=- required=";
-            } else if (name == "media-feed-edge") {
-                // A code without a keyword is lost.
-                expected = "Integer media-feed-edge {1,2,} default=2 required=";
-            } else if (name == "media-catalog-max-entries") {
-                expected = "Integer media-catalog-max-entries {40,} default=- required=";
-            }
-            EXPECT_EQ(out.text(name), expected) << text;
+            EXPECT_EQ(out.text(cap->getName()), afterRoundTrip(cap)) << text;
             delete cap;
         }
     }
