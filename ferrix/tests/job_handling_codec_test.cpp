@@ -11,6 +11,7 @@
 #include <xercesc/dom/DOM.hpp>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -418,42 +419,67 @@ TEST(JobHandlingCodecTest, NamedFeaturesWrittenBack) {
 
 namespace {
 
+// Every capability of the family as a device might offer it.
+void jobHandlingCapabilities(Map &map) {
+    auto codes = [&](const std::string &name, std::vector<long> values) {
+        auto *cap = new CapIntegerType(name);
+        for (long value : values) cap->addValue(value);
+        map[name] = cap;
+        return cap;
+    };
+    codes("job-hold", {1});
+    codes("retain-format", {1, 2});
+    codes("retain-action", {1, 2, 3, 4})->setDefault(3);
+    map["retain-time-period"] = new CapTimePeriodType("retain-time-period", "P0Y0M1DT0H0M ~ P0Y0M2DT0H0M", "");
+    map["retain-until"] = new CapTimePeriodType("retain-until", "P0Y0M3DT0H0M", "");
+    auto *priority = new CapIntegerType("retain-priority");
+    priority->addRange(1, 99);
+    map["retain-priority"] = priority;
+    codes("retain-print-first", {1})->setDefault(1);
+    map["job-retain"] = new CapJtObjType("job-retain");
+    map["job-proof-print"] = new CapJtObjType("job-proof-print");
+    auto *formats = new CapStringType("job-destination-connector-file-format");
+    formats->setState(CapStringType::STRING_STATE);
+    formats->addValue("PDF");
+    formats->addValue("PostScript");
+    formats->setDefault("PDF");
+    map[formats->getName()] = formats;
+}
+
+// What reading gives back: job-hold gains 2 and 0 and no default, the
+// delete default 3 comes back as 1, the objects as presence.
+std::map<std::string, std::string> jobHandlingAfterRoundTrip(const Map &map) {
+    std::map<std::string, std::string> expected;
+    for (const auto &entry : map) expected[entry.first] = render(entry.second);
+    expected["job-hold"] = "Integer job-hold {1,2,0,} default=- required=";
+    expected["retain-action"] = "Integer retain-action {1,2,4,3,} default=1 required=";
+    return expected;
+}
+
 // Every capability of the family through its writers and back through its
-// readers, in both settings.
+// readers, in both settings; in the relative one the retention DevCaps are
+// found only through the absolute DispositionAction.
 TEST(JobHandlingCodecTest, EveryCapabilityRoundTrips) {
     for (bool relative : {false, true}) {
         SCOPED_TRACE(relative ? "relative" : "absolute");
-        CapIntegerType hold("job-hold");
-        hold.addValue(1);
-        CapIntegerType format("retain-format");
-        format.addValue(1);
-        format.addValue(2);
-        CapIntegerType action("retain-action");
-        for (long code : {1, 2, 3, 4}) action.addValue(code);
-        action.setDefault(3);
-        CapTimePeriodType period("retain-time-period", "P0Y0M1DT0H0M ~ P0Y0M2DT0H0M", "");
-        CapTimePeriodType until("retain-until", "P0Y0M3DT0H0M", "");
-        CapIntegerType priority("retain-priority");
-        priority.addRange(1, 99);
-        CapIntegerType printFirst("retain-print-first");
-        printFirst.addValue(1);
-        printFirst.setDefault(1);
-        CapJtObjType proof("job-proof-print");
-        CapStringType formats("job-destination-connector-file-format");
-        formats.setState(CapStringType::STRING_STATE);
-        formats.addValue("PDF");
-        formats.addValue("PostScript");
-        formats.setDefault("PDF");
-
+        OwnedMap in;
+        jobHandlingCapabilities(in.map);
+        const auto expected = jobHandlingAfterRoundTrip(in.map);
+        auto integer = [&](const char *name) { return dynamic_cast<CapIntegerType *>(in.map[name]); };
+        auto period = [&](const char *name) { return dynamic_cast<CapTimePeriodType *>(in.map[name]); };
         Target target(relative);
         DevCapWriter writer;
-        writer.writeJobHold(target.root, &hold, "@Activation", relative);
-        writer.writeJobRetain(target.root, &format, relative);
-        writer.writeRetainActionElements(&action, &format, &period, &until, &priority, target.root, relative);
-        writer.writeRetainPrintFirstElements(&printFirst, target.root, relative);
-        writer.writeJobProofPrint(target.root, &proof, "DigitalPrintingParams/@DirectProofAmount", relative);
-        writer.writeJobDestinationFileFormat(&formats, target.root, "Device/velacrest:ConnectorInfo/@PrintFileFormat",
-                                             relative);
+        writer.writeJobHold(target.root, in.map["job-hold"], "@Activation", relative);
+        writer.writeJobRetain(target.root, integer("retain-format"), relative);
+        writer.writeRetainActionElements(integer("retain-action"), integer("retain-format"),
+                                         period("retain-time-period"), period("retain-until"),
+                                         integer("retain-priority"), target.root, relative);
+        writer.writeRetainPrintFirstElements(integer("retain-print-first"), target.root, relative);
+        writer.writeJobProofPrint(target.root, in.map["job-proof-print"], "DigitalPrintingParams/@DirectProofAmount",
+                                  relative);
+        writer.writeJobDestinationFileFormat(
+            dynamic_cast<CapStringType *>(in.map["job-destination-connector-file-format"]), target.root,
+            "Device/velacrest:ConnectorInfo/@PrintFileFormat", relative);
         XMLFile file(target.text());
         XMLUtil::DOMElement *root = file.getRoot();
         if (relative) root = XMLUtil::getElementByPathName(root, "DevCap[@Name=Entry]");
@@ -464,21 +490,6 @@ TEST(JobHandlingCodecTest, EveryCapabilityRoundTrips) {
         reader.readJobProofPrint(root, "job-proof-print", out.map, "DigitalPrintingParams/@DirectProofAmount", relative);
         reader.readJobDestinationConnector(root, "job-destination-connector-file-format", out.map,
                                            "Device/velacrest:ConnectorInfo/@PrintFileFormat", relative);
-        // job-hold gains 2 and 0 and no default; the delete default 3 comes
-        // back as 1; the retention DevCaps are found absolute, so in the
-        // relative setting only through the absolute DispositionAction.
-        const std::vector<std::pair<std::string, std::string>> expected = {
-            {"job-hold", "Integer job-hold {1,2,0,} default=- required="},
-            {"job-retain", "Capability JTOBJ_TYPE job-retain"},
-            {"retain-format", "Integer retain-format {1,2,} default=- required="},
-            {"retain-action", "Integer retain-action {1,2,4,3,} default=1 required="},
-            {"retain-time-period", render(&period)},
-            {"retain-until", render(&until)},
-            {"retain-priority", render(&priority)},
-            {"retain-print-first", "Integer retain-print-first {1,} default=1 required="},
-            {"job-proof-print", "Capability JTOBJ_TYPE job-proof-print"},
-            {"job-destination-connector-file-format", render(&formats)},
-        };
         for (const auto &entry : expected) EXPECT_EQ(out.text(entry.first), entry.second) << target.text();
         EXPECT_EQ(out.map.size(), expected.size());
     }
