@@ -59,6 +59,67 @@ class FERRIX_API DevCapReader {
                                   std::string jdfPath, std::string name, bool relative);
 
     // Media, job handling and the generic state forms.
+    // A NumberState stored as an integer (truncated, saturated at long).
+    void readConvertDoubleToInteger(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                    std::string jdfPath, bool relative);
+    // An XYPairState stored as two numbers under the given names.
+    void readDoubleXYPairElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                                  CapabilityMap &map, std::string jdfPath, bool relative);
+    void readIntegerXYPairElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                                   CapabilityMap &map, std::string jdfPath, bool relative);
+    // A RectangleState stored as four numbers (lower-left x, y, upper-right x, y).
+    void readDoubleRectangleElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                                     std::string zName, std::string tName, CapabilityMap &map,
+                                     std::string jdfPath, bool relative);
+    // The StringState of the Comment DevCap whose NameState lists the attribute.
+    void readCommentAttributeUnits(XMLUtil::DOMElement *root, std::string name, std::string attributeName,
+                                   CapabilityMap &map, std::string jdfPath, bool relative);
+    // A value-less object when a NameState offers exactly the wanted value
+    // (the empty one: none).
+    void readEnumStateAsObject(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                               std::string jdfPath, std::string kind, std::string wanted, bool relative);
+    // The StringState at the second path, else the NameState at the first.
+    void readNameOrStringState(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                               std::string namePath, std::string stringPath, bool relative);
+    // The media description: the job media's DevCap below the root, or a
+    // catalog entry's DevCap with the flag set.
+    void readMediaDimensionElements(XMLUtil::DOMElement *element, CapabilityMap &map, std::string jdfPath,
+                                    bool relative);
+    void readMediaDimensionUnitsElements(XMLUtil::DOMElement *element, CapabilityMap &map, std::string jdfPath,
+                                         bool relative);
+    // Both parts of the pair whose y name is given.
+    void readMediaPrintRegistrationXYPairElements(std::string name, XMLUtil::DOMElement *element,
+                                                  CapabilityMap &map, std::string jdfPath, bool relative);
+    void readMediaIDElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
+                             std::string jdfPath, bool relative);
+    void readMediaTypeDetailsElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
+                                      std::string jdfPath, bool relative);
+    // The first Comment DevCap of the capability's kind decides.
+    void readMediaCommentElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
+                                  std::string jdfPath, bool relative);
+    // media-name and, for "DescriptiveName Dimension", the intervention.
+    void readMediaOperatorInterventionFCD(std::string name, XMLUtil::DOMElement *element, CapabilityMap &map,
+                                          bool relative);
+    void readMaxEntries(std::string name, XMLUtil::DOMElement *element, CapabilityMap &map);
+    // Job hold: the Activation EnumerationState.
+    void readJobHold(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map, std::string jdfPath,
+                     bool relative);
+    // Retention: job-retain and retain-format from the two Disposition
+    // DevCaps (always absolute); retain-action with its time period, until
+    // and priority; retain-print-first from the Status states.
+    void readJobRetain(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map, std::string jdfPath,
+                       bool relative);
+    void readRetainActionElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                  std::string jdfPath, bool relative);
+    void readRetainPrintFirstElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                      std::string jdfPath, bool relative);
+    // Present when the IntegerState exists.
+    void readJobProofPrint(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map, std::string jdfPath,
+                           bool relative);
+    void readJobDestinationConnector(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                     std::string jdfPath, bool relative);
+    // One named feature per EnumerationState of the FeaturePool.
+    void readJobNamedFeatures(XMLUtil::DOMElement *root, CapabilityMap &map);
     // (end of family 17)
 
     // Colour conversion.

@@ -61,26 +61,28 @@ class FERRIX_API DevCapWriter {
     std::string getAttributeByPathName(const XMLUtil::DOMElement *element, std::string path);
 
     // Media, job handling and the generic state forms.
-    // The pair writers take over their two doubles (x first, then y).
+    // The pair writers take over their two doubles (x first, then y); the
+    // media writers answer whether they wrote.
     void writeMaxEntries(CapAttribute *capability, XMLUtil::DOMElement *target);
     void writeMediaOperatorInterventionFCD(CapIntegerType *intervention, CapStringType *mediaName,
                                            XMLUtil::DOMElement *target, bool relative);
-    void writeMediaDimensionElements(CapDoubleType *x, CapDoubleType *y,
+    bool writeMediaDimensionElements(CapDoubleType *x, CapDoubleType *y,
                                      XMLUtil::DOMElement *target, std::string jdfPath,
                                      bool relative);
-    void writeMediaDimensionUnitsElements(CapDoubleType *x, CapDoubleType *y,
+    bool writeMediaDimensionUnitsElements(CapDoubleType *x, CapDoubleType *y,
                                           XMLUtil::DOMElement *target, std::string jdfPath,
                                           bool relative);
-    void writeMediaPrintRegistrationXYPairElements(std::string name, CapDoubleType *x,
+    bool writeMediaPrintRegistrationXYPairElements(std::string name, CapDoubleType *x,
                                                    CapDoubleType *y, XMLUtil::DOMElement *target,
                                                    std::string jdfPath, bool relative);
-    void writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    bool writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                               std::string jdfPath, bool relative);
-    void writeMediaTypeDetailsElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    bool writeMediaTypeDetailsElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                        std::string jdfPath, bool relative);
-    void writeMediaCommentElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    bool writeMediaCommentElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                    bool relative);
-    void writeConvertIntegerToDouble(CapAttribute *capability, XMLUtil::DOMElement *target,
+    // True when the NumberState was written.
+    bool writeConvertIntegerToDouble(CapAttribute *capability, XMLUtil::DOMElement *target,
                                      std::string jdfPath, bool relative);
     void writeJobHold(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
                       bool relative);

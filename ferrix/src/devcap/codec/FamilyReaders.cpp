@@ -11,6 +11,86 @@ namespace {
 
 using FamilyRoutine = void (*)(const FamilyReaderCall &);
 
+// The line's i-th fixed text; empty when it has fewer.
+std::string argument(const FamilyReaderCall &call, std::size_t i) {
+    return i < call.arguments.size() ? call.arguments[i] : std::string();
+}
+
+void readConvertDoubleToInteger(const FamilyReaderCall &c) {
+    c.reader->readConvertDoubleToInteger(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+void readDoubleXYPairElements(const FamilyReaderCall &c) {
+    c.reader->readDoubleXYPairElements(c.element, argument(c, 0), argument(c, 1), *c.map, c.xpath, c.relative);
+}
+
+void readIntegerXYPairElements(const FamilyReaderCall &c) {
+    c.reader->readIntegerXYPairElements(c.element, argument(c, 0), argument(c, 1), *c.map, c.xpath, c.relative);
+}
+
+void readDoubleRectangleElements(const FamilyReaderCall &c) {
+    c.reader->readDoubleRectangleElements(c.element, argument(c, 0), argument(c, 1), argument(c, 2),
+                                          argument(c, 3), *c.map, c.xpath, c.relative);
+}
+
+void readCommentAttributeUnits(const FamilyReaderCall &c) {
+    c.reader->readCommentAttributeUnits(c.element, c.name, argument(c, 0), *c.map, c.xpath, c.relative);
+}
+
+void readEnumStateAsObject(const FamilyReaderCall &c) {
+    c.reader->readEnumStateAsObject(c.element, c.name, *c.map, c.xpath, argument(c, 0), argument(c, 1),
+                                    c.relative);
+}
+
+void readNameOrStringState(const FamilyReaderCall &c) {
+    c.reader->readNameOrStringState(c.element, c.name, *c.map, argument(c, 0), c.xpath, c.relative);
+}
+
+void readMediaDimensionElements(const FamilyReaderCall &c) {
+    c.reader->readMediaDimensionElements(c.element, *c.map, c.xpath, c.relative);
+}
+
+void readMediaDimensionUnitsElements(const FamilyReaderCall &c) {
+    c.reader->readMediaDimensionUnitsElements(c.element, *c.map, c.xpath, c.relative);
+}
+
+void readMediaPrintRegistrationXYPairElements(const FamilyReaderCall &c) {
+    c.reader->readMediaPrintRegistrationXYPairElements(c.name, c.element, *c.map, c.xpath, c.relative);
+}
+
+void readMediaIDElements(const FamilyReaderCall &c) {
+    c.reader->readMediaIDElements(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+void readMediaTypeDetailsElements(const FamilyReaderCall &c) {
+    c.reader->readMediaTypeDetailsElements(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+void readMediaCommentElements(const FamilyReaderCall &c) {
+    c.reader->readMediaCommentElements(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+void readMediaOperatorInterventionFCD(const FamilyReaderCall &c) {
+    c.reader->readMediaOperatorInterventionFCD(c.name, c.element, *c.map, c.relative);
+}
+
+void readMaxEntries(const FamilyReaderCall &c) { c.reader->readMaxEntries(c.name, c.element, *c.map); }
+
+// The readers that take the common five arguments.
+#define COMMON_READER(routine)                                                                     \
+    void routine(const FamilyReaderCall &c) {                                                      \
+        c.reader->routine(c.element, c.name, *c.map, c.xpath, c.relative);                         \
+    }
+COMMON_READER(readJobHold)
+COMMON_READER(readJobRetain)
+COMMON_READER(readRetainActionElements)
+COMMON_READER(readRetainPrintFirstElements)
+COMMON_READER(readJobProofPrint)
+COMMON_READER(readJobDestinationConnector)
+#undef COMMON_READER
+
+void readJobNamedFeatures(const FamilyReaderCall &c) { c.reader->readJobNamedFeatures(c.element, *c.map); }
+
 struct FamilyEntry {
     const char *routine;
     FamilyRoutine call;
@@ -19,7 +99,30 @@ struct FamilyEntry {
 // Media, job handling and generic states; colour conversion; black and
 // toner control; marks, finishing, special sheets and layout. Each family
 // adds {"readX", routine} to its own list when it builds readX.
-const FamilyEntry family17[] = {{nullptr, nullptr}};
+const FamilyEntry family17[] = {
+    {"readConvertDoubleToInteger", readConvertDoubleToInteger},
+    {"readDoubleXYPairElements", readDoubleXYPairElements},
+    {"readIntegerXYPairElements", readIntegerXYPairElements},
+    {"readDoubleRectangleElements", readDoubleRectangleElements},
+    {"readCommentAttributeUnits", readCommentAttributeUnits},
+    {"readEnumStateAsObject", readEnumStateAsObject},
+    {"readNameOrStringState", readNameOrStringState},
+    {"readMediaDimensionElements", readMediaDimensionElements},
+    {"readMediaDimensionUnitsElements", readMediaDimensionUnitsElements},
+    {"readMediaPrintRegistrationXYPairElements", readMediaPrintRegistrationXYPairElements},
+    {"readMediaIDElements", readMediaIDElements},
+    {"readMediaTypeDetailsElements", readMediaTypeDetailsElements},
+    {"readMediaCommentElements", readMediaCommentElements},
+    {"readMediaOperatorInterventionFCD", readMediaOperatorInterventionFCD},
+    {"readMaxEntries", readMaxEntries},
+    {"readJobHold", readJobHold},
+    {"readJobRetain", readJobRetain},
+    {"readRetainActionElements", readRetainActionElements},
+    {"readRetainPrintFirstElements", readRetainPrintFirstElements},
+    {"readJobProofPrint", readJobProofPrint},
+    {"readJobDestinationConnector", readJobDestinationConnector},
+    {"readJobNamedFeatures", readJobNamedFeatures},
+    {nullptr, nullptr}};
 
 // Colour conversion: most readers take the call's fields as they stand.
 using ColourMember = void (DevCapReader::*)(XMLUtil::DOMElement *, std::string, DevCapReader::CapabilityMap &,
