@@ -2,6 +2,7 @@
 // family lists here the reading routines it has built, by the name the
 // dispatch table uses. A routine not listed stores nothing and logs.
 #include "DevCapDispatch.h"
+#include "DevCapReader.h"
 #include "DevCapUtil.h"
 
 #include <cstring>
@@ -15,12 +16,28 @@ struct FamilyEntry {
     FamilyRoutine call;
 };
 
+// Black and toner control: the routines of the common form, and the colour
+// planes, which take no name and no XPath.
+template <void (DevCapReader::*Routine)(XMLUtil::DOMElement *, std::string, DevCapReader::CapabilityMap &,
+                                        std::string, bool)>
+void family19Routine(const FamilyReaderCall &call) {
+    (call.reader->*Routine)(call.element, call.name, *call.map, call.xpath, call.relative);
+}
+
+void readColorPlanes(const FamilyReaderCall &call) {
+    call.reader->readColorPlanes(call.element, *call.map, call.relative);
+}
+
 // Media, job handling and generic states; colour conversion; black and
 // toner control; marks, finishing, special sheets and layout. Each family
 // adds {"readX", routine} to its own list when it builds readX.
 const FamilyEntry family17[] = {{nullptr, nullptr}};
 const FamilyEntry family18[] = {{nullptr, nullptr}};
-const FamilyEntry family19[] = {{nullptr, nullptr}};
+const FamilyEntry family19[] = {
+    {"readTrappingTypeElements", family19Routine<&DevCapReader::readTrappingTypeElements>},
+    {"readJobScreeningElements", family19Routine<&DevCapReader::readJobScreeningElements>},
+    {"readColorPlanes", readColorPlanes},
+    {nullptr, nullptr}};
 const FamilyEntry family20[] = {{nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {

@@ -1,0 +1,249 @@
+// The black and toner control families of the DevCap codec: trapping,
+// screening, colour planes, toner limits and the per-object colour states,
+// read from small DevCaps documents and written back.
+#include "DevCapReader.h"
+#include "DevCapWriter.h"
+#include "DeviceCapFactory.h"
+#include "XMLFile.h"
+#include "XMLUtil.h"
+#include "capability_text.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using capability_text::render;
+using Map = std::map<std::string, CapAttribute *>;
+
+// Owns the capabilities a test reads.
+struct Caps {
+    Map map;
+    ~Caps() {
+        for (auto &entry : map) delete entry.second;
+    }
+    std::string text(const std::string &name) const {
+        const auto found = map.find(name);
+        return found == map.end() ? "absent" : render(found->second);
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> all;
+        for (const auto &entry : map) all.push_back(entry.first);
+        return all;
+    }
+};
+
+std::string deviceCap(const std::string &body) { return "<DeviceCap>" + body + "</DeviceCap>"; }
+
+// --- trapping ---
+
+std::string trapping(const std::string &state) {
+    return deviceCap("<DevCaps Name='TrappingDetails'><DevCap>" + state + "</DevCap></DevCaps>");
+}
+
+TEST(TrappingCodecTest, ReadsNoOpAsTrappingCodes) {
+    const struct {
+        const char *state;
+        const char *expected;
+    } cases[] = {
+        {"<BooleanState Name='NoOp' AllowedValueList='true false' DefaultValue='false'/>",
+         "Integer trapping-type {1,2,} default=2 required="},
+        {"<BooleanState Name='NoOp' AllowedValueList='false'/>", "Integer trapping-type {2,} default=- required="},
+        {"<BooleanState Name='NoOp' AllowedValueList='true'/>", "Integer trapping-type {1,} default=- required="},
+        {"<BooleanState Name='NoOp' AllowedValueList='maybe true' DefaultValue='maybe'/>",
+         "Integer trapping-type {1,} default=- required="},
+        {"<BooleanState Name='NoOp'/>", "Integer trapping-type {} default=- required="},
+        {"<BooleanState Name='Other' AllowedValueList='true'/>", "absent"},
+        {"", "absent"},
+    };
+    DevCapReader reader;
+    for (const auto &c : cases) {
+        XMLFile doc(trapping(c.state));
+        Caps caps;
+        reader.readTrappingTypeElements(doc.getRoot(), "trapping-type", caps.map, "TrappingDetails/@NoOp", false);
+        EXPECT_EQ(caps.text("trapping-type"), c.expected) << c.state;
+    }
+    XMLFile bare(deviceCap(""));
+    Caps none;
+    reader.readTrappingTypeElements(bare.getRoot(), "trapping-type", none.map, "TrappingDetails/@NoOp", false);
+    EXPECT_TRUE(none.map.empty());
+}
+
+TEST(TrappingCodecTest, RelativeFormReadsBelowTheElement) {
+    XMLFile doc("<DevCap><BooleanState Name='NoOp' AllowedValueList='false true'/></DevCap>");
+    DevCapReader reader;
+    Caps caps;
+    reader.readTrappingTypeElements(doc.getRoot(), "trapping-type", caps.map, "TrappingDetails/@NoOp", true);
+    EXPECT_EQ(caps.text("trapping-type"), "Integer trapping-type {2,1,} default=- required=");
+}
+
+// --- screening ---
+
+std::string screening(const std::string &resource, const std::string &more = "") {
+    return deviceCap("<DevCaps Name='ScreeningParams'><DevCap>" + resource + "</DevCap>" + more + "</DevCaps>");
+}
+
+TEST(ScreeningCodecTest, SelectorChildrenInFixedOrder) {
+    XMLFile doc(screening(
+        "<StringState Name='ProductID'><Value AllowedValue='P1'/></StringState>"
+        "<BooleanState Name='Locked' AllowedValueList='true false' DefaultValue='true'/>"
+        "<DevCap Name='ScreenSelector'>"
+        "<EnumerationState Name='ScreeningType' AllowedValueList='HybridAMline-dot AM'/>"
+        "<NameState Name='SpotFunction' AllowedValueList='Line SimpleDot Other' DefaultValue='SimpleDot'/>"
+        "<NumberState Name='Frequency' AllowedValueList='100 ~ 200'/>"
+        "<StringState Name='ScreeningFamily'><Value AllowedValue='F1'/></StringState>"
+        "<EnumerationState Name='SourceObjects' AllowedValueList='Text'/>"
+        "</DevCap>"
+        "<DevCap Name='ScreenSelector'><StringState Name='ScreeningFamily' AllowedValueList='lost'/></DevCap>"));
+    DevCapReader reader;
+    Caps caps;
+    reader.readJobScreeningElements(doc.getRoot(), "job-screenings", caps.map, "ScreeningParams", false);
+    ASSERT_EQ(caps.names(), std::vector<std::string>{"job-screenings"});
+    const CapAttribute *tree = caps.map.at("job-screenings");
+    ASSERT_EQ(tree->getChildCapabilitiesCount(), 3);
+    EXPECT_EQ(render(tree->getChildCapability(0)).substr(0, 40), "String screening-product-id state=3 {P1,");
+    EXPECT_EQ(render(tree->getChildCapability(1)), "Integer screening-read-only {1,0,} default=1 required=");
+    const CapAttribute *selector = tree->getChildCapability(2);
+    EXPECT_EQ(render(selector).substr(0, 52), "Integer screening-object-types {5,} default=- requir");
+    ASSERT_EQ(selector->getChildCapabilitiesCount(), 4);
+    const char *const order[] = {"screening-family", "screening-frequency", "screening-spot-function",
+                                 "screening-type"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(selector->getChildCapability(i)->getName(), order[i]);
+    EXPECT_EQ(render(selector->getChildCapability(2)),
+              "Integer screening-spot-function {1,2,-1,} default=2 required=");
+    EXPECT_EQ(render(selector->getChildCapability(3)), "Integer screening-type {2,1,} default=- required=");
+}
+
+TEST(ScreeningCodecTest, SelectorsOfEveryResourceAndFirstResourceProperties) {
+    const std::string selector = "<DevCap Name='ScreenSelector'><EnumerationState Name='SourceObjects' "
+                                 "AllowedValueList='LineArt Text'/></DevCap>";
+    XMLFile doc(deviceCap("<DevCaps Name='ScreeningParams'><DevCap>" + selector +
+                          "</DevCap><DevCap><StringState Name='ProductID' AllowedValueList='second'/>" + selector +
+                          "</DevCap></DevCaps><DevCaps Name='ScreeningParams'><DevCap>" + selector +
+                          "<BooleanState Name='Locked' AllowedValueList='false'/></DevCap></DevCaps>"));
+    DevCapReader reader;
+    Caps caps;
+    reader.readJobScreeningElements(doc.getRoot(), "screening-type", caps.map, "ScreeningParams", false);
+    const CapAttribute *tree = caps.map.at("job-screenings");
+    ASSERT_EQ(tree->getChildCapabilitiesCount(), 3) << "no ProductID or Locked in the first resource";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(render(tree->getChildCapability(i)), "Integer screening-object-types {3,5,} default=- required=");
+    }
+}
+
+TEST(ScreeningCodecTest, EmptyTreeAndNothing) {
+    DevCapReader reader;
+    XMLFile empty(screening(""));
+    Caps caps;
+    reader.readJobScreeningElements(empty.getRoot(), "job-screenings", caps.map, "ScreeningParams", false);
+    EXPECT_EQ(caps.text("job-screenings"), "Capability JTOBJ_TYPE job-screenings");
+    Caps relative;
+    reader.readJobScreeningElements(empty.getRoot(), "job-screenings", relative.map, "ScreeningParams", true);
+    EXPECT_TRUE(relative.map.empty());
+    XMLFile bare(deviceCap(""));
+    Caps none;
+    reader.readJobScreeningElements(bare.getRoot(), "job-screenings", none.map, "ScreeningParams", false);
+    EXPECT_TRUE(none.map.empty());
+}
+
+// --- colour planes ---
+
+std::string colourPlanes(const std::string &names, const std::string &model, const std::string &more = "") {
+    std::string colorant = "<DevCaps Name='ColorantControl'><DevCap>";
+    if (!model.empty()) colorant += "<NameState Name='ProcessColorModel' AllowedValueList='" + model + "'/>";
+    colorant += "<DevCap Name='ColorantParams'><DevCap Name='SeparationSpec'>" + names + "</DevCap></DevCap>";
+    colorant += "<DevCap Name='ColorPool'><DevCap Name='Color'>"
+                "<StringState Name='velacrest:SpecialNamedPlanePriority'><Value AllowedValue='Tarvo Effect'/>"
+                "<Value AllowedValue='Glitter'/></StringState>"
+                "<DevCap Name='TransferCurve'><NumberState Name='Curve' AllowedValueList='0 ~ 1' "
+                "DefaultValue='2'/></DevCap></DevCap></DevCap>";
+    return deviceCap(colorant + "</DevCap></DevCaps>" + more);
+}
+
+std::string separationNames(const std::vector<std::string> &names, const std::string &fallback = "") {
+    std::string state = "<StringState Name='Name'";
+    if (!fallback.empty()) state += " DefaultValue='" + fallback + "'";
+    state += ">";
+    for (const auto &name : names) state += "<Value AllowedValue='" + name + "'/>";
+    return state + "</StringState>";
+}
+
+std::string separationOps(const std::string &ops) {
+    return "<DevCaps Name='ColorSpaceConversionParams'><DevCap>" + ops + "</DevCap></DevCaps>";
+}
+
+std::string op(const std::string &operation, const std::string &cs, const std::string &objects) {
+    std::string text = "<DevCap Name='ColorSpaceConversionOp'>";
+    if (!objects.empty()) text += "<EnumerationState Name='SourceObjects' AllowedValueList='" + objects + "'/>";
+    text += "<EnumerationState Name='SourceCS' AllowedValueList='" + cs + "'/>";
+    text += "<EnumerationState Name='Operation' AllowedValueList='" + operation + "'/>";
+    return text + "</DevCap>";
+}
+
+TEST(ColorPlanesCodecTest, ProcessColourRule) {
+    const std::vector<std::string> five = {"Cyan", "Magenta", "Yellow", "Black", "Spot"};
+    const struct {
+        std::string model;
+        std::string fallback;
+        const char *expected;
+    } cases[] = {
+        {"DeviceCMYK", "", "{Spot,} default=-"},
+        {"DeviceGray", "", "{Cyan,Magenta,Yellow,Spot,} default=-"},
+        {"", "", "{Cyan,Magenta,Yellow,Black,Spot,} default=-"},
+        {"DeviceRGB DeviceGray DeviceCMYK", "", "{Spot,} default=-"},
+        {"DeviceCMYK", "Black", "{Spot,} default=-"},
+        {"DeviceCMYK", "Spot", "{Spot,} default=Spot"},
+    };
+    DevCapReader reader;
+    for (const auto &c : cases) {
+        XMLFile doc(colourPlanes(separationNames(five, c.fallback), c.model));
+        Caps caps;
+        reader.readColorPlanes(doc.getRoot(), caps.map, false);
+        EXPECT_EQ(caps.text("color-plane-name"), "String color-plane-name state=2 " + std::string(c.expected) +
+                                                     " required= regexp=")
+            << c.model << "/" << c.fallback;
+    }
+}
+
+TEST(ColorPlanesCodecTest, StopRulesAndTheOtherThree) {
+    const std::string ops = separationOps(op("Convert", "ICCRGB", "Text") + op("Copy", "Separation", "Text") +
+                                          op("Convert", "Separation", "LineArt Text") +
+                                          op("Convert", "Separation", "All"));
+    DevCapReader reader;
+    {
+        XMLFile doc(colourPlanes(separationNames({"Black"}), "DeviceGray", ops));
+        Caps caps;
+        reader.readColorPlanes(doc.getRoot(), caps.map, false);
+        EXPECT_TRUE(caps.map.empty()) << "no name left and no default";
+    }
+    {
+        XMLFile doc(colourPlanes(separationNames({"Black"}, "Black"), "DeviceGray", ops));
+        Caps caps;
+        reader.readColorPlanes(doc.getRoot(), caps.map, false);
+        EXPECT_EQ(caps.text("color-plane-name"), "String color-plane-name state=2 {} default=Black required= regexp=");
+        EXPECT_EQ(caps.text("color-plane-object-types"),
+                  "Integer color-plane-object-types {3,5,} default=- required=");
+        EXPECT_EQ(caps.text("color-plane-priority"), "Integer color-plane-priority {1,-1,} default=- required=");
+        EXPECT_EQ(caps.text("color-plane-curve-end-y"), "Double color-plane-curve-end-y {0.0 ~ 1.0,} default=-");
+    }
+    {
+        XMLFile doc(colourPlanes(separationNames({"Spot"}), "",
+                                 separationOps(op("Convert", "ICCRGB", "Text") + op("Copy", "Separation", "Text"))));
+        Caps caps;
+        reader.readColorPlanes(doc.getRoot(), caps.map, false);
+        EXPECT_EQ(caps.text("color-plane-object-types"), "absent");
+        EXPECT_EQ(caps.map.size(), 3u);
+    }
+    {
+        XMLFile doc(deviceCap(separationOps(op("Convert", "Separation", "Text"))));
+        Caps caps;
+        reader.readColorPlanes(doc.getRoot(), caps.map, false);
+        EXPECT_TRUE(caps.map.empty()) << "no separation names";
+    }
+}
+
+} // namespace
