@@ -39,6 +39,16 @@ struct Caps {
 
 std::string deviceCap(const std::string &body) { return "<DeviceCap>" + body + "</DeviceCap>"; }
 
+// The text of a written element, without the XML declaration.
+std::string xml(XMLUtil::DOMElement *element) { return XMLUtil::toString(element, false, false); }
+
+CapIntegerType *integers(const std::string &name, std::vector<std::pair<long, long>> ranges, long fallback = -99) {
+    auto *cap = new CapIntegerType(name);
+    for (const auto &range : ranges) cap->addRange(range.first, range.second);
+    if (fallback != -99) cap->setDefault(fallback);
+    return cap;
+}
+
 // --- trapping ---
 
 std::string trapping(const std::string &state) {
@@ -79,6 +89,47 @@ TEST(TrappingCodecTest, RelativeFormReadsBelowTheElement) {
     Caps caps;
     reader.readTrappingTypeElements(doc.getRoot(), "trapping-type", caps.map, "TrappingDetails/@NoOp", true);
     EXPECT_EQ(caps.text("trapping-type"), "Integer trapping-type {2,1,} default=- required=");
+}
+
+TEST(TrappingCodecTest, WritesTrappingCodesAsNoOp) {
+    DevCapWriter writer;
+    DevCapReader reader;
+    XMLFile doc(deviceCap(""));
+    std::unique_ptr<CapIntegerType> both(integers("trapping-type", {{1, 1}, {2, 2}}, 2));
+    EXPECT_TRUE(writer.writeTrappingTypeElements(both.get(), doc.getRoot(), "TrappingDetails/@NoOp", false));
+    EXPECT_EQ(xml(doc.getRoot()), "<DeviceCap><DevCaps Name=\"TrappingDetails\"><DevCap><BooleanState "
+                                  "AllowedValueList=\"true false\" DefaultValue=\"false\" Name=\"NoOp\"/>"
+                                  "</DevCap></DevCaps></DeviceCap>");
+    Caps caps;
+    reader.readTrappingTypeElements(doc.getRoot(), "trapping-type", caps.map, "TrappingDetails/@NoOp", false);
+    EXPECT_EQ(caps.text("trapping-type"), render(both.get()));
+
+    // A second write joins the same DevCap; a range or codes outside 1 and 2
+    // write no value.
+    std::unique_ptr<CapIntegerType> odd(integers("trapping-type", {{1, 2}, {0, 0}, {3, 3}}, 3));
+    EXPECT_TRUE(writer.writeTrappingTypeElements(odd.get(), doc.getRoot(), "TrappingDetails/@NoOp", false));
+    EXPECT_EQ(xml(doc.getRoot()), "<DeviceCap><DevCaps Name=\"TrappingDetails\"><DevCap><BooleanState "
+                                  "AllowedValueList=\"true false\" DefaultValue=\"false\" Name=\"NoOp\"/>"
+                                  "<BooleanState HasDefault=\"false\" Name=\"NoOp\"/></DevCap></DevCaps></DeviceCap>");
+}
+
+TEST(TrappingCodecTest, WriterRefusals) {
+    DevCapWriter writer;
+    XMLFile doc(deviceCap(""));
+    CapStringType text("trapping-type");
+    text.addValue("true");
+    CapDoubleType real("trapping-type");
+    real.addValue(1);
+    std::unique_ptr<CapIntegerType> codes(integers("trapping-type", {{1, 1}}));
+    EXPECT_FALSE(writer.writeTrappingTypeElements(&text, doc.getRoot(), "TrappingDetails/@NoOp", false));
+    EXPECT_FALSE(writer.writeTrappingTypeElements(&real, doc.getRoot(), "TrappingDetails/@NoOp", false));
+    EXPECT_FALSE(writer.writeTrappingTypeElements(nullptr, doc.getRoot(), "TrappingDetails/@NoOp", false));
+    EXPECT_FALSE(writer.writeTrappingTypeElements(codes.get(), nullptr, "TrappingDetails/@NoOp", false));
+    EXPECT_FALSE(writer.writeTrappingTypeElements(codes.get(), doc.getRoot(), "", false));
+    EXPECT_EQ(xml(doc.getRoot()), "<DeviceCap/>");
+    // The state writer refuses a path without attribute: no state, false.
+    EXPECT_FALSE(writer.writeTrappingTypeElements(codes.get(), doc.getRoot(), "TrappingDetails", false));
+    EXPECT_EQ(XMLUtil::getElementByXPath(doc.getRoot(), "DevCaps/DevCap/BooleanState"), nullptr);
 }
 
 // --- screening ---
@@ -244,6 +295,82 @@ TEST(ColorPlanesCodecTest, StopRulesAndTheOtherThree) {
         reader.readColorPlanes(doc.getRoot(), caps.map, false);
         EXPECT_TRUE(caps.map.empty()) << "no separation names";
     }
+}
+
+TEST(ColorPlanesCodecTest, WritesAndReadsBack) {
+    XMLFile source(colourPlanes(separationNames({"Cyan", "Spot", "Black"}, "Spot"), "DeviceCMYK",
+                                separationOps(op("Convert", "Separation", "LineArt Text"))));
+    DevCapReader reader;
+    Caps caps;
+    reader.readColorPlanes(source.getRoot(), caps.map, false);
+    ASSERT_EQ(caps.map.size(), 4u);
+    DevCapWriter writer;
+    XMLFile doc(deviceCap(""));
+    writer.writeColorPlanes(doc.getRoot(), caps.map, false);
+    const std::string written = xml(doc.getRoot());
+    EXPECT_NE(written.find("<DevCap Name=\"ColorSpaceConversionOp\"><EnumerationState AllowedValueList=\"LineArt "
+                           "Text\" HasDefault=\"false\" Name=\"SourceObjects\"/><EnumerationState "
+                           "AllowedValueList=\"Separation\" HasDefault=\"false\" Name=\"SourceCS\"/>"
+                           "<EnumerationState AllowedValueList=\"Convert\" HasDefault=\"false\" "
+                           "Name=\"Operation\"/></DevCap>"),
+              std::string::npos)
+        << written;
+    // The State writer leaves a code without keyword out of a StringState.
+    EXPECT_NE(written.find("<StringState HasDefault=\"false\" Name=\"velacrest:SpecialNamedPlanePriority\"><Value "
+                           "AllowedValue=\"Tarvo Effect\"/></StringState>"),
+              std::string::npos)
+        << written;
+    Caps again;
+    reader.readColorPlanes(doc.getRoot(), again.map, false);
+    EXPECT_EQ(again.text("color-plane-object-types"), caps.text("color-plane-object-types"));
+    EXPECT_EQ(again.text("color-plane-curve-end-y"), caps.text("color-plane-curve-end-y"));
+    // No process colour model is written; the priority loses what has no
+    // keyword.
+    EXPECT_EQ(again.text("color-plane-name"), "String color-plane-name state=2 {Spot,} default=Spot required= regexp=");
+    EXPECT_EQ(again.text("color-plane-priority"), "Integer color-plane-priority {1,} default=- required=");
+}
+
+TEST(ColorPlanesCodecTest, WriterMaps) {
+    DevCapWriter writer;
+    {
+        std::unique_ptr<CapIntegerType> types(integers("color-plane-object-types", {{5, 5}}));
+        XMLFile doc(deviceCap(""));
+        writer.writeColorPlanes(doc.getRoot(), {{"color-plane-object-types", types.get()}}, false);
+        EXPECT_EQ(xml(doc.getRoot()), "<DeviceCap/>");
+    }
+    {
+        // A name of the wrong class counts as absent.
+        std::unique_ptr<CapIntegerType> wrong(integers("color-plane-name", {{5, 5}}));
+        XMLFile doc(deviceCap(""));
+        writer.writeColorPlanes(doc.getRoot(), {{"color-plane-name", wrong.get()}}, false);
+        EXPECT_EQ(xml(doc.getRoot()), "<DeviceCap/>");
+    }
+    CapStringType names("color-plane-name");
+    names.addValue("Black");
+    names.addValue("Spot");
+    CapStringType model("job-process-color-model");
+    model.addValue("DeviceGray");
+    CapStringType wrongTypes("color-plane-object-types");
+    wrongTypes.addValue("Text");
+    XMLFile doc(deviceCap(""));
+    const Map map = {{"color-plane-name", &names}, {"job-process-color-model", &model},
+                     {"color-plane-object-types", &wrongTypes}};
+    writer.writeColorPlanes(doc.getRoot(), map, false);
+    writer.writeColorPlanes(doc.getRoot(), map, true);
+    EXPECT_EQ(xml(doc.getRoot()),
+              "<DeviceCap><DevCaps Name=\"ColorantControl\"><DevCap><DevCap Name=\"ColorantParams\"><DevCap "
+              "Name=\"SeparationSpec\"><StringState HasDefault=\"false\" Name=\"Name\"><Value AllowedValue=\"Spot\"/>"
+              "</StringState>"
+              "</DevCap></DevCap></DevCap></DevCaps><DevCaps Name=\"ColorSpaceConversionParams\"><DevCap>"
+              "<DevCap Name=\"ColorSpaceConversionOp\"><EnumerationState AllowedValueList=\"Separation\" "
+              "HasDefault=\"false\" Name=\"SourceCS\"/><EnumerationState AllowedValueList=\"Convert\" "
+              "HasDefault=\"false\" Name=\"Operation\"/></DevCap><DevCap Name=\"ColorSpaceConversionOp\">"
+              "<EnumerationState AllowedValueList=\"Separation\" HasDefault=\"false\" Name=\"SourceCS\"/>"
+              "<EnumerationState AllowedValueList=\"Convert\" HasDefault=\"false\" Name=\"Operation\"/>"
+              "</DevCap></DevCap></DevCaps><DevCap Name=\"ColorantParams\"><DevCap Name=\"SeparationSpec\">"
+              "<StringState HasDefault=\"false\" Name=\"Name\"><Value AllowedValue=\"Spot\"/></StringState></DevCap>"
+              "</DevCap>"
+              "</DeviceCap>");
 }
 
 } // namespace

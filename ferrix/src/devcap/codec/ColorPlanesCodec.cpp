@@ -2,11 +2,16 @@
 // colours the process colour model implies), the object types of the
 // separation Op and the priority and curve end of the colour pool.
 #include "DevCapReader.h"
+#include "DevCapWriter.h"
 #include "JDFUtil.h"
 #include "StateReader.h"
+#include "StateWriter.h"
+
+#include <xercesc/dom/DOM.hpp>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,5 +97,63 @@ void DevCapReader::readColorPlanes(XMLUtil::DOMElement *root, CapabilityMap &map
     if (auto *end = dynamic_cast<CapDoubleType *>(curve.get())) {
         validateCapDoubleDefault(end);
         noDuplicationInsert(map, kCurveEndCap, curve.release());
+    }
+}
+
+void DevCapWriter::writeColorPlanes(XMLUtil::DOMElement *target, CapabilityMap map, bool relative) {
+    auto *names = dynamic_cast<CapStringType *>(getAttribute(map, kNameCap));
+    if (names == nullptr) return;
+    valid(names);
+    writeColorName(target, names, dynamic_cast<CapStringType *>(getAttribute(map, kModelCap)), relative);
+
+    CapAttribute *types = getAttribute(map, kObjectTypesCap);
+    if (types != nullptr) valid(types);
+    writeColorPlaneObjectTypes(target, dynamic_cast<CapIntegerType *>(types));
+
+    if (auto *priority = dynamic_cast<CapIntegerType *>(getAttribute(map, kPriorityCap))) {
+        valid(priority);
+        StateWriter::createStateElementByJDFPath(target, priority, "StringState", kPriorityPath, relative);
+    }
+    if (auto *curve = dynamic_cast<CapDoubleType *>(getAttribute(map, kCurveEndCap))) {
+        validateCapDoubleDefault(curve);
+        StateWriter::createStateElementByJDFPath(target, curve, "NumberState", kCurvePath, relative);
+    }
+}
+
+void DevCapWriter::writeColorName(XMLUtil::DOMElement *target, CapStringType *names,
+                                  CapStringType *processColourModel, bool relative) {
+    if (names == nullptr) return;
+    std::unique_ptr<CapStringType> filtered;
+    if (processColourModel != nullptr) {
+        const ProcessColours process(processColourModel);
+        filtered.reset(new CapStringType(kNameCap));
+        for (const LocalizedString *value : names->getValueList()) {
+            if (!process.implied(value->getName())) filtered->addValue(value->getName());
+        }
+    }
+    StateWriter::createElementByJDFPath(target, filtered ? filtered.get() : names, "StringState", kNamePath, relative);
+}
+
+void DevCapWriter::writeColorPlaneObjectTypes(XMLUtil::DOMElement *target, CapIntegerType *objectTypes) {
+    XMLUtil::DOMElement *params = XMLUtil::createElementByPathName(target, "DevCaps[@Name=ColorSpaceConversionParams]");
+    if (params == nullptr) return;
+    std::vector<XMLUtil::DOMElement *> unnamed = XMLUtil::getElementsByTagName(params, "DevCap[@Name=]", true);
+    XMLUtil::DOMElement *parent =
+        unnamed.empty() ? XMLUtil::createElementByPathName(params, "DevCap", false) : unnamed.front();
+    XMLUtil::DOMElement *op = XMLUtil::createElementByPathName(parent, "DevCap[@Name=ColorSpaceConversionOp]", false);
+    if (op == nullptr) return;
+    XMLUtil::DOMDocument *document = op->getOwnerDocument();
+    CapStringType separation;
+    separation.addValue("Separation");
+    CapStringType convert;
+    convert.addValue("Convert");
+    const std::pair<CapAttribute *, const char *> states[] = {
+        {objectTypes, "SourceObjects"}, {&separation, "SourceCS"}, {&convert, "Operation"}};
+    for (const auto &state : states) {
+        if (state.first == nullptr) continue;
+        if (XMLUtil::DOMElement *element =
+                StateWriter::createStateElement(state.first, "EnumerationState", state.second, document)) {
+            op->appendChild(element);
+        }
     }
 }

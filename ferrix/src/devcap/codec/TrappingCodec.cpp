@@ -2,8 +2,10 @@
 // trapping-type codes the other way round ("true" is no trapping, 1 None;
 // "false" is trapping, 2 On).
 #include "DevCapReader.h"
+#include "DevCapWriter.h"
 #include "EAttrType.h"
 #include "StateReader.h"
+#include "StateWriter.h"
 
 #include <cstring>
 #include <memory>
@@ -36,4 +38,24 @@ void DevCapReader::readTrappingTypeElements(XMLUtil::DOMElement *root, std::stri
         if (const long code = trappingCode(noOp->getDefault())) codes->setDefault(code);
     }
     noDuplicationInsert(map, name, codes.release());
+}
+
+bool DevCapWriter::writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                             std::string jdfPath, bool relative) {
+    if (jdfPath.empty() || !isIntegerType(capability) || target == nullptr) return false;
+    auto *codes = dynamic_cast<CapIntegerType *>(capability);
+    if (codes == nullptr) return false;
+    CapStringType noOp(codes->getName());
+    for (const RangeLong *range : codes->getRangeList()) {
+        if (range->getLower() != range->getUpper()) continue;
+        if (range->getLower() == 2) noOp.addValue("false");
+        if (range->getLower() == 1) noOp.addValue("true");
+    }
+    if (codes->hasDefault()) {
+        if (codes->getDefault() == 1) noOp.setDefault("true");
+        if (codes->getDefault() == 2) noOp.setDefault("false");
+    }
+    // The caller ignores the result; it still says whether a state was
+    // appended.
+    return StateWriter::createStateElementByJDFPath(target, &noOp, "BooleanState", jdfPath, relative);
 }

@@ -175,11 +175,6 @@ void DevCapWriter::writeJobMaximumDensity(CapIntegerType *capability, XMLUtil::D
 }
 
 // Black and toner control.
-void DevCapWriter::writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *,
-                                             std::string, bool) {
-    notWritten({capability}, "");
-}
-
 void DevCapWriter::writeBlackPointCompensation(XMLUtil::DOMElement *, CapAttribute *capability,
                                                std::string, bool) {
     notWritten({capability}, "");
@@ -216,12 +211,8 @@ void DevCapWriter::writeJobConverCmyGrayToBlack(XMLUtil::DOMElement *, CapAttrib
 }
 
 void DevCapWriter::writeJobTonerLimit(XMLUtil::DOMElement *, CapAttribute *capability,
-                                      CapabilityMap &, std::string, bool) {
+                                      CapabilityMap, std::string, bool) {
     notWritten({capability}, "");
-}
-
-void DevCapWriter::writeColorPlanes(XMLUtil::DOMElement *, CapabilityMap &, bool) {
-    notWritten({}, "color-plane-name");
 }
 
 // Marks, finishing, special sheets and layout.
