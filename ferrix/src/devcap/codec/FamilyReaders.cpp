@@ -37,6 +37,22 @@ const FamilyEntry family19[] = {
     {"readTrappingTypeElements", family19Routine<&DevCapReader::readTrappingTypeElements>},
     {"readJobScreeningElements", family19Routine<&DevCapReader::readJobScreeningElements>},
     {"readColorPlanes", readColorPlanes},
+    {"readJobBlackSubstitutionMethod", family19Routine<&DevCapReader::readJobBlackSubstitutionMethod>},
+    {"readJobBlackSubstitutionCyan", family19Routine<&DevCapReader::readJobBlackSubstitutionCyan>},
+    {"readJobBlackPreserve", family19Routine<&DevCapReader::readJobBlackPreserve>},
+    {"readjobPreserveKBlackMode", family19Routine<&DevCapReader::readjobPreserveKBlackMode>},
+    {"readBlackPointCompensationRGB", family19Routine<&DevCapReader::readBlackPointCompensationRGB>},
+    {"readBlackPointCompensationCMYK", family19Routine<&DevCapReader::readBlackPointCompensationCMYK>},
+    {"readBlackPointCompensation", family19Routine<&DevCapReader::readBlackPointCompensation>},
+    {"readjobPreserveCMY", family19Routine<&DevCapReader::readjobPreserveCMY>},
+    {"readjobPreserveCMYMode", family19Routine<&DevCapReader::readjobPreserveCMYMode>},
+    {"readjobPreserveCMYSecondaries", family19Routine<&DevCapReader::readjobPreserveCMYSecondaries>},
+    {"readBlackPointCompensationGray", family19Routine<&DevCapReader::readBlackPointCompensationGray>},
+    {"readJobConvertRgbToCmykBlack", family19Routine<&DevCapReader::readJobConvertRgbToCmykBlack>},
+    {"readJobConvertRgbToCmykBlackThreshold", family19Routine<&DevCapReader::readJobConvertRgbToCmykBlackThreshold>},
+    {"readJobConverCmyGrayToBlack", family19Routine<&DevCapReader::readJobConverCmyGrayToBlack>},
+    {"readJobConverCmyGrayToBlackThreshold", family19Routine<&DevCapReader::readJobConverCmyGrayToBlackThreshold>},
+    {"readJobTonerLimit", family19Routine<&DevCapReader::readJobTonerLimit>},
     {nullptr, nullptr}};
 const FamilyEntry family20[] = {{nullptr, nullptr}};
 

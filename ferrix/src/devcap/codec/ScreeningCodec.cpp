@@ -2,14 +2,17 @@
 // Locked states and one ScreenSelector DevCap per source-object group,
 // kept in the map as the tree "job-screenings".
 #include "DevCapReader.h"
+#include "DevCapWriter.h"
 #include "JDFUtil.h"
 #include "StateReader.h"
+#include "StateWriter.h"
 
 #include <xercesc/dom/DOM.hpp>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +32,9 @@ std::map<std::string, std::string> selectorPaths(const std::string &prefix) {
         {"screening-type", selector + "EnumerationState[@Name=ScreeningType]"},
     };
 }
+
+// The selector members written after its SourceObjects, in order.
+const char *const kSelectorMembers[] = {"screening-family", "screening-frequency", kSpotFunction, "screening-type"};
 
 std::string lastStep(const std::string &path) { return path.substr(path.rfind('/') + 1); }
 
@@ -63,4 +69,30 @@ void DevCapReader::readJobScreeningElements(XMLUtil::DOMElement *root, std::stri
         screenings->addChildCapability(types.release());
     }
     noDuplicationInsert(map, kScreenings, screenings.release());
+}
+
+void DevCapWriter::writeJobScreeningElements(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                             std::string jdfPath, bool relative) {
+    if (target == nullptr || capability == nullptr) return;
+    const std::string resourcePath = JDFUtil::JDFPathToDevCapPath(jdfPath, relative);
+    if (resourcePath.empty()) return;
+    XMLUtil::DOMElement *resource = XMLUtil::createElementByPathName(target, resourcePath);
+    if (resource == nullptr) return;
+    const std::map<std::string, std::string> paths = selectorPaths("");
+
+    if (auto *product = dynamic_cast<CapStringType *>(capability->getChildCapability("screening-product-id"))) {
+        insertOrUpdateState(resource, product, "@ProductID", "StringState", relative);
+    }
+    if (auto *readOnly = dynamic_cast<CapIntegerType *>(capability->getChildCapability("screening-read-only"))) {
+        std::unique_ptr<CapIntegerType> locked(validateBooleanState(readOnly, "screening-read-only"));
+        StateWriter::createStateElementByJDFPath(resource, locked.get(), "BooleanState", "@Locked", relative);
+    }
+    for (CapAttribute *types : capability->getChildCapabilities(kObjectTypes)) {
+        if (types == nullptr) continue;
+        std::vector<CapAttribute *> group = {types};
+        for (const char *member : kSelectorMembers) {
+            if (CapAttribute *child = types->getChildCapability(member)) group.push_back(child);
+        }
+        addStatesGroup(resource, paths, group);
+    }
 }

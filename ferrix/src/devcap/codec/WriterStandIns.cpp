@@ -174,47 +174,6 @@ void DevCapWriter::writeJobMaximumDensity(CapIntegerType *capability, XMLUtil::D
     notWritten({capability}, "");
 }
 
-// Black and toner control.
-void DevCapWriter::writeBlackPointCompensation(XMLUtil::DOMElement *, CapAttribute *capability,
-                                               std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobBlackSubstitutionElements(XMLUtil::DOMElement *,
-                                                     CapAttribute *capability, std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobScreeningElements(XMLUtil::DOMElement *, CapAttribute *capability,
-                                             std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobPreserveCMY(XMLUtil::DOMElement *, CapAttribute *capability, std::string,
-                                       bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobBlackPreserve(XMLUtil::DOMElement *, CapAttribute *capability,
-                                         std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobConvertRgbToCmykBlack(XMLUtil::DOMElement *, CapAttribute *capability,
-                                                 std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobConverCmyGrayToBlack(XMLUtil::DOMElement *, CapAttribute *capability,
-                                                std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobTonerLimit(XMLUtil::DOMElement *, CapAttribute *capability,
-                                      CapabilityMap, std::string, bool) {
-    notWritten({capability}, "");
-}
-
 // Marks, finishing, special sheets and layout.
 void DevCapWriter::writeMediaHoleCount(XMLUtil::DOMElement *, CapAttribute *capability, std::string,
                                        bool) {
