@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -371,6 +372,231 @@ TEST(ColorPlanesCodecTest, WriterMaps) {
               "<StringState HasDefault=\"false\" Name=\"Name\"><Value AllowedValue=\"Spot\"/></StringState></DevCap>"
               "</DevCap>"
               "</DeviceCap>");
+}
+
+// --- per-object colour states ---
+
+const char kParams[] = "ColorSpaceConversionParams";
+
+std::string state(const std::string &kind, const std::string &name, const std::string &values,
+                  const std::string &fallback = "") {
+    std::string text = "<" + kind + " Name='" + name + "' AllowedValueList='" + values + "'";
+    if (!fallback.empty()) text += " DefaultValue='" + fallback + "'";
+    return text + "/>";
+}
+
+std::string objects(const std::string &list) { return state("EnumerationState", "SourceObjects", list); }
+std::string colourSpace(const std::string &list) { return state("EnumerationState", "SourceCS", list); }
+
+std::string conversionOp(const std::string &states) {
+    return "<DevCap Name='ColorSpaceConversionOp'>" + states + "</DevCap>";
+}
+
+std::string conversionParams(const std::string &ops) {
+    return deviceCap("<DevCaps Name='ColorSpaceConversionParams'><DevCap>" + ops + "</DevCap></DevCaps>");
+}
+
+using ReadRoutine = void (DevCapReader::*)(XMLUtil::DOMElement *, std::string, Map &, std::string, bool);
+
+// Runs the readers on a document; the map holds what they stored.
+void readAll(Caps &caps, XMLUtil::DOMElement *root, std::initializer_list<ReadRoutine> routines,
+             bool relative = false) {
+    DevCapReader reader;
+    for (ReadRoutine routine : routines) (reader.*routine)(root, "", caps.map, kParams, relative);
+}
+
+TEST(BlackPreservationCodecTest, ReadsPerSourceObject) {
+    const std::string preserve = "PreserveBlack";
+    XMLFile doc(conversionParams(
+        conversionOp(objects("Text") + state("BooleanState", preserve, "true false")) +
+        conversionOp(objects("Text") + state("BooleanState", preserve, "false")) +
+        conversionOp(colourSpace("All") + objects("LineArt SmoothShades Text") +
+                     state("BooleanState", preserve, "true maybe false", "true")) +
+        conversionOp(colourSpace("ICCRGB") + objects("All") + state("BooleanState", preserve, "true")) +
+        conversionOp(objects("Black") + state("BooleanState", preserve, "true")) +
+        conversionOp(state("BooleanState", preserve, "true")) +
+        conversionOp(objects("ImagePhotographic") +
+                     state("EnumerationState", "velacrest:PreserveBlackMode", "Basic Special Custom", "Special"))));
+    Caps caps;
+    readAll(caps, doc.getRoot(), {&DevCapReader::readJobBlackPreserve, &DevCapReader::readjobPreserveKBlackMode});
+    EXPECT_EQ(caps.names(), (std::vector<std::string>{"job-preserve-k-black-image-mode",
+                                                      "job-preserve-k-black-line-art", "job-preserve-k-black-text"}));
+    EXPECT_EQ(caps.text("job-preserve-k-black-text"), "Integer job-preserve-k-black-text {0,} default=- required=");
+    EXPECT_EQ(caps.text("job-preserve-k-black-line-art"),
+              "Integer job-preserve-k-black-line-art {1,0,} default=1 required=");
+    EXPECT_EQ(caps.text("job-preserve-k-black-image-mode"),
+              "Integer job-preserve-k-black-image-mode {1,3,} default=3 required=");
+
+    Caps relative;
+    readAll(relative, doc.getRoot(), {&DevCapReader::readJobBlackPreserve}, true);
+    EXPECT_TRUE(relative.map.empty());
+    XMLFile bare(deviceCap(""));
+    Caps none;
+    readAll(none, bare.getRoot(), {&DevCapReader::readJobBlackPreserve});
+    EXPECT_TRUE(none.map.empty());
+}
+
+TEST(GrayToBlackCodecTest, ReadsSwitchesAndThresholds) {
+    const std::string rgbThreshold = "RGBGray2BlackThreshold";
+    XMLFile doc(conversionParams(
+        conversionOp(objects("Text") + state("BooleanState", "RGBGray2Black", "true false", "true") +
+                     state("NumberState", rgbThreshold, "0.0 ~ 1.0 1.5 ~ 2.0", "0.5")) +
+        conversionOp(objects("All") + state("NumberState", rgbThreshold, "0.0 ~ 1.0 1.5 ~ 2.0", "1.7")) +
+        conversionOp(objects("LineArt Text") + state("NumberState", rgbThreshold, "1.5 ~ 2.0", "0.5") +
+                     state("BooleanState", "velacrest:CMYGray2Black", "true false", "false") +
+                     state("NumberState", "velacrest:CMYGray2BlackThreshold", "0.25 0.5 ~ 0.75 -1 ~ 1", "0.3"))));
+    Caps caps;
+    readAll(caps, doc.getRoot(),
+            {&DevCapReader::readJobConvertRgbToCmykBlack, &DevCapReader::readJobConvertRgbToCmykBlackThreshold,
+             &DevCapReader::readJobConverCmyGrayToBlack, &DevCapReader::readJobConverCmyGrayToBlackThreshold});
+    EXPECT_EQ(caps.text("job-convert-rgb-gray-to-black-text"),
+              "Integer job-convert-rgb-gray-to-black-text {1,0,} default=1 required=");
+    EXPECT_EQ(caps.text("job-convert-rgb-gray-to-black-text-threshold"),
+              "Double job-convert-rgb-gray-to-black-text-threshold {0.0 ~ 1.0,} default=0.5");
+    EXPECT_EQ(caps.text("job-convert-rgb-gray-to-black-threshold"),
+              "Double job-convert-rgb-gray-to-black-threshold {0.0 ~ 1.0,} default=-");
+    EXPECT_EQ(caps.text("job-convert-rgb-gray-to-black-line-art-threshold"),
+              "Double job-convert-rgb-gray-to-black-line-art-threshold {} default=-");
+    EXPECT_EQ(caps.text("job-convert-cmy-gray-to-black"),
+              "Integer job-convert-cmy-gray-to-black {1,0,} default=0 required=");
+    EXPECT_EQ(caps.text("job-convert-cmy-gray-to-black-threshold"),
+              "Double job-convert-cmy-gray-to-black-threshold {0.25,0.5 ~ 0.75,} default=-");
+    EXPECT_EQ(caps.map.size(), 6u);
+}
+
+TEST(GrayToBlackCodecTest, CmyNeedsTheWholeLineArtTextList) {
+    for (const char *list : {"Text LineArt", "All", "LineArt", "LineArt SmoothShades Text"}) {
+        XMLFile doc(conversionParams(conversionOp(objects(list) + state("BooleanState", "velacrest:CMYGray2Black", "true"))));
+        Caps caps;
+        readAll(caps, doc.getRoot(), {&DevCapReader::readJobConverCmyGrayToBlack});
+        EXPECT_TRUE(caps.map.empty()) << list;
+    }
+    XMLFile doc(conversionParams(
+        conversionOp(colourSpace("ICCCMYK") + objects("LineArt Text") + state("BooleanState", "velacrest:CMYGray2Black", "true")) +
+        conversionOp(objects("LineArt Text") + state("BooleanState", "velacrest:CMYGray2Black", "false")) +
+        conversionOp(colourSpace("All") + objects("LineArt Text") + state("BooleanState", "velacrest:CMYGray2Black", "true"))));
+    Caps caps;
+    readAll(caps, doc.getRoot(), {&DevCapReader::readJobConverCmyGrayToBlack});
+    EXPECT_EQ(caps.text("job-convert-cmy-gray-to-black"), "Integer job-convert-cmy-gray-to-black {1,} default=- required=");
+}
+
+// Writes each capability with the routine, in order, into a fresh DeviceCap.
+using WriteRoutine = void (DevCapWriter::*)(XMLUtil::DOMElement *, CapAttribute *, std::string, bool);
+
+std::string written(XMLFile &doc, WriteRoutine routine, std::initializer_list<CapAttribute *> capabilities,
+                    bool relative = false) {
+    DevCapWriter writer;
+    for (CapAttribute *capability : capabilities) (writer.*routine)(doc.getRoot(), capability, kParams, relative);
+    return xml(doc.getRoot());
+}
+
+std::string opText(const std::string &states) {
+    return "<DevCap Name=\"ColorSpaceConversionOp\">" + states + "</DevCap>";
+}
+
+std::string paramsText(const std::string &ops) {
+    const std::string container = ops.empty() ? "<DevCap/>" : "<DevCap>" + ops + "</DevCap>";
+    return "<DeviceCap><DevCaps Name=\"ColorSpaceConversionParams\">" + container + "</DevCaps></DeviceCap>";
+}
+
+std::string stateText(const std::string &kind, const std::string &name, const std::string &values,
+                      const std::string &fallback = "") {
+    std::string text = "<" + kind + (values.empty() ? "" : " AllowedValueList=\"" + values + "\"");
+    text += fallback.empty() ? " HasDefault=\"false\"" : " DefaultValue=\"" + fallback + "\"";
+    return text + " Name=\"" + name + "\"/>";
+}
+
+std::string selectorsText(const std::string &cs, const std::string &objectList) {
+    return stateText("EnumerationState", "Operation", "Convert") + stateText("EnumerationState", "SourceCS", cs) +
+           stateText("EnumerationState", "SourceObjects", objectList);
+}
+
+TEST(BlackPreservationCodecTest, WritesIntoSharedOps) {
+    std::unique_ptr<CapIntegerType> text(integers("job-preserve-k-black-text", {{1, 1}, {0, 0}}));
+    std::unique_ptr<CapIntegerType> textMode(integers("job-preserve-k-black-text-mode", {{1, 2}}));
+    std::unique_ptr<CapIntegerType> image(integers("job-preserve-k-black-image", {{0, 1}}, 1));
+    XMLFile doc(deviceCap(""));
+    EXPECT_EQ(written(doc, &DevCapWriter::writeJobBlackPreserve, {text.get(), textMode.get(), image.get()}),
+              paramsText(opText(selectorsText("All", "Text") + stateText("BooleanState", "PreserveBlack", "true false") +
+                                stateText("EnumerationState", "velacrest:PreserveBlackMode", "Basic Preserve")) +
+                         opText(selectorsText("All", "ImagePhotographic") +
+                                stateText("BooleanState", "PreserveBlack", "false true", "true"))));
+    Caps caps;
+    readAll(caps, doc.getRoot(), {&DevCapReader::readJobBlackPreserve, &DevCapReader::readjobPreserveKBlackMode});
+    EXPECT_EQ(caps.text("job-preserve-k-black-text"), render(text.get()));
+    EXPECT_EQ(caps.text("job-preserve-k-black-text-mode"),
+              "Integer job-preserve-k-black-text-mode {1,2,} default=- required=");
+    EXPECT_EQ(caps.text("job-preserve-k-black-image"), "Integer job-preserve-k-black-image {0,1,} default=1 required=");
+
+    std::unique_ptr<CapIntegerType> mode(integers("job-preserve-k-black-mode", {{3, 3}}));
+    XMLFile twice(deviceCap(""));
+    EXPECT_EQ(written(twice, &DevCapWriter::writeJobBlackPreserve, {mode.get(), mode.get()}),
+              paramsText(opText(selectorsText("All", "All") +
+                                stateText("EnumerationState", "velacrest:PreserveBlackMode", "Special") +
+                                stateText("EnumerationState", "velacrest:PreserveBlackMode", "Special"))));
+    Caps again;
+    readAll(again, twice.getRoot(), {&DevCapReader::readjobPreserveKBlackMode});
+    EXPECT_EQ(again.text("job-preserve-k-black-mode"), render(mode.get()));
+
+    XMLFile relative(deviceCap(""));
+    EXPECT_EQ(written(relative, &DevCapWriter::writeJobBlackPreserve, {text.get()}, true), "<DeviceCap/>");
+    std::unique_ptr<CapIntegerType> unknown(integers("job-preserve-k-black-unknown", {{1, 1}}));
+    XMLFile containerOnly(deviceCap(""));
+    EXPECT_EQ(written(containerOnly, &DevCapWriter::writeJobBlackPreserve, {unknown.get(), nullptr}), paramsText(""));
+}
+
+TEST(GrayToBlackCodecTest, WritesJoiningAndFiltering) {
+    // An Op of another family with the same selectors is joined; one with a
+    // FileSpec is not.
+    XMLFile doc(conversionParams(
+        "<DevCap Name='ColorSpaceConversionOp'>" + state("EnumerationState", "Operation", "Convert") +
+        colourSpace("All") + objects("ImagePhotographic") + "<DevCap Name='FileSpec'/></DevCap>" +
+        "<DevCap Name='ColorSpaceConversionOp'>" + state("EnumerationState", "Operation", "Convert") +
+        colourSpace("All") + objects("ImagePhotographic") + state("EnumerationState", "RenderingIntent", "Saturation") +
+        "</DevCap>"));
+    std::unique_ptr<CapIntegerType> image(integers("job-convert-rgb-gray-to-black-image", {{1, 1}, {0, 0}}));
+    std::unique_ptr<CapDoubleType> threshold(new CapDoubleType("job-convert-rgb-gray-to-black-image-threshold"));
+    threshold->addRange(1.5, 2.0);
+    threshold->addRange(0.25, 0.25);
+    threshold->setDefault(0.5);
+    std::unique_ptr<CapDoubleType> outside(new CapDoubleType("job-convert-rgb-gray-to-black-threshold"));
+    outside->addRange(1.5, 2.0);
+    outside->setDefault(0.5);
+    std::unique_ptr<CapIntegerType> integral(integers("job-convert-rgb-gray-to-black-text-threshold", {{0, 1}}));
+    const std::string text =
+        written(doc, &DevCapWriter::writeJobConvertRgbToCmykBlack, {image.get(), threshold.get(), outside.get(), integral.get()});
+    EXPECT_EQ(text, paramsText(
+                        "<DevCap Name=\"ColorSpaceConversionOp\"><EnumerationState AllowedValueList=\"Convert\" "
+                        "Name=\"Operation\"/><EnumerationState AllowedValueList=\"All\" Name=\"SourceCS\"/>"
+                        "<EnumerationState AllowedValueList=\"ImagePhotographic\" Name=\"SourceObjects\"/>"
+                        "<DevCap Name=\"FileSpec\"/></DevCap>"
+                        "<DevCap Name=\"ColorSpaceConversionOp\"><EnumerationState AllowedValueList=\"Convert\" "
+                        "Name=\"Operation\"/><EnumerationState AllowedValueList=\"All\" Name=\"SourceCS\"/>"
+                        "<EnumerationState AllowedValueList=\"ImagePhotographic\" Name=\"SourceObjects\"/>"
+                        "<EnumerationState AllowedValueList=\"Saturation\" Name=\"RenderingIntent\"/>" +
+                        stateText("BooleanState", "RGBGray2Black", "true false") +
+                        stateText("NumberState", "RGBGray2BlackThreshold", "0.25") + "</DevCap>" +
+                        opText(selectorsText("All", "All") + stateText("NumberState", "RGBGray2BlackThreshold", "", "0.5"))));
+}
+
+TEST(GrayToBlackCodecTest, CmyWriterHoldsLineArtText) {
+    std::unique_ptr<CapIntegerType> on(integers("job-convert-cmy-gray-to-black", {{1, 1}, {0, 0}}, 0));
+    std::unique_ptr<CapDoubleType> threshold(new CapDoubleType("job-convert-cmy-gray-to-black-threshold"));
+    threshold->addRange(0, 1);
+    threshold->setDefault(0.5);
+    XMLFile doc(deviceCap(""));
+    EXPECT_EQ(written(doc, &DevCapWriter::writeJobConverCmyGrayToBlack, {on.get(), threshold.get()}),
+              paramsText(opText(selectorsText("All", "LineArt Text") +
+                                stateText("BooleanState", "velacrest:CMYGray2Black", "true false", "false") +
+                                stateText("NumberState", "velacrest:CMYGray2BlackThreshold", "0.0 ~ 1.0", "0.5"))));
+    Caps caps;
+    readAll(caps, doc.getRoot(), {&DevCapReader::readJobConverCmyGrayToBlack, &DevCapReader::readJobConverCmyGrayToBlackThreshold});
+    EXPECT_EQ(caps.text("job-convert-cmy-gray-to-black"), render(on.get()));
+    EXPECT_EQ(caps.text("job-convert-cmy-gray-to-black-threshold"), render(threshold.get()));
+
+    std::unique_ptr<CapIntegerType> integral(integers("job-convert-cmy-gray-to-black-threshold", {{0, 1}}));
+    XMLFile wrong(deviceCap(""));
+    EXPECT_EQ(written(wrong, &DevCapWriter::writeJobConverCmyGrayToBlack, {integral.get()}), paramsText(""));
 }
 
 } // namespace
