@@ -599,4 +599,217 @@ TEST(GrayToBlackCodecTest, CmyWriterHoldsLineArtText) {
     EXPECT_EQ(written(wrong, &DevCapWriter::writeJobConverCmyGrayToBlack, {integral.get()}), paramsText(""));
 }
 
+// --- black-point compensation, CMY preservation, black substitution ---
+
+const std::initializer_list<ReadRoutine> kBlackPointReaders = {
+    &DevCapReader::readBlackPointCompensation, &DevCapReader::readBlackPointCompensationRGB,
+    &DevCapReader::readBlackPointCompensationCMYK, &DevCapReader::readBlackPointCompensationGray};
+
+std::string blackPoint(const std::string &values) {
+    return state("BooleanState", "velacrest:BlackPointCompensation", values);
+}
+
+TEST(BlackPointCodecTest, OneOpFeedsEveryFittingReader) {
+    XMLFile doc(conversionParams(conversionOp(objects("All") + blackPoint("true false"))));
+    Caps caps;
+    readAll(caps, doc.getRoot(), kBlackPointReaders);
+    const std::vector<std::string> names = {"job-black-point-compensation", "job-black-point-compensation-cmyk",
+                                            "job-black-point-compensation-gray", "job-black-point-compensation-rgb"};
+    ASSERT_EQ(caps.names(), names);
+    for (const auto &name : names) {
+        EXPECT_EQ(caps.text(name), "Integer " + name + " {1,0,} default=- required=");
+        for (const auto &other : names) {
+            if (other == name) continue;
+            EXPECT_NE(caps.map.at(name), caps.map.at(other)) << "one object stored twice";
+        }
+    }
+}
+
+TEST(BlackPointCodecTest, ColourSpaceAndObjectLists) {
+    const struct {
+        std::string op;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {colourSpace("ICCRGB ICCCMYK") + objects("All"), {"job-black-point-compensation-rgb"}},
+        {colourSpace("All") + objects("All"), {"job-black-point-compensation"}},
+        {"<EnumerationState Name='SourceCS'/>" + objects("All"), {}},
+        {colourSpace("ICCGray") + objects("LineArt SmoothShades Text"),
+         {"job-black-point-compensation-gray-line-art-smooth-shades-text"}},
+        {colourSpace("ICCGray") + objects("LineArt Text"), {}},
+        {colourSpace("ICCGray") + objects("LineArt"), {}},
+        {colourSpace("ICCGray") + objects("Text"), {}},
+    };
+    for (const auto &c : cases) {
+        XMLFile doc(conversionParams(conversionOp(c.op + blackPoint("true"))));
+        Caps caps;
+        readAll(caps, doc.getRoot(), kBlackPointReaders);
+        EXPECT_EQ(caps.names(), c.expected) << c.op;
+    }
+    XMLFile later(conversionParams(conversionOp(colourSpace("ICCGray") + objects("ImagePhotographic") + blackPoint("true")) +
+                                   conversionOp(colourSpace("ICCGray") + objects("ImagePhotographic") + blackPoint("false"))));
+    Caps caps;
+    readAll(caps, later.getRoot(), kBlackPointReaders);
+    EXPECT_EQ(caps.text("job-black-point-compensation-gray-image"),
+              "Integer job-black-point-compensation-gray-image {0,} default=- required=");
+    EXPECT_EQ(caps.map.size(), 1u);
+}
+
+TEST(BlackPointCodecTest, WritesOneOpPerColourSpaceAndObject) {
+    std::unique_ptr<CapIntegerType> cmykImage(integers("job-black-point-compensation-cmyk-image", {{1, 1}}, 1));
+    XMLFile doc(deviceCap(""));
+    EXPECT_EQ(written(doc, &DevCapWriter::writeBlackPointCompensation, {cmykImage.get()}),
+              paramsText(opText(selectorsText("ICCCMYK", "ImagePhotographic") +
+                                stateText("BooleanState", "velacrest:BlackPointCompensation", "true", "true"))));
+    Caps caps;
+    readAll(caps, doc.getRoot(), kBlackPointReaders);
+    EXPECT_EQ(caps.names(), std::vector<std::string>{"job-black-point-compensation-cmyk-image"});
+    EXPECT_EQ(caps.text("job-black-point-compensation-cmyk-image"), render(cmykImage.get()));
+
+    // All twelve: twelve Ops, read back the same.
+    const char *const spaces[] = {"", "-rgb", "-cmyk", "-gray"};
+    const char *const kinds[] = {"", "-image", "-line-art-smooth-shades-text"};
+    std::vector<std::unique_ptr<CapIntegerType>> all;
+    XMLFile twelve(deviceCap(""));
+    DevCapWriter writer;
+    for (const char *space : spaces) {
+        for (const char *kind : kinds) {
+            all.emplace_back(integers(std::string("job-black-point-compensation") + space + kind, {{0, 0}, {1, 1}}, 0));
+            writer.writeBlackPointCompensation(twelve.getRoot(), all.back().get(), kParams, false);
+        }
+    }
+    EXPECT_EQ(XMLUtil::getElementsByXPath(twelve.getRoot(), "DevCaps/DevCap/DevCap[@Name=ColorSpaceConversionOp]").size(), 12u);
+    Caps back;
+    readAll(back, twelve.getRoot(), kBlackPointReaders);
+    ASSERT_EQ(back.map.size(), 12u);
+    for (const auto &cap : all) EXPECT_EQ(back.text(cap->getName()), render(cap.get()));
+}
+
+TEST(BlackPointCodecTest, JoinsMatchingOpUnlessItHasAFileSpec) {
+    XMLFile doc(conversionParams(
+        conversionOp(state("EnumerationState", "Operation", "Convert") + colourSpace("All") + objects("All") +
+                     "<DevCap Name='FileSpec'/>") +
+        conversionOp(state("EnumerationState", "Operation", "Convert") + colourSpace("ICCRGB") +
+                     objects("LineArt SmoothShades Text"))));
+    std::unique_ptr<CapIntegerType> plain(integers("job-black-point-compensation", {{1, 1}}));
+    std::unique_ptr<CapIntegerType> rgb(integers("job-black-point-compensation-rgb-line-art-smooth-shades-text", {{0, 0}}));
+    DevCapWriter writer;
+    writer.writeBlackPointCompensation(doc.getRoot(), plain.get(), kParams, false);
+    writer.writeBlackPointCompensation(doc.getRoot(), rgb.get(), kParams, false);
+    const auto ops = XMLUtil::getElementsByXPath(doc.getRoot(), "DevCaps/DevCap/DevCap[@Name=ColorSpaceConversionOp]");
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(XMLUtil::getElementsByXPath(ops[0], "BooleanState").size(), 0u);
+    EXPECT_EQ(xml(XMLUtil::getElementByXPath(ops[1], "BooleanState")),
+              stateText("BooleanState", "velacrest:BlackPointCompensation", "false"));
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(ops[2], "EnumerationState[@Name=SourceCS]/@AllowedValueList"), "All");
+}
+
+TEST(PreserveCmyCodecTest, ReadsTheThreeStates) {
+    XMLFile doc(conversionParams(
+        conversionOp(colourSpace("All") + objects("ImagePhotographic") +
+                     state("BooleanState", "velacrest:PreserveCMY", "true false", "false")) +
+        conversionOp(objects("Text ImagePhotographic") + state("BooleanState", "velacrest:PreserveCMY", "true") +
+                     state("EnumerationState", "velacrest:PreserveCMYMode", "Smooth Coarse Other") +
+                     state("BooleanState", "velacrest:PreserveCMYSecondaries", "false")) +
+        conversionOp(colourSpace("ICCCMYK") + objects("LineArt") + state("BooleanState", "velacrest:PreserveCMY", "true"))));
+    Caps caps;
+    readAll(caps, doc.getRoot(),
+            {&DevCapReader::readjobPreserveCMY, &DevCapReader::readjobPreserveCMYMode,
+             &DevCapReader::readjobPreserveCMYSecondaries});
+    EXPECT_EQ(caps.names(), (std::vector<std::string>{"job-preserve-cmy-colors-image", "job-preserve-cmy-colors-text",
+                                                      "job-preserve-cmy-colors-text-mode",
+                                                      "job-preserve-cmy-colors-text-secondaries"}));
+    EXPECT_EQ(caps.text("job-preserve-cmy-colors-image"),
+              "Integer job-preserve-cmy-colors-image {1,0,} default=0 required=");
+    EXPECT_EQ(caps.text("job-preserve-cmy-colors-text-mode"),
+              "Integer job-preserve-cmy-colors-text-mode {2,1,} default=- required=");
+}
+
+TEST(PreserveCmyCodecTest, WritesOneOpPerObject) {
+    std::unique_ptr<CapIntegerType> lineArt(integers("job-preserve-cmy-colors-line-art", {{1, 1}, {0, 0}}));
+    std::unique_ptr<CapIntegerType> mode(integers("job-preserve-cmy-colors-line-art-mode", {{1, 2}}, 2));
+    std::unique_ptr<CapIntegerType> secondaries(integers("job-preserve-cmy-colors-secondaries", {{1, 1}}));
+    XMLFile doc(deviceCap(""));
+    EXPECT_EQ(written(doc, &DevCapWriter::writeJobPreserveCMY, {lineArt.get(), mode.get(), secondaries.get()}),
+              paramsText(opText(selectorsText("All", "LineArt") +
+                                stateText("BooleanState", "velacrest:PreserveCMY", "true false") +
+                                stateText("EnumerationState", "velacrest:PreserveCMYMode", "Coarse Smooth", "Smooth")) +
+                         opText(selectorsText("All", "All") +
+                                stateText("BooleanState", "velacrest:PreserveCMYSecondaries", "true"))));
+    Caps caps;
+    readAll(caps, doc.getRoot(),
+            {&DevCapReader::readjobPreserveCMY, &DevCapReader::readjobPreserveCMYMode,
+             &DevCapReader::readjobPreserveCMYSecondaries});
+    EXPECT_EQ(caps.text("job-preserve-cmy-colors-line-art"), render(lineArt.get()));
+    EXPECT_EQ(caps.text("job-preserve-cmy-colors-line-art-mode"),
+              "Integer job-preserve-cmy-colors-line-art-mode {1,2,} default=2 required=");
+    EXPECT_EQ(caps.text("job-preserve-cmy-colors-secondaries"), render(secondaries.get()));
+    XMLFile relative(deviceCap(""));
+    EXPECT_EQ(written(relative, &DevCapWriter::writeJobPreserveCMY, {lineArt.get()}, true), "<DeviceCap/>");
+}
+
+const std::initializer_list<ReadRoutine> kSubstitutionReaders = {&DevCapReader::readJobBlackSubstitutionMethod,
+                                                                  &DevCapReader::readJobBlackSubstitutionCyan};
+
+std::string cyan(const std::string &values) { return state("IntegerState", "velacrest:BlackSubstitutionCyan", values); }
+std::string method(const std::string &values) {
+    return state("EnumerationState", "velacrest:BlackSubstitutionMethod", values);
+}
+
+TEST(BlackSubstitutionCodecTest, ReadsOnlyTheAllOp) {
+    XMLFile doc(deviceCap(
+        "<DevCaps Name='ColorSpaceConversionParams'><DevCap>" +
+        conversionOp(objects("LineArt SmoothShades Text") + cyan("1") + method("Normal")) +
+        conversionOp(colourSpace("ICCRGB") + objects("All") + cyan("2")) +
+        conversionOp(objects("All") + cyan("3 ~ 5") + method("KBlack RichBlack Other")) + "</DevCap><DevCap>" +
+        conversionOp(colourSpace("All") + objects("All") + cyan("7")) + "</DevCap></DevCaps>"));
+    Caps caps;
+    readAll(caps, doc.getRoot(), kSubstitutionReaders);
+    EXPECT_EQ(caps.text("job-black-substitution-cyan"), "Integer job-black-substitution-cyan {7,} default=- required=");
+    EXPECT_EQ(caps.text("job-black-substitution-method"),
+              "Integer job-black-substitution-method {2,3,} default=- required=");
+    Caps relative;
+    readAll(relative, doc.getRoot(), kSubstitutionReaders, true);
+    EXPECT_TRUE(relative.map.empty());
+
+    // The reader of both takes the first state of any Op.
+    XMLFile text(conversionParams(conversionOp(objects("Text") + method("RichBlack"))));
+    Caps perOp;
+    readAll(perOp, text.getRoot(), kSubstitutionReaders);
+    EXPECT_TRUE(perOp.map.empty());
+    Caps first;
+    readAll(first, text.getRoot(), {&DevCapReader::readJobBlackSubstitutionElements});
+    EXPECT_EQ(first.names(), std::vector<std::string>{"job-black-substitution-method"});
+    Caps firstOfTwo;
+    readAll(firstOfTwo, doc.getRoot(), {&DevCapReader::readJobBlackSubstitutionElements});
+    EXPECT_EQ(firstOfTwo.text("job-black-substitution-cyan"),
+              "Integer job-black-substitution-cyan {1,} default=- required=");
+}
+
+TEST(BlackSubstitutionCodecTest, WritesCyanThenMethodIntoOneOp) {
+    std::unique_ptr<CapIntegerType> cyanCap(integers("job-black-substitution-cyan", {{0, 100}}, 50));
+    std::unique_ptr<CapIntegerType> methodCap(integers("job-black-substitution-method", {{1, 1}, {3, 3}}, 3));
+    XMLFile doc(deviceCap(""));
+    const std::string once = opText(selectorsText("All", "All") +
+                                    stateText("IntegerState", "velacrest:BlackSubstitutionCyan", "0 ~ 100", "50") +
+                                    stateText("EnumerationState", "velacrest:BlackSubstitutionMethod", "Normal RichBlack", "RichBlack"));
+    EXPECT_EQ(written(doc, &DevCapWriter::writeJobBlackSubstitutionElements, {cyanCap.get(), methodCap.get()}),
+              paramsText(once));
+    Caps caps;
+    readAll(caps, doc.getRoot(), kSubstitutionReaders);
+    EXPECT_EQ(caps.text("job-black-substitution-cyan"), render(cyanCap.get()));
+    EXPECT_EQ(caps.text("job-black-substitution-method"), render(methodCap.get()));
+    DevCapWriter writer;
+    writer.writeJobBlackSubstitutionElements(doc.getRoot(), cyanCap.get(), kParams, false);
+    writer.writeJobBlackSubstitutionElements(doc.getRoot(), methodCap.get(), kParams, false);
+    const auto op = XMLUtil::getElementByXPath(doc.getRoot(), "DevCaps/DevCap/DevCap");
+    EXPECT_EQ(XMLUtil::getElementsByTagName(op, "IntegerState", false).size(), 2u);
+    EXPECT_EQ(XMLUtil::getElementsByTagName(op, "EnumerationState[@Name=velacrest:BlackSubstitutionMethod]", false).size(), 2u);
+    // A cyan of the wrong class makes an Op without value state.
+    CapStringType wrong("job-black-substitution-cyan");
+    wrong.addValue("5");
+    XMLFile bare(deviceCap(""));
+    EXPECT_EQ(written(bare, &DevCapWriter::writeJobBlackSubstitutionElements, {&wrong}),
+              paramsText(opText(selectorsText("All", "All"))));
+}
+
 } // namespace
