@@ -2,6 +2,7 @@
 // screening, colour planes, toner limits and the per-object colour states,
 // read from small DevCaps documents and written back.
 #include "DevCapReader.h"
+#include "CapJtObjType.h"
 #include "DevCapWriter.h"
 #include "DeviceCapFactory.h"
 #include "XMLFile.h"
@@ -810,6 +811,154 @@ TEST(BlackSubstitutionCodecTest, WritesCyanThenMethodIntoOneOp) {
     XMLFile bare(deviceCap(""));
     EXPECT_EQ(written(bare, &DevCapWriter::writeJobBlackSubstitutionElements, {&wrong}),
               paramsText(opText(selectorsText("All", "All"))));
+}
+
+// --- toner limits ---
+
+std::string tonerDetails(const std::string &states) {
+    return "<DevCap Name='velacrest:TonerDetails'>" + states + "</DevCap>";
+}
+
+std::string ink(const std::string &details) {
+    return deviceCap("<DevCaps Name='Ink'><DevCap>" + details + "</DevCap></DevCaps>");
+}
+
+void readToner(Caps &caps, XMLUtil::DOMElement *root, bool relative = false) {
+    DevCapReader reader;
+    reader.readJobTonerLimit(root, "job-toner-limit", caps.map, "Ink", relative);
+}
+
+TEST(TonerLimitCodecTest, ReadsLimitsAndTheFirstPrintMode) {
+    XMLFile doc(ink(tonerDetails(state("EnumerationState", "SpecialTonerPrintMode", "Productivity ImageQuality Draft",
+                                       "Draft")) +
+                    tonerDetails(state("IntegerState", "TonerLimit", "200 ~ 300", "250") + objects("Text LineArt")) +
+                    tonerDetails(colourSpace("ICCRGB") + objects("ImagePhotographic") +
+                                 state("IntegerState", "TonerLimit", "100")) +
+                    tonerDetails(state("IntegerState", "TonerLimit", "1") + objects("Black")) +
+                    tonerDetails(state("IntegerState", "TonerLimit", "150") + objects("Text"))));
+    Caps caps;
+    readToner(caps, doc.getRoot());
+    EXPECT_EQ(caps.names(), (std::vector<std::string>{"job-toner-limit-image", "job-toner-limit-print-mode",
+                                                      "job-toner-limit-text"}));
+    EXPECT_EQ(caps.text("job-toner-limit-text"), "Integer job-toner-limit-text {150,} default=- required=");
+    EXPECT_EQ(caps.text("job-toner-limit-image"), "Integer job-toner-limit-image {100,} default=- required=");
+    EXPECT_EQ(caps.text("job-toner-limit-print-mode"),
+              "Integer job-toner-limit-print-mode {2,1,} default=- required=");
+
+    XMLFile second(ink(tonerDetails(objects("All")) +
+                       tonerDetails(state("EnumerationState", "SpecialTonerPrintMode", "ImageQuality"))));
+    Caps none;
+    readToner(none, second.getRoot());
+    EXPECT_TRUE(none.map.empty()) << "the print mode only in the second TonerDetails";
+    Caps relative;
+    readToner(relative, doc.getRoot(), true);
+    EXPECT_TRUE(relative.map.empty());
+}
+
+TEST(TonerLimitCodecTest, WritesOneTonerDetailsPerLimit) {
+    const char *const names[] = {"job-toner-limit", "job-toner-limit-image", "job-toner-limit-line-art",
+                                 "job-toner-limit-smooth-shades", "job-toner-limit-text"};
+    std::vector<std::unique_ptr<CapIntegerType>> limits;
+    Map map;
+    for (int i = 0; i < 5; ++i) {
+        limits.emplace_back(integers(names[i], {{100, 200 + i}}, 150));
+        map[names[i]] = limits.back().get();
+    }
+    std::unique_ptr<CapIntegerType> mode(integers("job-toner-limit-print-mode", {{1, 2}}, 7));
+    map["job-toner-limit-print-mode"] = mode.get();
+    DevCapWriter writer;
+    XMLFile doc(deviceCap(""));
+    for (int i = 0; i < 5; ++i) writer.writeJobTonerLimit(doc.getRoot(), map[names[i]], map, "Ink", false);
+    EXPECT_FALSE(mode->hasDefault()) << "the map's print mode is validated in place";
+    const auto details = XMLUtil::getElementsByXPath(doc.getRoot(), "DevCaps[@Name=Ink]/DevCap/DevCap");
+    ASSERT_EQ(details.size(), 5u);
+    EXPECT_EQ(xml(details[1]), "<DevCap Name=\"velacrest:TonerDetails\">" +
+                                   stateText("IntegerState", "TonerLimit", "100 ~ 201", "150") +
+                                   stateText("EnumerationState", "SourceObjects", "ImagePhotographic") +
+                                   stateText("EnumerationState", "SpecialTonerPrintMode", "ImageQuality Productivity") +
+                                   "</DevCap>");
+    Caps caps;
+    readToner(caps, doc.getRoot());
+    ASSERT_EQ(caps.map.size(), 6u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(caps.text(names[i]), render(limits[i].get()));
+    EXPECT_EQ(caps.text("job-toner-limit-print-mode"),
+              "Integer job-toner-limit-print-mode {1,2,} default=- required=");
+
+    // Twice: two TonerDetails, the later read.
+    std::unique_ptr<CapIntegerType> again(integers("job-toner-limit-text", {{50, 50}}));
+    writer.writeJobTonerLimit(doc.getRoot(), again.get(), {}, "Ink", false);
+    Caps later;
+    readToner(later, doc.getRoot());
+    EXPECT_EQ(later.text("job-toner-limit-text"), render(again.get()));
+
+    // The print mode alone, a limit of the wrong class, the relative form.
+    XMLFile empty(deviceCap(""));
+    CapDoubleType real("job-toner-limit");
+    real.addValue(3);
+    writer.writeJobTonerLimit(empty.getRoot(), mode.get(), map, "Ink", false);
+    writer.writeJobTonerLimit(empty.getRoot(), &real, map, "Ink", false);
+    writer.writeJobTonerLimit(empty.getRoot(), limits[0].get(), map, "Ink", true);
+    EXPECT_EQ(xml(empty.getRoot()), "<DeviceCap><DevCaps Name=\"Ink\"><DevCap/></DevCaps></DeviceCap>");
+}
+
+// --- screening, written ---
+
+TEST(ScreeningCodecTest, WritesTheTreeBack) {
+    XMLFile source(screening(
+        "<StringState Name='ProductID'><Value AllowedValue='P1'/></StringState>"
+        "<BooleanState Name='Locked' AllowedValueList='true false'/>"
+        "<DevCap Name='ScreenSelector'><EnumerationState Name='SourceObjects' AllowedValueList='LineArt Text'/>"
+        "<NameState Name='SpotFunction' AllowedValueList='Line SimpleDot Other'/>"
+        "<NumberState Name='Frequency' AllowedValueList='150'/></DevCap>"
+        "<DevCap Name='ScreenSelector'><EnumerationState Name='SourceObjects' AllowedValueList='All'/>"
+        "<EnumerationState Name='ScreeningType' AllowedValueList='AM'/></DevCap>"));
+    DevCapReader reader;
+    Caps caps;
+    reader.readJobScreeningElements(source.getRoot(), "", caps.map, "ScreeningParams", false);
+    DevCapWriter writer;
+    XMLFile doc(deviceCap(""));
+    writer.writeJobScreeningElements(doc.getRoot(), caps.map.at("job-screenings"), "ScreeningParams", false);
+    EXPECT_EQ(xml(doc.getRoot()),
+              "<DeviceCap><DevCaps Name=\"ScreeningParams\"><DevCap><StringState HasDefault=\"false\" "
+              "Name=\"ProductID\"><Value AllowedValue=\"P1\"/></StringState>" +
+                  stateText("BooleanState", "Locked", "true false") + "<DevCap Name=\"ScreenSelector\">" +
+                  stateText("EnumerationState", "SourceObjects", "LineArt Text") +
+                  stateText("NumberState", "Frequency", "150.0") +
+                  stateText("NameState", "SpotFunction", "Line SimpleDot") + "</DevCap><DevCap Name=\"ScreenSelector\">" +
+                  stateText("EnumerationState", "SourceObjects", "All") +
+                  stateText("EnumerationState", "ScreeningType", "AM") + "</DevCap></DevCap></DevCaps></DeviceCap>");
+
+    writer.writeJobScreeningElements(doc.getRoot(), caps.map.at("job-screenings"), "ScreeningParams", false);
+    Caps twice;
+    reader.readJobScreeningElements(doc.getRoot(), "", twice.map, "ScreeningParams", false);
+    CapAttribute *tree = twice.map.at("job-screenings");
+    EXPECT_EQ(tree->getChildCapabilities("screening-object-types").size(), 4u);
+    EXPECT_EQ(XMLUtil::getElementsByXPath(doc.getRoot(), "DevCaps/DevCap/StringState[@Name=ProductID]").size(), 2u);
+
+    XMLFile relative(deviceCap(""));
+    writer.writeJobScreeningElements(relative.getRoot(), tree, "ScreeningParams", true);
+    EXPECT_EQ(xml(relative.getRoot()), "<DeviceCap/>");
+    CapJtObjType empty("job-screenings");
+    writer.writeJobScreeningElements(relative.getRoot(), &empty, "ScreeningParams", false);
+    EXPECT_EQ(xml(relative.getRoot()), "<DeviceCap><DevCaps Name=\"ScreeningParams\"><DevCap/></DevCaps></DeviceCap>");
+}
+
+TEST(ScreeningCodecTest, WriterSkipsChildrenOfTheWrongClass) {
+    CapJtObjType tree("job-screenings");
+    tree.addChildCapability(integers("screening-product-id", {{1, 1}}));
+    auto *text = new CapStringType("screening-read-only");
+    text->addValue("true");
+    tree.addChildCapability(text);
+    auto *types = integers("screening-object-types", {{5, 5}});
+    types->addChildCapability(integers("screening-type", {{1, 1}}));
+    tree.addChildCapability(types);
+    DevCapWriter writer;
+    XMLFile doc(deviceCap(""));
+    writer.writeJobScreeningElements(doc.getRoot(), &tree, "ScreeningParams", false);
+    EXPECT_EQ(xml(doc.getRoot()), "<DeviceCap><DevCaps Name=\"ScreeningParams\"><DevCap><DevCap Name=\"ScreenSelector\">" +
+                                      stateText("EnumerationState", "SourceObjects", "Text") +
+                                      stateText("EnumerationState", "ScreeningType", "AM") +
+                                      "</DevCap></DevCap></DevCaps></DeviceCap>");
 }
 
 } // namespace
