@@ -4,6 +4,7 @@
 #include "DevCapReader.h"
 #include "CapJtObjType.h"
 #include "DevCapWriter.h"
+#include "DeviceCap.h"
 #include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "XMLUtil.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -959,6 +962,54 @@ TEST(ScreeningCodecTest, WriterSkipsChildrenOfTheWrongClass) {
                                       stateText("EnumerationState", "SourceObjects", "Text") +
                                       stateText("EnumerationState", "ScreeningType", "AM") +
                                       "</DevCap></DevCap></DevCaps></DeviceCap>");
+}
+
+// --- the whole family through DeviceCap ---
+
+std::string fixture(const std::string &name) {
+    std::ifstream in(std::string(FERRIX_TEST_FIXTURES) + "/devcap/black_toner/" + name);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every capability of the set by name, as text.
+std::map<std::string, std::string> capabilityTexts(DeviceCap &set) {
+    std::map<std::string, std::string> texts;
+    set.resetIterator();
+    while (set.hasNext()) {
+        CapAttribute *cap = set.next();
+        if (cap != nullptr) texts[cap->getName()] = render(cap);
+    }
+    return texts;
+}
+
+TEST(BlackTonerFamilyTest, EveryCapabilityReadThroughDeviceCap) {
+    const std::string text = fixture("family.xml");
+    ASSERT_FALSE(text.empty());
+    DeviceCap set(text);
+    const std::map<std::string, std::string> texts = capabilityTexts(set);
+    // The 63 of the family and the object row "job-trapping" of the
+    // TrappingDetails DevCap.
+    EXPECT_EQ(texts.size(), 64u);
+    EXPECT_EQ(texts.count("job-trapping"), 1u);
+    int perObject = 0;
+    for (const char *prefix : {"job-preserve-k-black", "job-convert-", "job-black-point-compensation",
+                               "job-preserve-cmy-colors", "job-black-substitution", "job-toner-limit", "color-plane-"}) {
+        for (const auto &entry : texts) perObject += entry.first.rfind(prefix, 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(perObject, 61);
+    EXPECT_EQ(texts.at("trapping-type"), "Integer trapping-type {1,2,} default=2 required=");
+    EXPECT_EQ(texts.at("job-black-point-compensation-gray-line-art-smooth-shades-text"),
+              "Integer job-black-point-compensation-gray-line-art-smooth-shades-text {0,1,} default=- required=");
+    EXPECT_EQ(texts.at("job-convert-cmy-gray-to-black-threshold"),
+              "Double job-convert-cmy-gray-to-black-threshold {0.1 ~ 0.9,} default=0.5");
+    EXPECT_EQ(texts.at("color-plane-priority"), "Integer color-plane-priority {1,2,} default=- required=");
+    EXPECT_EQ(texts.at("job-toner-limit-smooth-shades"),
+              "Integer job-toner-limit-smooth-shades {230 ~ 320,} default=253 required=");
+    const std::string screenings = texts.at("job-screenings");
+    EXPECT_NE(screenings.find("child(Integer screening-object-types {3,5,} default=- required= child(String "
+                              "screening-family"),
+              std::string::npos)
+        << screenings;
 }
 
 } // namespace
