@@ -8,6 +8,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,7 +51,8 @@ void DevCapReader::readStatesBySourceObjectsToner(XMLUtil::DOMElement *root, Cap
         std::unique_ptr<CapAttribute> read(readSourceObjects(objects));
         auto *codes = dynamic_cast<CapIntegerType *>(read.get());
         if (codes == nullptr || codes->getRangeList().empty()) continue;
-        const auto name = codeNames.find(static_cast<int>(codes->getRangeList().front()->getLower()));
+        const long code = codes->getRangeList().front()->getLower();
+        const auto name = code < INT_MIN || code > INT_MAX ? codeNames.end() : codeNames.find(static_cast<int>(code));
         if (name == codeNames.end()) continue;
         if (CapAttribute *limit = StateReader::readStateElement(value, name->second)) {
             noDuplicationInsert(map, limit->getName(), limit);
