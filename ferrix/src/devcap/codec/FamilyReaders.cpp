@@ -33,6 +33,7 @@ void readColorPlanes(const FamilyReaderCall &call) {
 // adds {"readX", routine} to its own list when it builds readX.
 const FamilyEntry family17[] = {{nullptr, nullptr}};
 const FamilyEntry family18[] = {{nullptr, nullptr}};
+<<<<<<< HEAD
 const FamilyEntry family19[] = {
     {"readTrappingTypeElements", family19Routine<&DevCapReader::readTrappingTypeElements>},
     {"readJobScreeningElements", family19Routine<&DevCapReader::readJobScreeningElements>},
@@ -55,6 +56,21 @@ const FamilyEntry family19[] = {
     {"readJobTonerLimit", family19Routine<&DevCapReader::readJobTonerLimit>},
     {nullptr, nullptr}};
 const FamilyEntry family20[] = {{nullptr, nullptr}};
+=======
+const FamilyEntry family19[] = {{nullptr, nullptr}};
+const FamilyEntry family20[] = {
+    {"readHoleMakingCountElements",
+     [](const FamilyReaderCall &c) { c.reader->readHoleMakingCountElements(c.element, c.name, *c.map, c.relative); }},
+    {"readMediaHoleCount",
+     [](const FamilyReaderCall &c) { c.reader->readMediaHoleCount(c.element, c.name, *c.map, c.xpath, c.relative); }},
+    {"readHoleMakingHoleLines",
+     [](const FamilyReaderCall &c) { c.reader->readHoleMakingHoleLines(c.name, c.element, *c.map, c.xpath, c.relative); }},
+    {"readFoldingTypeElements",
+     [](const FamilyReaderCall &c) { c.reader->readFoldingTypeElements(c.element, c.name, *c.map, c.xpath, c.relative); }},
+    {"readNumberUpImposition",
+     [](const FamilyReaderCall &c) { c.reader->readNumberUpImposition(c.element, c.name, *c.map, c.xpath, c.relative); }},
+    {nullptr, nullptr}};
+>>>>>>> main
 
 FamilyRoutine lookUp(int family, const char *routine) {
     const FamilyEntry *entries = family == 17   ? family17
@@ -69,6 +85,13 @@ FamilyRoutine lookUp(int family, const char *routine) {
 }
 
 } // namespace
+
+bool isFamilyReaderBuilt(const std::string &routine) {
+    for (int family = 17; family <= 20; ++family) {
+        if (lookUp(family, routine.c_str()) != nullptr) return true;
+    }
+    return false;
+}
 
 void callFamilyReader(const DevCapDispatchLine &line, const FamilyReaderCall &call) {
     if (FamilyRoutine routine = lookUp(line.family, line.action)) {
