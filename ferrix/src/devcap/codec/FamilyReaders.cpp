@@ -33,7 +33,6 @@ void readColorPlanes(const FamilyReaderCall &call) {
 // adds {"readX", routine} to its own list when it builds readX.
 const FamilyEntry family17[] = {{nullptr, nullptr}};
 const FamilyEntry family18[] = {{nullptr, nullptr}};
-<<<<<<< HEAD
 const FamilyEntry family19[] = {
     {"readTrappingTypeElements", family19Routine<&DevCapReader::readTrappingTypeElements>},
     {"readJobScreeningElements", family19Routine<&DevCapReader::readJobScreeningElements>},
@@ -55,9 +54,6 @@ const FamilyEntry family19[] = {
     {"readJobConverCmyGrayToBlackThreshold", family19Routine<&DevCapReader::readJobConverCmyGrayToBlackThreshold>},
     {"readJobTonerLimit", family19Routine<&DevCapReader::readJobTonerLimit>},
     {nullptr, nullptr}};
-const FamilyEntry family20[] = {{nullptr, nullptr}};
-=======
-const FamilyEntry family19[] = {{nullptr, nullptr}};
 const FamilyEntry family20[] = {
     {"readHoleMakingCountElements",
      [](const FamilyReaderCall &c) { c.reader->readHoleMakingCountElements(c.element, c.name, *c.map, c.relative); }},
@@ -70,7 +66,6 @@ const FamilyEntry family20[] = {
     {"readNumberUpImposition",
      [](const FamilyReaderCall &c) { c.reader->readNumberUpImposition(c.element, c.name, *c.map, c.xpath, c.relative); }},
     {nullptr, nullptr}};
->>>>>>> main
 
 FamilyRoutine lookUp(int family, const char *routine) {
     const FamilyEntry *entries = family == 17   ? family17
