@@ -9,12 +9,11 @@
 #include "XMLFile.h"
 #include "XMLUtil.h"
 #include "capability_text.h"
+#include "devcap_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -966,11 +965,6 @@ TEST(ScreeningCodecTest, WriterSkipsChildrenOfTheWrongClass) {
 
 // --- the whole family through DeviceCap ---
 
-std::string fixture(const std::string &name) {
-    std::ifstream in(std::string(FERRIX_TEST_FIXTURES) + "/devcap/black_toner/" + name);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // Every capability of the set by name, as text.
 std::map<std::string, std::string> capabilityTexts(DeviceCap &set) {
     std::map<std::string, std::string> texts;
@@ -983,7 +977,7 @@ std::map<std::string, std::string> capabilityTexts(DeviceCap &set) {
 }
 
 TEST(BlackTonerFamilyTest, EveryCapabilityReadThroughDeviceCap) {
-    const std::string text = fixture("family.xml");
+    const std::string text = devcap_fixture::text("black_toner/family.xml");
     ASSERT_FALSE(text.empty());
     DeviceCap set(text);
     const std::map<std::string, std::string> texts = capabilityTexts(set);
