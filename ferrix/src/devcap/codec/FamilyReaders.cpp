@@ -16,55 +16,114 @@ struct FamilyEntry {
     FamilyRoutine call;
 };
 
-// Black and toner control: the routines of the common form, and the colour
-// planes, which take no name and no XPath.
-template <void (DevCapReader::*Routine)(XMLUtil::DOMElement *, std::string, DevCapReader::CapabilityMap &,
-                                        std::string, bool)>
-void family19Routine(const FamilyReaderCall &call) {
-    (call.reader->*Routine)(call.element, call.name, *call.map, call.xpath, call.relative);
-}
-
-void readColorPlanes(const FamilyReaderCall &call) {
-    call.reader->readColorPlanes(call.element, *call.map, call.relative);
-}
-
 // Media, job handling and generic states; colour conversion; black and
 // toner control; marks, finishing, special sheets and layout. Each family
 // adds {"readX", routine} to its own list when it builds readX.
 const FamilyEntry family17[] = {{nullptr, nullptr}};
-const FamilyEntry family18[] = {{nullptr, nullptr}};
+
+// Colour conversion and black and toner control: most readers take the call's fields as they stand.
+using ColourMember = void (DevCapReader::*)(XMLUtil::DOMElement *, std::string, DevCapReader::CapabilityMap &,
+                                            std::string, bool);
+template <ColourMember member> void colourReader(const FamilyReaderCall &c) {
+    (c.reader->*member)(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+const FamilyEntry family18[] = {
+    {"readJobRenderingIntent", colourReader<&DevCapReader::readJobRenderingIntent>},
+    {"readJobRenderingIntentCMYK", colourReader<&DevCapReader::readJobRenderingIntentCMYK>},
+    {"readJobRenderingIntentCMYKSource", colourReader<&DevCapReader::readJobRenderingIntentCMYKSource>},
+    {"readJobRenderingIntentGray", colourReader<&DevCapReader::readJobRenderingIntentGray>},
+    {"readJobRenderingIntentGraySource", colourReader<&DevCapReader::readJobRenderingIntentGraySource>},
+    {"readJobRenderingIntentRGB", colourReader<&DevCapReader::readJobRenderingIntentRGB>},
+    {"readJobRenderingIntentRGBSource", colourReader<&DevCapReader::readJobRenderingIntentRGBSource>},
+    {"readJobAndMediaColorProfileOutputElements",
+     colourReader<&DevCapReader::readJobAndMediaColorProfileOutputElements>},
+    {"readJobAndMediaColorProfileInputElements", colourReader<&DevCapReader::readJobAndMediaColorProfileInputElements>},
+    {"readJobColorProfileReferenceOutput",
+     [](const FamilyReaderCall &c) { c.reader->readJobColorProfileReferenceOutput(c.element, c.name, *c.map, c.relative); }},
+    {"readJobUseSubstituteColorTable",
+     [](const FamilyReaderCall &c) { c.reader->readJobUseSubstituteColorTable(c.element, c.name, *c.map, c.relative); }},
+    {"readJobMaximumDensity", [](const FamilyReaderCall &c) { c.reader->readJobMaximumDensity(c.element, *c.map); }},
+    {nullptr, nullptr}};
+
 const FamilyEntry family19[] = {
-    {"readTrappingTypeElements", family19Routine<&DevCapReader::readTrappingTypeElements>},
-    {"readJobScreeningElements", family19Routine<&DevCapReader::readJobScreeningElements>},
-    {"readColorPlanes", readColorPlanes},
-    {"readJobBlackSubstitutionMethod", family19Routine<&DevCapReader::readJobBlackSubstitutionMethod>},
-    {"readJobBlackSubstitutionCyan", family19Routine<&DevCapReader::readJobBlackSubstitutionCyan>},
-    {"readJobBlackPreserve", family19Routine<&DevCapReader::readJobBlackPreserve>},
-    {"readjobPreserveKBlackMode", family19Routine<&DevCapReader::readjobPreserveKBlackMode>},
-    {"readBlackPointCompensationRGB", family19Routine<&DevCapReader::readBlackPointCompensationRGB>},
-    {"readBlackPointCompensationCMYK", family19Routine<&DevCapReader::readBlackPointCompensationCMYK>},
-    {"readBlackPointCompensation", family19Routine<&DevCapReader::readBlackPointCompensation>},
-    {"readjobPreserveCMY", family19Routine<&DevCapReader::readjobPreserveCMY>},
-    {"readjobPreserveCMYMode", family19Routine<&DevCapReader::readjobPreserveCMYMode>},
-    {"readjobPreserveCMYSecondaries", family19Routine<&DevCapReader::readjobPreserveCMYSecondaries>},
-    {"readBlackPointCompensationGray", family19Routine<&DevCapReader::readBlackPointCompensationGray>},
-    {"readJobConvertRgbToCmykBlack", family19Routine<&DevCapReader::readJobConvertRgbToCmykBlack>},
-    {"readJobConvertRgbToCmykBlackThreshold", family19Routine<&DevCapReader::readJobConvertRgbToCmykBlackThreshold>},
-    {"readJobConverCmyGrayToBlack", family19Routine<&DevCapReader::readJobConverCmyGrayToBlack>},
-    {"readJobConverCmyGrayToBlackThreshold", family19Routine<&DevCapReader::readJobConverCmyGrayToBlackThreshold>},
-    {"readJobTonerLimit", family19Routine<&DevCapReader::readJobTonerLimit>},
+    {"readTrappingTypeElements", colourReader<&DevCapReader::readTrappingTypeElements>},
+    {"readJobScreeningElements", colourReader<&DevCapReader::readJobScreeningElements>},
+    {"readColorPlanes", [](const FamilyReaderCall &c) { c.reader->readColorPlanes(c.element, *c.map, c.relative); }},
+    {"readJobBlackSubstitutionMethod", colourReader<&DevCapReader::readJobBlackSubstitutionMethod>},
+    {"readJobBlackSubstitutionCyan", colourReader<&DevCapReader::readJobBlackSubstitutionCyan>},
+    {"readJobBlackPreserve", colourReader<&DevCapReader::readJobBlackPreserve>},
+    {"readjobPreserveKBlackMode", colourReader<&DevCapReader::readjobPreserveKBlackMode>},
+    {"readBlackPointCompensationRGB", colourReader<&DevCapReader::readBlackPointCompensationRGB>},
+    {"readBlackPointCompensationCMYK", colourReader<&DevCapReader::readBlackPointCompensationCMYK>},
+    {"readBlackPointCompensation", colourReader<&DevCapReader::readBlackPointCompensation>},
+    {"readjobPreserveCMY", colourReader<&DevCapReader::readjobPreserveCMY>},
+    {"readjobPreserveCMYMode", colourReader<&DevCapReader::readjobPreserveCMYMode>},
+    {"readjobPreserveCMYSecondaries", colourReader<&DevCapReader::readjobPreserveCMYSecondaries>},
+    {"readBlackPointCompensationGray", colourReader<&DevCapReader::readBlackPointCompensationGray>},
+    {"readJobConvertRgbToCmykBlack", colourReader<&DevCapReader::readJobConvertRgbToCmykBlack>},
+    {"readJobConvertRgbToCmykBlackThreshold", colourReader<&DevCapReader::readJobConvertRgbToCmykBlackThreshold>},
+    {"readJobConverCmyGrayToBlack", colourReader<&DevCapReader::readJobConverCmyGrayToBlack>},
+    {"readJobConverCmyGrayToBlackThreshold", colourReader<&DevCapReader::readJobConverCmyGrayToBlackThreshold>},
+    {"readJobTonerLimit", colourReader<&DevCapReader::readJobTonerLimit>},
     {nullptr, nullptr}};
 const FamilyEntry family20[] = {
     {"readHoleMakingCountElements",
-     [](const FamilyReaderCall &c) { c.reader->readHoleMakingCountElements(c.element, c.name, *c.map, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readHoleMakingCountElements(c.element, c.name, *c.map, c.relative);
+     }},
     {"readMediaHoleCount",
-     [](const FamilyReaderCall &c) { c.reader->readMediaHoleCount(c.element, c.name, *c.map, c.xpath, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readMediaHoleCount(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
     {"readHoleMakingHoleLines",
-     [](const FamilyReaderCall &c) { c.reader->readHoleMakingHoleLines(c.name, c.element, *c.map, c.xpath, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readHoleMakingHoleLines(c.name, c.element, *c.map, c.xpath, c.relative);
+     }},
     {"readFoldingTypeElements",
-     [](const FamilyReaderCall &c) { c.reader->readFoldingTypeElements(c.element, c.name, *c.map, c.xpath, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readFoldingTypeElements(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
     {"readNumberUpImposition",
-     [](const FamilyReaderCall &c) { c.reader->readNumberUpImposition(c.element, c.name, *c.map, c.xpath, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readNumberUpImposition(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readJobMarks",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobMarks(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readInsertSheetMarksElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readInsertSheetMarksElements(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readJobColorControlBarType",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobColorControlBarType(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readStitchingTypeElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readStitchingTypeElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingTypeElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingTypeElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingOutputBinElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingOutputBinElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readJobBindingElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobBindingElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingReferenceEdgeElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingReferenceEdgeElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingCoverSide",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingCoverSide(c.element, c.name, *c.map, c.relative);
+     }},
     {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {
