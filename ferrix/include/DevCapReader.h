@@ -177,6 +177,55 @@ class FERRIX_API DevCapReader {
     // (end of family 18)
 
     // Black and toner control.
+    // Each reader of a per-object family reads the whole family in one
+    // call; the name it is given is not used.
+    void readJobBlackPreserve(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                              std::string xpath, bool relative);
+    void readjobPreserveKBlackMode(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                   std::string xpath, bool relative);
+    void readJobConvertRgbToCmykBlack(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                      std::string xpath, bool relative);
+    void readJobConvertRgbToCmykBlackThreshold(XMLUtil::DOMElement *root, std::string name,
+                                               CapabilityMap &map, std::string xpath, bool relative);
+    void readJobConverCmyGrayToBlack(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                     std::string xpath, bool relative);
+    void readJobConverCmyGrayToBlackThreshold(XMLUtil::DOMElement *root, std::string name,
+                                              CapabilityMap &map, std::string xpath, bool relative);
+    void readBlackPointCompensation(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                    std::string xpath, bool relative);
+    void readBlackPointCompensationRGB(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                       std::string xpath, bool relative);
+    void readBlackPointCompensationCMYK(XMLUtil::DOMElement *root, std::string name,
+                                        CapabilityMap &map, std::string xpath, bool relative);
+    void readBlackPointCompensationGray(XMLUtil::DOMElement *root, std::string name,
+                                        CapabilityMap &map, std::string xpath, bool relative);
+    void readjobPreserveCMY(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                            std::string xpath, bool relative);
+    void readjobPreserveCMYMode(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                std::string xpath, bool relative);
+    void readjobPreserveCMYSecondaries(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                       std::string xpath, bool relative);
+    void readJobBlackSubstitutionMethod(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                        std::string xpath, bool relative);
+    void readJobBlackSubstitutionCyan(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                      std::string xpath, bool relative);
+    // Both black-substitution states, each the first of any Op.
+    void readJobBlackSubstitutionElements(XMLUtil::DOMElement *root, std::string name,
+                                          CapabilityMap &map, std::string xpath, bool relative);
+    // The toner limits per source object and the special-toner print mode.
+    void readJobTonerLimit(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                           std::string xpath, bool relative);
+    void readStatesBySourceObjectsToner(XMLUtil::DOMElement *root, CapabilityMap &map,
+                                        std::map<int, std::string> codeNames, std::string valuePath,
+                                        std::string sourceObjectsPath, bool relative);
+    // The NoOp state as trapping-type codes (1 None, 2 On).
+    void readTrappingTypeElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                  std::string xpath, bool relative);
+    // The screening tree, stored as "job-screenings".
+    void readJobScreeningElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                  std::string xpath, bool relative);
+    // The four colour-plane capabilities from their fixed places.
+    void readColorPlanes(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative);
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.

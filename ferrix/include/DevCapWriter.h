@@ -175,7 +175,8 @@ class FERRIX_API DevCapWriter {
     // (end of family 18)
 
     // Black and toner control.
-    void writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    // False when no NoOp state was appended.
+    bool writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                    std::string jdfPath, bool relative);
     void writeBlackPointCompensation(XMLUtil::DOMElement *target, CapAttribute *capability,
                                      std::string jdfPath, bool relative);
@@ -191,9 +192,16 @@ class FERRIX_API DevCapWriter {
                                        std::string jdfPath, bool relative);
     void writeJobConverCmyGrayToBlack(XMLUtil::DOMElement *target, CapAttribute *capability,
                                       std::string jdfPath, bool relative);
+    // The map is a copy; the print mode in it is validated in place.
     void writeJobTonerLimit(XMLUtil::DOMElement *target, CapAttribute *capability,
-                            CapabilityMap &map, std::string jdfPath, bool relative);
-    void writeColorPlanes(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
+                            CapabilityMap map, std::string jdfPath, bool relative);
+    void writeColorPlanes(XMLUtil::DOMElement *target, CapabilityMap map, bool relative);
+    // The separation names, less the process colours the model implies.
+    void writeColorName(XMLUtil::DOMElement *target, CapStringType *names,
+                        CapStringType *processColourModel, bool relative);
+    // Appends a separation Op below the colour-conversion parameters of the
+    // target, always in the absolute form.
+    void writeColorPlaneObjectTypes(XMLUtil::DOMElement *target, CapIntegerType *objectTypes);
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.

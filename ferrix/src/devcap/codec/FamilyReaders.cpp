@@ -124,7 +124,7 @@ const FamilyEntry family17[] = {
     {"readJobNamedFeatures", readJobNamedFeatures},
     {nullptr, nullptr}};
 
-// Colour conversion: most readers take the call's fields as they stand.
+// Colour conversion and black and toner control: most readers take the call's fields as they stand.
 using ColourMember = void (DevCapReader::*)(XMLUtil::DOMElement *, std::string, DevCapReader::CapabilityMap &,
                                             std::string, bool);
 template <ColourMember member> void colourReader(const FamilyReaderCall &c) {
@@ -149,7 +149,27 @@ const FamilyEntry family18[] = {
     {"readJobMaximumDensity", [](const FamilyReaderCall &c) { c.reader->readJobMaximumDensity(c.element, *c.map); }},
     {nullptr, nullptr}};
 
-const FamilyEntry family19[] = {{nullptr, nullptr}};
+const FamilyEntry family19[] = {
+    {"readTrappingTypeElements", colourReader<&DevCapReader::readTrappingTypeElements>},
+    {"readJobScreeningElements", colourReader<&DevCapReader::readJobScreeningElements>},
+    {"readColorPlanes", [](const FamilyReaderCall &c) { c.reader->readColorPlanes(c.element, *c.map, c.relative); }},
+    {"readJobBlackSubstitutionMethod", colourReader<&DevCapReader::readJobBlackSubstitutionMethod>},
+    {"readJobBlackSubstitutionCyan", colourReader<&DevCapReader::readJobBlackSubstitutionCyan>},
+    {"readJobBlackPreserve", colourReader<&DevCapReader::readJobBlackPreserve>},
+    {"readjobPreserveKBlackMode", colourReader<&DevCapReader::readjobPreserveKBlackMode>},
+    {"readBlackPointCompensationRGB", colourReader<&DevCapReader::readBlackPointCompensationRGB>},
+    {"readBlackPointCompensationCMYK", colourReader<&DevCapReader::readBlackPointCompensationCMYK>},
+    {"readBlackPointCompensation", colourReader<&DevCapReader::readBlackPointCompensation>},
+    {"readjobPreserveCMY", colourReader<&DevCapReader::readjobPreserveCMY>},
+    {"readjobPreserveCMYMode", colourReader<&DevCapReader::readjobPreserveCMYMode>},
+    {"readjobPreserveCMYSecondaries", colourReader<&DevCapReader::readjobPreserveCMYSecondaries>},
+    {"readBlackPointCompensationGray", colourReader<&DevCapReader::readBlackPointCompensationGray>},
+    {"readJobConvertRgbToCmykBlack", colourReader<&DevCapReader::readJobConvertRgbToCmykBlack>},
+    {"readJobConvertRgbToCmykBlackThreshold", colourReader<&DevCapReader::readJobConvertRgbToCmykBlackThreshold>},
+    {"readJobConverCmyGrayToBlack", colourReader<&DevCapReader::readJobConverCmyGrayToBlack>},
+    {"readJobConverCmyGrayToBlackThreshold", colourReader<&DevCapReader::readJobConverCmyGrayToBlackThreshold>},
+    {"readJobTonerLimit", colourReader<&DevCapReader::readJobTonerLimit>},
+    {nullptr, nullptr}};
 const FamilyEntry family20[] = {
     {"readHoleMakingCountElements",
      [](const FamilyReaderCall &c) {

@@ -26,53 +26,24 @@ void notWritten(std::initializer_list<const CapAttribute *> given, const char *f
 } // namespace
 
 // Black and toner control.
-void DevCapWriter::writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *,
-                                             std::string, bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeBlackPointCompensation(XMLUtil::DOMElement *, CapAttribute *capability,
-                                               std::string, bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeJobBlackSubstitutionElements(XMLUtil::DOMElement *,
-                                                     CapAttribute *capability, std::string, bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeJobScreeningElements(XMLUtil::DOMElement *, CapAttribute *capability,
-                                             std::string, bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeJobPreserveCMY(XMLUtil::DOMElement *, CapAttribute *capability, std::string,
-                                       bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeJobBlackPreserve(XMLUtil::DOMElement *, CapAttribute *capability,
-                                         std::string, bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeJobConvertRgbToCmykBlack(XMLUtil::DOMElement *, CapAttribute *capability,
-                                                 std::string, bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeJobConverCmyGrayToBlack(XMLUtil::DOMElement *, CapAttribute *capability,
-                                                std::string, bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeJobTonerLimit(XMLUtil::DOMElement *, CapAttribute *capability,
-                                      CapabilityMap &, std::string, bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeColorPlanes(XMLUtil::DOMElement *, CapabilityMap &, bool) {
-    notWritten({}, "color-plane-name");
 }
 
 // Marks, finishing, special sheets and layout.
