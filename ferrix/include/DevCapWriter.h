@@ -15,6 +15,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class FERRIX_API DevCapWriter {
   public:
@@ -67,6 +68,27 @@ class FERRIX_API DevCapWriter {
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.
+    // Job marks and insert-sheet marks: one mark-object DevCap per
+    // "mark-anchor" child.
+    using MarkStateTable = std::map<std::string, std::string>;
+    void writeJobMarks(XMLUtil::DOMElement *root, CapAttribute *capability, std::string jdfPath,
+                       bool relative);
+    bool writeInsertSheetMarksElements(CapAttribute *capability, XMLUtil::DOMElement *root,
+                                       std::string jdfPath, bool relative);
+    void writeMarks(XMLUtil::DOMElement *root, CapAttribute *capability, std::string jdfPath,
+                    bool relative, std::string name, std::string markObjectPath, bool jobMarks);
+    void writeMarksFrameValue(CapAttribute *markObject, std::string childName, std::string stateName,
+                              std::string jdfPath, XMLUtil::DOMElement *root, bool relative);
+    void writeMarksFile(CapAttribute *markObject, std::string childName, std::string stateName,
+                        std::string jdfPath, XMLUtil::DOMElement *root, bool relative);
+    void addStateElementsToContainerWithRelativeXPath(XMLUtil::DOMElement *container,
+                                                      MarkStateTable table,
+                                                      std::vector<CapAttribute *> capabilities);
+    void addStateElementToContainerWithRelativeXPath(XMLUtil::DOMElement *container,
+                                                     CapAttribute *capability, std::string path);
+    // Strip types as a NameState, "None" as a BooleanState "NoOp" beside it.
+    bool writeJobColorControlBarType(XMLUtil::DOMElement *root, CapAttribute *capability,
+                                     std::string jdfPath, bool relative);
     // (end of family 20)
 };
 
