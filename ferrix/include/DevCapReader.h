@@ -66,6 +66,17 @@ class FERRIX_API DevCapReader {
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.
+    // Trim and bleed marks, register marks: the last StripMark DevCap whose
+    // first NameState names a mark of the family.
+    void readBleedElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                           std::string jdfPath, bool relative);
+    void readRegisterElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                              std::string jdfPath, bool relative);
+    // A new capability (the caller's) of the units a Comment DevCap below the
+    // mark DevCap gives for the attribute; null for none.
+    CapAttribute *readAlteredCommentAttributeUnits(XMLUtil::DOMElement *mark, std::string unitsName,
+                                                   std::string attribute, CapabilityMap &map,
+                                                   std::string commentPath, bool relative);
     // (end of family 20)
 };
 

@@ -10,6 +10,7 @@
 #include "CapAttribute.h"
 #include "CapDoubleType.h"
 #include "CapIntegerType.h"
+#include "CapJtObjType.h"
 #include "CapStringType.h"
 #include "XMLUtil.h"
 
@@ -89,6 +90,18 @@ class FERRIX_API DevCapWriter {
     // Strip types as a NameState, "None" as a BooleanState "NoOp" beside it.
     bool writeJobColorControlBarType(XMLUtil::DOMElement *root, CapAttribute *capability,
                                      std::string jdfPath, bool relative);
+    // Trim, bleed and register marks: one StripMark DevCap each, told
+    // apart on reading by the names of its first NameState.
+    void writeBleedElements(XMLUtil::DOMElement *root, CapJtObjType *capability, CapabilityMap &map,
+                            std::string jdfPath, bool relative);
+    void createNumberStateElement(std::string name, CapDoubleType *source, XMLUtil::DOMElement *container,
+                                  std::string kind, std::string jdfPath, bool relative);
+    void writeRegisterElements(XMLUtil::DOMElement *root, CapJtObjType *capability, std::string jdfPath,
+                               bool relative);
+    // The units of one attribute of a mark DevCap, in a Comment DevCap below it.
+    void writeAlteredCommentAttributeUnits(XMLUtil::DOMElement *mark, CapAttribute *units,
+                                           std::string attribute, std::string commentPath, bool relative,
+                                           bool reuse);
     // (end of family 20)
 };
 

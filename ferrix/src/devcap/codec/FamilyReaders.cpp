@@ -2,6 +2,7 @@
 // family lists here the reading routines it has built, by the name the
 // dispatch table uses. A routine not listed stores nothing and logs.
 #include "DevCapDispatch.h"
+#include "DevCapReader.h"
 #include "DevCapUtil.h"
 
 #include <cstring>
@@ -21,7 +22,16 @@ struct FamilyEntry {
 const FamilyEntry family17[] = {{nullptr, nullptr}};
 const FamilyEntry family18[] = {{nullptr, nullptr}};
 const FamilyEntry family19[] = {{nullptr, nullptr}};
-const FamilyEntry family20[] = {{nullptr, nullptr}};
+void readBleedElements(const FamilyReaderCall &c) {
+    c.reader->readBleedElements(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+void readRegisterElements(const FamilyReaderCall &c) {
+    c.reader->readRegisterElements(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+const FamilyEntry family20[] = {{"readBleedElements", readBleedElements},
+                                {"readRegisterElements", readRegisterElements},
+                                {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {
     const FamilyEntry *entries = family == 17   ? family17
