@@ -60,6 +60,20 @@ class FERRIX_API DevCapReader {
     // (end of family 17)
 
     // Colour conversion.
+    using CodeNames = std::map<int, std::string>;
+    // The codes of a SourceObjects State as a new integer capability (the
+    // caller's) named "screening-object-types"; null for a null element.
+    CapAttribute *readSourceObjects(XMLUtil::DOMElement *state);
+    // Stores the value State of every op below root that holds it, under the
+    // name its SourceObjects code (and SourceCS) select; a later op wins.
+    // The paths are absolute DevCap paths ending in their State steps.
+    void readStatesBySourceObjectsCS(XMLUtil::DOMElement *root, CapabilityMap &map,
+                                     CodeNames codeNames, std::string statePath,
+                                     std::string objectsPath, std::string csPath,
+                                     std::string colourSpace);
+    void readStatesBySourceObjects(XMLUtil::DOMElement *root, CapabilityMap &map,
+                                   CodeNames codeNames, std::string statePath,
+                                   std::string objectsPath);
     // (end of family 18)
 
     // Black and toner control.
