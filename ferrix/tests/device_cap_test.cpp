@@ -177,7 +177,15 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     Recorder recorder;
     auto set = read("<DeviceCap/>");
     ASSERT_NE(set, nullptr);
-    EXPECT_FALSE(set->hasNext());
+    // The family readers built so far, and what they store for an empty
+    // document.
+    const std::vector<std::string> built = {"readBleedElements", "readRegisterElements"};
+    const std::vector<std::string> storedWhenEmpty = {"job-register-marks", "job-trim-bleed-marks"};
+    std::vector<std::string> stored;
+    while (set->hasNext()) stored.push_back(set->next()->getName());
+    EXPECT_EQ(stored, storedWhenEmpty);
+    std::size_t builtCalls = 0;
+    for (const std::string &routine : built) builtCalls += recorder.callsOf(routine);
     EXPECT_EQ(recorder.calls.size(), 111u);
     EXPECT_EQ(recorder.callsOf("readJobRenderingIntent"), 1u);
     EXPECT_EQ(recorder.callsOf("readJobAndMediaColorProfileInputElements"), 2u);
@@ -205,7 +213,7 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     const std::string text = log();
     // Every call of a routine its family has not built logs, as does the
     // one name no line knows.
-    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), 112u);
+    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), 112u - builtCalls);
     EXPECT_EQ(count(text, "Error: Do not know how to handle attribute job-output-bin-name-legacy\n"), 1u);
     EXPECT_EQ(count(text, "Error: Do not know how to read attribute "), 0u);
     read("<DeviceCap/>");
