@@ -91,6 +91,14 @@ class FERRIX_API DevCapReader {
     CapAttribute *readAlteredCommentAttributeUnits(XMLUtil::DOMElement *mark, std::string unitsName,
                                                    std::string attribute, CapabilityMap &map,
                                                    std::string commentPath, bool relative);
+    // Sheet ranges: one attribute of the process's DevCaps element, a number
+    // or "lower ~ upper".
+    void readSheetRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map,
+                         const char *process, const char *attribute);
+    void readBindingSheetRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    void readFoldingRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    void readStitchingSaddleRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    void readStitchingRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
     // (end of family 20)
 };
 

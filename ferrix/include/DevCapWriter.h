@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class CapMatrixType;
+
 class FERRIX_API DevCapWriter {
   public:
     using CapabilityMap = std::map<std::string, CapAttribute *>;
@@ -258,6 +260,13 @@ class FERRIX_API DevCapWriter {
     void writeAlteredCommentAttributeUnits(XMLUtil::DOMElement *mark, CapAttribute *units,
                                            std::string attribute, std::string commentPath, bool relative,
                                            bool reuse);
+    // The rotations of the reference-edge codes, and the default one, into
+    // the matrix.
+    void writeRotationAngle(CapIntegerType *edge, CapMatrixType *matrix, double shiftX, double shiftY);
+    // The last range of a sheet-range capability as an attribute of the
+    // process's DevCaps element.
+    void writeRangesDevcaps(CapAttribute *capability, XMLUtil::DOMElement *root, const char *process,
+                            std::string attribute, bool relative);
     // (end of family 20)
 };
 

@@ -28,9 +28,19 @@ void readBleedElements(const FamilyReaderCall &c) {
 void readRegisterElements(const FamilyReaderCall &c) {
     c.reader->readRegisterElements(c.element, c.name, *c.map, c.xpath, c.relative);
 }
+void readBindingSheetRanges(const FamilyReaderCall &c) { c.reader->readBindingSheetRanges(c.name, c.element, *c.map); }
+void readFoldingRanges(const FamilyReaderCall &c) { c.reader->readFoldingRanges(c.name, c.element, *c.map); }
+void readStitchingSaddleRanges(const FamilyReaderCall &c) {
+    c.reader->readStitchingSaddleRanges(c.name, c.element, *c.map);
+}
+void readStitchingRanges(const FamilyReaderCall &c) { c.reader->readStitchingRanges(c.name, c.element, *c.map); }
 
 const FamilyEntry family20[] = {{"readBleedElements", readBleedElements},
                                 {"readRegisterElements", readRegisterElements},
+                                {"readBindingSheetRanges", readBindingSheetRanges},
+                                {"readFoldingRanges", readFoldingRanges},
+                                {"readStitchingSaddleRanges", readStitchingSaddleRanges},
+                                {"readStitchingRanges", readStitchingRanges},
                                 {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {

@@ -239,62 +239,9 @@ void DevCapWriter::writeHoleMakingHoleLines(XMLUtil::DOMElement *, CapabilityMap
     notWritten({}, "hole-making-hole-lines");
 }
 
-void DevCapWriter::writeBindingRanges(CapAttribute *capability, XMLUtil::DOMElement *, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeStitchingSaddleRanges(CapAttribute *capability, XMLUtil::DOMElement *,
-                                              bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeFoldingRanges(CapAttribute *capability, XMLUtil::DOMElement *, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeStitchingRanges(CapAttribute *capability, XMLUtil::DOMElement *, bool) {
-    notWritten({capability}, "");
-}
-
-bool DevCapWriter::writeJobBindingElements(CapAttribute *, XMLUtil::DOMElement *, bool) {
-    notWritten({}, "job-binding");
-    return false;
-}
-
-bool DevCapWriter::writeBindingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *, bool,
-                                            CapabilityMap &) {
-    notWritten({capability}, "");
-    return false;
-}
-
-bool DevCapWriter::writeBindingOutputBinElements(CapAttribute *capability,
-                                                 CapIntegerType *bindingType, XMLUtil::DOMElement *,
-                                                 bool) {
-    notWritten({capability, bindingType}, "");
-    return false;
-}
-
-bool DevCapWriter::writeBindingReferenceEdgeElements(CapIntegerType *, XMLUtil::DOMElement *,
-                                                     CapabilityMap &, bool) {
-    notWritten({}, "binding-reference-edge");
-    return false;
-}
-
-bool DevCapWriter::writeFoldingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *,
-                                            std::string, bool) {
-    notWritten({capability}, "");
-    return false;
-}
-
 void DevCapWriter::writeJobTrimming(CapAttribute *capability, CapAttribute *outputBinName,
                                     XMLUtil::DOMElement *, std::string, bool) {
     notWritten({capability, outputBinName}, "");
-}
-
-bool DevCapWriter::writeStitchingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *,
-                                              bool) {
-    notWritten({capability}, "");
-    return false;
 }
 
 void DevCapWriter::writeUnusedTabs(XMLUtil::DOMElement *, CapAttribute *capability, bool) {
