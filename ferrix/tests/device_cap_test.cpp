@@ -179,7 +179,9 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     ASSERT_NE(set, nullptr);
     // The family readers built so far, and what they store for an empty
     // document.
-    const std::vector<std::string> built = {"readBleedElements", "readRegisterElements"};
+    const std::vector<std::string> built = {"readBleedElements",         "readRegisterElements",
+                                            "readBindingSheetRanges",    "readFoldingRanges",
+                                            "readStitchingSaddleRanges", "readStitchingRanges"};
     const std::vector<std::string> storedWhenEmpty = {"job-register-marks", "job-trim-bleed-marks"};
     std::vector<std::string> stored;
     while (set->hasNext()) stored.push_back(set->next()->getName());
