@@ -80,6 +80,31 @@ class FERRIX_API DevCapReader {
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.
+    // Hole making and media holes. The counts turn hole-type words into
+    // codes ("R<n>-generic" from five holes on gives n); the three child
+    // readers also serve the media hole lists.
+    void readHoleMakingCountElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                                     bool rel);
+    // xpath is not used: the media DevCap is found by its empty DevNS.
+    void readMediaHoleCount(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                            std::string xpath, bool rel);
+    // name and xpath are not used.
+    void readHoleMakingHoleLines(std::string name, XMLUtil::DOMElement *root, CapabilityMap &caps,
+                                 std::string xpath, bool rel);
+    void addPitchChildCapability(CapJtObjType *parent, XMLUtil::DOMElement *root, std::string jdfXPath,
+                                 std::string name, bool rel);
+    void addChildPairCapability(CapJtObjType *parent, XMLUtil::DOMElement *root, std::string jdfXPath,
+                                std::string xName, std::string yName, bool rel);
+    void addShapeChildCapability(CapJtObjType *parent, XMLUtil::DOMElement *root, std::string jdfXPath,
+                                 std::string name, bool rel);
+    // Folding type, double-imposition cell to rotate and trimming type; each
+    // reads the state at xpath and stores under name.
+    void readFoldingTypeElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                                 std::string xpath, bool rel);
+    void readNumberUpImposition(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                                std::string xpath, bool rel);
+    void readTrimmingTypeElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                                  std::string xpath, bool rel);
     // Trim and bleed marks, register marks: the last StripMark DevCap whose
     // first NameState names a mark of the family.
     void readBleedElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,

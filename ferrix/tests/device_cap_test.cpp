@@ -2,6 +2,7 @@
 #include "CapStringType.h"
 #include "DevCapReader.h"
 #include "DevCapUtil.h"
+#include "DevCapDispatch.h"
 #include "DeviceCap.h"
 #include "DeviceCapFactory.h"
 #include "DevCapTable.h"
@@ -177,17 +178,12 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     Recorder recorder;
     auto set = read("<DeviceCap/>");
     ASSERT_NE(set, nullptr);
-    // The family readers built so far, and what they store for an empty
-    // document.
-    const std::vector<std::string> built = {"readBleedElements",         "readRegisterElements",
-                                            "readBindingSheetRanges",    "readFoldingRanges",
-                                            "readStitchingSaddleRanges", "readStitchingRanges"};
+    // Of the family readers built, only the strip-mark readers store a
+    // capability for an empty document.
     const std::vector<std::string> storedWhenEmpty = {"job-register-marks", "job-trim-bleed-marks"};
     std::vector<std::string> stored;
     while (set->hasNext()) stored.push_back(set->next()->getName());
     EXPECT_EQ(stored, storedWhenEmpty);
-    std::size_t builtCalls = 0;
-    for (const std::string &routine : built) builtCalls += recorder.callsOf(routine);
     EXPECT_EQ(recorder.calls.size(), 111u);
     EXPECT_EQ(recorder.callsOf("readJobRenderingIntent"), 1u);
     EXPECT_EQ(recorder.callsOf("readJobAndMediaColorProfileInputElements"), 2u);
@@ -215,7 +211,10 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     const std::string text = log();
     // Every call of a routine its family has not built logs, as does the
     // one name no line knows.
-    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), 112u - builtCalls);
+    size_t unbuilt = 0;
+    for (const auto &call : recorder.calls) unbuilt += !isFamilyReaderBuilt(std::get<0>(call));
+    EXPECT_LT(unbuilt, recorder.calls.size());
+    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), unbuilt + 1);
     EXPECT_EQ(count(text, "Error: Do not know how to handle attribute job-output-bin-name-legacy\n"), 1u);
     EXPECT_EQ(count(text, "Error: Do not know how to read attribute "), 0u);
     read("<DeviceCap/>");

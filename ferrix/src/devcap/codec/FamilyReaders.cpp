@@ -35,13 +35,24 @@ void readStitchingSaddleRanges(const FamilyReaderCall &c) {
 }
 void readStitchingRanges(const FamilyReaderCall &c) { c.reader->readStitchingRanges(c.name, c.element, *c.map); }
 
-const FamilyEntry family20[] = {{"readBleedElements", readBleedElements},
-                                {"readRegisterElements", readRegisterElements},
-                                {"readBindingSheetRanges", readBindingSheetRanges},
-                                {"readFoldingRanges", readFoldingRanges},
-                                {"readStitchingSaddleRanges", readStitchingSaddleRanges},
-                                {"readStitchingRanges", readStitchingRanges},
-                                {nullptr, nullptr}};
+const FamilyEntry family20[] = {
+    {"readHoleMakingCountElements",
+     [](const FamilyReaderCall &c) { c.reader->readHoleMakingCountElements(c.element, c.name, *c.map, c.relative); }},
+    {"readMediaHoleCount",
+     [](const FamilyReaderCall &c) { c.reader->readMediaHoleCount(c.element, c.name, *c.map, c.xpath, c.relative); }},
+    {"readHoleMakingHoleLines",
+     [](const FamilyReaderCall &c) { c.reader->readHoleMakingHoleLines(c.name, c.element, *c.map, c.xpath, c.relative); }},
+    {"readFoldingTypeElements",
+     [](const FamilyReaderCall &c) { c.reader->readFoldingTypeElements(c.element, c.name, *c.map, c.xpath, c.relative); }},
+    {"readNumberUpImposition",
+     [](const FamilyReaderCall &c) { c.reader->readNumberUpImposition(c.element, c.name, *c.map, c.xpath, c.relative); }},
+    {"readBleedElements", readBleedElements},
+    {"readRegisterElements", readRegisterElements},
+    {"readBindingSheetRanges", readBindingSheetRanges},
+    {"readFoldingRanges", readFoldingRanges},
+    {"readStitchingSaddleRanges", readStitchingSaddleRanges},
+    {"readStitchingRanges", readStitchingRanges},
+    {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {
     const FamilyEntry *entries = family == 17   ? family17
@@ -56,6 +67,13 @@ FamilyRoutine lookUp(int family, const char *routine) {
 }
 
 } // namespace
+
+bool isFamilyReaderBuilt(const std::string &routine) {
+    for (int family = 17; family <= 20; ++family) {
+        if (lookUp(family, routine.c_str()) != nullptr) return true;
+    }
+    return false;
+}
 
 void callFamilyReader(const DevCapDispatchLine &line, const FamilyReaderCall &call) {
     if (FamilyRoutine routine = lookUp(line.family, line.action)) {
