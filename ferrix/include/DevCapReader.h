@@ -124,6 +124,15 @@ class FERRIX_API DevCapReader {
     void readFoldingRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
     void readStitchingSaddleRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
     void readStitchingRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    // Trimming descriptions (general and cover) and the trimmer's output bin.
+    void readJobTrimming(XMLUtil::DOMElement *root, CapabilityMap &map, std::string jdfPath, bool relative);
+    // A new capability (the caller's) of the units in the first Comment
+    // DevCap below the DevCap with a NameState and a StringState; or null.
+    CapAttribute *readCommentUnits(XMLUtil::DOMElement *devCap);
+    // The hole list of a medium: a line of holes ("Media/HoleList/HoleLine")
+    // or single holes.
+    void readHoleListElements(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map,
+                              std::string jdfPath, bool relative);
     // (end of family 20)
 };
 

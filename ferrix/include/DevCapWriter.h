@@ -184,7 +184,9 @@ class FERRIX_API DevCapWriter {
                              std::string jdfPath, bool relative);
     void writeHoleListElements(CapJtObjType *capability, std::string name,
                                XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
-    void writeHoleMakingHoleLines(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
+    // True when the HoleLine DevCap exists after the call; without hole
+    // lines the count writer's result.
+    bool writeHoleMakingHoleLines(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
     void writeBindingRanges(CapAttribute *capability, XMLUtil::DOMElement *target, bool relative);
     void writeStitchingSaddleRanges(CapAttribute *capability, XMLUtil::DOMElement *target,
                                     bool relative);
@@ -267,6 +269,15 @@ class FERRIX_API DevCapWriter {
     // process's DevCaps element.
     void writeRangesDevcaps(CapAttribute *capability, XMLUtil::DOMElement *root, const char *process,
                             std::string attribute, bool relative);
+    // The NoOp and HoleType states of the hole-making process.
+    bool writeHoleMakingCountElements(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative,
+                                      bool explicitHoleLines);
+    // The Boolean states of a trimming type, and the units of a trimming
+    // description in its Comment DevCap.
+    void writeTrimmingTypeElement(XMLUtil::DOMElement *devCap, CapIntegerType *type, std::string noOpPath,
+                                  bool relative);
+    void writeTrimmingUnits(XMLUtil::DOMElement *devCap, CapAttribute *units, std::string attribute,
+                            std::string commentPath, bool relative, bool reuse);
     // (end of family 20)
 };
 

@@ -341,8 +341,13 @@ TEST_F(DeviceCapWalkTest, CatalogElementCopiesMediaValuesOnly) {
     ASSERT_NE(media, nullptr);
     destroy(media);
     DeviceCap::CapabilityMap map = set.populateCapabilityMapCatalog(entry.getRoot());
-    ASSERT_EQ(map.size(), 1u);
+    // The hole lists are stored even when the entry lists no holes.
+    ASSERT_EQ(map.size(), 3u);
     EXPECT_NE(map["media-input-tray-name"], nullptr);
+    for (const char *list : {"hole-list-hole-lines", "hole-list-holes"}) {
+        ASSERT_NE(map[list], nullptr) << list;
+        EXPECT_EQ(map[list]->getChildCapabilitiesCount(), 0) << list;
+    }
     for (auto &item : map) delete item.second;
     EXPECT_TRUE(set.populateCapabilityMap(nullptr).empty());
     EXPECT_FALSE(set.hasNext());

@@ -2,6 +2,7 @@
 #include "DevCapWriter.h"
 #include "capability_text.h"
 #include "codec_test_support.h"
+#include "devcap_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -256,15 +257,8 @@ TEST_F(StripMarksTest, CommentUnitsWriting) {
 }
 
 TEST_F(StripMarksTest, RoundTripBothFamilies) {
-    XMLUtil::DOMElement *root = parse(document(
-        stripMark("TrimMark BleedMark",
-                  std::string(kNoOp) + "<BooleanState Name=\"velacrest:PrintMarkToMarginEdge\" AllowedValueList=\"false\" DefaultValue=\"false\"/>" +
-                      kHeight + "<NumberState Name=\"velacrest:Thickness\" AllowedValueList=\"0.5\"/>"
-                                "<NumberState Name=\"AbsoluteWidth\" AllowedValueList=\"2 ~ 9\" DefaultValue=\"3\"/>"
-                                "<EnumerationState Name=\"MarkSide\" AllowedValueList=\"Front Back\" DefaultValue=\"Back\"/>" +
-                      kUnits) +
-        stripMark("RegisterMark velacrest:RegisterMarkNoCircle",
-                  "<EnumerationState Name=\"MarkSide\" AllowedValueList=\"Front\"/>" + std::string(kNoOp) + kOffset + kUnits)));
+    XMLUtil::DOMElement *root = parse(devcap_fixture::text("marks/strip_marks.xml"));
+    ASSERT_NE(root, nullptr);
     const auto first = read(root);
     XMLUtil::DOMElement *written = newRoot();
     writer.writeBleedElements(written, static_cast<CapJtObjType *>(map["job-trim-bleed-marks"]), map, kPath, false);

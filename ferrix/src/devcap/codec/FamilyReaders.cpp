@@ -34,6 +34,10 @@ void readStitchingSaddleRanges(const FamilyReaderCall &c) {
     c.reader->readStitchingSaddleRanges(c.name, c.element, *c.map);
 }
 void readStitchingRanges(const FamilyReaderCall &c) { c.reader->readStitchingRanges(c.name, c.element, *c.map); }
+void readJobTrimming(const FamilyReaderCall &c) { c.reader->readJobTrimming(c.element, *c.map, c.xpath, c.relative); }
+void readHoleListElements(const FamilyReaderCall &c) {
+    c.reader->readHoleListElements(c.name, c.element, *c.map, c.xpath, c.relative);
+}
 
 const FamilyEntry family20[] = {
     {"readHoleMakingCountElements",
@@ -52,6 +56,8 @@ const FamilyEntry family20[] = {
     {"readFoldingRanges", readFoldingRanges},
     {"readStitchingSaddleRanges", readStitchingSaddleRanges},
     {"readStitchingRanges", readStitchingRanges},
+    {"readJobTrimming", readJobTrimming},
+    {"readHoleListElements", readHoleListElements},
     {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {

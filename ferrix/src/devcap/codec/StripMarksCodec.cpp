@@ -9,6 +9,7 @@
 #include "DevCapWriter.h"
 #include "DeviceCapFactory.h"
 #include "JDFUtil.h"
+#include "PairState.h"
 #include "StateReader.h"
 #include "StateWriter.h"
 
@@ -231,13 +232,8 @@ void DevCapWriter::writeRegisterElements(XMLUtil::DOMElement *root, CapJtObjType
                  {kRegisterSide, "EnumerationState", "/@MarkSide"},
                  {"register-mark-off", "BooleanState", "/@velacrest:NoOp"}},
                 relative);
-    auto *x = dynamic_cast<CapDoubleType *>(capability->getChildCapability("register-mark-offset-x"));
-    auto *y = dynamic_cast<CapDoubleType *>(capability->getChildCapability("register-mark-offset-y"));
-    if (x != nullptr && y != nullptr) {
-        CapXYPairType offset("Offset", copyToCapDoubleType(x, x->getName()), copyToCapDoubleType(y, y->getName()));
-        // The pair's base is not public: the State writer takes it by its kind.
-        StateWriter::createStateElementByJDFPath(stripMark, (CapAttribute *)&offset, "XYPairState", "/@Offset", relative);
-    }
+    codec_pair::writeNumberPair(stripMark, capability->getChildCapability("register-mark-offset-x"),
+                                capability->getChildCapability("register-mark-offset-y"), "/@Offset", relative);
     writeAlteredCommentAttributeUnits(stripMark, capability->getChildCapability("register-mark-offset-units"),
                                       "Offset", kComment, relative, false);
 }

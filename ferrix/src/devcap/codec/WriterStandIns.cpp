@@ -225,24 +225,6 @@ void DevCapWriter::writeColorPlanes(XMLUtil::DOMElement *, CapabilityMap &, bool
 }
 
 // Marks, finishing, special sheets and layout.
-void DevCapWriter::writeMediaHoleCount(XMLUtil::DOMElement *, CapAttribute *capability, std::string,
-                                       bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeHoleListElements(CapJtObjType *capability, std::string,
-                                         XMLUtil::DOMElement *, std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeHoleMakingHoleLines(XMLUtil::DOMElement *, CapabilityMap &, bool) {
-    notWritten({}, "hole-making-hole-lines");
-}
-
-void DevCapWriter::writeJobTrimming(CapAttribute *capability, CapAttribute *outputBinName,
-                                    XMLUtil::DOMElement *, std::string, bool) {
-    notWritten({capability, outputBinName}, "");
-}
 
 void DevCapWriter::writeUnusedTabs(XMLUtil::DOMElement *, CapAttribute *capability, bool) {
     notWritten({capability}, "");
