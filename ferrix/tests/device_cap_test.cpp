@@ -178,9 +178,10 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     Recorder recorder;
     auto set = read("<DeviceCap/>");
     ASSERT_NE(set, nullptr);
-    // Of the family readers built, only the strip-mark readers store a
-    // capability for an empty document.
-    const std::vector<std::string> storedWhenEmpty = {"job-register-marks", "job-trim-bleed-marks"};
+    // Of the family readers built, the hole-list and strip-mark readers
+    // store a capability for an empty document.
+    const std::vector<std::string> storedWhenEmpty = {"hole-list-hole-lines", "hole-list-holes",
+                                                      "job-register-marks", "job-trim-bleed-marks"};
     std::vector<std::string> stored;
     while (set->hasNext()) stored.push_back(set->next()->getName());
     EXPECT_EQ(stored, storedWhenEmpty);
