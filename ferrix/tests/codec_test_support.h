@@ -81,6 +81,13 @@ inline ::testing::AssertionResult inOrder(const std::string &text, std::initiali
     return ::testing::AssertionSuccess();
 }
 
+// How often the needle occurs in the text.
+inline std::size_t count(const std::string &text, const std::string &needle) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++n;
+    return n;
+}
+
 // A fresh document whose root element has the given name, released with the
 // fixture; the capability log goes to a private file.
 class DocumentTest : public LogCapture {
