@@ -22,42 +22,95 @@ struct FamilyEntry {
 const FamilyEntry family17[] = {{nullptr, nullptr}};
 const FamilyEntry family18[] = {{nullptr, nullptr}};
 const FamilyEntry family19[] = {{nullptr, nullptr}};
-void readBleedElements(const FamilyReaderCall &c) {
-    c.reader->readBleedElements(c.element, c.name, *c.map, c.xpath, c.relative);
-}
-void readRegisterElements(const FamilyReaderCall &c) {
-    c.reader->readRegisterElements(c.element, c.name, *c.map, c.xpath, c.relative);
-}
-void readBindingSheetRanges(const FamilyReaderCall &c) { c.reader->readBindingSheetRanges(c.name, c.element, *c.map); }
-void readFoldingRanges(const FamilyReaderCall &c) { c.reader->readFoldingRanges(c.name, c.element, *c.map); }
-void readStitchingSaddleRanges(const FamilyReaderCall &c) {
-    c.reader->readStitchingSaddleRanges(c.name, c.element, *c.map);
-}
-void readStitchingRanges(const FamilyReaderCall &c) { c.reader->readStitchingRanges(c.name, c.element, *c.map); }
-void readJobTrimming(const FamilyReaderCall &c) { c.reader->readJobTrimming(c.element, *c.map, c.xpath, c.relative); }
-void readHoleListElements(const FamilyReaderCall &c) {
-    c.reader->readHoleListElements(c.name, c.element, *c.map, c.xpath, c.relative);
-}
-
 const FamilyEntry family20[] = {
     {"readHoleMakingCountElements",
-     [](const FamilyReaderCall &c) { c.reader->readHoleMakingCountElements(c.element, c.name, *c.map, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readHoleMakingCountElements(c.element, c.name, *c.map, c.relative);
+     }},
     {"readMediaHoleCount",
-     [](const FamilyReaderCall &c) { c.reader->readMediaHoleCount(c.element, c.name, *c.map, c.xpath, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readMediaHoleCount(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
     {"readHoleMakingHoleLines",
-     [](const FamilyReaderCall &c) { c.reader->readHoleMakingHoleLines(c.name, c.element, *c.map, c.xpath, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readHoleMakingHoleLines(c.name, c.element, *c.map, c.xpath, c.relative);
+     }},
     {"readFoldingTypeElements",
-     [](const FamilyReaderCall &c) { c.reader->readFoldingTypeElements(c.element, c.name, *c.map, c.xpath, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readFoldingTypeElements(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
     {"readNumberUpImposition",
-     [](const FamilyReaderCall &c) { c.reader->readNumberUpImposition(c.element, c.name, *c.map, c.xpath, c.relative); }},
-    {"readBleedElements", readBleedElements},
-    {"readRegisterElements", readRegisterElements},
-    {"readBindingSheetRanges", readBindingSheetRanges},
-    {"readFoldingRanges", readFoldingRanges},
-    {"readStitchingSaddleRanges", readStitchingSaddleRanges},
-    {"readStitchingRanges", readStitchingRanges},
-    {"readJobTrimming", readJobTrimming},
-    {"readHoleListElements", readHoleListElements},
+     [](const FamilyReaderCall &c) {
+         c.reader->readNumberUpImposition(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readJobMarks",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobMarks(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readInsertSheetMarksElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readInsertSheetMarksElements(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readJobColorControlBarType",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobColorControlBarType(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readStitchingTypeElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readStitchingTypeElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingTypeElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingTypeElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingOutputBinElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingOutputBinElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readJobBindingElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobBindingElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingReferenceEdgeElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingReferenceEdgeElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingCoverSide",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingCoverSide(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBleedElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBleedElements(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readRegisterElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readRegisterElements(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readBindingSheetRanges",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingSheetRanges(c.name, c.element, *c.map);
+     }},
+    {"readFoldingRanges",
+     [](const FamilyReaderCall &c) {
+         c.reader->readFoldingRanges(c.name, c.element, *c.map);
+     }},
+    {"readStitchingSaddleRanges",
+     [](const FamilyReaderCall &c) {
+         c.reader->readStitchingSaddleRanges(c.name, c.element, *c.map);
+     }},
+    {"readStitchingRanges",
+     [](const FamilyReaderCall &c) {
+         c.reader->readStitchingRanges(c.name, c.element, *c.map);
+     }},
+    {"readJobTrimming",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobTrimming(c.element, *c.map, c.xpath, c.relative);
+     }},
+    {"readHoleListElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readHoleListElements(c.name, c.element, *c.map, c.xpath, c.relative);
+     }},
     {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {
