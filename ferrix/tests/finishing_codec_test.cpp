@@ -402,4 +402,50 @@ TEST_F(FinishingTest, SheetRangesWriting) {
               "Integer stitching-saddle-stitch-sheet-range {5,} default=- required=");
 }
 
+// Writes the binding, stitching and folding entries of the map as the
+// capability set does and reads the document back with the readers.
+DevCapReader::CapabilityMap writeAndRead(DevCapWriter &writer, DevCapReader &reader, DevCapWriter::CapabilityMap &map,
+                                         XMLUtil::DOMElement *root) {
+    auto *types = dynamic_cast<CapIntegerType *>(map.count("binding-type") ? map["binding-type"] : nullptr);
+    if (map.count("binding-type")) writer.writeBindingTypeElements(map["binding-type"], root, false, map);
+    if (map.count("binding-output-bin-name")) writer.writeBindingOutputBinElements(map["binding-output-bin-name"], types, root, false);
+    writer.writeBindingReferenceEdgeElements(types, root, map, false);
+    writer.writeJobBindingElements(types, root, false);
+    if (map.count("stitching-type")) writer.writeStitchingTypeElements(map["stitching-type"], root, false);
+    if (map.count("folding-type")) writer.writeFoldingTypeElements(map["folding-type"], root, "FoldingParams/@FoldCatalog", false);
+    DevCapReader::CapabilityMap back;
+    reader.readBindingTypeElements(root, "binding-type", back, false);
+    reader.readBindingOutputBinElements(root, "binding-output-bin-name", back, false);
+    reader.readJobBindingElements(root, "job-binding", back, false);
+    reader.readBindingReferenceEdgeElements(root, "binding-reference-edge", back, false);
+    reader.readBindingCoverSide(root, "binding-cover-side", back, false);
+    reader.readStitchingTypeElements(root, "stitching-type", back, false);
+    reader.readFoldingTypeElements(root, "folding-type", back, "FoldingParams/@FoldCatalog", false);
+    return back;
+}
+
+TEST_F(FinishingTest, RoundTrip) {
+    map["binding-type"] = ints("binding-type", {{2, 2}, {3, 3}, {4, 4}, {7, 7}}, true, 4);
+    map["binding-output-bin-name"] = strings("binding-output-bin-name", {"Tray1"}, "Tray1");
+    map["binding-reference-edge"] = ints("binding-reference-edge", {{2, 2}, {4, 4}}, true, 2);
+    map["binding-cover-image-shift-x"] = doubles("binding-cover-image-shift-x", {{-10, 10}}, true, 5);
+    map["binding-cover-image-shift-y"] = doubles("binding-cover-image-shift-y", {{0, 3}}, true, 1);
+    map["binding-cover-side"] = ints("binding-cover-side", {{1, 1}, {3, 3}}, true, 3);
+    map["binding-cover-source"] = ints("binding-cover-source", {{2, 2}}, true, 2);
+    // The stitching codes come back one by one, the strings as StringStates.
+    map["stitching-type"] = ints("stitching-type", {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, true, 3);
+    map["folding-type"] = strings("folding-type", {"F2-1", "F4-1", "None", "velacrest:OutputBinOnly"}, "F4-1");
+    for (const char *name : {"folding-type", "binding-output-bin-name"}) {
+        static_cast<CapStringType *>(map[name])->setState(CapStringType::STRING_STATE);
+    }
+    XMLUtil::DOMElement *root = newRoot();
+    DevCapReader::CapabilityMap back = writeAndRead(writer, reader, map, root);
+    for (const auto &entry : map) {
+        const auto found = back.find(entry.first);
+        EXPECT_EQ(found == back.end() ? "absent" : render(found->second), render(entry.second)) << text(root);
+    }
+    EXPECT_NE(back.find("job-binding"), back.end());
+    for (auto &entry : back) delete entry.second;
+}
+
 } // namespace

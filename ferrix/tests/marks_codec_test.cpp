@@ -1,12 +1,17 @@
 #include "CapMatrixType.h"
 #include "CapRGBType.h"
+#include "DevCapReader.h"
 #include "DevCapWriter.h"
+#include "capability_text.h"
 #include "LocalizedString.h"
 #include "codec_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <regex>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -285,6 +290,92 @@ TEST_F(ColorBarWriterTest, Cases) {
     EXPECT_FALSE(writer.writeJobColorControlBarType(nullptr, cap.get(), path, false));
     EXPECT_FALSE(writer.writeJobColorControlBarType(root, nullptr, path, false));
     EXPECT_EQ(text(root), "<DeviceCap/>");
+}
+
+class MarksRoundTripTest : public DocumentTest {
+  protected:
+    void TearDown() override {
+        for (auto &entry : map) delete entry.second;
+        map.clear();
+        DocumentTest::TearDown();
+    }
+    DevCapWriter writer;
+    DevCapReader reader;
+    DevCapReader::CapabilityMap map;
+};
+
+// A capability as text with its children in name order at every level and
+// without the string kind, which the readers choose by state.
+std::string canonical(const CapAttribute *cap) {
+    std::string own = capability_text::render(cap);
+    const std::size_t children = own.find(" child(");
+    if (children != std::string::npos) own.resize(children);
+    own = std::regex_replace(own, std::regex(" state=[0-9]"), "");
+    std::vector<std::string> texts;
+    for (int i = 0; i < cap->getChildCapabilitiesCount(); ++i) texts.push_back(canonical(cap->getChildCapability(i)));
+    std::stable_sort(texts.begin(), texts.end());
+    for (const std::string &child : texts) own += " child(" + child + ")";
+    return own;
+}
+
+TEST_F(MarksRoundTripTest, JobAndInsertSheetMarks) {
+    // Written as the readers build them: the tab and order codes the forms
+    // stand for, a y default beside the x default.
+    const auto anchors = [](bool jobMarks) {
+        std::vector<CapAttribute *> list = {
+            with(ints("mark-anchor", {{1, 1}, {3, 3}}, true, 3),
+                 {doubles("mark-placement-x", {{0, 100}}, true, 5), doubles("mark-placement-y", {{-5, 5}}, true, 2),
+                  doubles("mark-rotation", {{0, 0}, {90, 90}}, true, 90), ints("mark-tab", {{0, 0}, {1, 1}}, true, 1),
+                  strings("mark-placement-units", {"mm"}, "mm"), strings("mark-text-font", {"Arial", "Times"}, "Arial"),
+                  strings("mark-text-template", {"T1"}), rgb("255 0 0 0~255 0~128 0")}),
+            with(ints("mark-anchor", {{2, 2}}), {ints("mark-tab", {{0, 0}})}),
+        };
+        if (jobMarks) {
+            list[0]->addChildCapability(ints("mark-order", {{1, 1}}));
+            list[1]->addChildCapability(ints("mark-order", {{2, 2}, {1, 1}}));
+        }
+        return list;
+    };
+    for (bool jobMarks : {true, false}) {
+        const std::string name = jobMarks ? "job-marks" : "insert-sheet-marks";
+        std::unique_ptr<CapJtObjType> marks(object(name, {ints("mark-image-height", {{10, 400}}, true, 20),
+                                                          strings("mark-image-format", {"image/png"}, "image/png")}));
+        for (CapAttribute *anchor : anchors(jobMarks)) marks->addChildCapability(anchor);
+        XMLUtil::DOMElement *root = newRoot();
+        if (jobMarks) {
+            writer.writeJobMarks(root, marks.get(), kJobMarksPath, false);
+            reader.readJobMarks(root, name, map, kJobMarksPath, false);
+        } else {
+            writer.writeInsertSheetMarksElements(marks.get(), root, kInsertMarksPath, false);
+            reader.readInsertSheetMarksElements(root, name, map, kInsertMarksPath, false);
+        }
+        ASSERT_NE(map[name], nullptr) << text(root);
+        EXPECT_EQ(canonical(map[name]), canonical(marks.get())) << text(root);
+    }
+}
+
+TEST_F(MarksRoundTripTest, ColourBar) {
+    const std::string path = "Layout/MarkObject/ColorControlStrip/@StripType";
+    const struct {
+        std::function<CapStringType *()> make;
+        std::string expected;
+    } cases[] = {
+        {[] { return strings("job-color-control-bar-type", {"None", "A", "B"}, "None"); },
+         "String job-color-control-bar-type state=1 {A,B,None,} default=None required= regexp="},
+        {[] { return strings("job-color-control-bar-type", {"A", "B"}, "B"); },
+         "String job-color-control-bar-type state=1 {A,B,} default=B required= regexp="},
+        {[] { return strings("job-color-control-bar-type", {"None"}, "None"); },
+         "String job-color-control-bar-type state=2 {None,} default=None required= regexp="},
+    };
+    for (const auto &c : cases) {
+        for (auto &entry : map) delete entry.second;
+        map.clear();
+        std::unique_ptr<CapStringType> bars(c.make());
+        XMLUtil::DOMElement *root = newRoot();
+        writer.writeJobColorControlBarType(root, bars.get(), path, false);
+        reader.readJobColorControlBarType(root, "job-color-control-bar-type", map, path, false);
+        EXPECT_EQ(capability_text::render(map["job-color-control-bar-type"]), c.expected) << text(root);
+    }
 }
 
 } // namespace
