@@ -1,4 +1,5 @@
 #include "DevCapReader.h"
+#include "DeviceCapFactory.h"
 #include "StateReader.h"
 #include "XMLFile.h"
 #include "capability_text.h"
@@ -338,6 +339,39 @@ TEST(BindingReaderTest, RelativeCalls) {
         (reader.*read)(doc.getRoot(), "", none.map, false);
     }
     EXPECT_TRUE(none.map.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The family's fixtures read through the whole DevCaps walk: every reader
+// is reached by the dispatch.
+TEST(FinishingWalkTest, FixturesThroughDeviceCap) {
+    const struct {
+        const char *fixture;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"finishing/holes.xml",
+         {"hole-making-count", "hole-making-hole-lines", "media-hole-count"}},
+        {"finishing/folding.xml",
+         {"folding-type", "job-number-up-double-imposition-cell-to-rotate"}},
+        {"finishing/marks.xml", {"job-marks"}},
+        {"finishing/insert_sheet_marks.xml", {"insert-sheet-marks"}},
+        {"finishing/colour_bar.xml", {"job-color-control-bar-type"}},
+        {"finishing/binding.xml",
+         {"stitching-type", "binding-type", "binding-output-bin-name", "job-binding"}},
+        {"finishing/binding_cover.xml",
+         {"binding-reference-edge", "binding-cover-image-shift-x", "binding-cover-image-shift-y",
+          "binding-cover-side", "binding-cover-source"}},
+    };
+    DeviceCapFactory factory;
+    for (const auto &c : cases) {
+        std::unique_ptr<DeviceCap> set(factory.newDeviceCap(devcap_fixture::text(c.fixture)));
+        ASSERT_NE(set, nullptr) << c.fixture;
+        for (const std::string &name : c.names)
+            EXPECT_NE(set->get(name), nullptr) << c.fixture << " " << name;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "CapAttribute.h"
 #include "capability_text.h"
+#include "owned_map.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -30,16 +31,8 @@ inline std::string wrap(const std::string &devCaps, const std::string &body) {
            "</DevCap></DevCaps></DeviceCap>";
 }
 
-// A capability map that owns what a reader stored in it.
-struct Stored {
-    std::map<std::string, CapAttribute *> map;
-    Stored() = default;
-    Stored(const Stored &) = delete;
-    Stored &operator=(const Stored &) = delete;
-    ~Stored() {
-        for (auto &entry : map)
-            delete entry.second;
-    }
+// The test's capability map, with the text of one capability by name.
+struct Stored : OwnedMap {
     // The canonical text of the named capability, or "absent".
     std::string at(const std::string &name) const {
         const auto found = map.find(name);

@@ -11,6 +11,7 @@
 #include "XMLUtil.h"
 #include "exception_code.h"
 #include "log_capture.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -226,19 +227,6 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
 } // namespace
 
 namespace {
-
-// The table rows of DEVCAP_XML: name -> (Type, XPath), first row of a name.
-std::map<std::string, std::pair<std::string, std::string>> tableRows() {
-    std::map<std::string, std::pair<std::string, std::string>> rows;
-    XMLFile table(DEVCAP_XML);
-    for (auto *node = table.getRoot()->getFirstChild(); node; node = node->getNextSibling()) {
-        if (node->getNodeType() != xercesc::DOMNode::ELEMENT_NODE) continue;
-        auto *row = static_cast<XMLUtil::DOMElement *>(node);
-        rows.emplace(XMLUtil::getNodeName(row), std::make_pair(XMLUtil::getAttributeByPathName(row, "@Type"),
-                                                               XMLUtil::getAttributeByPathName(row, "@XPath")));
-    }
-    return rows;
-}
 
 TEST_F(DeviceCapWalkTest, EveryStateRowReadsIntoItsKind) {
     XMLUtil::DOMElement *root = XMLUtil::newElement("DeviceCap");
