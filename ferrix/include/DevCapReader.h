@@ -293,6 +293,34 @@ class FERRIX_API DevCapReader {
     void readBindingReferenceEdgeElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps,
                                           bool rel);
     void readBindingCoverSide(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps, bool rel);
+    // Trim and bleed marks, register marks: the last StripMark DevCap whose
+    // first NameState names a mark of the family.
+    void readBleedElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                           std::string jdfPath, bool relative);
+    void readRegisterElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                              std::string jdfPath, bool relative);
+    // A new capability (the caller's) of the units a Comment DevCap below the
+    // mark DevCap gives for the attribute; null for none.
+    CapAttribute *readAlteredCommentAttributeUnits(XMLUtil::DOMElement *mark, std::string unitsName,
+                                                   std::string attribute, CapabilityMap &map,
+                                                   std::string commentPath, bool relative);
+    // Sheet ranges: one attribute of the process's DevCaps element, a number
+    // or "lower ~ upper".
+    void readSheetRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map,
+                         const char *process, const char *attribute);
+    void readBindingSheetRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    void readFoldingRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    void readStitchingSaddleRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    void readStitchingRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    // Trimming descriptions (general and cover) and the trimmer's output bin.
+    void readJobTrimming(XMLUtil::DOMElement *root, CapabilityMap &map, std::string jdfPath, bool relative);
+    // A new capability (the caller's) of the units in the first Comment
+    // DevCap below the DevCap with a NameState and a StringState; or null.
+    CapAttribute *readCommentUnits(XMLUtil::DOMElement *devCap);
+    // The hole list of a medium: a line of holes ("Media/HoleList/HoleLine")
+    // or single holes.
+    void readHoleListElements(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map,
+                              std::string jdfPath, bool relative);
     // (end of family 20)
 };
 

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class CapMatrixType;
+
 class FERRIX_API DevCapWriter {
   public:
     using CapabilityMap = std::map<std::string, CapAttribute *>;
@@ -209,7 +211,9 @@ class FERRIX_API DevCapWriter {
                              std::string jdfPath, bool relative);
     void writeHoleListElements(CapJtObjType *capability, std::string name,
                                XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
-    void writeHoleMakingHoleLines(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
+    // True when the HoleLine DevCap exists after the call; without hole
+    // lines the count writer's result.
+    bool writeHoleMakingHoleLines(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
     void writeBindingRanges(CapAttribute *capability, XMLUtil::DOMElement *target, bool relative);
     void writeStitchingSaddleRanges(CapAttribute *capability, XMLUtil::DOMElement *target,
                                     bool relative);
@@ -229,7 +233,8 @@ class FERRIX_API DevCapWriter {
                           XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
     void writeJobMarks(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
                        bool relative);
-    void writeInsertSheetMarksElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    // Always true.
+    bool writeInsertSheetMarksElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                        std::string jdfPath, bool relative);
     bool writeStitchingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                     bool relative);
@@ -257,8 +262,49 @@ class FERRIX_API DevCapWriter {
     void writeBannerSheetType(XMLUtil::DOMElement *target, CapAttribute *bannerSheets,
                               CapAttribute *sheetMedia, CapAttribute *sheetType,
                               CapAttribute *sheetText, std::string jdfPath, bool relative);
-    void writeJobColorControlBarType(XMLUtil::DOMElement *target, CapAttribute *capability,
+    // Strip types as a NameState, "None" as a BooleanState "NoOp" beside it;
+    // false when nothing was done.
+    bool writeJobColorControlBarType(XMLUtil::DOMElement *target, CapAttribute *capability,
                                      std::string jdfPath, bool relative);
+
+    // The mark-object writing shared by job and insert-sheet marks; the
+    // states of a mark object go to paths relative to it.
+    using MarkStateTable = std::map<std::string, std::string>;
+    void writeMarks(XMLUtil::DOMElement *root, CapAttribute *capability, std::string jdfPath,
+                    bool relative, std::string name, std::string markObjectPath, bool jobMarks);
+    void writeMarksFrameValue(CapAttribute *markObject, std::string childName, std::string stateName,
+                              std::string jdfPath, XMLUtil::DOMElement *root, bool relative);
+    void writeMarksFile(CapAttribute *markObject, std::string childName, std::string stateName,
+                        std::string jdfPath, XMLUtil::DOMElement *root, bool relative);
+    void addStateElementsToContainerWithRelativeXPath(XMLUtil::DOMElement *container,
+                                                      MarkStateTable table,
+                                                      std::vector<CapAttribute *> capabilities);
+    void addStateElementToContainerWithRelativeXPath(XMLUtil::DOMElement *container,
+                                                     CapAttribute *capability, std::string path);
+    // One NumberState of a copy of the source (ranges and default) below
+    // the container; always a NumberState, whatever the kind.
+    void createNumberStateElement(std::string name, CapDoubleType *source, XMLUtil::DOMElement *container,
+                                  std::string kind, std::string jdfPath, bool relative);
+    // The units of one attribute of a mark DevCap, in a Comment DevCap below it.
+    void writeAlteredCommentAttributeUnits(XMLUtil::DOMElement *mark, CapAttribute *units,
+                                           std::string attribute, std::string commentPath, bool relative,
+                                           bool reuse);
+    // The rotations of the reference-edge codes, and the default one, into
+    // the matrix.
+    void writeRotationAngle(CapIntegerType *edge, CapMatrixType *matrix, double shiftX, double shiftY);
+    // The last range of a sheet-range capability as an attribute of the
+    // process's DevCaps element.
+    void writeRangesDevcaps(CapAttribute *capability, XMLUtil::DOMElement *root, const char *process,
+                            std::string attribute, bool relative);
+    // The NoOp and HoleType states of the hole-making process.
+    bool writeHoleMakingCountElements(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative,
+                                      bool explicitHoleLines);
+    // The Boolean states of a trimming type, and the units of a trimming
+    // description in its Comment DevCap.
+    void writeTrimmingTypeElement(XMLUtil::DOMElement *devCap, CapIntegerType *type, std::string noOpPath,
+                                  bool relative);
+    void writeTrimmingUnits(XMLUtil::DOMElement *devCap, CapAttribute *units, std::string attribute,
+                            std::string commentPath, bool relative, bool reuse);
     // (end of family 20)
 };
 

@@ -227,6 +227,38 @@ const FamilyEntry family20[] = {
      [](const FamilyReaderCall &c) {
          c.reader->readBindingCoverSide(c.element, c.name, *c.map, c.relative);
      }},
+    {"readBleedElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBleedElements(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readRegisterElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readRegisterElements(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readBindingSheetRanges",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingSheetRanges(c.name, c.element, *c.map);
+     }},
+    {"readFoldingRanges",
+     [](const FamilyReaderCall &c) {
+         c.reader->readFoldingRanges(c.name, c.element, *c.map);
+     }},
+    {"readStitchingSaddleRanges",
+     [](const FamilyReaderCall &c) {
+         c.reader->readStitchingSaddleRanges(c.name, c.element, *c.map);
+     }},
+    {"readStitchingRanges",
+     [](const FamilyReaderCall &c) {
+         c.reader->readStitchingRanges(c.name, c.element, *c.map);
+     }},
+    {"readJobTrimming",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobTrimming(c.element, *c.map, c.xpath, c.relative);
+     }},
+    {"readHoleListElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readHoleListElements(c.name, c.element, *c.map, c.xpath, c.relative);
+     }},
     {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {

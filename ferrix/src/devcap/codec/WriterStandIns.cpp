@@ -47,87 +47,6 @@ void notWritten(std::initializer_list<const CapAttribute *> given, const char *f
 }
 
 // Marks, finishing, special sheets and layout.
-void DevCapWriter::writeMediaHoleCount(XMLUtil::DOMElement *, CapAttribute *capability, std::string,
-                                       bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeHoleListElements(CapJtObjType *capability, std::string,
-                                         XMLUtil::DOMElement *, std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeHoleMakingHoleLines(XMLUtil::DOMElement *, CapabilityMap &, bool) {
-    notWritten({}, "hole-making-hole-lines");
-}
-
-void DevCapWriter::writeBindingRanges(CapAttribute *capability, XMLUtil::DOMElement *, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeStitchingSaddleRanges(CapAttribute *capability, XMLUtil::DOMElement *,
-                                              bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeFoldingRanges(CapAttribute *capability, XMLUtil::DOMElement *, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeStitchingRanges(CapAttribute *capability, XMLUtil::DOMElement *, bool) {
-    notWritten({capability}, "");
-}
-
-bool DevCapWriter::writeJobBindingElements(CapAttribute *, XMLUtil::DOMElement *, bool) {
-    notWritten({}, "job-binding");
-    return false;
-}
-
-bool DevCapWriter::writeBindingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *, bool,
-                                            CapabilityMap &) {
-    notWritten({capability}, "");
-    return false;
-}
-
-bool DevCapWriter::writeBindingOutputBinElements(CapAttribute *capability,
-                                                 CapIntegerType *bindingType, XMLUtil::DOMElement *,
-                                                 bool) {
-    notWritten({capability, bindingType}, "");
-    return false;
-}
-
-bool DevCapWriter::writeBindingReferenceEdgeElements(CapIntegerType *, XMLUtil::DOMElement *,
-                                                     CapabilityMap &, bool) {
-    notWritten({}, "binding-reference-edge");
-    return false;
-}
-
-bool DevCapWriter::writeFoldingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *,
-                                            std::string, bool) {
-    notWritten({capability}, "");
-    return false;
-}
-
-void DevCapWriter::writeJobTrimming(CapAttribute *capability, CapAttribute *outputBinName,
-                                    XMLUtil::DOMElement *, std::string, bool) {
-    notWritten({capability, outputBinName}, "");
-}
-
-void DevCapWriter::writeJobMarks(XMLUtil::DOMElement *, CapAttribute *capability, std::string,
-                                 bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeInsertSheetMarksElements(CapAttribute *capability, XMLUtil::DOMElement *,
-                                                 std::string, bool) {
-    notWritten({capability}, "");
-}
-
-bool DevCapWriter::writeStitchingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *,
-                                              bool) {
-    notWritten({capability}, "");
-    return false;
-}
 
 void DevCapWriter::writeUnusedTabs(XMLUtil::DOMElement *, CapAttribute *capability, bool) {
     notWritten({capability}, "");
@@ -157,16 +76,6 @@ void DevCapWriter::writeNumberUpImposition(XMLUtil::DOMElement *, CapAttribute *
     notWritten({capability}, "");
 }
 
-void DevCapWriter::writeRegisterElements(XMLUtil::DOMElement *, CapJtObjType *capability,
-                                         std::string, bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeBleedElements(XMLUtil::DOMElement *, CapJtObjType *capability,
-                                      CapabilityMap &, std::string, bool) {
-    notWritten({capability}, "");
-}
-
 void DevCapWriter::writeInsertAndOrInterleaveSheets(XMLUtil::DOMElement *, CapAttribute *capability,
                                                     std::string, bool) {
     notWritten({capability}, "");
@@ -189,7 +98,3 @@ void DevCapWriter::writeBannerSheetType(XMLUtil::DOMElement *, CapAttribute *ban
     notWritten({bannerSheets, sheetMedia, sheetType, sheetText}, "job-banner-sheets");
 }
 
-void DevCapWriter::writeJobColorControlBarType(XMLUtil::DOMElement *, CapAttribute *capability,
-                                               std::string, bool) {
-    notWritten({capability}, "");
-}
