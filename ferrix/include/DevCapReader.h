@@ -66,6 +66,16 @@ class FERRIX_API DevCapReader {
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.
+    // Number-up: the NumberUp cell counts, step and repeat, presentation order.
+    void readNumberUpElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                              CapabilityMap &map, std::string jdfPath, bool relative);
+    void readNumberUpPresentationOrder(XMLUtil::DOMElement *root, std::string name,
+                                       CapabilityMap &map, std::string jdfPath, bool relative);
+    // Jog offset from the Disjointing OffsetDirection and OffsetUnits states.
+    void readJogOffset(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                       std::string xpath, bool relative);
+    // The output bins for leftover tab sheets of the job's output Component.
+    void readUnusedTabs(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative);
     // (end of family 20)
 };
 

@@ -67,6 +67,17 @@ class FERRIX_API DevCapWriter {
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.
+    // Number-up. The cell-count writer gives x or y the default 1 in place
+    // when only the other one has a default.
+    bool writeNumberUpElements(CapIntegerType *x, CapIntegerType *y, CapIntegerType *copies,
+                               XMLUtil::DOMElement *root, std::string jdfPath, bool relative);
+    bool writeNumberUpPresentationOrder(CapAttribute *capability, XMLUtil::DOMElement *root,
+                                        std::string jdfPath, bool relative);
+    void writeNumberUpImposition(XMLUtil::DOMElement *root, CapAttribute *capability,
+                                 std::string jdfPath, bool relative);
+    void writeJogOffset(XMLUtil::DOMElement *root, CapAttribute *capability, std::string xpath,
+                        bool relative);
+    void writeUnusedTabs(XMLUtil::DOMElement *root, CapAttribute *capability, bool relative);
     // (end of family 20)
 };
 

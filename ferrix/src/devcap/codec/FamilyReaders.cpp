@@ -2,6 +2,7 @@
 // family lists here the reading routines it has built, by the name the
 // dispatch table uses. A routine not listed stores nothing and logs.
 #include "DevCapDispatch.h"
+#include "DevCapReader.h"
 #include "DevCapUtil.h"
 
 #include <cstring>
@@ -15,13 +16,26 @@ struct FamilyEntry {
     FamilyRoutine call;
 };
 
+// Marks, finishing, special sheets and layout.
+void readNumberUpPresentationOrder(const FamilyReaderCall &c) {
+    c.reader->readNumberUpPresentationOrder(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+void readJogOffset(const FamilyReaderCall &c) {
+    c.reader->readJogOffset(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+void readUnusedTabs(const FamilyReaderCall &c) { c.reader->readUnusedTabs(c.element, *c.map, c.relative); }
+
 // Media, job handling and generic states; colour conversion; black and
 // toner control; marks, finishing, special sheets and layout. Each family
 // adds {"readX", routine} to its own list when it builds readX.
 const FamilyEntry family17[] = {{nullptr, nullptr}};
 const FamilyEntry family18[] = {{nullptr, nullptr}};
 const FamilyEntry family19[] = {{nullptr, nullptr}};
-const FamilyEntry family20[] = {{nullptr, nullptr}};
+const FamilyEntry family20[] = {
+    {"readNumberUpPresentationOrder", readNumberUpPresentationOrder},
+    {"readJogOffset", readJogOffset},
+    {"readUnusedTabs", readUnusedTabs},
+    {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {
     const FamilyEntry *entries = family == 17   ? family17

@@ -1,0 +1,47 @@
+// Small text and DOM helpers the layout and special-sheet codecs share.
+#ifndef FERRIX_CODEC_TEXT_H
+#define FERRIX_CODEC_TEXT_H
+
+#include "XMLUtil.h"
+
+#include <climits>
+#include <string>
+
+namespace codec_text {
+
+// The leading decimal number of a text as atol reads it (white space
+// skipped, an optional sign, digits up to the first other character, 0
+// without digits), saturated at the given bounds instead of overflowing.
+inline long leadingNumber(const std::string &text, long lowest = LONG_MIN, long highest = LONG_MAX) {
+    std::string::size_type i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        if (negative) {
+            if (value < (lowest + digit) / 10) return lowest;
+            value = value * 10 - digit;
+        } else {
+            if (value > (highest - digit) / 10) return highest;
+            value = value * 10 + digit;
+        }
+    }
+    return value;
+}
+
+// The first direct element child of the given element name whose Name
+// attribute is name (any Name when name is null); null when none.
+XMLUtil::DOMElement *directChild(const XMLUtil::DOMElement *parent, const std::string &element,
+                                 const char *name);
+
+// The attribute of an element as UTF-8 text; empty when absent.
+std::string attributeOf(const XMLUtil::DOMElement *element, const std::string &attribute);
+
+// Sets an attribute, or removes it for a null value.
+void setAttributeOf(XMLUtil::DOMElement *element, const std::string &attribute, const char *value);
+
+} // namespace codec_text
+
+#endif // FERRIX_CODEC_TEXT_H
