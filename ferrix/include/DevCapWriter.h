@@ -10,7 +10,9 @@
 #include "CapAttribute.h"
 #include "CapDoubleType.h"
 #include "CapIntegerType.h"
+#include "CapJtObjType.h"
 #include "CapStringType.h"
+#include "CapTimePeriodType.h"
 #include "XMLUtil.h"
 
 #include <map>
@@ -58,26 +60,153 @@ class FERRIX_API DevCapWriter {
     std::string getAttributeByPathName(const XMLUtil::DOMElement *element, std::string path);
 
     // Media, job handling and the generic state forms.
+    // The pair writers take over their two doubles (x first, then y).
+    void writeMaxEntries(CapAttribute *capability, XMLUtil::DOMElement *target);
+    void writeMediaOperatorInterventionFCD(CapIntegerType *intervention, CapStringType *mediaName,
+                                           XMLUtil::DOMElement *target, bool relative);
+    void writeMediaDimensionElements(CapDoubleType *x, CapDoubleType *y,
+                                     XMLUtil::DOMElement *target, std::string jdfPath,
+                                     bool relative);
+    void writeMediaDimensionUnitsElements(CapDoubleType *x, CapDoubleType *y,
+                                          XMLUtil::DOMElement *target, std::string jdfPath,
+                                          bool relative);
+    void writeMediaPrintRegistrationXYPairElements(std::string name, CapDoubleType *x,
+                                                   CapDoubleType *y, XMLUtil::DOMElement *target,
+                                                   std::string jdfPath, bool relative);
+    void writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                              std::string jdfPath, bool relative);
+    void writeMediaTypeDetailsElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                       std::string jdfPath, bool relative);
+    void writeMediaCommentElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                   bool relative);
+    void writeConvertIntegerToDouble(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                     std::string jdfPath, bool relative);
+    void writeJobHold(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
+                      bool relative);
+    void writeDoubleXYPairElements(XMLUtil::DOMElement *target, CapAttribute *x, CapAttribute *y,
+                                   std::string jdfPath, bool relative);
+    void writeDoubleRectangleElements(XMLUtil::DOMElement *target, CapAttribute *lowerLeftX,
+                                      CapAttribute *lowerLeftY, CapAttribute *upperRightX,
+                                      CapAttribute *upperRightY, std::string jdfPath,
+                                      bool relative);
+    void writeIntegerXYPairElements(XMLUtil::DOMElement *target, CapAttribute *x, CapAttribute *y,
+                                    std::string jdfPath, bool relative);
+    void writeCommentAttributeUnits(XMLUtil::DOMElement *target, CapAttribute *units,
+                                    std::string jdfAttribute, std::string jdfPath, bool relative,
+                                    bool reuse);
+    void writeJobProofPrint(XMLUtil::DOMElement *target, CapAttribute *capability,
+                            std::string jdfPath, bool relative);
+    void writeEnumState(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
+                        std::string stateKind, std::string value, bool relative);
+    void writeJobRetain(XMLUtil::DOMElement *target, CapIntegerType *retainFormat, bool relative);
+    void writeRetainActionElements(CapIntegerType *action, CapIntegerType *format,
+                                   CapTimePeriodType *timePeriod, CapTimePeriodType *until,
+                                   CapIntegerType *priority, XMLUtil::DOMElement *target,
+                                   bool relative);
+    void writeRetainPrintFirstElements(CapIntegerType *printFirst, XMLUtil::DOMElement *target,
+                                       bool relative);
+    void writeJobNamedFeatures(XMLUtil::DOMElement *target, CapAttribute *capability,
+                               std::string jdfPath, bool relative);
+    void writeJobDestinationFileFormat(CapStringType *capability, XMLUtil::DOMElement *target,
+                                       std::string jdfPath, bool relative);
     // (end of family 17)
 
     // Colour conversion.
+    void writeJobAndMediaColorProfileOutputElements(XMLUtil::DOMElement *target,
+                                                    CapAttribute *capability, std::string jdfPath,
+                                                    bool relative);
+    void writeJobAndMediaColorProfileInputElements(XMLUtil::DOMElement *target,
+                                                   CapAttribute *capability, std::string jdfPath,
+                                                   bool relative);
+    void writeJobRenderingIntent(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                 std::string jdfPath, bool relative);
+    bool writeJobColorProfileReferenceOutput(CapStringType *capability, XMLUtil::DOMElement *target,
+                                             bool relative);
+    void writeJobUseSubstituteColorTable(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                         bool relative);
+    void writeJobMaximumDensity(CapIntegerType *capability, XMLUtil::DOMElement *target,
+                                bool relative);
     // (end of family 18)
 
     // Black and toner control.
+    void writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                   std::string jdfPath, bool relative);
+    void writeBlackPointCompensation(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                     std::string jdfPath, bool relative);
+    void writeJobBlackSubstitutionElements(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                           std::string jdfPath, bool relative);
+    void writeJobScreeningElements(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                   std::string jdfPath, bool relative);
+    void writeJobPreserveCMY(XMLUtil::DOMElement *target, CapAttribute *capability,
+                             std::string jdfPath, bool relative);
+    void writeJobBlackPreserve(XMLUtil::DOMElement *target, CapAttribute *capability,
+                               std::string jdfPath, bool relative);
+    void writeJobConvertRgbToCmykBlack(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                       std::string jdfPath, bool relative);
+    void writeJobConverCmyGrayToBlack(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                      std::string jdfPath, bool relative);
+    void writeJobTonerLimit(XMLUtil::DOMElement *target, CapAttribute *capability,
+                            CapabilityMap &map, std::string jdfPath, bool relative);
+    void writeColorPlanes(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.
-    // Number-up. The cell-count writer gives x or y the default 1 in place
-    // when only the other one has a default.
+    void writeMediaHoleCount(XMLUtil::DOMElement *target, CapAttribute *capability,
+                             std::string jdfPath, bool relative);
+    void writeHoleListElements(CapJtObjType *capability, std::string name,
+                               XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
+    void writeHoleMakingHoleLines(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
+    void writeBindingRanges(CapAttribute *capability, XMLUtil::DOMElement *target, bool relative);
+    void writeStitchingSaddleRanges(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                    bool relative);
+    void writeFoldingRanges(CapAttribute *capability, XMLUtil::DOMElement *target, bool relative);
+    void writeStitchingRanges(CapAttribute *capability, XMLUtil::DOMElement *target, bool relative);
+    bool writeJobBindingElements(CapAttribute *bindingType, XMLUtil::DOMElement *target,
+                                 bool relative);
+    bool writeBindingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                  bool relative, CapabilityMap &map);
+    bool writeBindingOutputBinElements(CapAttribute *capability, CapIntegerType *bindingType,
+                                       XMLUtil::DOMElement *target, bool relative);
+    bool writeBindingReferenceEdgeElements(CapIntegerType *bindingType, XMLUtil::DOMElement *target,
+                                           CapabilityMap &map, bool relative);
+    bool writeFoldingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                  std::string jdfPath, bool relative);
+    void writeJobTrimming(CapAttribute *capability, CapAttribute *outputBinName,
+                          XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
+    void writeJobMarks(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
+                       bool relative);
+    void writeInsertSheetMarksElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                       std::string jdfPath, bool relative);
+    bool writeStitchingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                    bool relative);
+    void writeUnusedTabs(XMLUtil::DOMElement *target, CapAttribute *capability, bool relative);
+    bool writeInsertSheetInsertSheetTextElements(CapAttribute *capability,
+                                                 XMLUtil::DOMElement *target, std::string jdfPath,
+                                                 bool relative);
+    // Gives x or y the default 1 in place when only the other one has a
+    // default; false when nothing could be written.
     bool writeNumberUpElements(CapIntegerType *x, CapIntegerType *y, CapIntegerType *copies,
-                               XMLUtil::DOMElement *root, std::string jdfPath, bool relative);
-    bool writeNumberUpPresentationOrder(CapAttribute *capability, XMLUtil::DOMElement *root,
+                               XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
+    bool writeNumberUpPresentationOrder(CapAttribute *capability, XMLUtil::DOMElement *target,
                                         std::string jdfPath, bool relative);
-    void writeNumberUpImposition(XMLUtil::DOMElement *root, CapAttribute *capability,
+    void writeNumberUpImposition(XMLUtil::DOMElement *target, CapAttribute *capability,
                                  std::string jdfPath, bool relative);
-    void writeJogOffset(XMLUtil::DOMElement *root, CapAttribute *capability, std::string xpath,
+    void writeRegisterElements(XMLUtil::DOMElement *target, CapJtObjType *capability,
+                               std::string jdfPath, bool relative);
+    void writeBleedElements(XMLUtil::DOMElement *target, CapJtObjType *capability,
+                            CapabilityMap &map, std::string jdfPath, bool relative);
+    void writeInsertAndOrInterleaveSheets(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                          std::string jdfPath, bool relative);
+    void writeJogOffset(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
                         bool relative);
-    void writeUnusedTabs(XMLUtil::DOMElement *root, CapAttribute *capability, bool relative);
+    void writeSeparatorSheetType(XMLUtil::DOMElement *target, CapAttribute *separatorSheets,
+                                 CapAttribute *sheetMedia, CapAttribute *sheetType,
+                                 CapabilityMap &map, std::string jdfPath, bool relative);
+    void writeBannerSheetType(XMLUtil::DOMElement *target, CapAttribute *bannerSheets,
+                              CapAttribute *sheetMedia, CapAttribute *sheetType,
+                              CapAttribute *sheetText, std::string jdfPath, bool relative);
+    void writeJobColorControlBarType(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                     std::string jdfPath, bool relative);
     // (end of family 20)
 };
 

@@ -138,9 +138,9 @@ def read_dispatch(path):
     for number, line in data_lines(path):
         where = "%s:%d" % (path, number)
         fields = line.split("\t")
-        if len(fields) != 6:
-            raise DataError("%s: a dispatch line has 6 tab-separated fields, not %d" % (where, len(fields)))
-        table, match, names, action, once, family = fields
+        if len(fields) != 7:
+            raise DataError("%s: a dispatch line has 7 tab-separated fields, not %d" % (where, len(fields)))
+        table, match, names, action, once, family, argument = fields
         if table not in DISPATCH_TABLES or match not in DISPATCH_MATCHES or once not in DISPATCH_ONCE:
             raise DataError("%s: bad table, match or once field" % where)
         if action not in DISPATCH_ACTIONS and not re.match(r"^read[A-Za-z]+$", action):
@@ -149,8 +149,10 @@ def read_dispatch(path):
             raise DataError("%s: a routine has a family, nothing else has" % where)
         if (match == "any") != (names == ABSENT):
             raise DataError("%s: only an 'any' line has no names" % where)
+        if argument != ABSENT and family == ABSENT:
+            raise DataError("%s: only a routine takes an argument" % where)
         rows.append((table, match, "" if names == ABSENT else names, action, once,
-                     0 if family == ABSENT else int(family)))
+                     0 if family == ABSENT else int(family), "" if argument == ABSENT else argument))
     for table in DISPATCH_TABLES:
         ends = [r for r in rows if r[0] == table]
         if not ends or ends[-1][1] != "any" or sum(r[1] == "any" for r in ends) != 1:
@@ -159,9 +161,9 @@ def read_dispatch(path):
 
 
 def write_dispatch(rows, source):
-    entries = "\n".join("    {%s, %s, %s, %s, %s, %d}," % (
+    entries = "\n".join("    {%s, %s, %s, %s, %s, %d, %s}," % (
         "true" if t == "media" else "false", c_literal(m), c_literal(n), c_literal(a),
-        c_literal(o), f) for t, m, n, a, o, f in rows)
+        c_literal(o), f, c_literal(g)) for t, m, n, a, o, f, g in rows)
     return (HEADER % source + '#include "DevCapDispatch.h"\n\n'
             "const DevCapDispatchLine DEVCAP_DISPATCH[] = {\n%s\n};\n"
             "const std::size_t DEVCAP_DISPATCH_COUNT = %d;\n" % (entries, len(rows)))

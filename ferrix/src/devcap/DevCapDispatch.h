@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 class DevCapReader;
 
@@ -25,6 +26,9 @@ struct DevCapDispatchLine {
     const char *once;
     // The codec family of a routine; 0 otherwise.
     int family;
+    // The fixed texts a routine is given besides the row's own,
+    // comma-separated; empty when it takes none.
+    const char *argument;
 };
 
 extern const DevCapDispatchLine DEVCAP_DISPATCH[];
@@ -38,6 +42,9 @@ struct FamilyReaderCall {
     std::map<std::string, CapAttribute *> *map;
     std::string xpath;
     bool relative;
+    // The line's fixed texts in the routine's order ("job-number-up-x",
+    // "job-number-up-y"; "CreepValue"; "NameState", ""), empty when none.
+    std::vector<std::string> arguments;
 };
 
 // Calls the named routine of the line's family. A routine its family has

@@ -17,6 +17,12 @@ struct FamilyEntry {
 };
 
 // Marks, finishing, special sheets and layout.
+std::string argumentOf(const FamilyReaderCall &c, std::size_t index) {
+    return index < c.arguments.size() ? c.arguments[index] : std::string();
+}
+void readNumberUpElements(const FamilyReaderCall &c) {
+    c.reader->readNumberUpElements(c.element, argumentOf(c, 0), argumentOf(c, 1), *c.map, c.xpath, c.relative);
+}
 void readNumberUpPresentationOrder(const FamilyReaderCall &c) {
     c.reader->readNumberUpPresentationOrder(c.element, c.name, *c.map, c.xpath, c.relative);
 }
@@ -32,6 +38,7 @@ const FamilyEntry family17[] = {{nullptr, nullptr}};
 const FamilyEntry family18[] = {{nullptr, nullptr}};
 const FamilyEntry family19[] = {{nullptr, nullptr}};
 const FamilyEntry family20[] = {
+    {"readNumberUpElements", readNumberUpElements},
     {"readNumberUpPresentationOrder", readNumberUpPresentationOrder},
     {"readJogOffset", readJogOffset},
     {"readUnusedTabs", readUnusedTabs},
