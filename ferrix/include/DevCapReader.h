@@ -9,6 +9,7 @@
 
 #include "CapAttribute.h"
 #include "CapDoubleType.h"
+#include "CapInsertSheetType.h"
 #include "CapIntegerType.h"
 #include "CapJtObjType.h"
 #include "CapStringType.h"
@@ -76,6 +77,18 @@ class FERRIX_API DevCapReader {
                        std::string xpath, bool relative);
     // The output bins for leftover tab sheets of the job's output Component.
     void readUnusedTabs(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative);
+    // Insert sheets and interleaves ("job-insert-sheets"): at most one insert
+    // sheet, one interleave and one indexed interleave, in that order.
+    void readInsertAndOrInterleaveSheets(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative);
+    // New sheets (the caller's), or null.
+    CapInsertSheetType *readInsertSheets(XMLUtil::DOMElement *root, bool relative);
+    CapInsertSheetType *readInterleaves(XMLUtil::DOMElement *interleave, bool relative);
+    CapInsertSheetType *readInterleavesIndex(XMLUtil::DOMElement *interleave, bool relative);
+    void readInsertSheetInsertSheetTextElements(XMLUtil::DOMElement *root, std::string name,
+                                                CapabilityMap &map, std::string xpath, bool relative);
+    // The ranges and default of an IntegerState's texts; a new unnamed
+    // capability (the caller's), never null.
+    CapIntegerType *readElementAsIntType(XMLUtil::DOMElement *state);
     // (end of family 20)
 };
 

@@ -9,6 +9,7 @@
 
 #include "CapAttribute.h"
 #include "CapDoubleType.h"
+#include "CapInsertSheetType.h"
 #include "CapIntegerType.h"
 #include "CapJtObjType.h"
 #include "CapStringType.h"
@@ -207,6 +208,18 @@ class FERRIX_API DevCapWriter {
                               CapAttribute *sheetText, std::string jdfPath, bool relative);
     void writeJobColorControlBarType(XMLUtil::DOMElement *target, CapAttribute *capability,
                                      std::string jdfPath, bool relative);
+    // The sheets of "job-insert-sheets" by variant; each gets a DevCap of
+    // its own.
+    void writeInsertSheet(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writePages(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleaves(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleaveIndex(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleavePosition(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                                 bool relative);
+    void writeInterleaveContent(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                                bool relative);
+    void writeInterleaveCopies(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                               bool relative);
     // (end of family 20)
 };
 

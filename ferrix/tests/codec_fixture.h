@@ -66,7 +66,8 @@ struct Map {
 
 inline std::unique_ptr<CapIntegerType> integer(const std::string &name,
                                                std::initializer_list<std::pair<long, long>> ranges) {
-    std::unique_ptr<CapIntegerType> codes(new CapIntegerType(name));
+    // An empty name stands for an unnamed component.
+    std::unique_ptr<CapIntegerType> codes(name.empty() ? new CapIntegerType() : new CapIntegerType(name));
     for (const auto &range : ranges) codes->addRange(range.first, range.second);
     return codes;
 }

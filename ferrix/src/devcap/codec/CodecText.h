@@ -31,6 +31,15 @@ inline long leadingNumber(const std::string &text, long lowest = LONG_MIN, long 
     return value;
 }
 
+// The text without blanks, tabs, form feeds, vertical tabs and line ends
+// at either end.
+inline std::string trimmed(const std::string &text) {
+    const char *space = " \t\f\v\n\r";
+    const std::string::size_type first = text.find_first_not_of(space);
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
 // The first direct element child of the given element name whose Name
 // attribute is name (any Name when name is null); null when none.
 XMLUtil::DOMElement *directChild(const XMLUtil::DOMElement *parent, const std::string &element,

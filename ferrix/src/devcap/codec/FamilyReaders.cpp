@@ -30,6 +30,12 @@ void readJogOffset(const FamilyReaderCall &c) {
     c.reader->readJogOffset(c.element, c.name, *c.map, c.xpath, c.relative);
 }
 void readUnusedTabs(const FamilyReaderCall &c) { c.reader->readUnusedTabs(c.element, *c.map, c.relative); }
+void readInsertAndOrInterleaveSheets(const FamilyReaderCall &c) {
+    c.reader->readInsertAndOrInterleaveSheets(c.element, *c.map, c.relative);
+}
+void readInsertSheetInsertSheetTextElements(const FamilyReaderCall &c) {
+    c.reader->readInsertSheetInsertSheetTextElements(c.element, c.name, *c.map, c.xpath, c.relative);
+}
 
 // Media, job handling and generic states; colour conversion; black and
 // toner control; marks, finishing, special sheets and layout. Each family
@@ -42,6 +48,8 @@ const FamilyEntry family20[] = {
     {"readNumberUpPresentationOrder", readNumberUpPresentationOrder},
     {"readJogOffset", readJogOffset},
     {"readUnusedTabs", readUnusedTabs},
+    {"readInsertAndOrInterleaveSheets", readInsertAndOrInterleaveSheets},
+    {"readInsertSheetInsertSheetTextElements", readInsertSheetInsertSheetTextElements},
     {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {

@@ -308,12 +308,6 @@ bool DevCapWriter::writeStitchingTypeElements(CapAttribute *capability, XMLUtil:
 }
 
 
-bool DevCapWriter::writeInsertSheetInsertSheetTextElements(CapAttribute *capability,
-                                                           XMLUtil::DOMElement *, std::string,
-                                                           bool) {
-    notWritten({capability}, "");
-    return false;
-}
 
 
 
@@ -328,10 +322,6 @@ void DevCapWriter::writeBleedElements(XMLUtil::DOMElement *, CapJtObjType *capab
     notWritten({capability}, "");
 }
 
-void DevCapWriter::writeInsertAndOrInterleaveSheets(XMLUtil::DOMElement *, CapAttribute *capability,
-                                                    std::string, bool) {
-    notWritten({capability}, "");
-}
 
 
 void DevCapWriter::writeSeparatorSheetType(XMLUtil::DOMElement *, CapAttribute *separatorSheets,
