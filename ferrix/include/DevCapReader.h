@@ -89,6 +89,11 @@ class FERRIX_API DevCapReader {
     // The ranges and default of an IntegerState's texts; a new unnamed
     // capability (the caller's), never null.
     CapIntegerType *readElementAsIntType(XMLUtil::DOMElement *state);
+    // Banner and separator sheets: each reads its whole group in one call.
+    void readBannerSheetType(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                             std::string jdfPath, bool relative);
+    void readSeparatorSheetType(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                std::string jdfPath, bool relative);
     // (end of family 20)
 };
 

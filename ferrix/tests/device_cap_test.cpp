@@ -205,7 +205,7 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     const std::string text = log();
     // Every call of a routine its family has not built logs, as does the
     // one name no line knows.
-    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), 106u);
+    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), 104u);
     EXPECT_EQ(count(text, "Error: Do not know how to handle attribute job-output-bin-name-legacy\n"), 1u);
     EXPECT_EQ(count(text, "Error: Do not know how to read attribute "), 0u);
     read("<DeviceCap/>");

@@ -12,15 +12,32 @@ XERCES_CPP_NAMESPACE_USE
 
 namespace codec_text {
 
-DOMElement *directChild(const DOMElement *parent, const std::string &element, const char *name) {
-    if (parent == nullptr) return nullptr;
+std::vector<DOMElement *> childElements(const DOMElement *parent) {
+    std::vector<DOMElement *> children;
+    if (parent == nullptr) return children;
     for (DOMNode *node = parent->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
-        if (node->getNodeType() != DOMNode::ELEMENT_NODE) continue;
-        auto *child = static_cast<DOMElement *>(node);
+        if (node->getNodeType() == DOMNode::ELEMENT_NODE) children.push_back(static_cast<DOMElement *>(node));
+    }
+    return children;
+}
+
+DOMElement *directChild(const DOMElement *parent, const std::string &element, const char *name) {
+    for (DOMElement *child : childElements(parent)) {
         if (XMLUtil::getNodeName(child) != element) continue;
         if (name == nullptr || attributeOf(child, "Name") == name) return child;
     }
     return nullptr;
+}
+
+bool hasChildListing(const DOMElement *parent, const std::string &element, const std::string &name,
+                     const std::string &allowedValueList) {
+    for (const DOMElement *child : childElements(parent)) {
+        if (XMLUtil::getNodeName(child) == element && attributeOf(child, "Name") == name &&
+            attributeOf(child, "AllowedValueList") == allowedValueList) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string attributeOf(const DOMElement *element, const std::string &attribute) {

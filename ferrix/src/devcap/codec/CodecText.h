@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace codec_text {
 
@@ -44,6 +45,14 @@ inline std::string trimmed(const std::string &text) {
 // attribute is name (any Name when name is null); null when none.
 XMLUtil::DOMElement *directChild(const XMLUtil::DOMElement *parent, const std::string &element,
                                  const char *name);
+
+// The direct element children, in document order.
+std::vector<XMLUtil::DOMElement *> childElements(const XMLUtil::DOMElement *parent);
+
+// Whether a direct child of that element name and Name lists exactly the
+// given AllowedValueList.
+bool hasChildListing(const XMLUtil::DOMElement *parent, const std::string &element, const std::string &name,
+                     const std::string &allowedValueList);
 
 // The attribute of an element as UTF-8 text; empty when absent.
 std::string attributeOf(const XMLUtil::DOMElement *element, const std::string &attribute);

@@ -30,6 +30,12 @@ void readJogOffset(const FamilyReaderCall &c) {
     c.reader->readJogOffset(c.element, c.name, *c.map, c.xpath, c.relative);
 }
 void readUnusedTabs(const FamilyReaderCall &c) { c.reader->readUnusedTabs(c.element, *c.map, c.relative); }
+void readBannerSheetType(const FamilyReaderCall &c) {
+    c.reader->readBannerSheetType(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+void readSeparatorSheetType(const FamilyReaderCall &c) {
+    c.reader->readSeparatorSheetType(c.element, c.name, *c.map, c.xpath, c.relative);
+}
 void readInsertAndOrInterleaveSheets(const FamilyReaderCall &c) {
     c.reader->readInsertAndOrInterleaveSheets(c.element, *c.map, c.relative);
 }
@@ -50,6 +56,8 @@ const FamilyEntry family20[] = {
     {"readUnusedTabs", readUnusedTabs},
     {"readInsertAndOrInterleaveSheets", readInsertAndOrInterleaveSheets},
     {"readInsertSheetInsertSheetTextElements", readInsertSheetInsertSheetTextElements},
+    {"readBannerSheetType", readBannerSheetType},
+    {"readSeparatorSheetType", readSeparatorSheetType},
     {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {

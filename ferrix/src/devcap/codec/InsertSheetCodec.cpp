@@ -150,14 +150,8 @@ void DevCapReader::readInsertAndOrInterleaveSheets(XMLUtil::DOMElement *root, Ca
                 if (attributeOf(first, "Name") == kSheetIndex) indexed = candidate;
                 continue;
             }
-            for (XMLUtil::DOMNode *node = candidate->getFirstChild(); node != nullptr; node = node->getNextSibling()) {
-                if (node->getNodeType() != XMLUtil::DOMNode::ELEMENT_NODE) continue;
-                auto *child = static_cast<XMLUtil::DOMElement *>(node);
-                if (XMLUtil::getNodeName(child) == "EnumerationState" && attributeOf(child, "Name") == "SheetType" &&
-                    attributeOf(child, "AllowedValueList") == kSeparatorSheet) {
-                    interleave = candidate;
-                    break;
-                }
+            if (codec_text::hasChildListing(candidate, "EnumerationState", "SheetType", kSeparatorSheet)) {
+                interleave = candidate;
             }
         }
     }

@@ -324,17 +324,7 @@ void DevCapWriter::writeBleedElements(XMLUtil::DOMElement *, CapJtObjType *capab
 
 
 
-void DevCapWriter::writeSeparatorSheetType(XMLUtil::DOMElement *, CapAttribute *separatorSheets,
-                                           CapAttribute *sheetMedia, CapAttribute *sheetType,
-                                           CapabilityMap &, std::string, bool) {
-    notWritten({separatorSheets, sheetMedia, sheetType}, "job-separator-sheets");
-}
 
-void DevCapWriter::writeBannerSheetType(XMLUtil::DOMElement *, CapAttribute *bannerSheets,
-                                        CapAttribute *sheetMedia, CapAttribute *sheetType,
-                                        CapAttribute *sheetText, std::string, bool) {
-    notWritten({bannerSheets, sheetMedia, sheetType, sheetText}, "job-banner-sheets");
-}
 
 void DevCapWriter::writeJobColorControlBarType(XMLUtil::DOMElement *, CapAttribute *capability,
                                                std::string, bool) {
