@@ -2,6 +2,7 @@
 #ifndef FERRIX_CODEC_TEXT_H
 #define FERRIX_CODEC_TEXT_H
 
+#include "CapStringType.h"
 #include "XMLUtil.h"
 
 #include <climits>
@@ -53,6 +54,14 @@ std::vector<XMLUtil::DOMElement *> childElements(const XMLUtil::DOMElement *pare
 // given AllowedValueList.
 bool hasChildListing(const XMLUtil::DOMElement *parent, const std::string &element, const std::string &name,
                      const std::string &allowedValueList);
+
+// Whether one of the capability's values is the text.
+inline bool holds(const CapStringType &texts, const std::string &value) {
+    for (const LocalizedString *entry : texts.getValueList()) {
+        if (entry->getName() == value) return true;
+    }
+    return false;
+}
 
 // The attribute of an element as UTF-8 text; empty when absent.
 std::string attributeOf(const XMLUtil::DOMElement *element, const std::string &attribute);

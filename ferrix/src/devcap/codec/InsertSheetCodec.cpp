@@ -22,6 +22,7 @@
 
 using codec_text::attributeOf;
 using codec_text::directChild;
+using codec_text::holds;
 
 namespace {
 
@@ -72,13 +73,6 @@ std::unique_ptr<CapIntegerType> rangesWithDefault(const CapIntegerType *source) 
 
 bool hasContent(const CapIntegerType &codes) { return !codes.getRangeList().empty() || codes.hasDefault(); }
 bool hasContent(const CapStringType &texts) { return !texts.getValueList().empty() || texts.hasDefault(); }
-
-bool holds(const CapStringType &texts, const std::string &value) {
-    for (const LocalizedString *entry : texts.getValueList()) {
-        if (entry->getName() == value) return true;
-    }
-    return false;
-}
 
 // The position keywords of the one-value ranges 1 and 2; the default's
 // keyword stands alone when nothing was added, else only when added.

@@ -24,6 +24,7 @@
 
 using codec_text::attributeOf;
 using codec_text::directChild;
+using codec_text::holds;
 
 namespace {
 
@@ -88,13 +89,6 @@ std::unique_ptr<CapStringType> readJobSheetUsage(const XMLUtil::DOMElement *desc
 
 // Header 2, Trailer 1, else 0.
 long headerOrTrailer(const std::string &word) { return word == "Header" ? 2 : word == "Trailer" ? 1 : 0; }
-
-bool holds(const CapStringType &texts, const std::string &value) {
-    for (const LocalizedString *entry : texts.getValueList()) {
-        if (entry->getName() == value) return true;
-    }
-    return false;
-}
 
 void addOnce(CapStringType &texts, const std::string &value) {
     if (!holds(texts, value)) texts.addValue(value);
