@@ -61,6 +61,20 @@ class FERRIX_API DevCapReader {
     // (end of family 17)
 
     // Colour conversion.
+    using CodeNames = std::map<int, std::string>;
+    // The codes of a SourceObjects State as a new integer capability (the
+    // caller's) named "screening-object-types"; null for a null element.
+    CapAttribute *readSourceObjects(XMLUtil::DOMElement *state);
+    // Stores the value State of every op below root that holds it, under the
+    // name its SourceObjects code (and SourceCS) select; a later op wins.
+    // The paths are absolute DevCap paths ending in their State steps.
+    void readStatesBySourceObjectsCS(XMLUtil::DOMElement *root, CapabilityMap &map,
+                                     CodeNames codeNames, std::string statePath,
+                                     std::string objectsPath, std::string csPath,
+                                     std::string colourSpace);
+    void readStatesBySourceObjects(XMLUtil::DOMElement *root, CapabilityMap &map,
+                                   CodeNames codeNames, std::string statePath,
+                                   std::string objectsPath);
     // (end of family 18)
 
     // Black and toner control.
@@ -94,6 +108,31 @@ class FERRIX_API DevCapReader {
                              std::string jdfPath, bool relative);
     void readSeparatorSheetType(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
                                 std::string jdfPath, bool relative);
+    // Hole making and media holes. The counts turn hole-type words into
+    // codes ("R<n>-generic" from five holes on gives n); the three child
+    // readers also serve the media hole lists.
+    void readHoleMakingCountElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                                     bool rel);
+    // xpath is not used: the media DevCap is found by its empty DevNS.
+    void readMediaHoleCount(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                            std::string xpath, bool rel);
+    // name and xpath are not used.
+    void readHoleMakingHoleLines(std::string name, XMLUtil::DOMElement *root, CapabilityMap &caps,
+                                 std::string xpath, bool rel);
+    void addPitchChildCapability(CapJtObjType *parent, XMLUtil::DOMElement *root, std::string jdfXPath,
+                                 std::string name, bool rel);
+    void addChildPairCapability(CapJtObjType *parent, XMLUtil::DOMElement *root, std::string jdfXPath,
+                                std::string xName, std::string yName, bool rel);
+    void addShapeChildCapability(CapJtObjType *parent, XMLUtil::DOMElement *root, std::string jdfXPath,
+                                 std::string name, bool rel);
+    // Folding type, double-imposition cell to rotate and trimming type; each
+    // reads the state at xpath and stores under name.
+    void readFoldingTypeElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                                 std::string xpath, bool rel);
+    void readNumberUpImposition(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                                std::string xpath, bool rel);
+    void readTrimmingTypeElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                                  std::string xpath, bool rel);
     // (end of family 20)
 };
 

@@ -18,6 +18,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class FERRIX_API DevCapWriter {
   public:
@@ -113,6 +114,32 @@ class FERRIX_API DevCapWriter {
     // (end of family 17)
 
     // Colour conversion.
+    using TextMap = std::map<std::string, std::string>;
+    // A new integer capability (the caller's) holding the one object-type
+    // code, named as given or "screening-object-types"; null when the
+    // capability cannot be made.
+    CapIntegerType *createInternalSourceObjects(int code, std::string name);
+    CapAttribute *createInternalSourceObjectsCap(int code);
+    // The SourceObjects text of the capability's lower bounds, blank-separated.
+    std::string getSourceObjectList(CapIntegerType *capability);
+    // The JDF keywords of the capability's lower bounds, blank-separated.
+    std::string getValueList(CapIntegerType *capability, std::string kind);
+    std::string getSourceObjectValues(CapIntegerType *capability);
+    std::string getCapStringValueList(CapStringType *capability);
+    // Writes the States of the capabilities (the value under "capBase", the
+    // grouping ones under their State names) into the first op of the
+    // container whose grouping States list exactly the match values, or
+    // into a new op made from the value's group path.
+    void addStatesGroupSourceCS(XMLUtil::DOMElement *container, TextMap statePaths,
+                                CapabilityMap capabilities, TextMap matches);
+    // Writes the capabilities' States into a new group DevCap (or the
+    // container, for a path without "/"), or into the group holding the
+    // first probed State found; probed capabilities are then not written
+    // again. Only the keys of probe and skip count.
+    void addStatesGroup(XMLUtil::DOMElement *container, TextMap statePaths,
+                        std::vector<CapAttribute *> capabilities);
+    void addStatesGroup(XMLUtil::DOMElement *container, TextMap statePaths,
+                        std::vector<CapAttribute *> capabilities, TextMap probe, TextMap skip);
     void writeJobAndMediaColorProfileOutputElements(XMLUtil::DOMElement *target,
                                                     CapAttribute *capability, std::string jdfPath,
                                                     bool relative);

@@ -2,6 +2,7 @@
 #include "CapStringType.h"
 #include "DevCapReader.h"
 #include "DevCapUtil.h"
+#include "DevCapDispatch.h"
 #include "DeviceCap.h"
 #include "DeviceCapFactory.h"
 #include "DevCapTable.h"
@@ -205,7 +206,10 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     const std::string text = log();
     // Every call of a routine its family has not built logs, as does the
     // one name no line knows.
-    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), 104u);
+    size_t unbuilt = 0;
+    for (const auto &call : recorder.calls) unbuilt += !isFamilyReaderBuilt(std::get<0>(call));
+    EXPECT_LT(unbuilt, recorder.calls.size());
+    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), unbuilt + 1);
     EXPECT_EQ(count(text, "Error: Do not know how to handle attribute job-output-bin-name-legacy\n"), 1u);
     EXPECT_EQ(count(text, "Error: Do not know how to read attribute "), 0u);
     read("<DeviceCap/>");

@@ -239,6 +239,20 @@ TEST(NumberUpCodecTest, PresentationOrderAndCellToRotate) {
     EXPECT_EQ(out.text().find("Zero\" DefaultValue=\"Zero"), std::string::npos);
 }
 
+TEST(NumberUpCodecTest, CellToRotateComesBackAsLowerBounds) {
+    for (bool relative : {false, true}) {
+        auto cells = integer("job-number-up-double-imposition-cell-to-rotate", {{1, 2}, {3, 3}}, 3);
+        Document out(relative);
+        DevCapWriter().writeNumberUpImposition(out.base(), cells.get(), kCellPath, relative);
+        Document back(out.text(), relative);
+        Map map;
+        DevCapReader().readNumberUpImposition(back.base(), cells->getName(), map.map, kCellPath, relative);
+        EXPECT_EQ(map.render(cells->getName()),
+                  "Integer job-number-up-double-imposition-cell-to-rotate {1,3,} default=3 required=")
+            << out.text();
+    }
+}
+
 std::string jogDocument(const std::string &direction, const std::string &units) {
     return "<DeviceCap><DevCaps Name=\"DigitalPrintingParams\"><DevCap><DevCap Name=\"Disjointing\">" + direction +
            units + "</DevCap></DevCap></DevCaps></DeviceCap>";

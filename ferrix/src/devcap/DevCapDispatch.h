@@ -4,6 +4,7 @@
 #define FERRIX_DEV_CAP_DISPATCH_H
 
 #include "CapAttribute.h"
+#include "ferrix_export.h"
 #include "XMLUtil.h"
 
 #include <cstddef>
@@ -50,5 +51,9 @@ struct FamilyReaderCall {
 // Calls the named routine of the line's family. A routine its family has
 // not built yet stores nothing and logs that the attribute is not handled.
 void callFamilyReader(const DevCapDispatchLine &line, const FamilyReaderCall &call);
+
+// Whether some family has built the named routine; exported for the walk's
+// tests, which count the calls still unhandled.
+FERRIX_API bool isFamilyReaderBuilt(const std::string &routine);
 
 #endif // FERRIX_DEV_CAP_DISPATCH_H

@@ -58,6 +58,16 @@ const FamilyEntry family20[] = {
     {"readInsertSheetInsertSheetTextElements", readInsertSheetInsertSheetTextElements},
     {"readBannerSheetType", readBannerSheetType},
     {"readSeparatorSheetType", readSeparatorSheetType},
+    {"readHoleMakingCountElements",
+     [](const FamilyReaderCall &c) { c.reader->readHoleMakingCountElements(c.element, c.name, *c.map, c.relative); }},
+    {"readMediaHoleCount",
+     [](const FamilyReaderCall &c) { c.reader->readMediaHoleCount(c.element, c.name, *c.map, c.xpath, c.relative); }},
+    {"readHoleMakingHoleLines",
+     [](const FamilyReaderCall &c) { c.reader->readHoleMakingHoleLines(c.name, c.element, *c.map, c.xpath, c.relative); }},
+    {"readFoldingTypeElements",
+     [](const FamilyReaderCall &c) { c.reader->readFoldingTypeElements(c.element, c.name, *c.map, c.xpath, c.relative); }},
+    {"readNumberUpImposition",
+     [](const FamilyReaderCall &c) { c.reader->readNumberUpImposition(c.element, c.name, *c.map, c.xpath, c.relative); }},
     {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {
@@ -73,6 +83,13 @@ FamilyRoutine lookUp(int family, const char *routine) {
 }
 
 } // namespace
+
+bool isFamilyReaderBuilt(const std::string &routine) {
+    for (int family = 17; family <= 20; ++family) {
+        if (lookUp(family, routine.c_str()) != nullptr) return true;
+    }
+    return false;
+}
 
 void callFamilyReader(const DevCapDispatchLine &line, const FamilyReaderCall &call) {
     if (FamilyRoutine routine = lookUp(line.family, line.action)) {
