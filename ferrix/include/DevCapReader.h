@@ -12,6 +12,7 @@
 #include "CapInsertSheetType.h"
 #include "CapIntegerType.h"
 #include "CapJtObjType.h"
+#include "CapMatrixType.h"
 #include "CapStringType.h"
 #include "RangeLong.h"
 #include "XMLUtil.h"
@@ -19,6 +20,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 class FERRIX_API DevCapReader {
   public:
@@ -133,6 +135,45 @@ class FERRIX_API DevCapReader {
                                 std::string xpath, bool rel);
     void readTrimmingTypeElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
                                   std::string xpath, bool rel);
+    // Mark objects: job marks and insert-sheet marks share readMarks, which
+    // stores the object capability at once and hangs one "mark-anchor" per
+    // readable anchor below it.
+    void readJobMarks(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps, std::string xpath,
+                      bool rel);
+    void readInsertSheetMarksElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                                      std::string xpath, bool rel);
+    void readMarks(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps, std::string xpath, bool rel,
+                   std::string objectName, std::string markPath, bool markOrder);
+    // The image States below the root, as one more child of the parent.
+    void readMarksFrameValue(CapJtObjType *parent, std::string name, std::string stateName, std::string jdfPath,
+                             XMLUtil::DOMElement *root, bool rel);
+    void readMarksFileValue(CapJtObjType *parent, std::string name, std::string stateName, std::string jdfPath,
+                            XMLUtil::DOMElement *root, bool rel);
+    // Each path of the table below the element read under its key.
+    void readStates(XMLUtil::DOMElement *element, CapabilityMap &states, std::map<std::string, std::string> table);
+    // Fills slots[index] (the caller's) with the mark's order against the
+    // content objects beside marks[index]; an empty order fills nothing.
+    void readMarkOrder(std::vector<XMLUtil::DOMElement *> marks, CapStringType *contentRef, CapIntegerType **slots,
+                       unsigned long index);
+    // Colour control bar: the strip types and "None" for a strip that may be
+    // left out.
+    void readJobColorControlBarType(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
+                                    std::string xpath, bool rel);
+    // Stitching and binding. The name passed is the one stored under, except
+    // for the reference edge and the cover, which store fixed names.
+    void readStitchingTypeElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps, bool rel);
+    void readBindingTypeElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps, bool rel);
+    void readBindingOutputBinElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps,
+                                      bool rel);
+    // A marker when a binding process DevCaps lies directly below the element.
+    void readJobBindingElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps, bool rel);
+    // Reference-edge codes of the matrix's allowed transformations, four
+    // numbers each; a trailing incomplete group is dropped and a list that
+    // holds a range gives none.
+    std::list<int> getRotationsFromCapMatrix(CapMatrixType *matrix);
+    void readBindingReferenceEdgeElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps,
+                                          bool rel);
+    void readBindingCoverSide(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps, bool rel);
     // (end of family 20)
 };
 

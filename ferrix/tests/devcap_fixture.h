@@ -3,8 +3,12 @@
 #ifndef FERRIX_TESTS_DEVCAP_FIXTURE_H
 #define FERRIX_TESTS_DEVCAP_FIXTURE_H
 
+#include "CapAttribute.h"
+#include "capability_text.h"
+
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -19,6 +23,29 @@ inline std::string text(const std::string &relative) {
     content << in.rdbuf();
     return content.str();
 }
+
+// One DevCaps document of a DevCap element below a DevCaps of the name.
+inline std::string wrap(const std::string &devCaps, const std::string &body) {
+    return "<DeviceCap><DevCaps Name='" + devCaps + "'><DevCap>" + body +
+           "</DevCap></DevCaps></DeviceCap>";
+}
+
+// A capability map that owns what a reader stored in it.
+struct Stored {
+    std::map<std::string, CapAttribute *> map;
+    Stored() = default;
+    Stored(const Stored &) = delete;
+    Stored &operator=(const Stored &) = delete;
+    ~Stored() {
+        for (auto &entry : map)
+            delete entry.second;
+    }
+    // The canonical text of the named capability, or "absent".
+    std::string at(const std::string &name) const {
+        const auto found = map.find(name);
+        return found == map.end() ? "absent" : capability_text::render(found->second);
+    }
+};
 
 } // namespace devcap_fixture
 

@@ -59,15 +59,61 @@ const FamilyEntry family20[] = {
     {"readBannerSheetType", readBannerSheetType},
     {"readSeparatorSheetType", readSeparatorSheetType},
     {"readHoleMakingCountElements",
-     [](const FamilyReaderCall &c) { c.reader->readHoleMakingCountElements(c.element, c.name, *c.map, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readHoleMakingCountElements(c.element, c.name, *c.map, c.relative);
+     }},
     {"readMediaHoleCount",
-     [](const FamilyReaderCall &c) { c.reader->readMediaHoleCount(c.element, c.name, *c.map, c.xpath, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readMediaHoleCount(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
     {"readHoleMakingHoleLines",
-     [](const FamilyReaderCall &c) { c.reader->readHoleMakingHoleLines(c.name, c.element, *c.map, c.xpath, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readHoleMakingHoleLines(c.name, c.element, *c.map, c.xpath, c.relative);
+     }},
     {"readFoldingTypeElements",
-     [](const FamilyReaderCall &c) { c.reader->readFoldingTypeElements(c.element, c.name, *c.map, c.xpath, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readFoldingTypeElements(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
     {"readNumberUpImposition",
-     [](const FamilyReaderCall &c) { c.reader->readNumberUpImposition(c.element, c.name, *c.map, c.xpath, c.relative); }},
+     [](const FamilyReaderCall &c) {
+         c.reader->readNumberUpImposition(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readJobMarks",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobMarks(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readInsertSheetMarksElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readInsertSheetMarksElements(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readJobColorControlBarType",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobColorControlBarType(c.element, c.name, *c.map, c.xpath, c.relative);
+     }},
+    {"readStitchingTypeElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readStitchingTypeElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingTypeElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingTypeElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingOutputBinElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingOutputBinElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readJobBindingElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readJobBindingElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingReferenceEdgeElements",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingReferenceEdgeElements(c.element, c.name, *c.map, c.relative);
+     }},
+    {"readBindingCoverSide",
+     [](const FamilyReaderCall &c) {
+         c.reader->readBindingCoverSide(c.element, c.name, *c.map, c.relative);
+     }},
     {nullptr, nullptr}};
 
 FamilyRoutine lookUp(int family, const char *routine) {

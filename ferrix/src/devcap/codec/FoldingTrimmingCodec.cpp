@@ -39,17 +39,19 @@ void addBooleanOption(CapStringType &capability, const CapAttribute *state, cons
 
 } // namespace
 
-void DevCapReader::readFoldingTypeElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
-                                           std::string xpath, bool rel) {
+void DevCapReader::readFoldingTypeElements(XMLUtil::DOMElement *root, std::string name,
+                                           CapabilityMap &caps, std::string xpath, bool rel) {
     if (root == nullptr || name.empty()) return;
-    std::unique_ptr<CapAttribute> catalog(StateReader::readStateElementByJDFPath(root, name, "StringState", xpath, rel));
-    std::unique_ptr<CapAttribute> noOp(
-        StateReader::readStateElementByJDFPath(root, name, "BooleanState", "FoldingParams/@NoOp", rel));
+    std::unique_ptr<CapAttribute> catalog(
+        StateReader::readStateElementByJDFPath(root, name, "StringState", xpath, rel));
+    std::unique_ptr<CapAttribute> noOp(StateReader::readStateElementByJDFPath(
+        root, name, "BooleanState", "FoldingParams/@NoOp", rel));
     std::unique_ptr<CapAttribute> binOnly(StateReader::readStateElementByJDFPath(
         root, kOutputBinOnly, "BooleanState", "FoldingParams/@velacrest:OutputBinOnly", rel));
     std::unique_ptr<CapStringType> folding(owned<CapStringType>(catalog));
     DeviceCapFactory factory;
-    for (const auto &option : {std::make_pair(noOp.get(), kNoFold), std::make_pair(binOnly.get(), kOutputBinOnly)}) {
+    for (const auto &option :
+         {std::make_pair(noOp.get(), kNoFold), std::make_pair(binOnly.get(), kOutputBinOnly)}) {
         if (option.first == nullptr) continue;
         if (!folding) folding.reset(factory.newCapStringType(name));
         if (folding) addBooleanOption(*folding, option.first, option.second);
@@ -57,17 +59,19 @@ void DevCapReader::readFoldingTypeElements(XMLUtil::DOMElement *root, std::strin
     if (folding) noDuplicationInsert(caps, name, folding.release());
 }
 
-void DevCapReader::readNumberUpImposition(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
-                                          std::string xpath, bool rel) {
-    std::unique_ptr<CapAttribute> state(StateReader::readStateElementByJDFPath(root, name, "NameState", xpath, rel));
+void DevCapReader::readNumberUpImposition(XMLUtil::DOMElement *root, std::string name,
+                                          CapabilityMap &caps, std::string xpath, bool rel) {
+    std::unique_ptr<CapAttribute> state(
+        StateReader::readStateElementByJDFPath(root, name, "NameState", xpath, rel));
     if (!state) return;
     noDuplicationInsert(caps, name, convertStringToInteger(name, state.get(), "NameState"));
 }
 
-void DevCapReader::readTrimmingTypeElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
-                                            std::string xpath, bool rel) {
+void DevCapReader::readTrimmingTypeElements(XMLUtil::DOMElement *root, std::string name,
+                                            CapabilityMap &caps, std::string xpath, bool rel) {
     if (root == nullptr || name.empty()) return;
-    std::unique_ptr<CapAttribute> trimming(StateReader::readStateElementByJDFPath(root, name, "BooleanState", xpath, rel));
+    std::unique_ptr<CapAttribute> trimming(
+        StateReader::readStateElementByJDFPath(root, name, "BooleanState", xpath, rel));
     std::unique_ptr<CapAttribute> binOnly(StateReader::readStateElementByJDFPath(
         root, kOutputBinOnly, "BooleanState", "TrimmingParams/@velacrest:OutputBinOnly", rel));
     std::unique_ptr<CapIntegerType> type(owned<CapIntegerType>(trimming));

@@ -31,7 +31,8 @@ const char kGenericSuffix[] = "-generic";
 long countedHoleType(const std::string &word) {
     if (word.empty() || word[0] != 'R') return -2;
     const std::string::size_type dash = word.find('-');
-    if (dash == std::string::npos || word.compare(dash, std::string::npos, kGenericSuffix) != 0) return -2;
+    if (dash == std::string::npos || word.compare(dash, std::string::npos, kGenericSuffix) != 0)
+        return -2;
     const std::string number = word.substr(1, dash - 1);
     errno = 0;
     const long n = std::strtol(number.c_str(), nullptr, 10);
@@ -68,7 +69,8 @@ XMLUtil::DOMElement *mediaDevCap(XMLUtil::DOMElement *root) {
 
 // The codes of a hole-type capability; "Explicit" values are passed over
 // when skipExplicit is set (never the default).
-CapIntegerType *holeTypeCodes(const std::string &name, const CapStringType &words, bool skipExplicit) {
+CapIntegerType *holeTypeCodes(const std::string &name, const CapStringType &words,
+                              bool skipExplicit) {
     DeviceCapFactory factory;
     CapIntegerType *codes = factory.newCapIntegerType(name);
     if (codes == nullptr) return nullptr;
@@ -90,8 +92,8 @@ CapIntegerType *holeTypeCodes(const std::string &name, const CapStringType &word
 void DevCapReader::readHoleMakingCountElements(XMLUtil::DOMElement *root, std::string name,
                                                CapabilityMap &caps, bool rel) {
     if (root == nullptr || name.empty()) return;
-    XMLUtil::DOMElement *noOpState =
-        XMLUtil::getElementByPathName(root, statePath("HoleMakingParams", "BooleanState[@Name=NoOp]", rel));
+    XMLUtil::DOMElement *noOpState = XMLUtil::getElementByPathName(
+        root, statePath("HoleMakingParams", "BooleanState[@Name=NoOp]", rel));
     if (noOpState == nullptr) return;
     std::unique_ptr<CapAttribute> noOp(StateReader::readStateElement(noOpState, name));
     if (!noOp) return;
@@ -107,68 +109,76 @@ void DevCapReader::readHoleMakingCountElements(XMLUtil::DOMElement *root, std::s
     noDuplicationInsert(caps, name, result);
 }
 
-void DevCapReader::readMediaHoleCount(XMLUtil::DOMElement *root, std::string name, CapabilityMap &caps,
-                                      std::string, bool rel) {
+void DevCapReader::readMediaHoleCount(XMLUtil::DOMElement *root, std::string name,
+                                      CapabilityMap &caps, std::string, bool rel) {
     if (root == nullptr || name.empty()) return;
     XMLUtil::DOMElement *holder = rel ? root : mediaDevCap(root);
     if (holder == nullptr) return;
     std::unique_ptr<CapStringType> holeTypes(StateReader::readEnumerationStateAsCapStringType(
         XMLUtil::getElementByXPath(holder, "EnumerationState[@Name=HoleType]"), name));
     if (!holeTypes) return;
-    if (CapIntegerType *result = holeTypeCodes(name, *holeTypes, false)) noDuplicationInsert(caps, name, result);
+    if (CapIntegerType *result = holeTypeCodes(name, *holeTypes, false))
+        noDuplicationInsert(caps, name, result);
 }
 
-void DevCapReader::readHoleMakingHoleLines(std::string, XMLUtil::DOMElement *root, CapabilityMap &caps,
-                                           std::string, bool rel) {
-    if (XMLUtil::getElementByPathName(root, JDFUtil::JDFPathToDevCapPath("HoleMakingParams/HoleLine", rel)) ==
-        nullptr) {
+void DevCapReader::readHoleMakingHoleLines(std::string, XMLUtil::DOMElement *root,
+                                           CapabilityMap &caps, std::string, bool rel) {
+    if (XMLUtil::getElementByPathName(
+            root, JDFUtil::JDFPathToDevCapPath("HoleMakingParams/HoleLine", rel)) == nullptr) {
         return;
     }
     DeviceCapFactory factory;
     CapJtObjType *lines = factory.newCapJtObjType("hole-making-hole-lines");
     if (lines == nullptr) return;
-    addPitchChildCapability(lines, root, "HoleMakingParams/HoleLine/@Pitch", "hole-line-pitch", rel);
-    if (XMLUtil::getElementByPathName(root, JDFUtil::JDFPathToDevCapPath("HoleMakingParams/HoleLine/Hole", rel)) !=
-        nullptr) {
+    addPitchChildCapability(lines, root, "HoleMakingParams/HoleLine/@Pitch", "hole-line-pitch",
+                            rel);
+    if (XMLUtil::getElementByPathName(
+            root, JDFUtil::JDFPathToDevCapPath("HoleMakingParams/HoleLine/Hole", rel)) != nullptr) {
         if (CapJtObjType *hole = factory.newCapJtObjType("hole-line-hole")) {
-            addChildPairCapability(hole, root, "HoleMakingParams/HoleLine/Hole/@Center", "hole-center-x",
-                                   "hole-center-y", rel);
-            addChildPairCapability(hole, root, "HoleMakingParams/HoleLine/Hole/@Extent", "hole-extent-x",
-                                   "hole-extent-y", rel);
-            addShapeChildCapability(hole, root, "HoleMakingParams/HoleLine/Hole/@Shape", "hole-shape", rel);
+            addChildPairCapability(hole, root, "HoleMakingParams/HoleLine/Hole/@Center",
+                                   "hole-center-x", "hole-center-y", rel);
+            addChildPairCapability(hole, root, "HoleMakingParams/HoleLine/Hole/@Extent",
+                                   "hole-extent-x", "hole-extent-y", rel);
+            addShapeChildCapability(hole, root, "HoleMakingParams/HoleLine/Hole/@Shape",
+                                    "hole-shape", rel);
             lines->addChildCapability(hole);
         }
     }
     noDuplicationInsert(caps, "hole-making-hole-lines", lines);
 }
 
-void DevCapReader::addPitchChildCapability(CapJtObjType *parent, XMLUtil::DOMElement *root, std::string jdfXPath,
-                                           std::string name, bool rel) {
+void DevCapReader::addPitchChildCapability(CapJtObjType *parent, XMLUtil::DOMElement *root,
+                                           std::string jdfXPath, std::string name, bool rel) {
     if (parent == nullptr) return;
-    std::unique_ptr<CapAttribute> state(StateReader::readStateElementByJDFPath(root, name, "NumberState", jdfXPath, rel));
+    std::unique_ptr<CapAttribute> state(
+        StateReader::readStateElementByJDFPath(root, name, "NumberState", jdfXPath, rel));
     auto *pitch = dynamic_cast<CapDoubleType *>(state.get());
     if (pitch == nullptr) return;
     std::unique_ptr<CapDoubleType> child(new CapDoubleType(name));
     const auto ranges = pitch->getRangeList();
-    for (const RangeDouble *range : ranges) child->addRange(range->getLower(), range->getUpper());
+    for (const RangeDouble *range : ranges)
+        child->addRange(range->getLower(), range->getUpper());
     if (!ranges.empty() && pitch->hasDefault()) child->setDefault(pitch->getDefault());
     parent->addChildCapability(child.release());
 }
 
-void DevCapReader::addChildPairCapability(CapJtObjType *parent, XMLUtil::DOMElement *root, std::string jdfXPath,
-                                          std::string xName, std::string yName, bool rel) {
+void DevCapReader::addChildPairCapability(CapJtObjType *parent, XMLUtil::DOMElement *root,
+                                          std::string jdfXPath, std::string xName,
+                                          std::string yName, bool rel) {
     if (parent == nullptr) return;
     std::unique_ptr<CapAttribute> state(
         StateReader::readStateElementByJDFPath(root, "Dimension", "XYPairState", jdfXPath, rel));
-    if (!state || std::strcmp(state->getType()->toString(), EAttrType::XYPAIR_TYPE->toString()) != 0) return;
+    if (!state ||
+        std::strcmp(state->getType()->toString(), EAttrType::XYPAIR_TYPE->toString()) != 0)
+        return;
     // The pair's base is private: the State code hands it over by an explicit conversion.
     auto *pair = (CapXYPairType *)state.get();
     parent->addChildCapability(copyToCapDoubleType(pair->getXCapability(), xName));
     parent->addChildCapability(copyToCapDoubleType(pair->getYCapability(), yName));
 }
 
-void DevCapReader::addShapeChildCapability(CapJtObjType *parent, XMLUtil::DOMElement *root, std::string jdfXPath,
-                                           std::string name, bool rel) {
+void DevCapReader::addShapeChildCapability(CapJtObjType *parent, XMLUtil::DOMElement *root,
+                                           std::string jdfXPath, std::string name, bool rel) {
     if (parent == nullptr) return;
     const std::string::size_type at = jdfXPath.rfind('@');
     if (at == std::string::npos || at == 0 || jdfXPath[at - 1] != '/') return;
@@ -176,9 +186,11 @@ void DevCapReader::addShapeChildCapability(CapJtObjType *parent, XMLUtil::DOMEle
     std::unique_ptr<CapStringType> words(StateReader::readEnumerationStateAsCapStringType(
         root, statePath(jdfXPath.substr(0, at - 1), step, rel), "hole-shape"));
     if (!words) return;
-    std::unique_ptr<CapIntegerType> codes(convertStringToInteger("hole-shape", words.get(), "IntegerState"));
+    std::unique_ptr<CapIntegerType> codes(
+        convertStringToInteger("hole-shape", words.get(), "IntegerState"));
     std::unique_ptr<CapIntegerType> shape(new CapIntegerType(name));
-    for (const RangeLong *range : codes->getRangeList()) shape->addRange(range->getLower(), range->getUpper());
+    for (const RangeLong *range : codes->getRangeList())
+        shape->addRange(range->getLower(), range->getUpper());
     if (words->hasDefault()) shape->setDefault(codes->getDefault());
     if (shape->getRangeList().empty()) return;
     parent->addChildCapability(shape.release());
