@@ -1,16 +1,21 @@
 // A whole device's marks, finishing, sheet and layout capabilities read
 // through the capability set, and the named losses of the way back.
+#include "DevCapWriter.h"
 #include "DeviceCap.h"
 #include "DeviceCapFactory.h"
+#include "capability_set_compare.h"
 #include "capability_text.h"
 #include "devcap_fixture.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <xercesc/dom/DOM.hpp>
+
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +79,59 @@ TEST_F(WholeDeviceTest, SpecialSheetAndLayoutCapabilitiesReadThroughTheSet) {
         EXPECT_EQ(lines.find(std::string("Do not know how to handle attribute ") + name + "\n"), std::string::npos)
             << name;
     }
+}
+
+// The special-sheet and layout capabilities written by their writers, as
+// the capability set's write dispatch calls them, and read back.
+TEST_F(WholeDeviceTest, SpecialSheetAndLayoutCapabilitiesComeBack) {
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> first(factory.newDeviceCap(devcap_fixture::text("device/whole_device.xml")));
+    ASSERT_TRUE(first);
+    auto get = [&](const char *name) { return first->get(name); };
+    auto integer = [&](const char *name) { return dynamic_cast<CapIntegerType *>(first->get(name)); };
+
+    XMLUtil::DOMElement *root = XMLUtil::newElement("DeviceCap");
+    DevCapWriter writer;
+    writer.writeBannerSheetType(root, get("job-banner-sheets"), get("banner-sheet-media"), get("banner-sheet-type"),
+                                get("banner-sheet-text"), "LayoutPreparationParams", false);
+    writer.writeInsertAndOrInterleaveSheets(root, get("job-insert-sheets"), "", false);
+    writer.writeNumberUpImposition(root, get("job-number-up-double-imposition-cell-to-rotate"),
+                                   "LayoutPreparationParams/@velacrest:DoubleImpositionCellToRotate", false);
+    writer.writeJogOffset(root, get("job-jog-offset"), "DigitalPrintingParams/Disjointing/@OffsetDirection", false);
+    writer.writeNumberUpPresentationOrder(get("job-number-up-presentation-order"), root,
+                                          "LayoutPreparationParams/@velacrest:PresentationOrder", false);
+    writer.writeNumberUpElements(integer("job-number-up-x"), integer("job-number-up-y"),
+                                 integer("job-number-up-copies"), root, "LayoutPreparationParams/@NumberUp", false);
+    writer.writeUnusedTabs(root, get("job-output-bin-name-unused-tabs"), false);
+    std::map<std::string, CapAttribute *> map;
+    map["separator-sheet-amount"] = get("separator-sheet-amount");
+    writer.writeSeparatorSheetType(root, get("job-separator-sheets"), get("separator-sheet-media"),
+                                   get("separator-sheet-type"), map, "LayoutPreparationParams", false);
+    const std::string written = XMLUtil::toString(root, true, false);
+    root->getOwnerDocument()->release();
+
+    std::unique_ptr<DeviceCap> second(factory.newDeviceCap(written));
+    ASSERT_TRUE(second);
+    const std::vector<std::string> names = {
+        "job-number-up-x", "job-number-up-y", "job-number-up-copies", "job-number-up-presentation-order",
+        "job-number-up-double-imposition-cell-to-rotate", "job-jog-offset", "job-output-bin-name-unused-tabs",
+        "job-insert-sheets", "insert-sheet-insert-sheet-text", "job-banner-sheets", "banner-sheet-media",
+        "banner-sheet-text", "banner-sheet-type", "job-separator-sheets", "separator-sheet-media",
+        "separator-sheet-type", "separator-sheet-amount"};
+    const std::vector<capability_set_compare::ExpectedDifference> losses = {
+        {"job-insert-sheets", "insert sheets and interleaves: a pages, copies or sheet-index default outside its "
+                              "ranges is not written, so it does not come back"},
+    };
+    const std::map<std::string, std::string> before = capability_set_compare::texts(*first);
+    EXPECT_EQ(capability_set_compare::unexpected(before, capability_set_compare::texts(*second), losses, names),
+              std::vector<std::string>())
+        << written;
+    const std::map<std::string, std::string> after = capability_set_compare::texts(*second);
+    EXPECT_NE(before.at("job-insert-sheets").find("pages=Integer insert-sheet-pages {1 ~ 3,5,} default=9"),
+              std::string::npos);
+    EXPECT_NE(after.at("job-insert-sheets").find("pages=Integer insert-sheet-pages {1 ~ 3,5,} default=-"),
+              std::string::npos);
+    EXPECT_NE(after.at("job-insert-sheets").find("copies=Integer   {1 ~ 9,12,} default=- "), std::string::npos);
 }
 
 } // namespace
