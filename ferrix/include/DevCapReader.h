@@ -77,6 +77,43 @@ class FERRIX_API DevCapReader {
     void readStatesBySourceObjects(XMLUtil::DOMElement *root, CapabilityMap &map,
                                    CodeNames codeNames, std::string statePath,
                                    std::string objectsPath);
+    // Rendering intents and intent sources, one member per colour space;
+    // each stores every name of its colour space that the document holds.
+    void readJobRenderingIntent(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                std::string jdfPath, bool relative);
+    void readJobRenderingIntentCMYK(XMLUtil::DOMElement *root, std::string name,
+                                    CapabilityMap &map, std::string jdfPath, bool relative);
+    void readJobRenderingIntentCMYKSource(XMLUtil::DOMElement *root, std::string name,
+                                          CapabilityMap &map, std::string jdfPath, bool relative);
+    void readJobRenderingIntentGray(XMLUtil::DOMElement *root, std::string name,
+                                    CapabilityMap &map, std::string jdfPath, bool relative);
+    void readJobRenderingIntentGraySource(XMLUtil::DOMElement *root, std::string name,
+                                          CapabilityMap &map, std::string jdfPath, bool relative);
+    void readJobRenderingIntentRGB(XMLUtil::DOMElement *root, std::string name,
+                                   CapabilityMap &map, std::string jdfPath, bool relative);
+    void readJobRenderingIntentRGBSource(XMLUtil::DOMElement *root, std::string name,
+                                         CapabilityMap &map, std::string jdfPath, bool relative);
+    // Output and input profiles, "job-" and "media-" alike, from the profile
+    // container of the JDF path (below a catalog entry with relative set);
+    // the name does not restrict what is read.
+    void readJobAndMediaColorProfileOutputElements(XMLUtil::DOMElement *root, std::string name,
+                                                   CapabilityMap &map, std::string jdfPath,
+                                                   bool relative);
+    void readJobAndMediaColorProfileInputElements(XMLUtil::DOMElement *root, std::string name,
+                                                  CapabilityMap &map, std::string jdfPath,
+                                                  bool relative);
+    // "job-color-profile-reference-output" when the document has its
+    // ICCProfileUsage State; the file names come from UserFileName.
+    void readJobColorProfileReferenceOutput(XMLUtil::DOMElement *root, std::string name,
+                                            CapabilityMap &map, bool relative);
+    // The ResourceType keywords as 1 (SubstituteColorTable) and 0.
+    void readJobUseSubstituteColorTable(XMLUtil::DOMElement *root, std::string name,
+                                        CapabilityMap &map, bool relative);
+    // All four maximum-density switches from the PrintCondition partitions.
+    void readJobMaximumDensity(XMLUtil::DOMElement *root, CapabilityMap &map);
+    // The switch of one separation DevCap (the caller's); null for an unknown
+    // separation or a DevCap without BooleanState.
+    CapAttribute *maxDensityCap(std::string separation, XMLUtil::DOMElement *separationDevCap);
     // (end of family 18)
 
     // Black and toner control.

@@ -154,6 +154,23 @@ class FERRIX_API DevCapWriter {
                                          bool relative);
     void writeJobMaximumDensity(CapIntegerType *capability, XMLUtil::DOMElement *target,
                                 bool relative);
+    // The profile container's content: the side partition of an output
+    // profile (PartIDKeys added once; null for a null container), its op
+    // (not attached), an input op (appended to the container) and a FileSpec
+    // (not attached; "FileSpec", or prefix + ":FileSpec").
+    XMLUtil::DOMElement *createCSCParams(XMLUtil::DOMDocument *document,
+                                         XMLUtil::DOMElement *container, std::string side,
+                                         std::string objects, CapAttribute *capability);
+    XMLUtil::DOMElement *createCSCOp(XMLUtil::DOMDocument *document, std::string objects,
+                                     std::string prefix, CapAttribute *capability);
+    XMLUtil::DOMElement *createInputCSCOp(XMLUtil::DOMDocument *document,
+                                          XMLUtil::DOMElement *container, std::string colourSpace,
+                                          std::string objects, CapAttribute *capability);
+    XMLUtil::DOMElement *createFileSpec(XMLUtil::DOMDocument *document, std::string prefix,
+                                        std::string resourceUsage, CapAttribute *capability);
+    // The SourceCS value of a colour name part ("cmyk" "ICCCMYK"); "" and a
+    // log line for an unknown one.
+    std::string validateAndSetColorType(std::string colour);
     // (end of family 18)
 
     // Black and toner control.

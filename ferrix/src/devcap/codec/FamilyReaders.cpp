@@ -47,7 +47,32 @@ void readInsertSheetInsertSheetTextElements(const FamilyReaderCall &c) {
 // toner control; marks, finishing, special sheets and layout. Each family
 // adds {"readX", routine} to its own list when it builds readX.
 const FamilyEntry family17[] = {{nullptr, nullptr}};
-const FamilyEntry family18[] = {{nullptr, nullptr}};
+
+// Colour conversion: most readers take the call's fields as they stand.
+using ColourMember = void (DevCapReader::*)(XMLUtil::DOMElement *, std::string, DevCapReader::CapabilityMap &,
+                                            std::string, bool);
+template <ColourMember member> void colourReader(const FamilyReaderCall &c) {
+    (c.reader->*member)(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
+const FamilyEntry family18[] = {
+    {"readJobRenderingIntent", colourReader<&DevCapReader::readJobRenderingIntent>},
+    {"readJobRenderingIntentCMYK", colourReader<&DevCapReader::readJobRenderingIntentCMYK>},
+    {"readJobRenderingIntentCMYKSource", colourReader<&DevCapReader::readJobRenderingIntentCMYKSource>},
+    {"readJobRenderingIntentGray", colourReader<&DevCapReader::readJobRenderingIntentGray>},
+    {"readJobRenderingIntentGraySource", colourReader<&DevCapReader::readJobRenderingIntentGraySource>},
+    {"readJobRenderingIntentRGB", colourReader<&DevCapReader::readJobRenderingIntentRGB>},
+    {"readJobRenderingIntentRGBSource", colourReader<&DevCapReader::readJobRenderingIntentRGBSource>},
+    {"readJobAndMediaColorProfileOutputElements",
+     colourReader<&DevCapReader::readJobAndMediaColorProfileOutputElements>},
+    {"readJobAndMediaColorProfileInputElements", colourReader<&DevCapReader::readJobAndMediaColorProfileInputElements>},
+    {"readJobColorProfileReferenceOutput",
+     [](const FamilyReaderCall &c) { c.reader->readJobColorProfileReferenceOutput(c.element, c.name, *c.map, c.relative); }},
+    {"readJobUseSubstituteColorTable",
+     [](const FamilyReaderCall &c) { c.reader->readJobUseSubstituteColorTable(c.element, c.name, *c.map, c.relative); }},
+    {"readJobMaximumDensity", [](const FamilyReaderCall &c) { c.reader->readJobMaximumDensity(c.element, *c.map); }},
+    {nullptr, nullptr}};
+
 const FamilyEntry family19[] = {{nullptr, nullptr}};
 const FamilyEntry family20[] = {
     {"readNumberUpElements", readNumberUpElements},

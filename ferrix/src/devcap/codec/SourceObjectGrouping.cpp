@@ -3,6 +3,7 @@
 // SourceCS and SourceObjects, holding the value States of every capability
 // that applies to it. The colour families write through these routines and
 // read back through them.
+#include "ColourGrouping.h"
 #include "Constants.h"
 #include "DevCapJtObjectMap.h"
 #include "DevCapReader.h"
@@ -25,7 +26,7 @@ const char kSourceObjects[] = "SourceObjects";
 const char kSourceCS[] = "SourceCS";
 const char kOperation[] = "Operation";
 const char kScreeningObjectTypes[] = "screening-object-types";
-const char kOpStep[] = "DevCap[@Name=ColorSpaceConversionOp]";
+const char *const kOpStep = colour_grouping::OP_STEP;
 const char kFileSpecStep[] = "DevCap[@Name=FileSpec]";
 const char kOpPrefix[] = "DevCaps[@Name=ColorSpaceConversionParams]/DevCap/DevCap[@Name=ColorSpaceConversionOp]/";
 
@@ -185,6 +186,47 @@ const std::string *selectedName(const CapAttribute *objects, const DevCapReader:
 }
 
 } // namespace
+
+namespace colour_grouping {
+
+const char OP_STEP[] = "DevCap[@Name=ColorSpaceConversionOp]";
+
+std::string colourSpaceOf(const std::string &name) {
+    if (name.find("-cmyk") != std::string::npos) return "ICCCMYK";
+    if (name.find("-gray") != std::string::npos) return "ICCGray";
+    if (name.find("-rgb") != std::string::npos) return "ICCRGB";
+    return "All";
+}
+
+void writeGrouped(DevCapWriter &writer, XMLUtil::DOMElement *container, CapAttribute *value,
+                  const std::string &valueStep, int code, const std::string &colourSpace) {
+    if (container == nullptr || value == nullptr) return;
+    std::unique_ptr<CapIntegerType> objects(writer.createInternalSourceObjects(code, kSourceObjects));
+    DeviceCapFactory factory;
+    std::unique_ptr<CapStringType> operation(factory.newCapStringType(kOperation));
+    std::unique_ptr<CapStringType> space(factory.newCapStringType(kSourceCS));
+    if (!objects || !operation || !space) return;
+    operation->addValue("Convert");
+    space->addValue(colourSpace);
+
+    const std::string objectText = writer.getSourceObjectList(objects.get());
+    const std::string op = std::string(OP_STEP) + "/";
+    const DevCapWriter::TextMap paths = {
+        {value->getName(), op + valueStep},
+        {kSourceObjects, op + "EnumerationState[@Name=SourceObjects and @AllowedValueList='" + objectText + "']"},
+        {kOperation, op + "EnumerationState[@Name=Operation and @AllowedValueList='Convert']"},
+        {kSourceCS, op + "EnumerationState[@Name=SourceCS and @AllowedValueList='" + colourSpace + "']"},
+    };
+    const DevCapWriter::CapabilityMap capabilities = {{Constants::capBase, value},
+                                                      {kSourceObjects, objects.get()},
+                                                      {kOperation, operation.get()},
+                                                      {kSourceCS, space.get()}};
+    const DevCapWriter::TextMap matches = {
+        {kSourceObjects, objectText}, {kOperation, "Convert"}, {kSourceCS, colourSpace}};
+    writer.addStatesGroupSourceCS(container, paths, capabilities, matches);
+}
+
+} // namespace colour_grouping
 
 CapIntegerType *DevCapWriter::createInternalSourceObjects(int code, std::string name) {
     DeviceCapFactory factory;

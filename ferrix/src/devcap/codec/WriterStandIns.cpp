@@ -141,39 +141,6 @@ void DevCapWriter::writeJobDestinationFileFormat(CapStringType *capability, XMLU
     notWritten({capability}, "");
 }
 
-// Colour conversion.
-void DevCapWriter::writeJobAndMediaColorProfileOutputElements(XMLUtil::DOMElement *,
-                                                              CapAttribute *capability, std::string,
-                                                              bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobAndMediaColorProfileInputElements(XMLUtil::DOMElement *,
-                                                             CapAttribute *capability, std::string,
-                                                             bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobRenderingIntent(XMLUtil::DOMElement *, CapAttribute *capability,
-                                           std::string, bool) {
-    notWritten({capability}, "");
-}
-
-bool DevCapWriter::writeJobColorProfileReferenceOutput(CapStringType *capability,
-                                                       XMLUtil::DOMElement *, bool) {
-    notWritten({capability}, "");
-    return false;
-}
-
-void DevCapWriter::writeJobUseSubstituteColorTable(XMLUtil::DOMElement *, CapAttribute *capability,
-                                                   bool) {
-    notWritten({capability}, "");
-}
-
-void DevCapWriter::writeJobMaximumDensity(CapIntegerType *capability, XMLUtil::DOMElement *, bool) {
-    notWritten({capability}, "");
-}
-
 // Black and toner control.
 void DevCapWriter::writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *,
                                              std::string, bool) {
