@@ -9,6 +9,7 @@
 
 #include "CapAttribute.h"
 #include "CapDoubleType.h"
+#include "CapInsertSheetType.h"
 #include "CapIntegerType.h"
 #include "CapJtObjType.h"
 #include "CapMatrixType.h"
@@ -229,6 +230,33 @@ class FERRIX_API DevCapReader {
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.
+    // Number-up: the NumberUp cell counts, step and repeat, presentation order.
+    void readNumberUpElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                              CapabilityMap &map, std::string jdfPath, bool relative);
+    void readNumberUpPresentationOrder(XMLUtil::DOMElement *root, std::string name,
+                                       CapabilityMap &map, std::string jdfPath, bool relative);
+    // Jog offset from the Disjointing OffsetDirection and OffsetUnits states.
+    void readJogOffset(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                       std::string xpath, bool relative);
+    // The output bins for leftover tab sheets of the job's output Component.
+    void readUnusedTabs(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative);
+    // Insert sheets and interleaves ("job-insert-sheets"): at most one insert
+    // sheet, one interleave and one indexed interleave, in that order.
+    void readInsertAndOrInterleaveSheets(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative);
+    // New sheets (the caller's), or null.
+    CapInsertSheetType *readInsertSheets(XMLUtil::DOMElement *root, bool relative);
+    CapInsertSheetType *readInterleaves(XMLUtil::DOMElement *interleave, bool relative);
+    CapInsertSheetType *readInterleavesIndex(XMLUtil::DOMElement *interleave, bool relative);
+    void readInsertSheetInsertSheetTextElements(XMLUtil::DOMElement *root, std::string name,
+                                                CapabilityMap &map, std::string xpath, bool relative);
+    // The ranges and default of an IntegerState's texts; a new unnamed
+    // capability (the caller's), never null.
+    CapIntegerType *readElementAsIntType(XMLUtil::DOMElement *state);
+    // Banner and separator sheets: each reads its whole group in one call.
+    void readBannerSheetType(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                             std::string jdfPath, bool relative);
+    void readSeparatorSheetType(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                std::string jdfPath, bool relative);
     // Hole making and media holes. The counts turn hole-type words into
     // codes ("R<n>-generic" from five holes on gives n); the three child
     // readers also serve the media hole lists.

@@ -9,6 +9,7 @@
 
 #include "CapAttribute.h"
 #include "CapDoubleType.h"
+#include "CapInsertSheetType.h"
 #include "CapIntegerType.h"
 #include "CapJtObjType.h"
 #include "CapStringType.h"
@@ -242,7 +243,9 @@ class FERRIX_API DevCapWriter {
     bool writeInsertSheetInsertSheetTextElements(CapAttribute *capability,
                                                  XMLUtil::DOMElement *target, std::string jdfPath,
                                                  bool relative);
-    void writeNumberUpElements(CapIntegerType *x, CapIntegerType *y, CapIntegerType *copies,
+    // Gives x or y the default 1 in place when only the other one has a
+    // default; false when nothing could be written.
+    bool writeNumberUpElements(CapIntegerType *x, CapIntegerType *y, CapIntegerType *copies,
                                XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
     bool writeNumberUpPresentationOrder(CapAttribute *capability, XMLUtil::DOMElement *target,
                                         std::string jdfPath, bool relative);
@@ -305,6 +308,18 @@ class FERRIX_API DevCapWriter {
                                   bool relative);
     void writeTrimmingUnits(XMLUtil::DOMElement *devCap, CapAttribute *units, std::string attribute,
                             std::string commentPath, bool relative, bool reuse);
+    // The sheets of "job-insert-sheets" by variant; each gets a DevCap of
+    // its own.
+    void writeInsertSheet(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writePages(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleaves(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleaveIndex(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleavePosition(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                                 bool relative);
+    void writeInterleaveContent(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                                bool relative);
+    void writeInterleaveCopies(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                               bool relative);
     // (end of family 20)
 };
 

@@ -96,6 +96,33 @@ struct FamilyEntry {
     FamilyRoutine call;
 };
 
+// Marks, finishing, special sheets and layout.
+std::string argumentOf(const FamilyReaderCall &c, std::size_t index) {
+    return index < c.arguments.size() ? c.arguments[index] : std::string();
+}
+void readNumberUpElements(const FamilyReaderCall &c) {
+    c.reader->readNumberUpElements(c.element, argumentOf(c, 0), argumentOf(c, 1), *c.map, c.xpath, c.relative);
+}
+void readNumberUpPresentationOrder(const FamilyReaderCall &c) {
+    c.reader->readNumberUpPresentationOrder(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+void readJogOffset(const FamilyReaderCall &c) {
+    c.reader->readJogOffset(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+void readUnusedTabs(const FamilyReaderCall &c) { c.reader->readUnusedTabs(c.element, *c.map, c.relative); }
+void readBannerSheetType(const FamilyReaderCall &c) {
+    c.reader->readBannerSheetType(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+void readSeparatorSheetType(const FamilyReaderCall &c) {
+    c.reader->readSeparatorSheetType(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+void readInsertAndOrInterleaveSheets(const FamilyReaderCall &c) {
+    c.reader->readInsertAndOrInterleaveSheets(c.element, *c.map, c.relative);
+}
+void readInsertSheetInsertSheetTextElements(const FamilyReaderCall &c) {
+    c.reader->readInsertSheetInsertSheetTextElements(c.element, c.name, *c.map, c.xpath, c.relative);
+}
+
 // Media, job handling and generic states; colour conversion; black and
 // toner control; marks, finishing, special sheets and layout. Each family
 // adds {"readX", routine} to its own list when it builds readX.
@@ -171,6 +198,14 @@ const FamilyEntry family19[] = {
     {"readJobTonerLimit", colourReader<&DevCapReader::readJobTonerLimit>},
     {nullptr, nullptr}};
 const FamilyEntry family20[] = {
+    {"readNumberUpElements", readNumberUpElements},
+    {"readNumberUpPresentationOrder", readNumberUpPresentationOrder},
+    {"readJogOffset", readJogOffset},
+    {"readUnusedTabs", readUnusedTabs},
+    {"readInsertAndOrInterleaveSheets", readInsertAndOrInterleaveSheets},
+    {"readInsertSheetInsertSheetTextElements", readInsertSheetInsertSheetTextElements},
+    {"readBannerSheetType", readBannerSheetType},
+    {"readSeparatorSheetType", readSeparatorSheetType},
     {"readHoleMakingCountElements",
      [](const FamilyReaderCall &c) {
          c.reader->readHoleMakingCountElements(c.element, c.name, *c.map, c.relative);

@@ -48,53 +48,20 @@ void notWritten(std::initializer_list<const CapAttribute *> given, const char *f
 
 // Marks, finishing, special sheets and layout.
 
-void DevCapWriter::writeUnusedTabs(XMLUtil::DOMElement *, CapAttribute *capability, bool) {
-    notWritten({capability}, "");
 }
 
-bool DevCapWriter::writeInsertSheetInsertSheetTextElements(CapAttribute *capability,
-                                                           XMLUtil::DOMElement *, std::string,
-                                                           bool) {
-    notWritten({capability}, "");
-    return false;
 }
 
-void DevCapWriter::writeNumberUpElements(CapIntegerType *x, CapIntegerType *y,
-                                         CapIntegerType *copies, XMLUtil::DOMElement *, std::string,
-                                         bool) {
-    notWritten({x, y, copies}, "job-number-up-x");
 }
 
-bool DevCapWriter::writeNumberUpPresentationOrder(CapAttribute *capability, XMLUtil::DOMElement *,
-                                                  std::string, bool) {
-    notWritten({capability}, "");
-    return false;
 }
 
-void DevCapWriter::writeNumberUpImposition(XMLUtil::DOMElement *, CapAttribute *capability,
-                                           std::string, bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeInsertAndOrInterleaveSheets(XMLUtil::DOMElement *, CapAttribute *capability,
-                                                    std::string, bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeJogOffset(XMLUtil::DOMElement *, CapAttribute *capability, std::string,
-                                  bool) {
-    notWritten({capability}, "");
 }
 
-void DevCapWriter::writeSeparatorSheetType(XMLUtil::DOMElement *, CapAttribute *separatorSheets,
-                                           CapAttribute *sheetMedia, CapAttribute *sheetType,
-                                           CapabilityMap &, std::string, bool) {
-    notWritten({separatorSheets, sheetMedia, sheetType}, "job-separator-sheets");
 }
 
-void DevCapWriter::writeBannerSheetType(XMLUtil::DOMElement *, CapAttribute *bannerSheets,
-                                        CapAttribute *sheetMedia, CapAttribute *sheetType,
-                                        CapAttribute *sheetText, std::string, bool) {
-    notWritten({bannerSheets, sheetMedia, sheetType, sheetText}, "job-banner-sheets");
 }
-
