@@ -980,7 +980,11 @@ TEST(BlackTonerFamilyTest, EveryCapabilityReadThroughDeviceCap) {
     const std::string text = devcap_fixture::text("black_toner/family.xml");
     ASSERT_FALSE(text.empty());
     DeviceCap set(text);
-    const std::map<std::string, std::string> texts = capabilityTexts(set);
+    std::map<std::string, std::string> texts = capabilityTexts(set);
+    // What other families store for any document is not this family's.
+    DeviceCap empty(std::string("<DeviceCap/>"));
+    for (const auto &entry : capabilityTexts(empty))
+        texts.erase(entry.first);
     // The 63 of the family and the object row "job-trapping" of the
     // TrappingDetails DevCap.
     EXPECT_EQ(texts.size(), 64u);
