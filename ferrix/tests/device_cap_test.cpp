@@ -2,6 +2,7 @@
 #include "CapStringType.h"
 #include "DevCapReader.h"
 #include "DevCapUtil.h"
+#include "DevCapDispatch.h"
 #include "DeviceCap.h"
 #include "DeviceCapFactory.h"
 #include "DevCapTable.h"
@@ -10,6 +11,7 @@
 #include "XMLUtil.h"
 #include "exception_code.h"
 #include "log_capture.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +179,13 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     Recorder recorder;
     auto set = read("<DeviceCap/>");
     ASSERT_NE(set, nullptr);
-    EXPECT_FALSE(set->hasNext());
+    // Of the family readers built, the hole-list and strip-mark readers
+    // store a capability for an empty document.
+    const std::vector<std::string> storedWhenEmpty = {"hole-list-hole-lines", "hole-list-holes",
+                                                      "job-register-marks", "job-trim-bleed-marks"};
+    std::vector<std::string> stored;
+    while (set->hasNext()) stored.push_back(set->next()->getName());
+    EXPECT_EQ(stored, storedWhenEmpty);
     EXPECT_EQ(recorder.calls.size(), 111u);
     EXPECT_EQ(recorder.callsOf("readJobRenderingIntent"), 1u);
     EXPECT_EQ(recorder.callsOf("readJobAndMediaColorProfileInputElements"), 2u);
@@ -205,7 +213,10 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     const std::string text = log();
     // Every call of a routine its family has not built logs, as does the
     // one name no line knows.
-    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), 112u);
+    size_t unbuilt = 0;
+    for (const auto &call : recorder.calls) unbuilt += !isFamilyReaderBuilt(std::get<0>(call));
+    EXPECT_LT(unbuilt, recorder.calls.size());
+    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), unbuilt + 1);
     EXPECT_EQ(count(text, "Error: Do not know how to handle attribute job-output-bin-name-legacy\n"), 1u);
     EXPECT_EQ(count(text, "Error: Do not know how to read attribute "), 0u);
     read("<DeviceCap/>");
@@ -216,19 +227,6 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
 } // namespace
 
 namespace {
-
-// The table rows of DEVCAP_XML: name -> (Type, XPath), first row of a name.
-std::map<std::string, std::pair<std::string, std::string>> tableRows() {
-    std::map<std::string, std::pair<std::string, std::string>> rows;
-    XMLFile table(DEVCAP_XML);
-    for (auto *node = table.getRoot()->getFirstChild(); node; node = node->getNextSibling()) {
-        if (node->getNodeType() != xercesc::DOMNode::ELEMENT_NODE) continue;
-        auto *row = static_cast<XMLUtil::DOMElement *>(node);
-        rows.emplace(XMLUtil::getNodeName(row), std::make_pair(XMLUtil::getAttributeByPathName(row, "@Type"),
-                                                               XMLUtil::getAttributeByPathName(row, "@XPath")));
-    }
-    return rows;
-}
 
 TEST_F(DeviceCapWalkTest, EveryStateRowReadsIntoItsKind) {
     XMLUtil::DOMElement *root = XMLUtil::newElement("DeviceCap");
@@ -332,8 +330,13 @@ TEST_F(DeviceCapWalkTest, CatalogElementCopiesMediaValuesOnly) {
     ASSERT_NE(media, nullptr);
     destroy(media);
     DeviceCap::CapabilityMap map = set.populateCapabilityMapCatalog(entry.getRoot());
-    ASSERT_EQ(map.size(), 1u);
+    // The hole lists are stored even when the entry lists no holes.
+    ASSERT_EQ(map.size(), 3u);
     EXPECT_NE(map["media-input-tray-name"], nullptr);
+    for (const char *list : {"hole-list-hole-lines", "hole-list-holes"}) {
+        ASSERT_NE(map[list], nullptr) << list;
+        EXPECT_EQ(map[list]->getChildCapabilitiesCount(), 0) << list;
+    }
     for (auto &item : map) delete item.second;
     EXPECT_TRUE(set.populateCapabilityMap(nullptr).empty());
     EXPECT_FALSE(set.hasNext());
