@@ -36,7 +36,9 @@ std::shared_ptr<QV27T4W8_CLS_TableItem> tableItem(const QV27T4W8_CLS_CapsDB &db,
     return std::dynamic_pointer_cast<QV27T4W8_CLS_TableItem>(db.item(name));
 }
 
-void fillTable(const std::string &name) {
+} // namespace
+
+void QV27T4W8_CLS_SPTableDataFactory::refreshTableItem(const std::string &name) {
     auto context = QV27T4W8_CLS_Metadata::sharedInstance();
     auto db = context->capsDB();
     auto model = context->specialPagesModel();
@@ -45,6 +47,8 @@ void fillTable(const std::string &name) {
     db->setValue(QV27T4W8_CLS_SPTableDataFactory::createValueForRecords(model->allRecords(), *list), name);
 }
 
+namespace {
+void fillTable(const std::string &name) { QV27T4W8_CLS_SPTableDataFactory::refreshTableItem(name); }
 } // namespace
 
 std::shared_ptr<QV27T4W8_CLS_SPMSnapshot> QV27T4W8_CLS_SPMSnapshot::initWithSPRecordList(SPRecordList records) {

@@ -132,6 +132,9 @@ class DIALOGEXT_API QV27T4W8_CLS_SPTableDataFactory {
     // A copy of the table item emptied and given one row per record, the
     // column "psp_chapnum" counting chapter records ("1 ", "2 ", ...).
     static ValuePtr createValueForRecords(const SPRecordList &records, const QV27T4W8_CLS_TableItem &tableItem);
+    // Writes the model's table value into the named table item of the
+    // shared database; nothing without that item or a model.
+    static void refreshTableItem(const std::string &name);
 };
 
 #endif // DIALOGEXT_SP_MODEL_H
