@@ -13,6 +13,7 @@
 
 #include <platform/application.h>
 #include <platform/bundle.h>
+#include <platform/drawing.h>
 #include <platform/view_resource.h>
 
 #include <gtest/gtest.h>
@@ -582,4 +583,23 @@ TEST_F(SPDialogsTest, ChapterPopUp) {
     });
     EXPECT_EQ(QV27T4W8_CLS_VHSPPageRangePopUpButton::VH_pageRangeStringWithRecords(model_->allRecords()),
               " 1-4, 5-9, 10-");
+}
+
+// The dialogs and the list as drawn, kept for a look.
+TEST_F(SPDialogsTest, DialogPictures) {
+    for (auto c : {chapter(1, 4), chapter(5, 5), chapter(10, 0)}) model_->addRecord(c);
+    model_->addRecord(QV27T4W8_CLS_InsertionRecord::recordWithPage(3, true));
+    model_->addRecord(std::make_shared<QV27T4W8_CLS_ExceptionRecord>(Range{6, 2}));
+    QV27T4W8_CLS_SPTableDataFactory::refreshTableItem("psp_list");
+    for (const char *name : {"SPChapterWindow", "SPFrontcoverWindow", "SPBackcoverWindow", "SPInsertionWindow",
+                             "SPTabstockWindow", "SPExceptionWindow"}) {
+        std::string path = std::string(DIALOGEXT_PICTURES_DIR) + "/special_pages_" + name + ".png";
+        run(name, [&path](const Dialog &d) {
+            if (auto table = d.find<QV27T4W8_CLS_VHTableView>()) table->clickRow(0);
+            EXPECT_TRUE(platform::write_view_png(*d.window->contentView(), path)) << path;
+        });
+    }
+    Dialog panel = loadPanel();
+    EXPECT_TRUE(platform::write_view_png(*panel_->view(), std::string(DIALOGEXT_PICTURES_DIR) +
+                                                              "/special_pages_list.png"));
 }
