@@ -251,23 +251,6 @@ void QV27T4W8_CLS_ChapterRefresh::onPSDItemValueChanged(const PSDItemList &items
     VH_refreshSpecialPagesTable();
 }
 
-void QV27T4W8_CLS_RemoveRegisterController::updateCapsDBWithFirstDefaultDataSet(const std::string &presetFile) {
-    auto context = QV27T4W8_CLS_Metadata::sharedInstance();
-    auto db = context->capsDB();
-    auto bundle = context->bundle();
-    if (!db || !bundle) return;
-    auto sets = bundle->propertyListResource(presetFile);
-    if (!sets || sets->arrayValue().empty()) return;
-    std::vector<std::pair<std::string, ValuePtr>> values;
-    for (const auto &entry : sets->arrayValue()[0].entries())
-        if (entry.second.isString()) values.emplace_back(entry.first, QV27T4W8_CLS_Value::valueWithString(entry.second.string()));
-    auto refused = db->setValues(values);
-    if (refused.empty()) return;
-    std::string names;
-    for (const auto &item : refused) names += (names.empty() ? "" : ", ") + item->name();
-    platform::logMessage(presetFile + ": items refused their preset value: " + names);
-}
-
 void QV27T4W8_CLS_JDFImportExportController::showAlertForItems(const PSDItemList &items,
                                                                const std::vector<std::string> &keys) {
     auto text = [](const std::string &key) { return QV27T4W8_CLS_Metadata::localizedString(key); };

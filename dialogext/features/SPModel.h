@@ -113,14 +113,6 @@ class DIALOGEXT_API QV27T4W8_CLS_SPTableRefresh : public platform::Object {
     std::string sptableItemName_;
 };
 
-class DIALOGEXT_API QV27T4W8_CLS_RemoveRegisterController {
-  public:
-    // Applies the first data set of the bundle's preset list presetFile
-    // (an array of item-name-to-text dictionaries) with one setValues;
-    // refused items are reported on the log.
-    static void updateCapsDBWithFirstDefaultDataSet(const std::string &presetFile);
-};
-
 class DIALOGEXT_API QV27T4W8_CLS_JDFImportExportController {
   public:
     // A warning naming each item once, then the extra keys, through the host.

@@ -1,6 +1,7 @@
 #include "controls/WindowHelpControllers.h"
 #include "features/CustomPaperSizeLoader.h"
 #include "features/SelectedMediaCheck.h"
+#include "features/RemoveRegisterController.h"
 #include "features/SPModel.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
@@ -81,11 +82,11 @@ TEST(SpecialPages, PublishesTheCommandAndRemembersTheUuid) {
 
 TEST(FeaturePages, PresetsAlertsRefreshWindowsAndHelp) {
     Context c;
-    testing::internal::CaptureStderr();
+    platform::Alert::clearHistory();
     QV27T4W8_CLS_RemoveRegisterController::updateCapsDBWithFirstDefaultDataSet("watermark_presets");
-    std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(c.db->item("staple")->value()->stringValue(), "on");
-    EXPECT_NE(err.find("copies"), std::string::npos); // 0 is below the range
+    ASSERT_EQ(platform::Alert::history().size(), 1u); // 0 is below the range of "copies"
+    EXPECT_NE(platform::Alert::history()[0].informativeText.find("- copies"), std::string::npos);
     QV27T4W8_CLS_RemoveRegisterController::updateCapsDBWithFirstDefaultDataSet("absent_presets");
 
     platform::Alert::clearHistory();
