@@ -1,5 +1,6 @@
-# Entry points: `make run` builds and runs the examples (a job ticket; the
-# set-up tool against a private scheduler), `make test` runs every test.
+# Entry points: `make run` builds and runs the examples (a job ticket; a
+# device's capabilities written back as a DevCaps document; the set-up tool
+# against a private scheduler), `make test` runs every test.
 # Both install what is missing first (as root, with apt-get).
 JOBS      ?= $(shell nproc)
 BUILD     ?= build
@@ -27,6 +28,7 @@ run: build
 	$(BUILD)/examples/jmf_example
 	$(BUILD)/examples/settings_example
 	$(BUILD)/examples/capability_query_example
+	$(BUILD)/examples/devcaps_example $(BUILD)/examples/devcaps-written.xml
 	$(BUILD)/examples/import_example
 	$(BUILD)/projects/Onboarder/onboarder_road
 	$(BUILD)/dialogext/dialogext_dialog_host

@@ -1,11 +1,13 @@
 // Reads arbitrary bytes as a device's DevCaps text, iterates the set and
-// validates every capability again: no crash, leak or hang, whatever the
-// device sends.
+// validates every capability again, then writes the set and reads what was
+// written: no crash, leak or hang, whatever the device sends, and what the
+// library writes it can read again.
 #include "DeviceCap.h"
 #include "DeviceCapFactory.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -21,5 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         set->validate(cap);
     }
     set->next();
+    const std::string written = set->getDeviceCapabilityString();
+    if (written.empty()) std::abort();
+    std::unique_ptr<DeviceCap> again(factory.newDeviceCap(written));
+    if (!again) std::abort();
+    again->toString(true);
     return 0;
 }

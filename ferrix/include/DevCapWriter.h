@@ -10,11 +10,14 @@
 #include "CapAttribute.h"
 #include "CapDoubleType.h"
 #include "CapIntegerType.h"
+#include "CapJtObjType.h"
 #include "CapStringType.h"
+#include "CapTimePeriodType.h"
 #include "XMLUtil.h"
 
 #include <map>
 #include <string>
+#include <vector>
 
 class FERRIX_API DevCapWriter {
   public:
@@ -58,15 +61,194 @@ class FERRIX_API DevCapWriter {
     std::string getAttributeByPathName(const XMLUtil::DOMElement *element, std::string path);
 
     // Media, job handling and the generic state forms.
+    // The pair writers take over their two doubles (x first, then y).
+    void writeMaxEntries(CapAttribute *capability, XMLUtil::DOMElement *target);
+    void writeMediaOperatorInterventionFCD(CapIntegerType *intervention, CapStringType *mediaName,
+                                           XMLUtil::DOMElement *target, bool relative);
+    void writeMediaDimensionElements(CapDoubleType *x, CapDoubleType *y,
+                                     XMLUtil::DOMElement *target, std::string jdfPath,
+                                     bool relative);
+    void writeMediaDimensionUnitsElements(CapDoubleType *x, CapDoubleType *y,
+                                          XMLUtil::DOMElement *target, std::string jdfPath,
+                                          bool relative);
+    void writeMediaPrintRegistrationXYPairElements(std::string name, CapDoubleType *x,
+                                                   CapDoubleType *y, XMLUtil::DOMElement *target,
+                                                   std::string jdfPath, bool relative);
+    void writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                              std::string jdfPath, bool relative);
+    void writeMediaTypeDetailsElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                       std::string jdfPath, bool relative);
+    void writeMediaCommentElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                   bool relative);
+    void writeConvertIntegerToDouble(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                     std::string jdfPath, bool relative);
+    void writeJobHold(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
+                      bool relative);
+    void writeDoubleXYPairElements(XMLUtil::DOMElement *target, CapAttribute *x, CapAttribute *y,
+                                   std::string jdfPath, bool relative);
+    void writeDoubleRectangleElements(XMLUtil::DOMElement *target, CapAttribute *lowerLeftX,
+                                      CapAttribute *lowerLeftY, CapAttribute *upperRightX,
+                                      CapAttribute *upperRightY, std::string jdfPath,
+                                      bool relative);
+    void writeIntegerXYPairElements(XMLUtil::DOMElement *target, CapAttribute *x, CapAttribute *y,
+                                    std::string jdfPath, bool relative);
+    void writeCommentAttributeUnits(XMLUtil::DOMElement *target, CapAttribute *units,
+                                    std::string jdfAttribute, std::string jdfPath, bool relative,
+                                    bool reuse);
+    void writeJobProofPrint(XMLUtil::DOMElement *target, CapAttribute *capability,
+                            std::string jdfPath, bool relative);
+    void writeEnumState(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
+                        std::string stateKind, std::string value, bool relative);
+    void writeJobRetain(XMLUtil::DOMElement *target, CapIntegerType *retainFormat, bool relative);
+    void writeRetainActionElements(CapIntegerType *action, CapIntegerType *format,
+                                   CapTimePeriodType *timePeriod, CapTimePeriodType *until,
+                                   CapIntegerType *priority, XMLUtil::DOMElement *target,
+                                   bool relative);
+    void writeRetainPrintFirstElements(CapIntegerType *printFirst, XMLUtil::DOMElement *target,
+                                       bool relative);
+    void writeJobNamedFeatures(XMLUtil::DOMElement *target, CapAttribute *capability,
+                               std::string jdfPath, bool relative);
+    void writeJobDestinationFileFormat(CapStringType *capability, XMLUtil::DOMElement *target,
+                                       std::string jdfPath, bool relative);
     // (end of family 17)
 
     // Colour conversion.
+    using TextMap = std::map<std::string, std::string>;
+    // A new integer capability (the caller's) holding the one object-type
+    // code, named as given or "screening-object-types"; null when the
+    // capability cannot be made.
+    CapIntegerType *createInternalSourceObjects(int code, std::string name);
+    CapAttribute *createInternalSourceObjectsCap(int code);
+    // The SourceObjects text of the capability's lower bounds, blank-separated.
+    std::string getSourceObjectList(CapIntegerType *capability);
+    // The JDF keywords of the capability's lower bounds, blank-separated.
+    std::string getValueList(CapIntegerType *capability, std::string kind);
+    std::string getSourceObjectValues(CapIntegerType *capability);
+    std::string getCapStringValueList(CapStringType *capability);
+    // Writes the States of the capabilities (the value under "capBase", the
+    // grouping ones under their State names) into the first op of the
+    // container whose grouping States list exactly the match values, or
+    // into a new op made from the value's group path.
+    void addStatesGroupSourceCS(XMLUtil::DOMElement *container, TextMap statePaths,
+                                CapabilityMap capabilities, TextMap matches);
+    // Writes the capabilities' States into a new group DevCap (or the
+    // container, for a path without "/"), or into the group holding the
+    // first probed State found; probed capabilities are then not written
+    // again. Only the keys of probe and skip count.
+    void addStatesGroup(XMLUtil::DOMElement *container, TextMap statePaths,
+                        std::vector<CapAttribute *> capabilities);
+    void addStatesGroup(XMLUtil::DOMElement *container, TextMap statePaths,
+                        std::vector<CapAttribute *> capabilities, TextMap probe, TextMap skip);
+    void writeJobAndMediaColorProfileOutputElements(XMLUtil::DOMElement *target,
+                                                    CapAttribute *capability, std::string jdfPath,
+                                                    bool relative);
+    void writeJobAndMediaColorProfileInputElements(XMLUtil::DOMElement *target,
+                                                   CapAttribute *capability, std::string jdfPath,
+                                                   bool relative);
+    void writeJobRenderingIntent(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                 std::string jdfPath, bool relative);
+    bool writeJobColorProfileReferenceOutput(CapStringType *capability, XMLUtil::DOMElement *target,
+                                             bool relative);
+    void writeJobUseSubstituteColorTable(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                         bool relative);
+    void writeJobMaximumDensity(CapIntegerType *capability, XMLUtil::DOMElement *target,
+                                bool relative);
+    // The profile container's content: the side partition of an output
+    // profile (PartIDKeys added once; null for a null container), its op
+    // (not attached), an input op (appended to the container) and a FileSpec
+    // (not attached; "FileSpec", or prefix + ":FileSpec").
+    XMLUtil::DOMElement *createCSCParams(XMLUtil::DOMDocument *document,
+                                         XMLUtil::DOMElement *container, std::string side,
+                                         std::string objects, CapAttribute *capability);
+    XMLUtil::DOMElement *createCSCOp(XMLUtil::DOMDocument *document, std::string objects,
+                                     std::string prefix, CapAttribute *capability);
+    XMLUtil::DOMElement *createInputCSCOp(XMLUtil::DOMDocument *document,
+                                          XMLUtil::DOMElement *container, std::string colourSpace,
+                                          std::string objects, CapAttribute *capability);
+    XMLUtil::DOMElement *createFileSpec(XMLUtil::DOMDocument *document, std::string prefix,
+                                        std::string resourceUsage, CapAttribute *capability);
+    // The SourceCS value of a colour name part ("cmyk" "ICCCMYK"); "" and a
+    // log line for an unknown one.
+    std::string validateAndSetColorType(std::string colour);
     // (end of family 18)
 
     // Black and toner control.
+    void writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                   std::string jdfPath, bool relative);
+    void writeBlackPointCompensation(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                     std::string jdfPath, bool relative);
+    void writeJobBlackSubstitutionElements(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                           std::string jdfPath, bool relative);
+    void writeJobScreeningElements(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                   std::string jdfPath, bool relative);
+    void writeJobPreserveCMY(XMLUtil::DOMElement *target, CapAttribute *capability,
+                             std::string jdfPath, bool relative);
+    void writeJobBlackPreserve(XMLUtil::DOMElement *target, CapAttribute *capability,
+                               std::string jdfPath, bool relative);
+    void writeJobConvertRgbToCmykBlack(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                       std::string jdfPath, bool relative);
+    void writeJobConverCmyGrayToBlack(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                      std::string jdfPath, bool relative);
+    void writeJobTonerLimit(XMLUtil::DOMElement *target, CapAttribute *capability,
+                            CapabilityMap &map, std::string jdfPath, bool relative);
+    void writeColorPlanes(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.
+    void writeMediaHoleCount(XMLUtil::DOMElement *target, CapAttribute *capability,
+                             std::string jdfPath, bool relative);
+    void writeHoleListElements(CapJtObjType *capability, std::string name,
+                               XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
+    void writeHoleMakingHoleLines(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
+    void writeBindingRanges(CapAttribute *capability, XMLUtil::DOMElement *target, bool relative);
+    void writeStitchingSaddleRanges(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                    bool relative);
+    void writeFoldingRanges(CapAttribute *capability, XMLUtil::DOMElement *target, bool relative);
+    void writeStitchingRanges(CapAttribute *capability, XMLUtil::DOMElement *target, bool relative);
+    bool writeJobBindingElements(CapAttribute *bindingType, XMLUtil::DOMElement *target,
+                                 bool relative);
+    bool writeBindingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                  bool relative, CapabilityMap &map);
+    bool writeBindingOutputBinElements(CapAttribute *capability, CapIntegerType *bindingType,
+                                       XMLUtil::DOMElement *target, bool relative);
+    bool writeBindingReferenceEdgeElements(CapIntegerType *bindingType, XMLUtil::DOMElement *target,
+                                           CapabilityMap &map, bool relative);
+    bool writeFoldingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                  std::string jdfPath, bool relative);
+    void writeJobTrimming(CapAttribute *capability, CapAttribute *outputBinName,
+                          XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
+    void writeJobMarks(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
+                       bool relative);
+    void writeInsertSheetMarksElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                       std::string jdfPath, bool relative);
+    bool writeStitchingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                    bool relative);
+    void writeUnusedTabs(XMLUtil::DOMElement *target, CapAttribute *capability, bool relative);
+    bool writeInsertSheetInsertSheetTextElements(CapAttribute *capability,
+                                                 XMLUtil::DOMElement *target, std::string jdfPath,
+                                                 bool relative);
+    void writeNumberUpElements(CapIntegerType *x, CapIntegerType *y, CapIntegerType *copies,
+                               XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
+    bool writeNumberUpPresentationOrder(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                        std::string jdfPath, bool relative);
+    void writeNumberUpImposition(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                 std::string jdfPath, bool relative);
+    void writeRegisterElements(XMLUtil::DOMElement *target, CapJtObjType *capability,
+                               std::string jdfPath, bool relative);
+    void writeBleedElements(XMLUtil::DOMElement *target, CapJtObjType *capability,
+                            CapabilityMap &map, std::string jdfPath, bool relative);
+    void writeInsertAndOrInterleaveSheets(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                          std::string jdfPath, bool relative);
+    void writeJogOffset(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
+                        bool relative);
+    void writeSeparatorSheetType(XMLUtil::DOMElement *target, CapAttribute *separatorSheets,
+                                 CapAttribute *sheetMedia, CapAttribute *sheetType,
+                                 CapabilityMap &map, std::string jdfPath, bool relative);
+    void writeBannerSheetType(XMLUtil::DOMElement *target, CapAttribute *bannerSheets,
+                              CapAttribute *sheetMedia, CapAttribute *sheetType,
+                              CapAttribute *sheetText, std::string jdfPath, bool relative);
+    void writeJobColorControlBarType(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                     std::string jdfPath, bool relative);
     // (end of family 20)
 };
 

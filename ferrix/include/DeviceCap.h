@@ -21,9 +21,12 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+class CapJtObjType;
 class DevCapReader;
 class DevCapWriter;
+struct WriteArgument;
 
 class FERRIX_API DeviceCap {
   public:
@@ -57,6 +60,25 @@ class FERRIX_API DeviceCap {
     CapabilityMap populateCapabilityMapCatalog(DOMElement *element);
     sheaf_int_object_s *readCatalogElement(DOMElement *entry);
 
+    // Writing. The DevCaps document of the whole set, not pretty-printed.
+    std::string getDeviceCapabilityString();
+    // The DevCaps document of the whole set; "" when none could be built.
+    std::string toString(bool prettyPrint);
+    // The DeviceCap root of a new document holding the set; the caller
+    // releases its owner document.
+    DOMElement *createDevCapDOM();
+    // Writes the map's capabilities below target, in name order; relative
+    // unless target is a DeviceCap root. False for a null target (nothing
+    // written) or when the map holds a null capability (skipped, the rest
+    // written).
+    bool writeCapabilities(DOMElement *target, CapabilityMap &map);
+    CapAttribute *getAttribute(CapabilityMap &map, std::string name);
+    // New free-standing DevCaps entries in document for the media of the
+    // kind's list ("Catalog", "Loaded", "Standard"; others: the catalog).
+    std::vector<DOMElement *> createCatalogElements(CapJtObjType *capability, std::string name,
+                                                    std::string kind,
+                                                    XMLUtil::DOMDocument *document);
+
     // Validation; each returns its argument unless noted.
     bool nonValidable(std::string name);
     CapAttribute *validate(CapAttribute *cap);
@@ -81,9 +103,13 @@ class FERRIX_API DeviceCap {
 
     // Sees every special-reader call of the walks (routine, row name,
     // XPath, relative flag) before it is made; empty: none. For tests.
-    using ReaderSeam = std::function<void(const std::string &, const std::string &,
-                                          const std::string &, bool)>;
+    using ReaderSeam =
+        std::function<void(const std::string &, const std::string &, const std::string &, bool)>;
     static void setReaderSeam(ReaderSeam seam);
+    // Sees every writer call of the write dispatch (operation, arguments as
+    // texts) before it is made; empty: none. For tests.
+    using WriterSeam = std::function<void(const std::string &, const std::vector<std::string> &)>;
+    static void setWriterSeam(WriterSeam seam);
     // Sets made from now on parse these table texts; null restores the
     // built-in ones. For tests.
     static void setTableTexts(const char *table, const char *catalog);
@@ -97,7 +123,15 @@ class FERRIX_API DeviceCap {
     CapabilityMap walk(DOMElement *element, const Rows &rows, bool catalog);
     void readObjectRow(DOMElement *element, const std::string &name, const std::string &xpath,
                        CapabilityMap &map);
-    static void loadRows(DOMElement *root, Rows &rows, std::map<std::string, DOMElement *> &elements);
+    static void loadRows(DOMElement *root, Rows &rows,
+                         std::map<std::string, DOMElement *> &elements);
+    struct WriteCall;
+    void writeOne(WriteCall &call, std::vector<bool> &written);
+    void writeObjectRow(WriteCall &call);
+    void writeSpecial(WriteCall &call, std::vector<bool> &written);
+    void runWriteLine(WriteCall &call, std::size_t index);
+    void callWriter(const std::string &operation, std::vector<WriteArgument> &arguments,
+                    const std::string &name);
 
     CapabilityMap capabilities;
     Rows tableRows;

@@ -2,6 +2,7 @@
 #include "CapStringType.h"
 #include "DevCapReader.h"
 #include "DevCapUtil.h"
+#include "DevCapDispatch.h"
 #include "DeviceCap.h"
 #include "DeviceCapFactory.h"
 #include "DevCapTable.h"
@@ -10,6 +11,7 @@
 #include "XMLUtil.h"
 #include "exception_code.h"
 #include "log_capture.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +207,10 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     const std::string text = log();
     // Every call of a routine its family has not built logs, as does the
     // one name no line knows.
-    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), 112u);
+    size_t unbuilt = 0;
+    for (const auto &call : recorder.calls) unbuilt += !isFamilyReaderBuilt(std::get<0>(call));
+    EXPECT_LT(unbuilt, recorder.calls.size());
+    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), unbuilt + 1);
     EXPECT_EQ(count(text, "Error: Do not know how to handle attribute job-output-bin-name-legacy\n"), 1u);
     EXPECT_EQ(count(text, "Error: Do not know how to read attribute "), 0u);
     read("<DeviceCap/>");
@@ -216,19 +221,6 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
 } // namespace
 
 namespace {
-
-// The table rows of DEVCAP_XML: name -> (Type, XPath), first row of a name.
-std::map<std::string, std::pair<std::string, std::string>> tableRows() {
-    std::map<std::string, std::pair<std::string, std::string>> rows;
-    XMLFile table(DEVCAP_XML);
-    for (auto *node = table.getRoot()->getFirstChild(); node; node = node->getNextSibling()) {
-        if (node->getNodeType() != xercesc::DOMNode::ELEMENT_NODE) continue;
-        auto *row = static_cast<XMLUtil::DOMElement *>(node);
-        rows.emplace(XMLUtil::getNodeName(row), std::make_pair(XMLUtil::getAttributeByPathName(row, "@Type"),
-                                                               XMLUtil::getAttributeByPathName(row, "@XPath")));
-    }
-    return rows;
-}
 
 TEST_F(DeviceCapWalkTest, EveryStateRowReadsIntoItsKind) {
     XMLUtil::DOMElement *root = XMLUtil::newElement("DeviceCap");

@@ -11,6 +11,8 @@ formats are described at the top of each file) and writes:
   devcap_object_types.cpp
                      the rows of the writer's object-type table, each code
                      checked against the one its name's ending gives
+  devcap_dispatch.cpp, devcap_write_dispatch.cpp
+                     the special-capability dispatch of reading and of writing
 
 Any fault in the data stops the build with a message naming the file and line.
 """
@@ -133,14 +135,22 @@ DISPATCH_ACTIONS = ("nothing", "state", "retain", "unknown")
 DISPATCH_ONCE = ("once", "each", "-")
 
 
+def check_ends(rows, path):
+    """Each table of a dispatch ends in its one 'any' line."""
+    for table in DISPATCH_TABLES:
+        ends = [r for r in rows if r[0] == table]
+        if not ends or ends[-1][1] != "any" or sum(r[1] == "any" for r in ends) != 1:
+            raise DataError("%s: table %s ends in its one 'any' line" % (path, table))
+
+
 def read_dispatch(path):
     rows = []
     for number, line in data_lines(path):
         where = "%s:%d" % (path, number)
         fields = line.split("\t")
-        if len(fields) != 6:
-            raise DataError("%s: a dispatch line has 6 tab-separated fields, not %d" % (where, len(fields)))
-        table, match, names, action, once, family = fields
+        if len(fields) != 7:
+            raise DataError("%s: a dispatch line has 7 tab-separated fields, not %d" % (where, len(fields)))
+        table, match, names, action, once, family, argument = fields
         if table not in DISPATCH_TABLES or match not in DISPATCH_MATCHES or once not in DISPATCH_ONCE:
             raise DataError("%s: bad table, match or once field" % where)
         if action not in DISPATCH_ACTIONS and not re.match(r"^read[A-Za-z]+$", action):
@@ -149,22 +159,67 @@ def read_dispatch(path):
             raise DataError("%s: a routine has a family, nothing else has" % where)
         if (match == "any") != (names == ABSENT):
             raise DataError("%s: only an 'any' line has no names" % where)
+        if argument != ABSENT and family == ABSENT:
+            raise DataError("%s: only a routine takes an argument" % where)
         rows.append((table, match, "" if names == ABSENT else names, action, once,
-                     0 if family == ABSENT else int(family)))
-    for table in DISPATCH_TABLES:
-        ends = [r for r in rows if r[0] == table]
-        if not ends or ends[-1][1] != "any" or sum(r[1] == "any" for r in ends) != 1:
-            raise DataError("%s: table %s ends in its one 'any' line" % (path, table))
+                     0 if family == ABSENT else int(family), "" if argument == ABSENT else argument))
+    check_ends(rows, path)
     return rows
 
 
 def write_dispatch(rows, source):
-    entries = "\n".join("    {%s, %s, %s, %s, %s, %d}," % (
+    entries = "\n".join("    {%s, %s, %s, %s, %s, %d, %s}," % (
         "true" if t == "media" else "false", c_literal(m), c_literal(n), c_literal(a),
-        c_literal(o), f) for t, m, n, a, o, f in rows)
+        c_literal(o), f, c_literal(g)) for t, m, n, a, o, f, g in rows)
     return (HEADER % source + '#include "DevCapDispatch.h"\n\n'
             "const DevCapDispatchLine DEVCAP_DISPATCH[] = {\n%s\n};\n"
             "const std::size_t DEVCAP_DISPATCH_COUNT = %d;\n" % (entries, len(rows)))
+
+
+WRITE_MATCHES = ("exact", "prefix", "contains", "prefix-x", "prefix-y", "any", "then")
+WRITE_SPECIALS = ("nothing", "unknown", "state", "fontPolicy", "retainGroup", "imageResolution")
+WRITE_CONDITION = re.compile(r"^(-|no-partner|present|children|(absent|has|null):[a-z][a-z0-9-]*)$")
+WRITE_ARGUMENT = re.compile(r'^([ECSNXRM]|true|false|"[^",]*"|M:[a-z][a-z0-9-]*|copy:(C|~|[a-z][a-z0-9-]*)'
+                            r'|empty:(~|[a-z][a-z0-9-]*))$')
+
+
+def read_write_dispatch(path):
+    rows = []
+    for number, line in data_lines(path):
+        where = "%s:%d" % (path, number)
+        fields = line.split("\t")
+        if len(fields) != 7:
+            raise DataError("%s: a write dispatch line has 7 tab-separated fields, not %d" % (where, len(fields)))
+        table, match, names, once, condition, operation, arguments = fields
+        if table not in DISPATCH_TABLES or match not in WRITE_MATCHES or once not in ("once", ABSENT):
+            raise DataError("%s: bad table, match or once field" % where)
+        if not WRITE_CONDITION.match(condition):
+            raise DataError("%s: bad condition %r" % (where, condition))
+        if operation not in WRITE_SPECIALS and not re.match(r"^write[A-Za-z]+$", operation):
+            raise DataError("%s: bad operation %r" % (where, operation))
+        if (match in ("any", "then")) != (names == ABSENT):
+            raise DataError("%s: only an 'any' or 'then' line has no names" % where)
+        if match == "then" and (not rows or rows[-1][0] != table or rows[-1][1] in ("any", "then")):
+            raise DataError("%s: a 'then' line follows a line of its table" % where)
+        if (arguments == ABSENT) != (operation in ("nothing", "unknown")):
+            raise DataError("%s: every operation but nothing and unknown takes arguments" % where)
+        listed = [] if arguments == ABSENT else arguments.split(",")
+        bad = [a for a in listed if not WRITE_ARGUMENT.match(a)]
+        if bad:
+            raise DataError("%s: bad argument %r" % (where, bad[0]))
+        rows.append((table, match, "" if names == ABSENT else names, once == "once",
+                     "" if condition == ABSENT else condition, operation, "" if arguments == ABSENT else arguments))
+    check_ends(rows, path)
+    return rows
+
+
+def write_write_dispatch(rows, source):
+    entries = "\n".join("    {%s, %s, %s, %s, %s, %s, %s}," % (
+        "true" if t == "media" else "false", c_literal(m), c_literal(n), "true" if o else "false",
+        c_literal(c), c_literal(op), c_literal(a)) for t, m, n, o, c, op, a in rows)
+    return (HEADER % source + '#include "DevCapWriteDispatch.h"\n\n'
+            "const DevCapWriteLine DEVCAP_WRITE_DISPATCH[] = {\n%s\n};\n"
+            "const std::size_t DEVCAP_WRITE_DISPATCH_COUNT = %d;\n" % (entries, len(rows)))
 
 
 def write_names(lists, source):
@@ -236,6 +291,8 @@ def main():
     p.add_argument("--catalog-out", required=True)
     p.add_argument("--dispatch", required=True)
     p.add_argument("--dispatch-out", required=True)
+    p.add_argument("--write-dispatch", required=True)
+    p.add_argument("--write-dispatch-out", required=True)
     args = p.parse_args()
     try:
         rows = read_rows(args.table)
@@ -247,6 +304,8 @@ def main():
         emit(args.catalog_out, write_table(read_rows(args.catalog, parents_are_rows=False),
                                            os.path.basename(args.catalog), "DEVCAP_XML_CATALOG"))
         emit(args.dispatch_out, write_dispatch(read_dispatch(args.dispatch), os.path.basename(args.dispatch)))
+        emit(args.write_dispatch_out, write_write_dispatch(read_write_dispatch(args.write_dispatch),
+                                                           os.path.basename(args.write_dispatch)))
     except (DataError, OSError) as e:
         print("gen_devcap_tables.py: %s" % e, file=sys.stderr)
         return 1

@@ -54,6 +54,21 @@ bool matches(const DevCapDispatchLine &line, const std::string &name) {
     return true;
 }
 
+// A line's fixed texts; an empty piece between commas is an empty text.
+std::vector<std::string> lineArguments(const char *text) {
+    std::vector<std::string> pieces;
+    if (*text == '\0') return pieces;
+    for (const char *start = text;; ++start) {
+        const char *end = std::strchr(start, ',');
+        if (end == nullptr) {
+            pieces.emplace_back(start);
+            return pieces;
+        }
+        pieces.emplace_back(start, end);
+        start = end;
+    }
+}
+
 // The dispatch lines a catalog walk lacks.
 bool absentFromCatalog(const std::string &name) {
     static const char *const names[] = {
@@ -381,7 +396,8 @@ DeviceCap::CapabilityMap DeviceCap::walk(DOMElement *element, const Rows &rows, 
                     } else if (routine && !(std::strcmp(line.once, "once") == 0 && called[index])) {
                         called[index] = true;
                         if (readerSeam()) readerSeam()(action, name, xpath, rel);
-                        callFamilyReader(line, FamilyReaderCall{reader, element, name, &map, xpath, rel});
+                        callFamilyReader(line, FamilyReaderCall{reader, element, name, &map, xpath, rel,
+                                                                lineArguments(line.argument)});
                     }
                 }
             } catch (const JtRuntimeException &) {

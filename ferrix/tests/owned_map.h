@@ -1,0 +1,26 @@
+// A capability map that a test owns: it frees what the readers stored and
+// renders the map, one capability a line, in name order.
+#ifndef FERRIX_TESTS_OWNED_MAP_H
+#define FERRIX_TESTS_OWNED_MAP_H
+
+#include "capability_text.h"
+
+#include <map>
+#include <string>
+
+struct OwnedMap {
+    std::map<std::string, CapAttribute *> map;
+    OwnedMap() = default;
+    OwnedMap(const OwnedMap &) = delete;
+    OwnedMap &operator=(const OwnedMap &) = delete;
+    ~OwnedMap() {
+        for (auto &entry : map) delete entry.second;
+    }
+    std::string text() const {
+        std::string all;
+        for (const auto &entry : map) all += capability_text::render(entry.second) + "\n";
+        return all;
+    }
+};
+
+#endif // FERRIX_TESTS_OWNED_MAP_H
