@@ -251,17 +251,3 @@ void QV27T4W8_CLS_ChapterRefresh::onPSDItemValueChanged(const PSDItemList &items
     VH_refreshSpecialPagesTable();
 }
 
-void QV27T4W8_CLS_JDFImportExportController::showAlertForItems(const PSDItemList &items,
-                                                               const std::vector<std::string> &keys) {
-    auto text = [](const std::string &key) { return QV27T4W8_CLS_Metadata::localizedString(key); };
-    std::string message = text("import_conversion_error");
-    std::set<std::string> seen;
-    for (const auto &item : items)
-        if (item && seen.insert(item->name()).second) message += "\n" + text(item->name());
-    for (const auto &key : keys) message += "\n" + text(key);
-    auto alert = std::make_shared<platform::Alert>();
-    alert->setMessageText(text("dialog_warning"));
-    alert->setInformativeText(message);
-    alert->addButton(text("ok"));
-    alert->runModal();
-}

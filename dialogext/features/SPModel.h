@@ -113,12 +113,6 @@ class DIALOGEXT_API QV27T4W8_CLS_SPTableRefresh : public platform::Object {
     std::string sptableItemName_;
 };
 
-class DIALOGEXT_API QV27T4W8_CLS_JDFImportExportController {
-  public:
-    // A warning naming each item once, then the extra keys, through the host.
-    static void showAlertForItems(const PSDItemList &items, const std::vector<std::string> &keys);
-};
-
 class DIALOGEXT_API QV27T4W8_CLS_SPTableDataFactory {
   public:
     // A copy of the table item emptied and given one row per record, the

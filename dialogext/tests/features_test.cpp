@@ -1,6 +1,7 @@
 #include "controls/WindowHelpControllers.h"
 #include "features/CustomPaperSizeLoader.h"
 #include "features/SelectedMediaCheck.h"
+#include "features/JDFImportExport.h"
 #include "features/RemoveRegisterController.h"
 #include "features/SPModel.h"
 #include "model/CapsDB.h"
@@ -93,7 +94,8 @@ TEST(FeaturePages, PresetsAlertsRefreshWindowsAndHelp) {
     QV27T4W8_CLS_JDFImportExportController::showAlertForItems({c.db->item("staple"), c.db->item("staple")}, {"extra"});
     ASSERT_EQ(platform::Alert::history().size(), 1u);
     EXPECT_EQ(platform::Alert::history()[0].messageText, "dialog_warning");
-    EXPECT_EQ(platform::Alert::history()[0].informativeText, "import_conversion_error\nstaple\nextra");
+    EXPECT_EQ(platform::Alert::history()[0].informativeText, "import_conversion_error\n\n- extra\n- staple");
+    EXPECT_GT(platform::Alert::history()[0].width, 100); // widened to its text
     EXPECT_EQ(platform::Alert::history()[0].buttons, (std::vector<std::string>{"ok"}));
 
     auto refresher = QV27T4W8_CLS_ChapterRefresh::start();
