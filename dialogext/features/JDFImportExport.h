@@ -10,6 +10,7 @@
 #include "model/dialogext_export.h"
 
 #include <platform/object.h>
+#include <platform/property_list.h>
 
 #include <map>
 #include <memory>
@@ -85,6 +86,9 @@ class DIALOGEXT_API QV27T4W8_CLS_JDFImportExportModel {
     const std::vector<std::map<std::string, std::string>> &importSpecialPageData() const { return importSpecialPageData_; }
     const std::vector<std::string> &errorPsdItem() const { return errorPsdItem_; }
     std::vector<std::map<std::string, std::string>> &mutableImportSpecialPageData() { return importSpecialPageData_; }
+    std::map<std::string, std::string> &mutableImportCapsDBData() { return importCapsDBData_; }
+    // The JSON object of one catalog entry as the export hands it over.
+    static std::string mediaCatalogEntryJson(platform::PropertyList entry);
 
   private:
     std::shared_ptr<QV27T4W8_CLS_CapsDB> capsDB_;

@@ -148,26 +148,28 @@ void QV27T4W8_CLS_JDFImportExportModel::VH_convertPsdfontToJdffont(const std::ws
 void QV27T4W8_CLS_JDFImportExportModel::VH_setMediaCatalogSetting(nimbic_engine::JobTicketImportSetting &store) const {
     auto ppd = QV27T4W8_CLS_Metadata::sharedInstance()->ppdObject();
     if (!ppd) return;
-    for (auto entry : QV27T4W8_CLS_DynamicPPDReader(ppd).validMediaCatalog()) {
-        std::string type = entry.stringForKey("media-type-details").value_or("");
-        std::string coat = entry.stringForKey("media-front-coating-detail").value_or("");
-        if (type == "Stationery" && coat == "1")
-            entry.set("media-type-details", platform::PropertyList("Magnetic"));
-        else if (type == "Stationery" && coat == "2")
-            entry.set("media-type-details", platform::PropertyList("MetallicPearl"));
-        std::string details = entry.stringForKey("media-color-details").value_or("");
-        if (!details.empty()) entry.set("media-color", platform::PropertyList(details));
-        nlohmann::json object = nlohmann::json::object();
-        for (const auto &attribute : entry.entries()) {
-            if (!attribute.second.isString()) continue;
-            std::string key = toUtf8String(MediaCatalogValueConverter::convertPPDKeyToNIMBICKey(attribute.first));
-            if (key.empty() || object.contains(key)) continue;
-            object[key] = toUtf8String(
-                MediaCatalogValueConverter::convertPPDValueToNIMBICValue(attribute.first, attribute.second.string()));
-        }
-        store.setMediacatalogFromPICAttribute(
-            wide(object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).c_str());
+    for (const auto &entry : QV27T4W8_CLS_DynamicPPDReader(ppd).validMediaCatalog())
+        store.setMediacatalogFromPICAttribute(wide(mediaCatalogEntryJson(entry)).c_str());
+}
+
+std::string QV27T4W8_CLS_JDFImportExportModel::mediaCatalogEntryJson(platform::PropertyList entry) {
+    std::string type = entry.stringForKey("media-type-details").value_or("");
+    std::string coat = entry.stringForKey("media-front-coating-detail").value_or("");
+    if (type == "Stationery" && coat == "1")
+        entry.set("media-type-details", platform::PropertyList("Magnetic"));
+    else if (type == "Stationery" && coat == "2")
+        entry.set("media-type-details", platform::PropertyList("MetallicPearl"));
+    std::string details = entry.stringForKey("media-color-details").value_or("");
+    if (!details.empty()) entry.set("media-color", platform::PropertyList(details));
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto &attribute : entry.entries()) {
+        if (!attribute.second.isString()) continue;
+        std::string key = toUtf8String(MediaCatalogValueConverter::convertPPDKeyToNIMBICKey(attribute.first));
+        if (key.empty() || object.contains(key)) continue;
+        object[key] = toUtf8String(
+            MediaCatalogValueConverter::convertPPDValueToNIMBICValue(attribute.first, attribute.second.string()));
     }
+    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 int QV27T4W8_CLS_JDFImportExportModel::VH_getSpecialPageInfo(const QV27T4W8_CLS_SPRecord &record,
