@@ -9,6 +9,7 @@
 
 #include "CapAttribute.h"
 #include "CapDoubleType.h"
+#include "CapInsertSheetType.h"
 #include "CapIntegerType.h"
 #include "CapJtObjType.h"
 #include "CapStringType.h"
@@ -63,26 +64,28 @@ class FERRIX_API DevCapWriter {
     std::string getAttributeByPathName(const XMLUtil::DOMElement *element, std::string path);
 
     // Media, job handling and the generic state forms.
-    // The pair writers take over their two doubles (x first, then y).
+    // The pair writers take over their two doubles (x first, then y); the
+    // media writers answer whether they wrote.
     void writeMaxEntries(CapAttribute *capability, XMLUtil::DOMElement *target);
     void writeMediaOperatorInterventionFCD(CapIntegerType *intervention, CapStringType *mediaName,
                                            XMLUtil::DOMElement *target, bool relative);
-    void writeMediaDimensionElements(CapDoubleType *x, CapDoubleType *y,
+    bool writeMediaDimensionElements(CapDoubleType *x, CapDoubleType *y,
                                      XMLUtil::DOMElement *target, std::string jdfPath,
                                      bool relative);
-    void writeMediaDimensionUnitsElements(CapDoubleType *x, CapDoubleType *y,
+    bool writeMediaDimensionUnitsElements(CapDoubleType *x, CapDoubleType *y,
                                           XMLUtil::DOMElement *target, std::string jdfPath,
                                           bool relative);
-    void writeMediaPrintRegistrationXYPairElements(std::string name, CapDoubleType *x,
+    bool writeMediaPrintRegistrationXYPairElements(std::string name, CapDoubleType *x,
                                                    CapDoubleType *y, XMLUtil::DOMElement *target,
                                                    std::string jdfPath, bool relative);
-    void writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    bool writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                               std::string jdfPath, bool relative);
-    void writeMediaTypeDetailsElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    bool writeMediaTypeDetailsElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                        std::string jdfPath, bool relative);
-    void writeMediaCommentElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    bool writeMediaCommentElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                    bool relative);
-    void writeConvertIntegerToDouble(CapAttribute *capability, XMLUtil::DOMElement *target,
+    // True when the NumberState was written.
+    bool writeConvertIntegerToDouble(CapAttribute *capability, XMLUtil::DOMElement *target,
                                      std::string jdfPath, bool relative);
     void writeJobHold(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
                       bool relative);
@@ -175,7 +178,8 @@ class FERRIX_API DevCapWriter {
     // (end of family 18)
 
     // Black and toner control.
-    void writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    // False when no NoOp state was appended.
+    bool writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                    std::string jdfPath, bool relative);
     void writeBlackPointCompensation(XMLUtil::DOMElement *target, CapAttribute *capability,
                                      std::string jdfPath, bool relative);
@@ -191,9 +195,16 @@ class FERRIX_API DevCapWriter {
                                        std::string jdfPath, bool relative);
     void writeJobConverCmyGrayToBlack(XMLUtil::DOMElement *target, CapAttribute *capability,
                                       std::string jdfPath, bool relative);
+    // The map is a copy; the print mode in it is validated in place.
     void writeJobTonerLimit(XMLUtil::DOMElement *target, CapAttribute *capability,
-                            CapabilityMap &map, std::string jdfPath, bool relative);
-    void writeColorPlanes(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
+                            CapabilityMap map, std::string jdfPath, bool relative);
+    void writeColorPlanes(XMLUtil::DOMElement *target, CapabilityMap map, bool relative);
+    // The separation names, less the process colours the model implies.
+    void writeColorName(XMLUtil::DOMElement *target, CapStringType *names,
+                        CapStringType *processColourModel, bool relative);
+    // Appends a separation Op below the colour-conversion parameters of the
+    // target, always in the absolute form.
+    void writeColorPlaneObjectTypes(XMLUtil::DOMElement *target, CapIntegerType *objectTypes);
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.
@@ -232,7 +243,9 @@ class FERRIX_API DevCapWriter {
     bool writeInsertSheetInsertSheetTextElements(CapAttribute *capability,
                                                  XMLUtil::DOMElement *target, std::string jdfPath,
                                                  bool relative);
-    void writeNumberUpElements(CapIntegerType *x, CapIntegerType *y, CapIntegerType *copies,
+    // Gives x or y the default 1 in place when only the other one has a
+    // default; false when nothing could be written.
+    bool writeNumberUpElements(CapIntegerType *x, CapIntegerType *y, CapIntegerType *copies,
                                XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
     bool writeNumberUpPresentationOrder(CapAttribute *capability, XMLUtil::DOMElement *target,
                                         std::string jdfPath, bool relative);
@@ -295,6 +308,18 @@ class FERRIX_API DevCapWriter {
                                   bool relative);
     void writeTrimmingUnits(XMLUtil::DOMElement *devCap, CapAttribute *units, std::string attribute,
                             std::string commentPath, bool relative, bool reuse);
+    // The sheets of "job-insert-sheets" by variant; each gets a DevCap of
+    // its own.
+    void writeInsertSheet(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writePages(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleaves(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleaveIndex(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleavePosition(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                                 bool relative);
+    void writeInterleaveContent(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                                bool relative);
+    void writeInterleaveCopies(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                               bool relative);
     // (end of family 20)
 };
 

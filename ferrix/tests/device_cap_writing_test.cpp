@@ -146,16 +146,13 @@ TEST_F(DeviceCapWritingTest, EmptySetWritesTheHeaderOnly) {
     DeviceCapFactory factory;
     std::unique_ptr<DeviceCap> back(factory.newDeviceCap(pretty));
     ASSERT_NE(back, nullptr);
-    // Only the readers that store their capability for any document (hole
-    // lists, strip marks) give entries, all without children.
-    std::vector<std::string> stored;
-    while (back->hasNext()) {
-        CapAttribute *cap = back->next();
-        stored.push_back(cap->getName());
-        EXPECT_EQ(cap->getChildCapabilitiesCount(), 0) << cap->getName();
+    // The capabilities any document reads into, and no other.
+    DeviceCap bare(std::string("<DeviceCap/>"));
+    for (back->resetIterator(); back->hasNext();) {
+        const CapAttribute *capability = back->next();
+        ASSERT_NE(capability, nullptr);
+        EXPECT_NE(bare.get(capability->getName()), nullptr) << capability->getName();
     }
-    EXPECT_EQ(stored, (std::vector<std::string>{"hole-list-hole-lines", "hole-list-holes", "job-register-marks",
-                                                "job-trim-bleed-marks"}));
     EXPECT_STREQ(back->getDevCapAPIVersion(), "1.4.10 Drop 302");
     EXPECT_EQ(count(log(), "write"), 0u) << log();
 }
