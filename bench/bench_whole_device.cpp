@@ -1,6 +1,6 @@
-// A whole device's special capabilities: reading the device fixture with 1,
-// 10 and 100 times its mark objects and insert sheets, and writing 1, 10
-// and 100 insert sheets and interleaves.
+// A whole device's special capabilities: reading and writing the device
+// fixture with 1, 10 and 100 times its mark objects and interleaves, and
+// writing 1, 10 and 100 insert sheets and interleaves.
 #include "CapInsertSheetType.h"
 #include "DevCapWriter.h"
 #include "DeviceCap.h"
@@ -82,6 +82,20 @@ void readWholeDevice(benchmark::State &state) {
     }
 }
 
+void writeWholeDevice(benchmark::State &state) {
+    const std::string text = scaled(static_cast<int>(state.range(0)));
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> set(text.empty() ? nullptr : factory.newDeviceCap(text));
+    if (!set) {
+        state.SkipWithError("the device fixture could not be read");
+        return;
+    }
+    for (auto _ : state) {
+        std::string written = set->toString(false);
+        benchmark::DoNotOptimize(written.data());
+    }
+}
+
 CapIntegerType *codes(long lower, long upper, long defaults) {
     auto *capability = new CapIntegerType();
     capability->addRange(lower, upper);
@@ -114,6 +128,7 @@ void writeInsertSheets(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(readWholeDevice)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeWholeDevice)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeInsertSheets)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

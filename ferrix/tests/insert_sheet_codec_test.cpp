@@ -4,7 +4,9 @@
 #include "CapInsertSheetType.h"
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
+#include "DeviceCap.h"
 #include "DeviceCapFactory.h"
+#include "devcap_fixture.h"
 #include "capability_text.h"
 #include "codec_fixture.h"
 #include "log_capture.h"
@@ -377,6 +379,39 @@ TEST_F(InsertSheetTextTest, WritesInBothModesAndShares) {
     EXPECT_FALSE(DevCapWriter().writeInsertSheetInsertSheetTextElements(&text, out.root(), "", false));
     EXPECT_NE(log().find("Error: Cannot create generic capability object for insert-sheet-insert-sheet-text\n"),
               std::string::npos);
+}
+
+TEST_F(InsertSheetTextTest, TextAndMarksShareTheFirstInsertSheet) {
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> set(factory.newDeviceCap(devcap_fixture::text("finishing/insert_sheet_marks.xml")));
+    ASSERT_TRUE(set);
+    ASSERT_NE(set->get("insert-sheet-marks"), nullptr);
+    EXPECT_TRUE(set->set("insert-sheet-insert-sheet-text", new CapJtObjType("insert-sheet-insert-sheet-text")));
+    auto *container = new CapJtObjType("job-insert-sheets");
+    container->addChildCapability(sheetOf(integer("insert-sheet-pages", {{2, 2}}).release(), nullptr,
+                                          integer("", {{2, 2}}).release(), nullptr, nullptr, false));
+    EXPECT_TRUE(set->set("job-insert-sheets", container));
+
+    // Name order: the text makes the first insert-sheet DevCap and its empty
+    // MarkObject; the anchored marks append a MarkObject of their own to the
+    // same Layout; the insert sheet gets a DevCap of its own after it.
+    const std::string written = set->toString(false);
+    const std::string first = "<DevCaps Name=\"RunList\" TypeOccurrenceNum=\"0 1\"><DevCap><DevCap Name=\"InsertSheet\">"
+                              "<DevCap Name=\"Layout\"><DevCap Name=\"MarkObject\"/><DevCap Name=\"MarkObject\"><";
+    const auto at = written.find(first);
+    ASSERT_NE(at, std::string::npos) << written;
+    const auto second = written.find("<DevCap Name=\"InsertSheet\">", at + first.size());
+    ASSERT_NE(second, std::string::npos) << written;
+    EXPECT_NE(written.substr(at, second - at).find("AllowedValueList=\"InsertSheet\""), std::string::npos) << written;
+    EXPECT_EQ(written.find("Name=\"MarkObject\"", second), std::string::npos) << written;
+
+    std::unique_ptr<DeviceCap> back(factory.newDeviceCap(written));
+    ASSERT_TRUE(back);
+    EXPECT_NE(back->get("insert-sheet-marks"), nullptr);
+    EXPECT_NE(back->get("job-insert-sheets"), nullptr);
+    // The text's MarkObject stays empty beside the marks' own, so the text
+    // comes back too.
+    EXPECT_NE(back->get("insert-sheet-insert-sheet-text"), nullptr);
 }
 
 } // namespace

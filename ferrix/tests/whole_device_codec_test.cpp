@@ -134,4 +134,48 @@ TEST_F(WholeDeviceTest, SpecialSheetAndLayoutCapabilitiesComeBack) {
     EXPECT_NE(after.at("job-insert-sheets").find("copies=Integer   {1 ~ 9,12,} default=- "), std::string::npos);
 }
 
+// Read, written and read again through the capability set: equal up to
+// the losses the families name; a second round changes nothing more.
+TEST_F(WholeDeviceTest, RoundTripThroughTheSet) {
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> first(factory.newDeviceCap(devcap_fixture::text("device/whole_device.xml")));
+    ASSERT_TRUE(first);
+    const std::map<std::string, std::string> before = capability_set_compare::texts(*first);
+    const std::string written = first->toString(false);
+    ASSERT_FALSE(written.empty());
+    std::unique_ptr<DeviceCap> second(factory.newDeviceCap(written));
+    ASSERT_TRUE(second);
+    const std::map<std::string, std::string> after = capability_set_compare::texts(*second);
+    const std::vector<capability_set_compare::ExpectedDifference> losses = {
+        {"job-insert-sheets",
+         "insert sheets: the insert-sheet marks take the first insert-sheet DevCap, so the insert sheet's copies, "
+         "looked up through the first one, do not come back; a pages or copies default outside its ranges is not "
+         "written"},
+        {"binding-type", "binding: the type codes come back grouped by the process that carries them, code 1 twice"},
+        {"hole-making-count", "hole making: the no-hole codes come back in the writer's order (-1 before 0)"},
+        {"insert-sheet-marks", "insert-sheet marks: an empty tab list comes back as the tab 0"},
+        {"job-marks", "job marks: the default of the tab mark (the media-tab anchor's default) does not come back"},
+        {"stitching-type", "stitching: a code read twice (NoOp and StitchType None) comes back once"},
+    };
+    EXPECT_EQ(capability_set_compare::unexpected(before, after, losses), std::vector<std::string>()) << written;
+    EXPECT_EQ(after.at("job-insert-sheets").find("copies=Integer insert-sheet-copies"), std::string::npos);
+
+    // Every special capability reached its writer, binding-cover-source
+    // (written with its group) aside.
+    const std::string lines = log();
+    std::string::size_type at = 0;
+    while ((at = lines.find("Do not know how to write special handling attribute", at)) != std::string::npos) {
+        const std::string line = lines.substr(at, lines.find('\n', at) - at);
+        EXPECT_EQ(line, "Do not know how to write special handling attribute 2 binding-cover-source");
+        ++at;
+    }
+
+    // The second round settles: written again and read, nothing changes.
+    const std::string again = second->toString(false);
+    std::unique_ptr<DeviceCap> third(factory.newDeviceCap(again));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(capability_set_compare::texts(*third), after);
+    EXPECT_EQ(third->toString(false), again);
+}
+
 } // namespace
