@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -507,6 +508,32 @@ TEST(GenericStatesCodecTest, TheWalkPassesTheFixedTexts) {
     EXPECT_EQ(set->get("job-number-up-gutter-units"), nullptr);
     EXPECT_EQ(render(set->get("job-number-up-scb-upper-right-y")).substr(0, 47),
               "Double job-number-up-scb-upper-right-y {2.0 ~ 8");
+}
+
+} // namespace
+
+namespace {
+
+// The whole table once more through the document: set, written, read
+// back by a new set (which validates what it reads).
+TEST(GenericStatesCodecTest, EveryRowRoundTripsThroughDeviceCap) {
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> set(factory.newDeviceCap());
+    ASSERT_TRUE(set);
+    std::map<std::string, std::string> expected;
+    for (const Row &row : rows()) {
+        for (CapAttribute *cap : capabilitiesOf(row)) {
+            expected[cap->getName()] = withoutLocs(cap);
+            if (!set->set(cap->getName(), cap)) {
+                ADD_FAILURE() << cap->getName();
+                delete cap;
+            }
+        }
+    }
+    const std::string text = set->toString(false);
+    std::unique_ptr<DeviceCap> back(factory.newDeviceCap(text));
+    ASSERT_TRUE(back) << text;
+    for (const auto &entry : expected) EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }
 
 } // namespace

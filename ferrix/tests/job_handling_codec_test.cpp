@@ -2,6 +2,8 @@
 #include "CapTimePeriodType.h"
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
+#include "DeviceCap.h"
+#include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "capability_text.h"
 #include "log_capture.h"
@@ -493,6 +495,30 @@ TEST(JobHandlingCodecTest, EveryCapabilityRoundTrips) {
         for (const auto &entry : expected) EXPECT_EQ(out.text(entry.first), entry.second) << target.text();
         EXPECT_EQ(out.map.size(), expected.size());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The family once more through the document.
+TEST(JobHandlingCodecTest, EveryCapabilityRoundTripsThroughDeviceCap) {
+    Map caps;
+    jobHandlingCapabilities(caps);
+    const auto expected = jobHandlingAfterRoundTrip(caps);
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> set(factory.newDeviceCap());
+    ASSERT_TRUE(set);
+    for (auto &entry : caps) {
+        if (!set->set(entry.first, entry.second)) {
+            ADD_FAILURE() << entry.first;
+            delete entry.second;
+        }
+    }
+    const std::string text = set->toString(false);
+    std::unique_ptr<DeviceCap> back(factory.newDeviceCap(text));
+    ASSERT_TRUE(back) << text;
+    for (const auto &entry : expected) EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }
 
 } // namespace

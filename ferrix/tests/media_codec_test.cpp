@@ -1,5 +1,7 @@
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
+#include "DeviceCap.h"
+#include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "capability_text.h"
 #include "log_capture.h"
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -593,6 +596,29 @@ TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
             delete cap;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The job media once more through the document.
+TEST(MediaCodecTest, JobMediaRoundTripsThroughDeviceCap) {
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> set(factory.newDeviceCap());
+    ASSERT_TRUE(set);
+    std::map<std::string, std::string> expected;
+    for (CapAttribute *cap : mediaCapabilities(true)) {
+        expected[cap->getName()] = afterRoundTrip(cap);
+        if (!set->set(cap->getName(), cap)) {
+            ADD_FAILURE() << cap->getName();
+            delete cap;
+        }
+    }
+    const std::string text = set->toString(false);
+    std::unique_ptr<DeviceCap> back(factory.newDeviceCap(text));
+    ASSERT_TRUE(back) << text;
+    for (const auto &entry : expected) EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }
 
 } // namespace
