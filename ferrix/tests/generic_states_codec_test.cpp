@@ -6,6 +6,7 @@
 #include "StateWriter.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "device_cap_round_trip.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -517,21 +518,16 @@ namespace {
 // The whole table once more through the document: set, written, read
 // back by a new set (which validates what it reads).
 TEST(GenericStatesCodecTest, EveryRowRoundTripsThroughDeviceCap) {
-    DeviceCapFactory factory;
-    std::unique_ptr<DeviceCap> set(factory.newDeviceCap());
-    ASSERT_TRUE(set);
+    std::vector<CapAttribute *> caps;
     std::map<std::string, std::string> expected;
     for (const Row &row : rows()) {
         for (CapAttribute *cap : capabilitiesOf(row)) {
             expected[cap->getName()] = withoutLocs(cap);
-            if (!set->set(cap->getName(), cap)) {
-                ADD_FAILURE() << cap->getName();
-                delete cap;
-            }
+            caps.push_back(cap);
         }
     }
-    const std::string text = set->toString(false);
-    std::unique_ptr<DeviceCap> back(factory.newDeviceCap(text));
+    std::string text;
+    std::unique_ptr<DeviceCap> back = throughDeviceCap(caps, text);
     ASSERT_TRUE(back) << text;
     for (const auto &entry : expected) EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }

@@ -6,6 +6,7 @@
 #include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "device_cap_round_trip.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -506,17 +507,10 @@ TEST(JobHandlingCodecTest, EveryCapabilityRoundTripsThroughDeviceCap) {
     Map caps;
     jobHandlingCapabilities(caps);
     const auto expected = jobHandlingAfterRoundTrip(caps);
-    DeviceCapFactory factory;
-    std::unique_ptr<DeviceCap> set(factory.newDeviceCap());
-    ASSERT_TRUE(set);
-    for (auto &entry : caps) {
-        if (!set->set(entry.first, entry.second)) {
-            ADD_FAILURE() << entry.first;
-            delete entry.second;
-        }
-    }
-    const std::string text = set->toString(false);
-    std::unique_ptr<DeviceCap> back(factory.newDeviceCap(text));
+    std::vector<CapAttribute *> given;
+    for (const auto &entry : caps) given.push_back(entry.second);
+    std::string text;
+    std::unique_ptr<DeviceCap> back = throughDeviceCap(given, text);
     ASSERT_TRUE(back) << text;
     for (const auto &entry : expected) EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }

@@ -4,6 +4,7 @@
 #include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "device_cap_round_trip.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -604,19 +605,11 @@ namespace {
 
 // The job media once more through the document.
 TEST(MediaCodecTest, JobMediaRoundTripsThroughDeviceCap) {
-    DeviceCapFactory factory;
-    std::unique_ptr<DeviceCap> set(factory.newDeviceCap());
-    ASSERT_TRUE(set);
+    const std::vector<CapAttribute *> caps = mediaCapabilities(true);
     std::map<std::string, std::string> expected;
-    for (CapAttribute *cap : mediaCapabilities(true)) {
-        expected[cap->getName()] = afterRoundTrip(cap);
-        if (!set->set(cap->getName(), cap)) {
-            ADD_FAILURE() << cap->getName();
-            delete cap;
-        }
-    }
-    const std::string text = set->toString(false);
-    std::unique_ptr<DeviceCap> back(factory.newDeviceCap(text));
+    for (CapAttribute *cap : caps) expected[cap->getName()] = afterRoundTrip(cap);
+    std::string text;
+    std::unique_ptr<DeviceCap> back = throughDeviceCap(caps, text);
     ASSERT_TRUE(back) << text;
     for (const auto &entry : expected) EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }
