@@ -6,6 +6,7 @@
 #include "StateWriter.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "device_cap_round_trip.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include <climits>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -507,6 +509,27 @@ TEST(GenericStatesCodecTest, TheWalkPassesTheFixedTexts) {
     EXPECT_EQ(set->get("job-number-up-gutter-units"), nullptr);
     EXPECT_EQ(render(set->get("job-number-up-scb-upper-right-y")).substr(0, 47),
               "Double job-number-up-scb-upper-right-y {2.0 ~ 8");
+}
+
+} // namespace
+
+namespace {
+
+// The whole table once more through the document: set, written, read
+// back by a new set (which validates what it reads).
+TEST(GenericStatesCodecTest, EveryRowRoundTripsThroughDeviceCap) {
+    std::vector<CapAttribute *> caps;
+    std::map<std::string, std::string> expected;
+    for (const Row &row : rows()) {
+        for (CapAttribute *cap : capabilitiesOf(row)) {
+            expected[cap->getName()] = withoutLocs(cap);
+            caps.push_back(cap);
+        }
+    }
+    std::string text;
+    std::unique_ptr<DeviceCap> back = throughDeviceCap(caps, text);
+    ASSERT_TRUE(back) << text;
+    for (const auto &entry : expected) EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "CapTimePeriodType.h"
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
+#include "DeviceCap.h"
+#include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "device_cap_round_trip.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -493,6 +496,23 @@ TEST(JobHandlingCodecTest, EveryCapabilityRoundTrips) {
         for (const auto &entry : expected) EXPECT_EQ(out.text(entry.first), entry.second) << target.text();
         EXPECT_EQ(out.map.size(), expected.size());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The family once more through the document.
+TEST(JobHandlingCodecTest, EveryCapabilityRoundTripsThroughDeviceCap) {
+    Map caps;
+    jobHandlingCapabilities(caps);
+    const auto expected = jobHandlingAfterRoundTrip(caps);
+    std::vector<CapAttribute *> given;
+    for (const auto &entry : caps) given.push_back(entry.second);
+    std::string text;
+    std::unique_ptr<DeviceCap> back = throughDeviceCap(given, text);
+    ASSERT_TRUE(back) << text;
+    for (const auto &entry : expected) EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }
 
 } // namespace

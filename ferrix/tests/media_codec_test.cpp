@@ -1,7 +1,10 @@
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
+#include "DeviceCap.h"
+#include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "device_cap_round_trip.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -593,6 +597,21 @@ TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
             delete cap;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The job media once more through the document.
+TEST(MediaCodecTest, JobMediaRoundTripsThroughDeviceCap) {
+    const std::vector<CapAttribute *> caps = mediaCapabilities(true);
+    std::map<std::string, std::string> expected;
+    for (CapAttribute *cap : caps) expected[cap->getName()] = afterRoundTrip(cap);
+    std::string text;
+    std::unique_ptr<DeviceCap> back = throughDeviceCap(caps, text);
+    ASSERT_TRUE(back) << text;
+    for (const auto &entry : expected) EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }
 
 } // namespace
