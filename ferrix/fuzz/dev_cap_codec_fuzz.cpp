@@ -27,13 +27,16 @@ DeviceCap &codec() {
 }
 
 void release(Map &map) {
-    for (auto &entry : map) delete entry.second;
+    for (auto &entry : map)
+        delete entry.second;
     map.clear();
 }
 
 XMLUtil::DOMElement *firstElementChild(XMLUtil::DOMElement *element) {
-    for (XMLUtil::DOMNode *child = element->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-        if (child->getNodeType() == XMLUtil::DOMNode::ELEMENT_NODE) return static_cast<XMLUtil::DOMElement *>(child);
+    for (XMLUtil::DOMNode *child = element->getFirstChild(); child != nullptr;
+         child = child->getNextSibling()) {
+        if (child->getNodeType() == XMLUtil::DOMNode::ELEMENT_NODE)
+            return static_cast<XMLUtil::DOMElement *>(child);
     }
     return nullptr;
 }
@@ -43,20 +46,24 @@ XMLUtil::DOMElement *firstElementChild(XMLUtil::DOMElement *element) {
 void writeAndReadBack(Map &map, bool relative) {
     XMLUtil::DOMElement *root = XMLUtil::newElement("DeviceCap");
     if (root == nullptr) return;
-    XMLUtil::DOMElement *target = relative ? XMLUtil::createElementByPathName(root, "DevCap[@Name=Entry]") : root;
+    XMLUtil::DOMElement *target =
+        relative ? XMLUtil::createElementByPathName(root, "DevCap[@Name=Entry]") : root;
     codec().writeCapabilities(target, map);
     const std::string text = XMLUtil::toString(root, true, false);
     root->getOwnerDocument()->release();
     XMLFile written(text);
     XMLUtil::DOMElement *again = written.getRoot();
-    if (again != nullptr && relative) again = XMLUtil::getElementByPathName(again, "DevCap[@Name=Entry]");
+    if (again != nullptr && relative)
+        again = XMLUtil::getElementByPathName(again, "DevCap[@Name=Entry]");
     if (again == nullptr) return;
-    Map back = relative ? codec().populateCapabilityMapCatalog(again) : codec().populateCapabilityMap(again);
+    Map back = relative ? codec().populateCapabilityMapCatalog(again)
+                        : codec().populateCapabilityMap(again);
     release(back);
 }
 
 void readAndWrite(XMLUtil::DOMElement *element, bool catalog) {
-    Map map = catalog ? codec().populateCapabilityMapCatalog(element) : codec().populateCapabilityMap(element);
+    Map map = catalog ? codec().populateCapabilityMapCatalog(element)
+                      : codec().populateCapabilityMap(element);
     writeAndReadBack(map, XMLUtil::getNodeName(element) != "DeviceCap");
     release(map);
 }
@@ -69,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (root == nullptr) return 0;
     readAndWrite(root, false);
     if (XMLUtil::DOMElement *child = firstElementChild(root)) readAndWrite(child, false);
-    for (XMLUtil::DOMElement *entry : XMLUtil::getElementsByXPath(root, "DevCaps[@Name=Media]/DevCap")) {
+    for (XMLUtil::DOMElement *entry :
+         XMLUtil::getElementsByXPath(root, "DevCaps[@Name=Media]/DevCap")) {
         readAndWrite(entry, true);
     }
     return 0;
