@@ -6,8 +6,10 @@
 #include "StateWriter.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "codec_test_support.h"
 #include "device_cap_round_trip.h"
 #include "log_capture.h"
+#include "owned_map.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +31,6 @@ const char COPIES_PATH[] = "Component[@Context='Link' and @LinkUsage='Output']/@
 const char OUTPUT_BIN_PATH[] =
     "Component[TypeOccurrenceNum='8' and LinkUsage='Output']/Location/@LocationName";
 
-struct OwnedMap {
-    Map map;
-    ~OwnedMap() {
-        for (auto &entry : map)
-            delete entry.second;
-    }
-    std::string text(const std::string &name) const {
-        const auto found = map.find(name);
-        return found == map.end() ? "absent" : render(found->second);
-    }
-};
-
 // A parsed document and, in the relative setting, its entry DevCap.
 struct Document {
     explicit Document(const std::string &text, bool relative = false) : file(text) {
@@ -56,18 +46,7 @@ std::string wrap(const std::string &body) {
     return "<DeviceCap>" + body + "</DeviceCap>";
 }
 
-// A new DeviceCap document for writing, and the element written below.
-struct Target {
-    explicit Target(bool relative) {
-        document = XMLUtil::newElement("DeviceCap");
-        root =
-            relative ? XMLUtil::createElementByPathName(document, "DevCap[@Name=Entry]") : document;
-    }
-    ~Target() { document->getOwnerDocument()->release(); }
-    std::string text() const { return XMLUtil::toString(document, true, false); }
-    XMLUtil::DOMElement *document;
-    XMLUtil::DOMElement *root;
-};
+using codec_test::Target;
 
 CapDoubleType *doubles(const std::string &name, double lower, double upper, double fallback) {
     auto *cap = new CapDoubleType(name);

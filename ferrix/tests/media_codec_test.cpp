@@ -6,6 +6,7 @@
 #include "capability_text.h"
 #include "device_cap_round_trip.h"
 #include "log_capture.h"
+#include "owned_map.h"
 
 #include <gtest/gtest.h>
 
@@ -72,18 +73,6 @@ struct Target {
     }
     XMLUtil::DOMElement *document;
     XMLUtil::DOMElement *root;
-};
-
-struct OwnedMap {
-    Map map;
-    ~OwnedMap() {
-        for (auto &entry : map)
-            delete entry.second;
-    }
-    std::string text(const std::string &name) const {
-        const auto found = map.find(name);
-        return found == map.end() ? "absent" : render(found->second);
-    }
 };
 
 // Children of an element by their tag names, in document order.
