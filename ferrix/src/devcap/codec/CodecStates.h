@@ -15,10 +15,11 @@ namespace codec_states {
 
 // The State element of the kind named after the attribute of the JDF path,
 // found with the first match at every step; null when absent. An empty
-// path or one without "@" is logged for the capability and gives null.
+// path or one without "@" is logged for the capability and gives null. A
+// given DevCap path of the enclosing element stands for the JDF path's.
 inline XMLUtil::DOMElement *stateAt(XMLUtil::DOMElement *root, const std::string &name,
                                     const std::string &kind, const std::string &jdfPath,
-                                    bool relative) {
+                                    bool relative, const std::string *enclosing = nullptr) {
     if (jdfPath.empty()) {
         DevCapUtil::OUT("Error: missing @XPath attribute for " + name);
         return nullptr;
@@ -28,7 +29,8 @@ inline XMLUtil::DOMElement *stateAt(XMLUtil::DOMElement *root, const std::string
         DevCapUtil::OUT("Error: missing attribute name in @XPath for " + name);
         return nullptr;
     }
-    const std::string devCapPath = JDFUtil::JDFPathToDevCapPath(jdfPath.substr(0, at), relative);
+    const std::string devCapPath =
+        enclosing != nullptr ? *enclosing : JDFUtil::JDFPathToDevCapPath(jdfPath.substr(0, at), relative);
     const std::string state = kind + "[@Name=" + Util::trim(jdfPath.substr(at + 1)) + "]";
     return XMLUtil::getElementByPathName(root,
                                          devCapPath.empty() ? state : devCapPath + "/" + state);
