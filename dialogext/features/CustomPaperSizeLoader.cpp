@@ -22,8 +22,7 @@ std::string element(const platform::PropertyList &table, const std::string &key,
     return list->arrayValue()[static_cast<size_t>(i)].string();
 }
 
-std::vector<Slot> slots(const std::shared_ptr<PPD> &ppd) {
-    auto table = CustomPaperPPDStore(ppd).loadCustomPapers();
+std::vector<Slot> slots(const platform::PropertyList &table) {
     std::vector<Slot> out;
     for (int i = 0; i < CustomPaperPPDStore::kPaperCount; ++i) {
         Slot s;
@@ -36,6 +35,12 @@ std::vector<Slot> slots(const std::shared_ptr<PPD> &ppd) {
         out.push_back(s);
     }
     return out;
+}
+
+// The readers split the text at ":" and ";" without unescaping, so a
+// stored field holding either is written empty.
+std::string field(const std::string &text) {
+    return text.find_first_of(":;") == std::string::npos ? text : std::string();
 }
 
 std::string withLocaleSeparator(std::string text) {
@@ -70,7 +75,7 @@ void QV27T4W8_CLS_CustomPaperSizeLoader::VH_removeCustomPaperElements(QV27T4W8_C
 std::vector<ElementPtr> QV27T4W8_CLS_CustomPaperSizeLoader::VH_customPaperElements() const {
     std::vector<ElementPtr> elements;
     int n = 0;
-    for (const auto &s : slots(ppd_)) {
+    for (const auto &s : slots(CustomPaperPPDStore(ppd_).loadCustomPapers())) {
         std::string shown = s.name + "(" + withLocaleSeparator(s.width) + " x " + withLocaleSeparator(s.length) + " " +
                             s.unit + ")";
         elements.push_back(QV27T4W8_CLS_Element::elementWithValue(
@@ -84,12 +89,16 @@ std::string QV27T4W8_CLS_CustomPaperSizeLoader::VH_escapeMorvTableStringValue(co
 }
 
 ValuePtr QV27T4W8_CLS_CustomPaperSizeLoader::VH_valueOfCustomPaperRegisterTablePSD() const {
+    return QV27T4W8_CLS_Value::valueWithString(customPaperText(CustomPaperPPDStore(ppd_).loadCustomPapers()));
+}
+
+std::string QV27T4W8_CLS_CustomPaperSizeLoader::customPaperText(const platform::PropertyList &table) {
     std::string text;
     int n = 0;
-    for (const auto &s : slots(ppd_))
-        text += VH_escapeMorvTableStringValue(kSlotPrefix + std::to_string(++n)) + ":" + s.unit + ":" + s.width + ":" +
-                s.length + ";";
-    return QV27T4W8_CLS_Value::valueWithString(text);
+    for (const auto &s : slots(table))
+        text += VH_escapeMorvTableStringValue(kSlotPrefix + std::to_string(++n)) + ":" + field(s.unit) + ":" +
+                field(s.width) + ":" + field(s.length) + ";";
+    return text;
 }
 
 void QV27T4W8_CLS_CustomPaperSizeLoader::updateCapsDB(QV27T4W8_CLS_CapsDB &capsDB) const {

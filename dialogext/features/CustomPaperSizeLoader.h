@@ -21,6 +21,8 @@ class DIALOGEXT_API QV27T4W8_CLS_CustomPaperSizeLoader {
     std::vector<ElementPtr> VH_customPaperElements() const;
     // Ten records "custompapersizeN:unit:width:length;".
     ValuePtr VH_valueOfCustomPaperRegisterTablePSD() const;
+    // The text of a custom paper table: always ten records of four fields.
+    static std::string customPaperText(const platform::PropertyList &table);
     static std::string VH_escapeMorvTableStringValue(const std::string &text);
     const std::shared_ptr<PPD> &ppd() const { return ppd_; }
 

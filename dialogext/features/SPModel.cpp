@@ -36,7 +36,9 @@ std::shared_ptr<QV27T4W8_CLS_TableItem> tableItem(const QV27T4W8_CLS_CapsDB &db,
     return std::dynamic_pointer_cast<QV27T4W8_CLS_TableItem>(db.item(name));
 }
 
-void fillTable(const std::string &name) {
+} // namespace
+
+void QV27T4W8_CLS_SPTableDataFactory::refreshTableItem(const std::string &name) {
     auto context = QV27T4W8_CLS_Metadata::sharedInstance();
     auto db = context->capsDB();
     auto model = context->specialPagesModel();
@@ -45,6 +47,8 @@ void fillTable(const std::string &name) {
     db->setValue(QV27T4W8_CLS_SPTableDataFactory::createValueForRecords(model->allRecords(), *list), name);
 }
 
+namespace {
+void fillTable(const std::string &name) { QV27T4W8_CLS_SPTableDataFactory::refreshTableItem(name); }
 } // namespace
 
 std::shared_ptr<QV27T4W8_CLS_SPMSnapshot> QV27T4W8_CLS_SPMSnapshot::initWithSPRecordList(SPRecordList records) {
@@ -247,34 +251,3 @@ void QV27T4W8_CLS_ChapterRefresh::onPSDItemValueChanged(const PSDItemList &items
     VH_refreshSpecialPagesTable();
 }
 
-void QV27T4W8_CLS_RemoveRegisterController::updateCapsDBWithFirstDefaultDataSet(const std::string &presetFile) {
-    auto context = QV27T4W8_CLS_Metadata::sharedInstance();
-    auto db = context->capsDB();
-    auto bundle = context->bundle();
-    if (!db || !bundle) return;
-    auto sets = bundle->propertyListResource(presetFile);
-    if (!sets || sets->arrayValue().empty()) return;
-    std::vector<std::pair<std::string, ValuePtr>> values;
-    for (const auto &entry : sets->arrayValue()[0].entries())
-        if (entry.second.isString()) values.emplace_back(entry.first, QV27T4W8_CLS_Value::valueWithString(entry.second.string()));
-    auto refused = db->setValues(values);
-    if (refused.empty()) return;
-    std::string names;
-    for (const auto &item : refused) names += (names.empty() ? "" : ", ") + item->name();
-    platform::logMessage(presetFile + ": items refused their preset value: " + names);
-}
-
-void QV27T4W8_CLS_JDFImportExportController::showAlertForItems(const PSDItemList &items,
-                                                               const std::vector<std::string> &keys) {
-    auto text = [](const std::string &key) { return QV27T4W8_CLS_Metadata::localizedString(key); };
-    std::string message = text("import_conversion_error");
-    std::set<std::string> seen;
-    for (const auto &item : items)
-        if (item && seen.insert(item->name()).second) message += "\n" + text(item->name());
-    for (const auto &key : keys) message += "\n" + text(key);
-    auto alert = std::make_shared<platform::Alert>();
-    alert->setMessageText(text("dialog_warning"));
-    alert->setInformativeText(message);
-    alert->addButton(text("ok"));
-    alert->runModal();
-}

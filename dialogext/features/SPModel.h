@@ -113,25 +113,14 @@ class DIALOGEXT_API QV27T4W8_CLS_SPTableRefresh : public platform::Object {
     std::string sptableItemName_;
 };
 
-class DIALOGEXT_API QV27T4W8_CLS_RemoveRegisterController {
-  public:
-    // Applies the first data set of the bundle's preset list presetFile
-    // (an array of item-name-to-text dictionaries) with one setValues;
-    // refused items are reported on the log.
-    static void updateCapsDBWithFirstDefaultDataSet(const std::string &presetFile);
-};
-
-class DIALOGEXT_API QV27T4W8_CLS_JDFImportExportController {
-  public:
-    // A warning naming each item once, then the extra keys, through the host.
-    static void showAlertForItems(const PSDItemList &items, const std::vector<std::string> &keys);
-};
-
 class DIALOGEXT_API QV27T4W8_CLS_SPTableDataFactory {
   public:
     // A copy of the table item emptied and given one row per record, the
     // column "psp_chapnum" counting chapter records ("1 ", "2 ", ...).
     static ValuePtr createValueForRecords(const SPRecordList &records, const QV27T4W8_CLS_TableItem &tableItem);
+    // Writes the model's table value into the named table item of the
+    // shared database; nothing without that item or a model.
+    static void refreshTableItem(const std::string &name);
 };
 
 #endif // DIALOGEXT_SP_MODEL_H

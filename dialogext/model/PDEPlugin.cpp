@@ -1,6 +1,7 @@
 #include "model/PDEPlugin.h"
 
 #include "features/CustomPaperSizeLoader.h"
+#include "features/RemoveRegisterController.h"
 #include "features/SPModel.h"
 #include "model/MeasurementUnitConverter.h"
 #include "model/PDEPanels.h"

@@ -1,5 +1,6 @@
 #include "model/PrintSettingsSync.h"
 
+#include "features/JDFImportExport.h"
 #include "features/SPModel.h"
 #include "features/SelectedMediaCheck.h"
 #include "model/Metadata.h"

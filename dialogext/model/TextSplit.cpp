@@ -11,3 +11,18 @@ std::vector<std::string> splitString(const std::string &text, const std::string 
         start = at + separator.size();
     }
 }
+
+std::vector<std::string> splitAtAnyOf(const std::string &text, const std::string &separators) {
+    std::vector<std::string> out;
+    std::string piece;
+    for (char c : text) {
+        if (separators.find(c) == std::string::npos) {
+            piece += c;
+            continue;
+        }
+        if (!piece.empty()) out.push_back(piece);
+        piece.clear();
+    }
+    if (!piece.empty()) out.push_back(piece);
+    return out;
+}

@@ -10,5 +10,7 @@
 
 // "a;b;" at ";" gives "a", "b", ""; the empty text gives one empty part.
 DIALOGEXT_API std::vector<std::string> splitString(const std::string &text, const std::string &separator);
+// The non-empty pieces between any of the separator characters.
+DIALOGEXT_API std::vector<std::string> splitAtAnyOf(const std::string &text, const std::string &separators);
 
 #endif // DIALOGEXT_TEXT_SPLIT_H

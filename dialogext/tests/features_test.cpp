@@ -1,6 +1,8 @@
 #include "controls/WindowHelpControllers.h"
 #include "features/CustomPaperSizeLoader.h"
 #include "features/SelectedMediaCheck.h"
+#include "features/JDFImportExport.h"
+#include "features/RemoveRegisterController.h"
 #include "features/SPModel.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
@@ -81,18 +83,19 @@ TEST(SpecialPages, PublishesTheCommandAndRemembersTheUuid) {
 
 TEST(FeaturePages, PresetsAlertsRefreshWindowsAndHelp) {
     Context c;
-    testing::internal::CaptureStderr();
+    platform::Alert::clearHistory();
     QV27T4W8_CLS_RemoveRegisterController::updateCapsDBWithFirstDefaultDataSet("watermark_presets");
-    std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(c.db->item("staple")->value()->stringValue(), "on");
-    EXPECT_NE(err.find("copies"), std::string::npos); // 0 is below the range
+    ASSERT_EQ(platform::Alert::history().size(), 1u); // 0 is below the range of "copies"
+    EXPECT_NE(platform::Alert::history()[0].informativeText.find("- copies"), std::string::npos);
     QV27T4W8_CLS_RemoveRegisterController::updateCapsDBWithFirstDefaultDataSet("absent_presets");
 
     platform::Alert::clearHistory();
     QV27T4W8_CLS_JDFImportExportController::showAlertForItems({c.db->item("staple"), c.db->item("staple")}, {"extra"});
     ASSERT_EQ(platform::Alert::history().size(), 1u);
     EXPECT_EQ(platform::Alert::history()[0].messageText, "dialog_warning");
-    EXPECT_EQ(platform::Alert::history()[0].informativeText, "import_conversion_error\nstaple\nextra");
+    EXPECT_EQ(platform::Alert::history()[0].informativeText, "import_conversion_error\n\n- extra\n- staple");
+    EXPECT_GT(platform::Alert::history()[0].width, 100); // widened to its text
     EXPECT_EQ(platform::Alert::history()[0].buttons, (std::vector<std::string>{"ok"}));
 
     auto refresher = QV27T4W8_CLS_ChapterRefresh::start();

@@ -81,7 +81,7 @@ TEST(PluginStartUp, BuildsSyncsAndMakesFivePanels) {
         EXPECT_EQ(host.printSettings()->value(std::string(platform::kDriverKeyPrefix) + "jobname"), "");
         EXPECT_EQ(context->callback().get(), &host);
         std::size_t daemons = context->anyDaemons().size();
-        EXPECT_EQ(daemons, 4u); // one refresher, one converter, two chains
+        EXPECT_EQ(daemons, 9u); // one refresher, six converters, two chains
 
         auto panels = plugin->PDEPanelsForType(platform::kPrinterPanelType, &host);
         ASSERT_EQ(panels.size(), 5u);

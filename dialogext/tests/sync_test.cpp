@@ -131,7 +131,7 @@ TEST(PrintSettingsSync, RefusedValuesReturnToDefaultsAndAreReportedOnce) {
     EXPECT_EQ(job.get("customcellsize_width_inch"), "10");
     EXPECT_EQ(job.get("customcellsize_length_inch"), "20");
     ASSERT_EQ(platform::Alert::history().size(), 1u);
-    EXPECT_EQ(platform::Alert::history()[0].informativeText, "import_conversion_error\ncustomcellsize_width_inch");
+    EXPECT_EQ(platform::Alert::history()[0].informativeText, "import_conversion_error\n\n- customcellsize_width_inch");
 }
 
 TEST(PrintSettingsSync, ImportRulesAndController) {

@@ -377,6 +377,44 @@ TEST(ColorPlanesCodecTest, WriterMaps) {
               "</DeviceCap>");
 }
 
+TEST(ColorPlanesCodecTest, WrongClassesAndTwoSeparationOps) {
+    CapStringType names("color-plane-name");
+    names.addValue("Spot");
+    CapStringType priority("color-plane-priority");
+    priority.addValue("Tarvo Effect");
+    std::unique_ptr<CapIntegerType> curve(integers("color-plane-curve-end-y", {{0, 1}}));
+    std::unique_ptr<CapIntegerType> first(integers("color-plane-object-types", {{5, 5}}));
+    std::unique_ptr<CapIntegerType> second(integers("color-plane-object-types", {{2, 2}}));
+    DevCapWriter writer;
+    XMLFile doc(deviceCap(""));
+    writer.writeColorPlanes(doc.getRoot(),
+                            {{"color-plane-name", &names}, {"color-plane-priority", &priority},
+                             {"color-plane-curve-end-y", curve.get()}, {"color-plane-object-types", first.get()}},
+                            false);
+    EXPECT_EQ(XMLUtil::getElementByXPath(doc.getRoot(), "DevCaps[@Name=ColorantControl]/DevCap/DevCap[@Name=ColorPool]"),
+              nullptr)
+        << "neither the string priority nor the integer curve end is written";
+    writer.writeColorPlanes(doc.getRoot(), {{"color-plane-name", &names}, {"color-plane-object-types", second.get()}},
+                            false);
+    DevCapReader reader;
+    Caps caps;
+    reader.readColorPlanes(doc.getRoot(), caps.map, false);
+    EXPECT_EQ(caps.text("color-plane-object-types"), "Integer color-plane-object-types {5,} default=- required=");
+}
+
+TEST(ScreeningCodecTest, ChildNamesAloneAreNotWrittenByTheSet) {
+    DeviceCap set;
+    auto *family = new CapStringType("screening-family");
+    family->setState(CapStringType::STRING_STATE);
+    family->addValue("F1");
+    set.set("screening-family", family);
+    // The set adds the empty parent "job-screenings", which writes only its
+    // resource DevCap.
+    const std::string written = set.getDeviceCapabilityString();
+    EXPECT_NE(written.find("<DevCaps Name=\"ScreeningParams\"><DevCap/></DevCaps>"), std::string::npos) << written;
+    EXPECT_EQ(written.find("ScreeningFamily"), std::string::npos) << written;
+}
+
 // --- per-object colour states ---
 
 const char kParams[] = "ColorSpaceConversionParams";
@@ -976,25 +1014,31 @@ std::map<std::string, std::string> capabilityTexts(DeviceCap &set) {
     return texts;
 }
 
+bool inFamily(const std::string &name) {
+    for (const char *prefix : {"job-preserve-k-black", "job-convert-rgb-gray-to-black", "job-convert-cmy-gray-to-black",
+                               "job-black-point-compensation", "job-preserve-cmy-colors", "job-black-substitution-",
+                               "job-toner-limit", "color-plane-"}) {
+        if (name.rfind(prefix, 0) == 0) return true;
+    }
+    return name == "trapping-type" || name == "job-screenings";
+}
+
+// The capabilities of the black and toner family among those of a set.
+std::map<std::string, std::string> familyTexts(const std::map<std::string, std::string> &all) {
+    std::map<std::string, std::string> family;
+    for (const auto &entry : all) {
+        if (inFamily(entry.first)) family.insert(entry);
+    }
+    return family;
+}
+
 TEST(BlackTonerFamilyTest, EveryCapabilityReadThroughDeviceCap) {
     const std::string text = devcap_fixture::text("black_toner/family.xml");
     ASSERT_FALSE(text.empty());
     DeviceCap set(text);
-    std::map<std::string, std::string> texts = capabilityTexts(set);
-    // What other families store for any document is not this family's.
-    DeviceCap empty(std::string("<DeviceCap/>"));
-    for (const auto &entry : capabilityTexts(empty))
-        texts.erase(entry.first);
-    // The 63 of the family and the object row "job-trapping" of the
-    // TrappingDetails DevCap.
-    EXPECT_EQ(texts.size(), 64u);
-    EXPECT_EQ(texts.count("job-trapping"), 1u);
-    int perObject = 0;
-    for (const char *prefix : {"job-preserve-k-black", "job-convert-", "job-black-point-compensation",
-                               "job-preserve-cmy-colors", "job-black-substitution", "job-toner-limit", "color-plane-"}) {
-        for (const auto &entry : texts) perObject += entry.first.rfind(prefix, 0) == 0 ? 1 : 0;
-    }
-    EXPECT_EQ(perObject, 61);
+    const std::map<std::string, std::string> texts = capabilityTexts(set);
+    // The 63 of the family; other families' readers may add their own.
+    EXPECT_EQ(familyTexts(texts).size(), 63u);
     EXPECT_EQ(texts.at("trapping-type"), "Integer trapping-type {1,2,} default=2 required=");
     EXPECT_EQ(texts.at("job-black-point-compensation-gray-line-art-smooth-shades-text"),
               "Integer job-black-point-compensation-gray-line-art-smooth-shades-text {0,1,} default=- required=");
@@ -1008,6 +1052,41 @@ TEST(BlackTonerFamilyTest, EveryCapabilityReadThroughDeviceCap) {
                               "screening-family"),
               std::string::npos)
         << screenings;
+}
+
+TEST(BlackTonerFamilyTest, WrittenAndReadAgainEqual) {
+    DeviceCap set(devcap_fixture::text("black_toner/family.xml"));
+    const std::map<std::string, std::string> first = familyTexts(capabilityTexts(set));
+    ASSERT_EQ(first.size(), 63u);
+    DeviceCap again(set.getDeviceCapabilityString());
+    EXPECT_EQ(familyTexts(capabilityTexts(again)), first);
+}
+
+TEST(BlackTonerFamilyTest, TheLossesOfTheWayBack) {
+    // A code without keyword (spot function "Other", priority "Glitter"),
+    // the default of a filtered name list and a priority default are not
+    // written back.
+    const std::string text = deviceCap(
+        "<DevCaps Name='ColorantControl'><DevCap><NameState Name='ProcessColorModel' AllowedValueList='DeviceCMYK'/>"
+        "<DevCap Name='ColorantParams'><DevCap Name='SeparationSpec'><StringState Name='Name' DefaultValue='Spot'>"
+        "<Value AllowedValue='Black'/><Value AllowedValue='Spot'/></StringState></DevCap></DevCap>"
+        "<DevCap Name='ColorPool'><DevCap Name='Color'><StringState Name='velacrest:SpecialNamedPlanePriority' "
+        "DefaultValue='Tarvo Effect'><Value AllowedValue='Tarvo Effect'/><Value AllowedValue='Glitter'/></StringState>"
+        "</DevCap></DevCap></DevCap></DevCaps>"
+        "<DevCaps Name='ScreeningParams'><DevCap><DevCap Name='ScreenSelector'>"
+        "<EnumerationState Name='SourceObjects' AllowedValueList='Text'/>"
+        "<NameState Name='SpotFunction' AllowedValueList='Line Other'/></DevCap></DevCap></DevCaps>");
+    DeviceCap set(text);
+    const std::map<std::string, std::string> first = familyTexts(capabilityTexts(set));
+    EXPECT_EQ(first.at("color-plane-name"), "String color-plane-name state=2 {Spot,} default=Spot required= regexp=");
+    EXPECT_EQ(first.at("color-plane-priority"), "Integer color-plane-priority {1,-1,} default=1 required=");
+    DeviceCap again(set.getDeviceCapabilityString());
+    std::map<std::string, std::string> expected = first;
+    expected["color-plane-name"] = "String color-plane-name state=2 {Spot,} default=- required= regexp=";
+    expected["color-plane-priority"] = "Integer color-plane-priority {1,} default=- required=";
+    expected["job-screenings"] = "Capability JTOBJ_TYPE job-screenings child(Integer screening-object-types {5,} "
+                                 "default=- required= child(Integer screening-spot-function {1,} default=- required=))";
+    EXPECT_EQ(familyTexts(capabilityTexts(again)), expected);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "CapJtObjType.h"
 #include "CapStringType.h"
 #include "XMLFile.h"
+#include "capability_text.h"
 #include "XMLUtil.h"
 #include "log_capture.h"
 
@@ -16,7 +17,9 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include <algorithm>
 #include <initializer_list>
+#include <regex>
 #include <memory>
 #include <string>
 #include <utility>
@@ -86,6 +89,20 @@ inline std::size_t count(const std::string &text, const std::string &needle) {
     std::size_t n = 0;
     for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++n;
     return n;
+}
+
+// A capability as text with its children in name order at every level and
+// without the string kind, which the readers choose by state.
+inline std::string canonical(const CapAttribute *cap) {
+    std::string own = capability_text::render(cap);
+    const std::size_t children = own.find(" child(");
+    if (children != std::string::npos) own.resize(children);
+    own = std::regex_replace(own, std::regex(" state=[0-9]"), "");
+    std::vector<std::string> texts;
+    for (int i = 0; i < cap->getChildCapabilitiesCount(); ++i) texts.push_back(canonical(cap->getChildCapability(i)));
+    std::stable_sort(texts.begin(), texts.end());
+    for (const std::string &child : texts) own += " child(" + child + ")";
+    return own;
 }
 
 // A fresh document whose root element has the given name, released with the

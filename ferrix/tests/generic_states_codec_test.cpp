@@ -6,6 +6,7 @@
 #include "StateWriter.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "device_cap_round_trip.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include <climits>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,12 +26,14 @@ using capability_text::render;
 using Map = DevCapReader::CapabilityMap;
 
 const char COPIES_PATH[] = "Component[@Context='Link' and @LinkUsage='Output']/@Amount";
-const char OUTPUT_BIN_PATH[] = "Component[TypeOccurrenceNum='8' and LinkUsage='Output']/Location/@LocationName";
+const char OUTPUT_BIN_PATH[] =
+    "Component[TypeOccurrenceNum='8' and LinkUsage='Output']/Location/@LocationName";
 
 struct OwnedMap {
     Map map;
     ~OwnedMap() {
-        for (auto &entry : map) delete entry.second;
+        for (auto &entry : map)
+            delete entry.second;
     }
     std::string text(const std::string &name) const {
         const auto found = map.find(name);
@@ -41,19 +45,23 @@ struct OwnedMap {
 struct Document {
     explicit Document(const std::string &text, bool relative = false) : file(text) {
         root = file.getRoot();
-        if (relative && root != nullptr) root = XMLUtil::getElementByPathName(root, "DevCap[@Name=Entry]");
+        if (relative && root != nullptr)
+            root = XMLUtil::getElementByPathName(root, "DevCap[@Name=Entry]");
     }
     XMLFile file;
     XMLUtil::DOMElement *root;
 };
 
-std::string wrap(const std::string &body) { return "<DeviceCap>" + body + "</DeviceCap>"; }
+std::string wrap(const std::string &body) {
+    return "<DeviceCap>" + body + "</DeviceCap>";
+}
 
 // A new DeviceCap document for writing, and the element written below.
 struct Target {
     explicit Target(bool relative) {
         document = XMLUtil::newElement("DeviceCap");
-        root = relative ? XMLUtil::createElementByPathName(document, "DevCap[@Name=Entry]") : document;
+        root =
+            relative ? XMLUtil::createElementByPathName(document, "DevCap[@Name=Entry]") : document;
     }
     ~Target() { document->getOwnerDocument()->release(); }
     std::string text() const { return XMLUtil::toString(document, true, false); }
@@ -103,7 +111,8 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
     const Case cases[] = {
         {"job-copies 1 ~ 9999, default 1.9",
          wrap("<DevCaps Name='Component' Context='Link' LinkUsage='Output'><DevCap>"
-              "<NumberState Name='Amount' AllowedValueList='1 ~ 9999' DefaultValue='1.9'/></DevCap></DevCaps>"),
+              "<NumberState Name='Amount' AllowedValueList='1 ~ 9999' "
+              "DefaultValue='1.9'/></DevCap></DevCaps>"),
          [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
              r.readConvertDoubleToInteger(e, "job-copies", m, COPIES_PATH, false);
          },
@@ -115,8 +124,8 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
          [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
              r.readConvertDoubleToInteger(e, "job-copies", m, COPIES_PATH, false);
          },
-         {{"job-copies", "Integer job-copies {" + std::to_string(LONG_MIN) + " ~ " + std::to_string(LONG_MAX) +
-                             ",} default=- required="}},
+         {{"job-copies", "Integer job-copies {" + std::to_string(LONG_MIN) + " ~ " +
+                             std::to_string(LONG_MAX) + ",} default=- required="}},
          ""},
         {"path without @",
          wrap(""),
@@ -143,14 +152,17 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
          ""},
         {"600.5 read as 600",
          wrap("<DevCaps Name='RenderingParams'><DevCap><DevCap Name='ObjectResolution'>"
-              "<XYPairState Name='Resolution' AllowedValueList='600.5 1200.9' DefaultValue='600.5 1200.9'/>"
+              "<XYPairState Name='Resolution' AllowedValueList='600.5 1200.9' DefaultValue='600.5 "
+              "1200.9'/>"
               "</DevCap></DevCap></DevCaps>"),
          [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
              r.readIntegerXYPairElements(e, "job-output-resolution-x", "job-output-resolution-y", m,
                                          "RenderingParams/ObjectResolution/@Resolution", false);
          },
-         {{"job-output-resolution-x", "Integer job-output-resolution-x {600,} default=600 required="},
-          {"job-output-resolution-y", "Integer job-output-resolution-y {1200,} default=1200 required="}},
+         {{"job-output-resolution-x",
+           "Integer job-output-resolution-x {600,} default=600 required="},
+          {"job-output-resolution-y",
+           "Integer job-output-resolution-y {1200,} default=1200 required="}},
          ""},
         {"units of two Comment DevCaps",
          wrap(creep),
@@ -170,7 +182,8 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
          wrap("<DevCaps Name='LayoutPreparationParams'><DevCap><DevCap Name='Comment'>"
               "<StringState><Value AllowedValue='Inch'/></StringState>"
               "<NameState Name='Attribute' AllowedValueList='ClipBox'/>"
-              "<NameState Name='Attribute' AllowedValueList='CreepValue'/></DevCap></DevCap></DevCaps>"),
+              "<NameState Name='Attribute' "
+              "AllowedValueList='CreepValue'/></DevCap></DevCap></DevCaps>"),
          [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
              r.readCommentAttributeUnits(e, "job-number-up-creep-units", "CreepValue", m,
                                          "LayoutPreparationParams/Comment", false);
@@ -178,10 +191,12 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
          {{"job-number-up-creep-units", "absent"}},
          ""},
         {"job-comment with one value, job-comments with none",
-         wrap("<DevCaps Name='Comment'><DevCap><NameState Name='Name' AllowedValueList='JobDescription'/>"
+         wrap("<DevCaps Name='Comment'><DevCap><NameState Name='Name' "
+              "AllowedValueList='JobDescription'/>"
               "<NameState Name='ID'/></DevCap></DevCaps>"),
          [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
-             r.readEnumStateAsObject(e, "job-comment", m, "Comment/@Name", "NameState", "JobDescription", false);
+             r.readEnumStateAsObject(e, "job-comment", m, "Comment/@Name", "NameState",
+                                     "JobDescription", false);
              r.readEnumStateAsObject(e, "job-comments", m, "Comment/@ID", "NameState", "", false);
              r.readEnumStateAsObject(e, "job-banner-page-text", m, "Comment/@Name", "NameState",
                                      "velacrest:BannerPageText", false);
@@ -191,10 +206,12 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
           {"job-banner-page-text", "absent"}},
          ""},
         {"job-comment with two values",
-         wrap("<DevCaps Name='Comment'><DevCap>"
-              "<NameState Name='Name' AllowedValueList='JobDescription Other'/></DevCap></DevCaps>"),
+         wrap(
+             "<DevCaps Name='Comment'><DevCap>"
+             "<NameState Name='Name' AllowedValueList='JobDescription Other'/></DevCap></DevCaps>"),
          [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
-             r.readEnumStateAsObject(e, "job-comment", m, "Comment/@Name", "NameState", "JobDescription", false);
+             r.readEnumStateAsObject(e, "job-comment", m, "Comment/@Name", "NameState",
+                                     "JobDescription", false);
          },
          {{"job-comment", "absent"}},
          ""},
@@ -202,11 +219,12 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
          wrap("<DevCaps Name='DigitalPrintingParams'><DevCap>"
               "<NameState Name='OutputBin' AllowedValueList='Top'/></DevCap></DevCaps>"
               "<DevCaps Name='Component' TypeOccurrenceNum='8' LinkUsage='Output'><DevCap><DevCap "
-              "Name='Location'><StringState Name='LocationName'><Value AllowedValue='Stacker'/></StringState>"
+              "Name='Location'><StringState Name='LocationName'><Value "
+              "AllowedValue='Stacker'/></StringState>"
               "</DevCap></DevCap></DevCaps>"),
          [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
-             r.readNameOrStringState(e, "job-output-bin-name", m, "DigitalPrintingParams/@OutputBin",
-                                     OUTPUT_BIN_PATH, false);
+             r.readNameOrStringState(e, "job-output-bin-name", m,
+                                     "DigitalPrintingParams/@OutputBin", OUTPUT_BIN_PATH, false);
          },
          {{"job-output-bin-name", "String job-output-bin-name state=3 {Stacker,}"}},
          ""},
@@ -214,8 +232,8 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
          wrap("<DevCaps Name='DigitalPrintingParams'><DevCap>"
               "<NameState Name='OutputBin' AllowedValueList='Top'/></DevCap></DevCaps>"),
          [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
-             r.readNameOrStringState(e, "job-output-bin-name", m, "DigitalPrintingParams/@OutputBin",
-                                     OUTPUT_BIN_PATH, false);
+             r.readNameOrStringState(e, "job-output-bin-name", m,
+                                     "DigitalPrintingParams/@OutputBin", OUTPUT_BIN_PATH, false);
          },
          {{"job-output-bin-name", "String job-output-bin-name state=1 {Top,}"}},
          ""},
@@ -244,21 +262,28 @@ TEST(GenericStatesCodecTest, WritersRefuseIncompleteInput) {
     std::unique_ptr<CapDoubleType> x(doubles("job-number-up-creep-x", 0, 10, 1));
     std::unique_ptr<CapIntegerType> y(integers("job-number-up-creep-y", 0, 10, 1));
     const std::string empty = target.text();
-    writer.writeDoubleXYPairElements(target.root, x.get(), y.get(), "LayoutPreparationParams/@CreepValue", false);
-    writer.writeIntegerXYPairElements(target.root, x.get(), y.get(), "LayoutPreparationParams/@CreepValue", false);
-    writer.writeDoubleXYPairElements(target.root, x.get(), nullptr, "LayoutPreparationParams/@CreepValue", false);
-    std::unique_ptr<CapDoubleType> parts[3] = {std::unique_ptr<CapDoubleType>(doubles("a", 0, 1, 0)),
-                                               std::unique_ptr<CapDoubleType>(doubles("b", 0, 1, 0)),
-                                               std::unique_ptr<CapDoubleType>(doubles("c", 0, 1, 0))};
-    writer.writeDoubleRectangleElements(target.root, parts[0].get(), parts[1].get(), parts[2].get(), nullptr,
-                                        "LayoutPreparationParams/@SurfaceContentsBox", false);
-    writer.writeDoubleRectangleElements(target.root, parts[0].get(), parts[1].get(), parts[2].get(), y.get(),
-                                        "LayoutPreparationParams/@SurfaceContentsBox", false);
+    writer.writeDoubleXYPairElements(target.root, x.get(), y.get(),
+                                     "LayoutPreparationParams/@CreepValue", false);
+    writer.writeIntegerXYPairElements(target.root, x.get(), y.get(),
+                                      "LayoutPreparationParams/@CreepValue", false);
+    writer.writeDoubleXYPairElements(target.root, x.get(), nullptr,
+                                     "LayoutPreparationParams/@CreepValue", false);
+    std::unique_ptr<CapDoubleType> parts[3] = {
+        std::unique_ptr<CapDoubleType>(doubles("a", 0, 1, 0)),
+        std::unique_ptr<CapDoubleType>(doubles("b", 0, 1, 0)),
+        std::unique_ptr<CapDoubleType>(doubles("c", 0, 1, 0))};
+    writer.writeDoubleRectangleElements(target.root, parts[0].get(), parts[1].get(), parts[2].get(),
+                                        nullptr, "LayoutPreparationParams/@SurfaceContentsBox",
+                                        false);
+    writer.writeDoubleRectangleElements(target.root, parts[0].get(), parts[1].get(), parts[2].get(),
+                                        y.get(), "LayoutPreparationParams/@SurfaceContentsBox",
+                                        false);
     EXPECT_FALSE(writer.writeConvertIntegerToDouble(x.get(), target.root, COPIES_PATH, false));
     EXPECT_FALSE(writer.writeConvertIntegerToDouble(nullptr, target.root, COPIES_PATH, false));
-    writer.writeCommentAttributeUnits(target.root, nullptr, "CreepValue", "LayoutPreparationParams/Comment", false,
-                                      true);
-    writer.writeEnumState(target.root, nullptr, "Comment/@Name", "NameState", "JobDescription", false);
+    writer.writeCommentAttributeUnits(target.root, nullptr, "CreepValue",
+                                      "LayoutPreparationParams/Comment", false, true);
+    writer.writeEnumState(target.root, nullptr, "Comment/@Name", "NameState", "JobDescription",
+                          false);
     EXPECT_EQ(target.text(), empty);
 }
 
@@ -275,23 +300,25 @@ TEST(GenericStatesCodecTest, WrittenShapes) {
     };
     auto gutter = units("job-number-up-gutter-units", "Millimeter");
     auto scb = units("job-number-up-scb-units", "Point");
-    writer.writeCommentAttributeUnits(target.root, gutter.get(), "ImplicitGutter", "LayoutPreparationParams/Comment",
-                                      false, false);
+    writer.writeCommentAttributeUnits(target.root, gutter.get(), "ImplicitGutter",
+                                      "LayoutPreparationParams/Comment", false, false);
     writer.writeCommentAttributeUnits(target.root, scb.get(), "SurfaceContentsBox",
                                       "LayoutPreparationParams/Comment", false, false);
     std::unique_ptr<CapDoubleType> x(doubles("job-number-up-creep-x", 0, 10, 1));
     std::unique_ptr<CapDoubleType> y(doubles("job-number-up-creep-y", 0, 20, 2));
-    writer.writeDoubleXYPairElements(target.root, x.get(), y.get(), "LayoutPreparationParams/@CreepValue", false);
+    writer.writeDoubleXYPairElements(target.root, x.get(), y.get(),
+                                     "LayoutPreparationParams/@CreepValue", false);
     CapJtObjType comment("job-comment");
-    writer.writeEnumState(target.root, &comment, "Comment/@Name", "NameState", "JobDescription", false);
+    writer.writeEnumState(target.root, &comment, "Comment/@Name", "NameState", "JobDescription",
+                          false);
 
     XMLUtil::DOMElement *root = target.document;
     XMLUtil::DOMElement *amount = XMLUtil::getElementByPathName(
         root, "DevCaps[@Name=Component]/DevCap/NumberState[@Name=Amount]");
     ASSERT_NE(amount, nullptr) << target.text();
     EXPECT_EQ(XMLUtil::getAttributeByPathName(amount, "@AllowedValueList"), "1.0 ~ 999.0");
-    const auto comments =
-        XMLUtil::getElementsByXPath(root, "DevCaps[@Name=LayoutPreparationParams]/DevCap/DevCap[@Name=Comment]");
+    const auto comments = XMLUtil::getElementsByXPath(
+        root, "DevCaps[@Name=LayoutPreparationParams]/DevCap/DevCap[@Name=Comment]");
     ASSERT_EQ(comments.size(), 2u) << target.text();
     for (XMLUtil::DOMElement *c : comments) {
         const auto children = XMLUtil::getElementsByTagName(c, "*", false);
@@ -299,15 +326,19 @@ TEST(GenericStatesCodecTest, WrittenShapes) {
         ASSERT_EQ(XMLUtil::getElementsByTagName(c, "NameState", false).size(), 1u);
         EXPECT_EQ(XMLUtil::getNodeName(XMLUtil::getElementByTagName(c, "NameState")), "NameState");
         EXPECT_EQ(XMLUtil::getAttributeByPathName(c, "NameState/@Name"), "Attribute");
-        EXPECT_FALSE(XMLUtil::getElementByTagName(c, "StringState")->hasAttribute(
-            reinterpret_cast<const XMLCh *>(u"Name")));
+        EXPECT_FALSE(XMLUtil::getElementByTagName(c, "StringState")
+                         ->hasAttribute(reinterpret_cast<const XMLCh *>(u"Name")));
     }
-    EXPECT_EQ(XMLUtil::getAttributeByPathName(comments[0], "NameState/@AllowedValueList"), "ImplicitGutter");
-    EXPECT_EQ(XMLUtil::getAttributeByPathName(comments[1], "NameState/@AllowedValueList"), "SurfaceContentsBox");
-    EXPECT_NE(XMLUtil::getElementByPathName(
-                  root, "DevCaps[@Name=LayoutPreparationParams]/DevCap/XYPairState[@Name=CreepValue]"),
-              nullptr);
-    EXPECT_EQ(XMLUtil::getAttributeByPathName(root, "DevCaps[@Name=Comment]/DevCap/NameState/@AllowedValueList"),
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(comments[0], "NameState/@AllowedValueList"),
+              "ImplicitGutter");
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(comments[1], "NameState/@AllowedValueList"),
+              "SurfaceContentsBox");
+    EXPECT_NE(
+        XMLUtil::getElementByPathName(
+            root, "DevCaps[@Name=LayoutPreparationParams]/DevCap/XYPairState[@Name=CreepValue]"),
+        nullptr);
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                  root, "DevCaps[@Name=Comment]/DevCap/NameState/@AllowedValueList"),
               "JobDescription");
 }
 
@@ -325,11 +356,21 @@ const std::vector<Row> &rows() {
     static const std::vector<Row> table = {
         {"integer", {"job-copies"}, COPIES_PATH, "", false},
         {"integer", {"stitching-angle"}, "StitchingParams/@Angle", "", false},
-        {"pair", {"job-number-up-creep-x", "job-number-up-creep-y"}, "LayoutPreparationParams/@CreepValue", "", false},
-        {"pair", {"job-number-up-gutter-x", "job-number-up-gutter-y"}, "LayoutPreparationParams/@ImplicitGutter", "",
+        {"pair",
+         {"job-number-up-creep-x", "job-number-up-creep-y"},
+         "LayoutPreparationParams/@CreepValue",
+         "",
          false},
-        {"pair", {"job-image-shift-back-x", "job-image-shift-back-y"}, "LayoutPreparationParams/ImageShift/@ShiftBack",
-         "", false},
+        {"pair",
+         {"job-number-up-gutter-x", "job-number-up-gutter-y"},
+         "LayoutPreparationParams/@ImplicitGutter",
+         "",
+         false},
+        {"pair",
+         {"job-image-shift-back-x", "job-image-shift-back-y"},
+         "LayoutPreparationParams/ImageShift/@ShiftBack",
+         "",
+         false},
         {"pair",
          {"job-image-shift-front-x", "job-image-shift-front-y"},
          "LayoutPreparationParams/ImageShift/@ShiftFront",
@@ -361,27 +402,55 @@ const std::vector<Row> &rows() {
          "",
          false},
         {"rectangle",
-         {"job-number-up-scb-lower-left-x", "job-number-up-scb-lower-left-y", "job-number-up-scb-upper-right-x",
-          "job-number-up-scb-upper-right-y"},
+         {"job-number-up-scb-lower-left-x", "job-number-up-scb-lower-left-y",
+          "job-number-up-scb-upper-right-x", "job-number-up-scb-upper-right-y"},
          "LayoutPreparationParams/@SurfaceContentsBox",
          "",
          false},
         {"rectangle",
-         {"page-cell-clip-box-lower-left-x", "page-cell-clip-box-lower-left-y", "page-cell-clip-box-upper-right-x",
-          "page-cell-clip-box-upper-right-y"},
+         {"page-cell-clip-box-lower-left-x", "page-cell-clip-box-lower-left-y",
+          "page-cell-clip-box-upper-right-x", "page-cell-clip-box-upper-right-y"},
          "LayoutPreparationParams/PageCell/@ClipBox",
          "",
          false},
-        {"units", {"job-number-up-creep-units"}, "LayoutPreparationParams/Comment", "CreepValue", true},
-        {"units", {"job-number-up-gutter-units"}, "LayoutPreparationParams/Comment", "ImplicitGutter", false},
-        {"units", {"job-number-up-scb-units"}, "LayoutPreparationParams/Comment", "SurfaceContentsBox", false},
-        {"units", {"page-cell-clip-box-units"}, "LayoutPreparationParams/PageCell/Comment", "ClipBox", false},
-        {"units", {"page-cell-trim-size-units"}, "LayoutPreparationParams/PageCell/Comment", "TrimSize", false},
-        {"units", {"job-image-shift-units"}, "LayoutPreparationParams/ImageShift/Comment", "ShiftFront", true},
+        {"units",
+         {"job-number-up-creep-units"},
+         "LayoutPreparationParams/Comment",
+         "CreepValue",
+         true},
+        {"units",
+         {"job-number-up-gutter-units"},
+         "LayoutPreparationParams/Comment",
+         "ImplicitGutter",
+         false},
+        {"units",
+         {"job-number-up-scb-units"},
+         "LayoutPreparationParams/Comment",
+         "SurfaceContentsBox",
+         false},
+        {"units",
+         {"page-cell-clip-box-units"},
+         "LayoutPreparationParams/PageCell/Comment",
+         "ClipBox",
+         false},
+        {"units",
+         {"page-cell-trim-size-units"},
+         "LayoutPreparationParams/PageCell/Comment",
+         "TrimSize",
+         false},
+        {"units",
+         {"job-image-shift-units"},
+         "LayoutPreparationParams/ImageShift/Comment",
+         "ShiftFront",
+         true},
         {"object", {"job-comment"}, "Comment/@Name", "JobDescription", false},
         {"object", {"job-comments"}, "Comment/@ID", "", false},
         {"object", {"job-banner-page-text"}, "Comment/@Name", "velacrest:BannerPageText", false},
-        {"name or string", {"job-output-bin-name"}, OUTPUT_BIN_PATH, "DigitalPrintingParams/@OutputBin", false},
+        {"name or string",
+         {"job-output-bin-name"},
+         OUTPUT_BIN_PATH,
+         "DigitalPrintingParams/@OutputBin",
+         false},
     };
     return table;
 }
@@ -410,8 +479,8 @@ std::vector<CapAttribute *> capabilitiesOf(const Row &row) {
     return caps;
 }
 
-void write(DevCapWriter &writer, XMLUtil::DOMElement *root, const Row &row, const std::vector<CapAttribute *> &caps,
-           bool relative) {
+void write(DevCapWriter &writer, XMLUtil::DOMElement *root, const Row &row,
+           const std::vector<CapAttribute *> &caps, bool relative) {
     const std::string form = row.form;
     if (form == "integer") {
         EXPECT_TRUE(writer.writeConvertIntegerToDouble(caps[0], root, row.path, relative));
@@ -420,18 +489,22 @@ void write(DevCapWriter &writer, XMLUtil::DOMElement *root, const Row &row, cons
     } else if (form == "integer pair") {
         writer.writeIntegerXYPairElements(root, caps[0], caps[1], row.path, relative);
     } else if (form == "rectangle") {
-        writer.writeDoubleRectangleElements(root, caps[0], caps[1], caps[2], caps[3], row.path, relative);
+        writer.writeDoubleRectangleElements(root, caps[0], caps[1], caps[2], caps[3], row.path,
+                                            relative);
     } else if (form == "units") {
-        writer.writeCommentAttributeUnits(root, caps[0], row.argument, row.path, relative, row.reuse);
+        writer.writeCommentAttributeUnits(root, caps[0], row.argument, row.path, relative,
+                                          row.reuse);
     } else if (form == "object") {
         writer.writeEnumState(root, caps[0], row.path, "NameState", row.argument, relative);
     } else {
         // The document writes the output bin itself, as a StringState.
-        EXPECT_TRUE(StateWriter::createStateElementByJDFPath(root, caps[0], "StringState", row.path, relative));
+        EXPECT_TRUE(StateWriter::createStateElementByJDFPath(root, caps[0], "StringState", row.path,
+                                                             relative));
     }
 }
 
-void read(DevCapReader &reader, XMLUtil::DOMElement *root, const Row &row, Map &map, bool relative) {
+void read(DevCapReader &reader, XMLUtil::DOMElement *root, const Row &row, Map &map,
+          bool relative) {
     const std::string form = row.form;
     const auto &n = row.names;
     if (form == "integer") {
@@ -445,7 +518,8 @@ void read(DevCapReader &reader, XMLUtil::DOMElement *root, const Row &row, Map &
     } else if (form == "units") {
         reader.readCommentAttributeUnits(root, n[0], row.argument, map, row.path, relative);
     } else if (form == "object") {
-        reader.readEnumStateAsObject(root, n[0], map, row.path, "NameState", row.argument, relative);
+        reader.readEnumStateAsObject(root, n[0], map, row.path, "NameState", row.argument,
+                                     relative);
     } else {
         reader.readNameOrStringState(root, n[0], map, row.argument, row.path, relative);
     }
@@ -493,20 +567,45 @@ TEST(GenericStatesCodecTest, TheWalkPassesTheFixedTexts) {
         "<RectangleState Name='SurfaceContentsBox' AllowedValueList='0 0 1 2 ~ 5 6 7 8'/>"
         "<DevCap Name='Comment'><StringState><Value AllowedValue='Point'/></StringState>"
         "<NameState Name='Attribute' AllowedValueList='CreepValue'/></DevCap></DevCap></DevCaps>"
-        "<DevCaps Name='Comment'><DevCap><NameState Name='Name' AllowedValueList='velacrest:BannerPageText'/>"
+        "<DevCaps Name='Comment'><DevCap><NameState Name='Name' "
+        "AllowedValueList='velacrest:BannerPageText'/>"
         "<NameState Name='ID'/></DevCap></DevCaps>"
-        "<DevCaps Name='DigitalPrintingParams'><DevCap><NameState Name='OutputBin' AllowedValueList='Top'/>"
+        "<DevCaps Name='DigitalPrintingParams'><DevCap><NameState Name='OutputBin' "
+        "AllowedValueList='Top'/>"
         "</DevCap></DevCaps>")));
     ASSERT_TRUE(set);
-    for (const char *name : {"job-number-up-creep-x", "job-number-up-creep-y", "job-number-up-creep-units",
-                             "job-number-up-scb-lower-left-x", "job-number-up-scb-upper-right-y",
-                             "job-banner-page-text", "job-comments", "job-output-bin-name"}) {
+    for (const char *name :
+         {"job-number-up-creep-x", "job-number-up-creep-y", "job-number-up-creep-units",
+          "job-number-up-scb-lower-left-x", "job-number-up-scb-upper-right-y",
+          "job-banner-page-text", "job-comments", "job-output-bin-name"}) {
         EXPECT_NE(set->get(name), nullptr) << name;
     }
     EXPECT_EQ(set->get("job-comment"), nullptr);
     EXPECT_EQ(set->get("job-number-up-gutter-units"), nullptr);
     EXPECT_EQ(render(set->get("job-number-up-scb-upper-right-y")).substr(0, 47),
               "Double job-number-up-scb-upper-right-y {2.0 ~ 8");
+}
+
+} // namespace
+
+namespace {
+
+// The whole table once more through the document: set, written, read
+// back by a new set (which validates what it reads).
+TEST(GenericStatesCodecTest, EveryRowRoundTripsThroughDeviceCap) {
+    std::vector<CapAttribute *> caps;
+    std::map<std::string, std::string> expected;
+    for (const Row &row : rows()) {
+        for (CapAttribute *cap : capabilitiesOf(row)) {
+            expected[cap->getName()] = withoutLocs(cap);
+            caps.push_back(cap);
+        }
+    }
+    std::string text;
+    std::unique_ptr<DeviceCap> back = throughDeviceCap(caps, text);
+    ASSERT_TRUE(back) << text;
+    for (const auto &entry : expected)
+        EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "CapTimePeriodType.h"
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
+#include "DeviceCap.h"
+#include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "device_cap_round_trip.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +27,8 @@ using Map = DevCapReader::CapabilityMap;
 struct OwnedMap {
     Map map;
     ~OwnedMap() {
-        for (auto &entry : map) delete entry.second;
+        for (auto &entry : map)
+            delete entry.second;
     }
     std::string text(const std::string &name) const {
         const auto found = map.find(name);
@@ -35,7 +39,8 @@ struct OwnedMap {
 struct Target {
     explicit Target(bool relative = false) {
         document = XMLUtil::newElement("DeviceCap");
-        root = relative ? XMLUtil::createElementByPathName(document, "DevCap[@Name=Entry]") : document;
+        root =
+            relative ? XMLUtil::createElementByPathName(document, "DevCap[@Name=Entry]") : document;
     }
     ~Target() { document->getOwnerDocument()->release(); }
     std::string text() const { return XMLUtil::toString(document, true, false); }
@@ -44,11 +49,12 @@ struct Target {
 };
 
 std::string runList(const std::string &occurrence, const std::string &states) {
-    return "<DevCaps Name='RunList' TypeOccurrenceNum='" + occurrence + "'><DevCap><DevCap Name='Disposition'>" +
-           states + "</DevCap></DevCap></DevCaps>";
+    return "<DevCaps Name='RunList' TypeOccurrenceNum='" + occurrence +
+           "'><DevCap><DevCap Name='Disposition'>" + states + "</DevCap></DevCap></DevCaps>";
 }
 
-const char ACTIONS[] = "<EnumerationState Name='DispositionAction' AllowedValueList='Delete Archive' DefaultValue='Delete'/>";
+const char ACTIONS[] = "<EnumerationState Name='DispositionAction' AllowedValueList='Delete "
+                       "Archive' DefaultValue='Delete'/>";
 const char UNTIL[] = "<DateTimeState Name='Until' AllowedValueDurationList='P0Y0M1DT0H0M'/>";
 const char MIN_DURATION[] = "<DurationState Name='MinDuration' AllowedValueList='P0Y0M2DT0H0M'/>";
 
@@ -70,7 +76,8 @@ TEST(JobHandlingCodecTest, ReadingHoldAndRetention) {
     } cases[] = {
         {"only the 8 RunList",
          runList("8", ""),
-         {{"job-retain", "Capability JTOBJ_TYPE job-retain"}, {"retain-format", "Integer retain-format {2,} default=-"}}},
+         {{"job-retain", "Capability JTOBJ_TYPE job-retain"},
+          {"retain-format", "Integer retain-format {2,} default=-"}}},
         {"both RunLists",
          runList("0 1", "") + runList("8", ""),
          {{"retain-format", "Integer retain-format {1,2,} default=-"}}},
@@ -120,7 +127,8 @@ TEST(JobHandlingCodecTest, ReadingHoldAndRetention) {
 
 TEST(JobHandlingCodecTest, JobHold) {
     {
-        XMLFile file("<DeviceCap><EnumerationState Name='Activation' AllowedValueList='Active Held'/></DeviceCap>");
+        XMLFile file("<DeviceCap><EnumerationState Name='Activation' AllowedValueList='Active "
+                     "Held'/></DeviceCap>");
         DevCapReader reader;
         OwnedMap out;
         reader.readJobHold(file.getRoot(), "job-hold", out.map, "@Activation", false);
@@ -128,12 +136,13 @@ TEST(JobHandlingCodecTest, JobHold) {
     }
     {
         // A default on the Required hold is refused with a line; the rest is kept.
-        XMLFile file("<DeviceCap><EnumerationState Name='Activation' AllowedValueList='Active Held' "
-                     "DefaultValue='Held'/></DeviceCap>");
+        XMLFile file(
+            "<DeviceCap><EnumerationState Name='Activation' AllowedValueList='Active Held' "
+            "DefaultValue='Held'/></DeviceCap>");
         DevCapReader reader;
         OwnedMap out;
-        const std::string log =
-            captureLog([&] { reader.readJobHold(file.getRoot(), "job-hold", out.map, "@Activation", false); });
+        const std::string log = captureLog(
+            [&] { reader.readJobHold(file.getRoot(), "job-hold", out.map, "@Activation", false); });
         EXPECT_EQ(out.text("job-hold").substr(0, 33), "Integer job-hold {0,1,} default=-");
         EXPECT_NE(log.find("job-hold"), std::string::npos) << log;
     }
@@ -142,18 +151,25 @@ TEST(JobHandlingCodecTest, JobHold) {
     hold.addValue(1);
     DevCapWriter().writeJobHold(target.root, &hold, "@Activation", false);
     EXPECT_EQ(render(&hold), "Integer job-hold {1,2,0,} default=- required=true");
-    EXPECT_EQ(XMLUtil::getAttributeByPathName(target.root, "EnumerationState[@Name=Activation]/@AllowedValueList"),
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                  target.root, "EnumerationState[@Name=Activation]/@AllowedValueList"),
               "Held Informative Active");
-    EXPECT_EQ(XMLUtil::getAttributeByPathName(target.root, "EnumerationState[@Name=Activation]/@Required"), "true");
-    EXPECT_EQ(XMLUtil::getAttributeByPathName(target.root, "EnumerationState[@Name=Activation]/@DefaultValue"), "");
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(target.root,
+                                              "EnumerationState[@Name=Activation]/@Required"),
+              "true");
+    EXPECT_EQ(XMLUtil::getAttributeByPathName(target.root,
+                                              "EnumerationState[@Name=Activation]/@DefaultValue"),
+              "");
     CapStringType notCodes("job-hold");
     const std::string before = target.text();
     DevCapWriter().writeJobHold(target.root, &notCodes, "@Activation", false);
     EXPECT_EQ(target.text(), before);
 }
 
-const char R0[] = "DevCaps[@Name=RunList and @TypeOccurrenceNum='0 1']/DevCap/DevCap[@Name=Disposition]";
-const char R8[] = "DevCaps[@Name=RunList and @TypeOccurrenceNum='8']/DevCap/DevCap[@Name=Disposition]";
+const char R0[] =
+    "DevCaps[@Name=RunList and @TypeOccurrenceNum='0 1']/DevCap/DevCap[@Name=Disposition]";
+const char R8[] =
+    "DevCaps[@Name=RunList and @TypeOccurrenceNum='8']/DevCap/DevCap[@Name=Disposition]";
 
 TEST(JobHandlingCodecTest, WritingRetention) {
     DevCapWriter writer;
@@ -168,13 +184,16 @@ TEST(JobHandlingCodecTest, WritingRetention) {
         Target target;
         CapIntegerType action("retain-action");
         action.addValue(3);
-        writer.writeRetainActionElements(&action, nullptr, nullptr, nullptr, nullptr, target.root, false);
+        writer.writeRetainActionElements(&action, nullptr, nullptr, nullptr, nullptr, target.root,
+                                         false);
         for (const char *disposition : {R0, R8}) {
             XMLUtil::DOMElement *d = XMLUtil::getElementByPathName(target.root, disposition);
             ASSERT_NE(d, nullptr) << target.text();
-            EXPECT_EQ(XMLUtil::getAttributeByPathName(d, "EnumerationState[@Name=DispositionAction]/@AllowedValueList"),
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                          d, "EnumerationState[@Name=DispositionAction]/@AllowedValueList"),
                       "Delete");
-            EXPECT_NE(XMLUtil::getElementByPathName(d, "DurationState[@Name=MinDuration]"), nullptr);
+            EXPECT_NE(XMLUtil::getElementByPathName(d, "DurationState[@Name=MinDuration]"),
+                      nullptr);
             EXPECT_EQ(XMLUtil::getAttributeByPathName(
                           d, "BooleanState[@Name=velacrest:DeleteImmediately]/@AllowedValueList"),
                       "false");
@@ -189,13 +208,16 @@ TEST(JobHandlingCodecTest, WritingRetention) {
         action.setDefault(3);
         CapIntegerType format("retain-format");
         format.addValue(2);
-        writer.writeRetainActionElements(&action, &format, nullptr, nullptr, nullptr, target.root, false);
+        writer.writeRetainActionElements(&action, &format, nullptr, nullptr, nullptr, target.root,
+                                         false);
         EXPECT_EQ(XMLUtil::getElementByPathName(target.root, R0), nullptr);
         XMLUtil::DOMElement *d = XMLUtil::getElementByPathName(target.root, R8);
         ASSERT_NE(d, nullptr) << target.text();
-        EXPECT_EQ(XMLUtil::getAttributeByPathName(d, "EnumerationState[@Name=DispositionAction]/@AllowedValueList"),
+        EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                      d, "EnumerationState[@Name=DispositionAction]/@AllowedValueList"),
                   "Archive Delete");
-        EXPECT_EQ(XMLUtil::getAttributeByPathName(d, "EnumerationState[@Name=DispositionAction]/@DefaultValue"),
+        EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                      d, "EnumerationState[@Name=DispositionAction]/@DefaultValue"),
                   "Delete");
         EXPECT_EQ(XMLUtil::getElementByPathName(d, "BooleanState"), nullptr);
     }
@@ -207,9 +229,12 @@ TEST(JobHandlingCodecTest, WritingRetention) {
         printFirst.setDefault(0);
         writer.writeRetainPrintFirstElements(&printFirst, target.root, true);
         for (const char *resource : {"LayoutPreparationParams", "DigitalPrintingParams"}) {
-            const std::string state = std::string("DevCaps[@Name=") + resource + "]/DevCap/EnumerationState[@Name=Status]";
-            EXPECT_EQ(XMLUtil::getAttributeByPathName(target.root, state + "/@AllowedValueList"), "Available Unavailable");
-            EXPECT_EQ(XMLUtil::getAttributeByPathName(target.root, state + "/@DefaultValue"), "Unavailable");
+            const std::string state = std::string("DevCaps[@Name=") + resource +
+                                      "]/DevCap/EnumerationState[@Name=Status]";
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(target.root, state + "/@AllowedValueList"),
+                      "Available Unavailable");
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(target.root, state + "/@DefaultValue"),
+                      "Unavailable");
         }
     }
 }
@@ -224,7 +249,8 @@ TEST(JobHandlingCodecTest, RelativeRetentionIsAsymmetric) {
         writer.writeJobRetain(target.root, nullptr, true);
         XMLFile file(target.text());
         OwnedMap out;
-        readRetention(reader, XMLUtil::getElementByPathName(file.getRoot(), "DevCap[@Name=Entry]"), out.map, true);
+        readRetention(reader, XMLUtil::getElementByPathName(file.getRoot(), "DevCap[@Name=Entry]"),
+                      out.map, true);
         EXPECT_EQ(out.text("job-retain"), "absent");
     }
     {
@@ -232,10 +258,12 @@ TEST(JobHandlingCodecTest, RelativeRetentionIsAsymmetric) {
         Target target(true);
         CapIntegerType action("retain-action");
         action.addValue(2);
-        writer.writeRetainActionElements(&action, nullptr, nullptr, nullptr, nullptr, target.root, true);
+        writer.writeRetainActionElements(&action, nullptr, nullptr, nullptr, nullptr, target.root,
+                                         true);
         XMLFile file(target.text());
         OwnedMap out;
-        readRetention(reader, XMLUtil::getElementByPathName(file.getRoot(), "DevCap[@Name=Entry]"), out.map, true);
+        readRetention(reader, XMLUtil::getElementByPathName(file.getRoot(), "DevCap[@Name=Entry]"),
+                      out.map, true);
         EXPECT_EQ(out.text("job-retain"), "Capability JTOBJ_TYPE job-retain") << target.text();
         EXPECT_EQ(out.text("retain-action").substr(0, 27), "Integer retain-action {2,} ");
     }
@@ -244,20 +272,24 @@ TEST(JobHandlingCodecTest, RelativeRetentionIsAsymmetric) {
 TEST(JobHandlingCodecTest, ProofPrintAndDestinationFormat) {
     DevCapReader reader;
     for (bool present : {false, true}) {
-        XMLFile file(std::string("<DeviceCap><DevCaps Name='DigitalPrintingParams'><DevCap>") +
-                     (present ? "<IntegerState Name='DirectProofAmount' AllowedValueList='1 ~ 5'/>" : "") +
-                     "</DevCap></DevCaps></DeviceCap>");
+        XMLFile file(
+            std::string("<DeviceCap><DevCaps Name='DigitalPrintingParams'><DevCap>") +
+            (present ? "<IntegerState Name='DirectProofAmount' AllowedValueList='1 ~ 5'/>" : "") +
+            "</DevCap></DevCaps></DeviceCap>");
         OwnedMap out;
-        reader.readJobProofPrint(file.getRoot(), "job-proof-print", out.map, "DigitalPrintingParams/@DirectProofAmount",
-                                 false);
-        EXPECT_EQ(out.text("job-proof-print"), present ? "Capability JTOBJ_TYPE job-proof-print" : "absent");
+        reader.readJobProofPrint(file.getRoot(), "job-proof-print", out.map,
+                                 "DigitalPrintingParams/@DirectProofAmount", false);
+        EXPECT_EQ(out.text("job-proof-print"),
+                  present ? "Capability JTOBJ_TYPE job-proof-print" : "absent");
     }
     {
         Target target;
         CapJtObjType proof("job-proof-print");
-        DevCapWriter().writeJobProofPrint(target.root, &proof, "DigitalPrintingParams/@DirectProofAmount", false);
+        DevCapWriter().writeJobProofPrint(target.root, &proof,
+                                          "DigitalPrintingParams/@DirectProofAmount", false);
         XMLUtil::DOMElement *amount = XMLUtil::getElementByPathName(
-            target.root, "DevCaps[@Name=DigitalPrintingParams]/DevCap/IntegerState[@Name=DirectProofAmount]");
+            target.root,
+            "DevCaps[@Name=DigitalPrintingParams]/DevCap/IntegerState[@Name=DirectProofAmount]");
         ASSERT_NE(amount, nullptr) << target.text();
         EXPECT_EQ(XMLUtil::getAttributeByPathName(amount, "@AllowedValueList"), "");
     }
@@ -275,14 +307,15 @@ TEST(JobHandlingCodecTest, ProofPrintAndDestinationFormat) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.fallback);
         CapStringType formats("job-destination-connector-file-format");
-        for (const std::string &value : c.values) formats.addValue(value);
+        for (const std::string &value : c.values)
+            formats.addValue(value);
         if (*c.fallback != '\0') formats.setDefault(c.fallback);
         Target target;
         DevCapWriter().writeJobDestinationFileFormat(&formats, target.root, path, false);
         XMLFile file(target.text());
         OwnedMap out;
-        reader.readJobDestinationConnector(file.getRoot(), "job-destination-connector-file-format", out.map, path,
-                                           false);
+        reader.readJobDestinationConnector(file.getRoot(), "job-destination-connector-file-format",
+                                           out.map, path, false);
         const std::string text = out.text("job-destination-connector-file-format");
         EXPECT_EQ(text.substr(0, std::string(c.read).size()), c.read) << target.text();
     }
@@ -303,12 +336,14 @@ std::string featureText(CapAttribute *cap) {
         destroyAttribute(attr);
         return text;
     };
-    std::string text = first(object, "named-feature-name") + "|" + first(object, "named-feature-name-display") + "|";
+    std::string text = first(object, "named-feature-name") + "|" +
+                       first(object, "named-feature-name-display") + "|";
     sheaf_int_attr_s *values = get(object, "named-feature-values");
     resetIterator(values);
     while (hasNextValue(values)) {
         auto *value = static_cast<sheaf_int_object_s *>(nextValue(values));
-        text += first(value, "named-feature-value-value") + "=" + first(value, "named-feature-value-value-display") + ",";
+        text += first(value, "named-feature-value-value") + "=" +
+                first(value, "named-feature-value-value-display") + ",";
     }
     destroyAttribute(values);
     return text + "|" + (feature->hasDefault() ? feature->getDefault() : "-");
@@ -325,10 +360,11 @@ std::vector<std::string> featuresOf(const OwnedMap &out) {
 }
 
 TEST(JobHandlingCodecTest, NamedFeatures) {
-    const std::string example =
-        "<EnumerationState Name='F' AllowedValueList='x y z' DefaultValue='y'><Loc Value='Feature F'/>"
-        "<ValueLoc Value='x'><Loc Value='Ex'/></ValueLoc><ValueLoc Value='z'><Loc Value='Zed'/></ValueLoc>"
-        "</EnumerationState>";
+    const std::string example = "<EnumerationState Name='F' AllowedValueList='x y z' "
+                                "DefaultValue='y'><Loc Value='Feature F'/>"
+                                "<ValueLoc Value='x'><Loc Value='Ex'/></ValueLoc><ValueLoc "
+                                "Value='z'><Loc Value='Zed'/></ValueLoc>"
+                                "</EnumerationState>";
     const struct {
         const char *what;
         std::string pool;
@@ -340,12 +376,16 @@ TEST(JobHandlingCodecTest, NamedFeatures) {
          "<EnumerationState Name='G' AllowedValueList='  '/>" + example,
          {"F|Feature F|x=Ex,y=,z=Zed,|y"},
          ""},
-        {"a default outside the tokens", "<EnumerationState Name='G' AllowedValueList='a b' DefaultValue='c'/>",
-         {"G||a=,b=,|-"}, ""},
+        {"a default outside the tokens",
+         "<EnumerationState Name='G' AllowedValueList='a b' DefaultValue='c'/>",
+         {"G||a=,b=,|-"},
+         ""},
         {"two ValueLocs for one value",
          "<EnumerationState Name='G' AllowedValueList='a b'>"
-         "<ValueLoc Value='a'><Loc Value='A1'/></ValueLoc><ValueLoc Value='a'><Loc Value='A2'/></ValueLoc>"
-         "<ValueLoc Value='b'><Loc Value='B1'/></ValueLoc><ValueLoc Value='b'><Loc Value='B2'/></ValueLoc>"
+         "<ValueLoc Value='a'><Loc Value='A1'/></ValueLoc><ValueLoc Value='a'><Loc "
+         "Value='A2'/></ValueLoc>"
+         "<ValueLoc Value='b'><Loc Value='B1'/></ValueLoc><ValueLoc Value='b'><Loc "
+         "Value='B2'/></ValueLoc>"
          "</EnumerationState>",
          {"G||a=A1,b=B2,|-"},
          ""},
@@ -364,7 +404,8 @@ TEST(JobHandlingCodecTest, NamedFeatures) {
         XMLFile file("<DeviceCap><FeaturePool>" + c.pool + "</FeaturePool></DeviceCap>");
         DevCapReader reader;
         OwnedMap out;
-        const std::string log = captureLog([&] { reader.readJobNamedFeatures(file.getRoot(), out.map); });
+        const std::string log =
+            captureLog([&] { reader.readJobNamedFeatures(file.getRoot(), out.map); });
         EXPECT_EQ(featuresOf(out), c.features);
         if (*c.logged == '\0') {
             EXPECT_EQ(log, "");
@@ -375,11 +416,13 @@ TEST(JobHandlingCodecTest, NamedFeatures) {
 }
 
 TEST(JobHandlingCodecTest, NamedFeaturesWrittenBack) {
-    XMLFile file(
-        "<DeviceCap><FeaturePool><EnumerationState Name='F' AllowedValueList='x y z' DefaultValue='y'>"
-        "<Loc Value='Feature F'/><ValueLoc Value='x'><Loc Value='Ex'/></ValueLoc><ValueLoc Value='z'><Loc "
-        "Value='Zed'/></ValueLoc></EnumerationState><EnumerationState Name='a@b' AllowedValueList='1 2'/>"
-        "</FeaturePool></DeviceCap>");
+    XMLFile file("<DeviceCap><FeaturePool><EnumerationState Name='F' AllowedValueList='x y z' "
+                 "DefaultValue='y'>"
+                 "<Loc Value='Feature F'/><ValueLoc Value='x'><Loc "
+                 "Value='Ex'/></ValueLoc><ValueLoc Value='z'><Loc "
+                 "Value='Zed'/></ValueLoc></EnumerationState><EnumerationState Name='a@b' "
+                 "AllowedValueList='1 2'/>"
+                 "</FeaturePool></DeviceCap>");
     DevCapReader reader;
     OwnedMap out;
     reader.readJobNamedFeatures(file.getRoot(), out.map);
@@ -410,8 +453,10 @@ TEST(JobHandlingCodecTest, NamedFeaturesWrittenBack) {
 
     Target empty;
     CapJtObjType none("job-named-features");
-    const std::string log = captureLog([&] { DevCapWriter().writeJobNamedFeatures(empty.root, &none, "", false); });
-    EXPECT_NE(log.find("writeJobNamedFeatures: We don't have capability or childs to write !!!"), std::string::npos);
+    const std::string log =
+        captureLog([&] { DevCapWriter().writeJobNamedFeatures(empty.root, &none, "", false); });
+    EXPECT_NE(log.find("writeJobNamedFeatures: We don't have capability or childs to write !!!"),
+              std::string::npos);
     EXPECT_EQ(XMLUtil::getElementByTagName(empty.root, "FeaturePool"), nullptr);
 }
 
@@ -423,14 +468,16 @@ namespace {
 void jobHandlingCapabilities(Map &map) {
     auto codes = [&](const std::string &name, std::vector<long> values) {
         auto *cap = new CapIntegerType(name);
-        for (long value : values) cap->addValue(value);
+        for (long value : values)
+            cap->addValue(value);
         map[name] = cap;
         return cap;
     };
     codes("job-hold", {1});
     codes("retain-format", {1, 2});
     codes("retain-action", {1, 2, 3, 4})->setDefault(3);
-    map["retain-time-period"] = new CapTimePeriodType("retain-time-period", "P0Y0M1DT0H0M ~ P0Y0M2DT0H0M", "");
+    map["retain-time-period"] =
+        new CapTimePeriodType("retain-time-period", "P0Y0M1DT0H0M ~ P0Y0M2DT0H0M", "");
     map["retain-until"] = new CapTimePeriodType("retain-until", "P0Y0M3DT0H0M", "");
     auto *priority = new CapIntegerType("retain-priority");
     priority->addRange(1, 99);
@@ -450,7 +497,8 @@ void jobHandlingCapabilities(Map &map) {
 // delete default 3 comes back as 1, the objects as presence.
 std::map<std::string, std::string> jobHandlingAfterRoundTrip(const Map &map) {
     std::map<std::string, std::string> expected;
-    for (const auto &entry : map) expected[entry.first] = render(entry.second);
+    for (const auto &entry : map)
+        expected[entry.first] = render(entry.second);
     expected["job-hold"] = "Integer job-hold {1,2,0,} default=- required=";
     expected["retain-action"] = "Integer retain-action {1,2,4,3,} default=1 required=";
     return expected;
@@ -465,8 +513,12 @@ TEST(JobHandlingCodecTest, EveryCapabilityRoundTrips) {
         OwnedMap in;
         jobHandlingCapabilities(in.map);
         const auto expected = jobHandlingAfterRoundTrip(in.map);
-        auto integer = [&](const char *name) { return dynamic_cast<CapIntegerType *>(in.map[name]); };
-        auto period = [&](const char *name) { return dynamic_cast<CapTimePeriodType *>(in.map[name]); };
+        auto integer = [&](const char *name) {
+            return dynamic_cast<CapIntegerType *>(in.map[name]);
+        };
+        auto period = [&](const char *name) {
+            return dynamic_cast<CapTimePeriodType *>(in.map[name]);
+        };
         Target target(relative);
         DevCapWriter writer;
         writer.writeJobHold(target.root, in.map["job-hold"], "@Activation", relative);
@@ -475,11 +527,11 @@ TEST(JobHandlingCodecTest, EveryCapabilityRoundTrips) {
                                          period("retain-time-period"), period("retain-until"),
                                          integer("retain-priority"), target.root, relative);
         writer.writeRetainPrintFirstElements(integer("retain-print-first"), target.root, relative);
-        writer.writeJobProofPrint(target.root, in.map["job-proof-print"], "DigitalPrintingParams/@DirectProofAmount",
-                                  relative);
+        writer.writeJobProofPrint(target.root, in.map["job-proof-print"],
+                                  "DigitalPrintingParams/@DirectProofAmount", relative);
         writer.writeJobDestinationFileFormat(
-            dynamic_cast<CapStringType *>(in.map["job-destination-connector-file-format"]), target.root,
-            "Device/velacrest:ConnectorInfo/@PrintFileFormat", relative);
+            dynamic_cast<CapStringType *>(in.map["job-destination-connector-file-format"]),
+            target.root, "Device/velacrest:ConnectorInfo/@PrintFileFormat", relative);
         XMLFile file(target.text());
         XMLUtil::DOMElement *root = file.getRoot();
         if (relative) root = XMLUtil::getElementByPathName(root, "DevCap[@Name=Entry]");
@@ -487,12 +539,34 @@ TEST(JobHandlingCodecTest, EveryCapabilityRoundTrips) {
         OwnedMap out;
         reader.readJobHold(root, "job-hold", out.map, "@Activation", relative);
         readRetention(reader, root, out.map, relative);
-        reader.readJobProofPrint(root, "job-proof-print", out.map, "DigitalPrintingParams/@DirectProofAmount", relative);
+        reader.readJobProofPrint(root, "job-proof-print", out.map,
+                                 "DigitalPrintingParams/@DirectProofAmount", relative);
         reader.readJobDestinationConnector(root, "job-destination-connector-file-format", out.map,
-                                           "Device/velacrest:ConnectorInfo/@PrintFileFormat", relative);
-        for (const auto &entry : expected) EXPECT_EQ(out.text(entry.first), entry.second) << target.text();
+                                           "Device/velacrest:ConnectorInfo/@PrintFileFormat",
+                                           relative);
+        for (const auto &entry : expected)
+            EXPECT_EQ(out.text(entry.first), entry.second) << target.text();
         EXPECT_EQ(out.map.size(), expected.size());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The family once more through the document.
+TEST(JobHandlingCodecTest, EveryCapabilityRoundTripsThroughDeviceCap) {
+    Map caps;
+    jobHandlingCapabilities(caps);
+    const auto expected = jobHandlingAfterRoundTrip(caps);
+    std::vector<CapAttribute *> given;
+    for (const auto &entry : caps)
+        given.push_back(entry.second);
+    std::string text;
+    std::unique_ptr<DeviceCap> back = throughDeviceCap(given, text);
+    ASSERT_TRUE(back) << text;
+    for (const auto &entry : expected)
+        EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }
 
 } // namespace

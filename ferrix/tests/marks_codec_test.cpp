@@ -304,20 +304,6 @@ class MarksRoundTripTest : public DocumentTest {
     DevCapReader::CapabilityMap map;
 };
 
-// A capability as text with its children in name order at every level and
-// without the string kind, which the readers choose by state.
-std::string canonical(const CapAttribute *cap) {
-    std::string own = capability_text::render(cap);
-    const std::size_t children = own.find(" child(");
-    if (children != std::string::npos) own.resize(children);
-    own = std::regex_replace(own, std::regex(" state=[0-9]"), "");
-    std::vector<std::string> texts;
-    for (int i = 0; i < cap->getChildCapabilitiesCount(); ++i) texts.push_back(canonical(cap->getChildCapability(i)));
-    std::stable_sort(texts.begin(), texts.end());
-    for (const std::string &child : texts) own += " child(" + child + ")";
-    return own;
-}
-
 TEST_F(MarksRoundTripTest, JobAndInsertSheetMarks) {
     // Written as the readers build them: the tab and order codes the forms
     // stand for, a y default beside the x default.

@@ -1,7 +1,10 @@
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
+#include "DeviceCap.h"
+#include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "device_cap_round_trip.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -27,21 +31,26 @@ using Map = DevCapReader::CapabilityMap;
 // relative ones.
 enum Setting { JOB, ENTRY };
 const Setting SETTINGS[] = {JOB, ENTRY};
-const char *settingName(Setting s) { return s == JOB ? "job media" : "catalog entry"; }
+const char *settingName(Setting s) {
+    return s == JOB ? "job media" : "catalog entry";
+}
 
 const char ENTRY_PATH[] = "DevCaps[@Name=Media]/DevCap[@Name=Entry]";
 
 // A document whose media description (job media or entry) holds the body.
 std::string mediaDocument(const std::string &body, Setting setting) {
-    if (setting == JOB) return "<DeviceCap><DevCaps Name='Media'><DevCap>" + body + "</DevCap></DevCaps></DeviceCap>";
-    return "<DeviceCap><DevCaps Name='Media'><DevCap/><DevCap Name='Entry' DevNS='VelaCrest'>" + body +
-           "</DevCap></DevCaps></DeviceCap>";
+    if (setting == JOB)
+        return "<DeviceCap><DevCaps Name='Media'><DevCap>" + body +
+               "</DevCap></DevCaps></DeviceCap>";
+    return "<DeviceCap><DevCaps Name='Media'><DevCap/><DevCap Name='Entry' DevNS='VelaCrest'>" +
+           body + "</DevCap></DevCaps></DeviceCap>";
 }
 
 struct Document {
     Document(const std::string &text, Setting setting) : file(text) {
         root = file.getRoot();
-        if (root != nullptr && setting == ENTRY) root = XMLUtil::getElementByPathName(root, ENTRY_PATH);
+        if (root != nullptr && setting == ENTRY)
+            root = XMLUtil::getElementByPathName(root, ENTRY_PATH);
     }
     XMLFile file;
     XMLUtil::DOMElement *root;
@@ -57,7 +66,9 @@ struct Target {
     std::string text() const { return XMLUtil::toString(document, true, false); }
     // The element the media description lives in.
     XMLUtil::DOMElement *media(Setting setting) const {
-        return setting == ENTRY ? root : XMLUtil::getElementByPathName(document, "DevCaps[@Name=Media]/DevCap");
+        return setting == ENTRY
+                   ? root
+                   : XMLUtil::getElementByPathName(document, "DevCaps[@Name=Media]/DevCap");
     }
     XMLUtil::DOMElement *document;
     XMLUtil::DOMElement *root;
@@ -66,7 +77,8 @@ struct Target {
 struct OwnedMap {
     Map map;
     ~OwnedMap() {
-        for (auto &entry : map) delete entry.second;
+        for (auto &entry : map)
+            delete entry.second;
     }
     std::string text(const std::string &name) const {
         const auto found = map.find(name);
@@ -78,7 +90,8 @@ struct OwnedMap {
 std::string childTags(XMLUtil::DOMElement *element) {
     std::string tags;
     if (element == nullptr) return "none";
-    for (XMLUtil::DOMNode *child = element->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+    for (XMLUtil::DOMNode *child = element->getFirstChild(); child != nullptr;
+         child = child->getNextSibling()) {
         if (child->getNodeType() != XMLUtil::DOMNode::ELEMENT_NODE) continue;
         auto *e = static_cast<XMLUtil::DOMElement *>(child);
         const std::string name = XMLUtil::getAttributeByPathName(e, "@Name");
@@ -87,7 +100,8 @@ std::string childTags(XMLUtil::DOMElement *element) {
     return tags;
 }
 
-const char DIMENSION[] = "<XYPairState Name='Dimension' AllowedValueList='100 200 ~ 300 400' DefaultValue='210 297'/>";
+const char DIMENSION[] =
+    "<XYPairState Name='Dimension' AllowedValueList='100 200 ~ 300 400' DefaultValue='210 297'/>";
 
 struct ReadCase {
     const char *what;
@@ -101,7 +115,8 @@ struct ReadCase {
 
 TEST(MediaCodecTest, ReadingEdgeCases) {
     auto comments = [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m, bool rel) {
-        for (const char *name : {"media-comment", "media-favorite", "media-read-only", "media-feed-edge", "media-units"}) {
+        for (const char *name : {"media-comment", "media-favorite", "media-read-only",
+                                 "media-feed-edge", "media-units"}) {
             r.readMediaCommentElements(e, name, m, "", rel);
         }
     };
@@ -119,7 +134,8 @@ TEST(MediaCodecTest, ReadingEdgeCases) {
         return "<NameState Name='OperatorInterventionExceptions' AllowedValueList='" + list +
                "'/><StringState Name='DescriptiveName'><Value AllowedValue='A4'/></StringState>";
     };
-    const std::string interventionOne = "Integer media-operator-intervention-for-custom-dimension {1,}";
+    const std::string interventionOne =
+        "Integer media-operator-intervention-for-custom-dimension {1,}";
     const ReadCase cases[] = {
         {"Dimension absent",
          {JOB, ENTRY},
@@ -147,13 +163,17 @@ TEST(MediaCodecTest, ReadingEdgeCases) {
           {"media-y-dimension-in-units", "Double media-y-dimension-in-units {11.0,}"}}},
         {"the duplex-back pair",
          {JOB, ENTRY},
-         "<XYPairState Name='velacrest:PrintRegistrationDuplexBack' AllowedValueList='-2 -3 ~ 2 3'/>",
+         "<XYPairState Name='velacrest:PrintRegistrationDuplexBack' AllowedValueList='-2 -3 ~ 2 "
+         "3'/>",
          [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m, bool rel) {
-             r.readMediaPrintRegistrationXYPairElements("media-print-registration-duplex-back-y", e, m,
-                                                        "Media/@velacrest:PrintRegistrationDuplexBack", rel);
+             r.readMediaPrintRegistrationXYPairElements(
+                 "media-print-registration-duplex-back-y", e, m,
+                 "Media/@velacrest:PrintRegistrationDuplexBack", rel);
          },
-         {{"media-print-registration-duplex-back-x", "Double media-print-registration-duplex-back-x {-2.0 ~ 2.0,}"},
-          {"media-print-registration-duplex-back-y", "Double media-print-registration-duplex-back-y {-3.0 ~ 3.0,}"}}},
+         {{"media-print-registration-duplex-back-x",
+           "Double media-print-registration-duplex-back-x {-2.0 ~ 2.0,}"},
+          {"media-print-registration-duplex-back-y",
+           "Double media-print-registration-duplex-back-y {-3.0 ~ 3.0,}"}}},
         {"a Dimension nested below the entry is not the entry's",
          {ENTRY},
          std::string("<DevCaps Name='Media'><DevCap>") + DIMENSION + "</DevCap></DevCaps>",
@@ -167,29 +187,30 @@ TEST(MediaCodecTest, ReadingEdgeCases) {
                    "DefaultValue='P2'",
                    "AllowedValueList='Transparency Paper' DefaultValue='Paper'"),
          typeDetails,
-         {{"media-type-details",
-           "String media-type-details state=2 {velacrest:PlasticFolder,Transparency,P1,P2,} default=P2"}}},
+         {{"media-type-details", "String media-type-details state=2 "
+                                 "{velacrest:PlasticFolder,Transparency,P1,P2,} default=P2"}}},
         {"a special default needs the MediaType default Transparency",
          {JOB, ENTRY},
-         detailsOf("AllowedValueList='velacrest:Transparency P1' DefaultValue='velacrest:Transparency'",
-                   "AllowedValueList='Transparency Paper' DefaultValue='Transparency'"),
+         detailsOf(
+             "AllowedValueList='velacrest:Transparency P1' DefaultValue='velacrest:Transparency'",
+             "AllowedValueList='Transparency Paper' DefaultValue='Transparency'"),
          typeDetails,
-         {{"media-type-details", "String media-type-details state=2 {Transparency,P1,} default=Transparency"}}},
+         {{"media-type-details",
+           "String media-type-details state=2 {Transparency,P1,} default=Transparency"}}},
         {"an other default needs a MediaType default",
          {JOB, ENTRY},
-         detailsOf("AllowedValueList='velacrest:Transparency P1' DefaultValue='P1'", "AllowedValueList='Paper'"),
+         detailsOf("AllowedValueList='velacrest:Transparency P1' DefaultValue='P1'",
+                   "AllowedValueList='Paper'"),
          typeDetails,
-         {{"media-type-details", "String media-type-details state=2 {Transparency,P1,} default=-"}}},
+         {{"media-type-details",
+           "String media-type-details state=2 {Transparency,P1,} default=-"}}},
         {"MediaType alone",
          {JOB, ENTRY},
          detailsOf("", "AllowedValueList='Transparency Paper' DefaultValue='Transparency'"),
          typeDetails,
-         {{"media-type-details", "String media-type-details state=2 {Transparency,} default=Transparency"}}},
-        {"neither type state",
-         {JOB, ENTRY},
-         "",
-         typeDetails,
-         {{"media-type-details", "absent"}}},
+         {{"media-type-details",
+           "String media-type-details state=2 {Transparency,} default=Transparency"}}},
+        {"neither type state", {JOB, ENTRY}, "", typeDetails, {{"media-type-details", "absent"}}},
         {"plain details without Transparency stay as read",
          {JOB, ENTRY},
          detailsOf("AllowedValueList='P1 P2' DefaultValue='P1'", "AllowedValueList='Paper'"),
@@ -232,7 +253,8 @@ TEST(MediaCodecTest, ReadingEdgeCases) {
          {{"media-read-only", "absent"}}},
         {"media-id",
          {JOB, ENTRY},
-         "<DevCap Name='GeneralID'><StringState Name='IDValue'><Value AllowedValue='M-17'/></StringState>"
+         "<DevCap Name='GeneralID'><StringState Name='IDValue'><Value "
+         "AllowedValue='M-17'/></StringState>"
          "<EnumerationState Name='DataType' AllowedValueList='string'/></DevCap>",
          [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m, bool rel) {
              r.readMediaIDElements(e, "media-id", m, "Media/GeneralID/@IDValue", rel);
@@ -242,12 +264,14 @@ TEST(MediaCodecTest, ReadingEdgeCases) {
          {JOB, ENTRY},
          exceptions("DescriptiveName Dimension"),
          intervention,
-         {{"media-operator-intervention-for-custom-dimension", interventionOne}, {"media-name", "String media-name"}}},
+         {{"media-operator-intervention-for-custom-dimension", interventionOne},
+          {"media-name", "String media-name"}}},
         {"Dimension DescriptiveName",
          {JOB, ENTRY},
          exceptions("Dimension DescriptiveName"),
          intervention,
-         {{"media-operator-intervention-for-custom-dimension", "absent"}, {"media-name", "String media-name"}}},
+         {{"media-operator-intervention-for-custom-dimension", "absent"},
+          {"media-name", "String media-name"}}},
         {"DescriptiveName alone",
          {JOB},
          exceptions("DescriptiveName"),
@@ -260,7 +284,8 @@ TEST(MediaCodecTest, ReadingEdgeCases) {
          {{"media-operator-intervention-for-custom-dimension", "absent"}}},
         {"DescriptiveName without the intervention state",
          {JOB, ENTRY},
-         "<StringState Name='DescriptiveName'><Value AllowedValue='A4'/><Value AllowedValue='Letter'/></StringState>",
+         "<StringState Name='DescriptiveName'><Value AllowedValue='A4'/><Value "
+         "AllowedValue='Letter'/></StringState>",
          intervention,
          {{"media-name", "String media-name state=3 {A4,Letter,}"},
           {"media-operator-intervention-for-custom-dimension", "absent"}}},
@@ -274,11 +299,13 @@ TEST(MediaCodecTest, ReadingEdgeCases) {
     for (const ReadCase &c : cases) {
         for (Setting setting : c.settings) {
             SCOPED_TRACE(std::string(c.what) + ", " + settingName(setting));
-            Document document(c.document.empty() ? mediaDocument(c.body, setting) : c.document, setting);
+            Document document(c.document.empty() ? mediaDocument(c.body, setting) : c.document,
+                              setting);
             ASSERT_NE(document.root, nullptr);
             DevCapReader reader;
             OwnedMap out;
-            const std::string log = captureLog([&] { c.read(reader, document.root, out.map, setting == ENTRY); });
+            const std::string log =
+                captureLog([&] { c.read(reader, document.root, out.map, setting == ENTRY); });
             EXPECT_EQ(log, "");
             for (const auto &entry : c.stored) {
                 const std::string text = out.text(entry.first);
@@ -303,9 +330,10 @@ TEST(MediaCodecTest, CatalogMaximum) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.attribute);
-        Document document(std::string("<DeviceCap><DevCaps Name='Media' velacrest:CatalogMaxEntries='") + c.attribute +
-                              "'><DevCap/></DevCaps></DeviceCap>",
-                          JOB);
+        Document document(
+            std::string("<DeviceCap><DevCaps Name='Media' velacrest:CatalogMaxEntries='") +
+                c.attribute + "'><DevCap/></DevCaps></DeviceCap>",
+            JOB);
         DevCapReader reader;
         OwnedMap out;
         reader.readMaxEntries("", document.root, out.map);
@@ -319,15 +347,18 @@ TEST(MediaCodecTest, CatalogMaximum) {
         entries.addValue(10);
         entries.addRange(20, 30);
         DevCapWriter().writeMaxEntries(&entries, target.root);
-        EXPECT_EQ(XMLUtil::getAttributeByPathName(target.root, "DevCaps[@Name=Media]/@velacrest:CatalogMaxEntries"),
+        EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                      target.root, "DevCaps[@Name=Media]/@velacrest:CatalogMaxEntries"),
                   "30");
         EXPECT_EQ(XMLUtil::getElementsByTagName(target.root, "DevCaps", false).size(), 1u);
     }
 }
 
-CapStringType *strings(const std::string &name, std::vector<std::string> values, const std::string &fallback = "") {
+CapStringType *strings(const std::string &name, std::vector<std::string> values,
+                       const std::string &fallback = "") {
     auto *cap = new CapStringType(name);
-    for (const std::string &value : values) cap->addValue(value);
+    for (const std::string &value : values)
+        cap->addValue(value);
     if (!fallback.empty()) cap->setDefault(fallback);
     return cap;
 }
@@ -339,22 +370,31 @@ TEST(MediaCodecTest, WrittenShapes) {
         DevCapWriter writer;
         {
             Target target(setting);
-            std::unique_ptr<CapStringType> details(strings("media-type-details", {"Transparency", "P1"}, "P1"));
-            EXPECT_TRUE(writer.writeMediaTypeDetailsElements(details.get(), target.root, "Media/@MediaTypeDetails", rel));
+            std::unique_ptr<CapStringType> details(
+                strings("media-type-details", {"Transparency", "P1"}, "P1"));
+            EXPECT_TRUE(writer.writeMediaTypeDetailsElements(details.get(), target.root,
+                                                             "Media/@MediaTypeDetails", rel));
             XMLUtil::DOMElement *media = target.media(setting);
-            EXPECT_EQ(XMLUtil::getAttributeByPathName(media, "NameState[@Name=MediaTypeDetails]/@AllowedValueList"),
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                          media, "NameState[@Name=MediaTypeDetails]/@AllowedValueList"),
                       "velacrest:Transparency P1");
-            EXPECT_EQ(XMLUtil::getAttributeByPathName(media, "NameState[@Name=MediaTypeDetails]/@DefaultValue"), "P1");
-            EXPECT_EQ(XMLUtil::getAttributeByPathName(media, "EnumerationState[@Name=MediaType]/@AllowedValueList"),
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                          media, "NameState[@Name=MediaTypeDetails]/@DefaultValue"),
+                      "P1");
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                          media, "EnumerationState[@Name=MediaType]/@AllowedValueList"),
                       "Transparency Paper");
-            EXPECT_EQ(XMLUtil::getAttributeByPathName(media, "EnumerationState[@Name=MediaType]/@DefaultValue"),
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                          media, "EnumerationState[@Name=MediaType]/@DefaultValue"),
                       "Paper");
         }
         {
             Target target(setting);
             CapStringType none("media-type-details");
-            EXPECT_TRUE(writer.writeMediaTypeDetailsElements(&none, target.root, "Media/@MediaTypeDetails", rel));
-            EXPECT_EQ(childTags(target.media(setting)), "NameState(MediaTypeDetails) EnumerationState(MediaType) ");
+            EXPECT_TRUE(writer.writeMediaTypeDetailsElements(&none, target.root,
+                                                             "Media/@MediaTypeDetails", rel));
+            EXPECT_EQ(childTags(target.media(setting)),
+                      "NameState(MediaTypeDetails) EnumerationState(MediaType) ");
         }
         {
             // A read-only write creates the Media DevCaps of the job media.
@@ -370,27 +410,36 @@ TEST(MediaCodecTest, WrittenShapes) {
             EXPECT_FALSE(writer.writeMediaCommentElements(&other, target.root, rel));
             XMLUtil::DOMElement *media = target.media(setting);
             EXPECT_EQ(childTags(media), "DevCap(Comment) BooleanState(Locked) DevCap(Comment) ");
-            const auto written = XMLUtil::getElementsByTagName(media, "DevCap[@Name=Comment]", false);
+            const auto written =
+                XMLUtil::getElementsByTagName(media, "DevCap[@Name=Comment]", false);
             ASSERT_EQ(written.size(), 2u);
             EXPECT_EQ(childTags(written[0]), "NameState(Name) StringState ");
-            EXPECT_EQ(XMLUtil::getAttributeByPathName(written[0], "NameState/@AllowedValueList"), "velacrest:ReadOnly");
-            EXPECT_EQ(XMLUtil::getAttributeByPathName(media, "BooleanState[@Name=Locked]/@AllowedValueList"),
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(written[0], "NameState/@AllowedValueList"),
+                      "velacrest:ReadOnly");
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(
+                          media, "BooleanState[@Name=Locked]/@AllowedValueList"),
                       "true false");
             EXPECT_EQ(childTags(written[1]), "NameState(Attribute) StringState ");
-            EXPECT_EQ(XMLUtil::getAttributeByPathName(written[1], "NameState/@AllowedValueList"), "Dimension");
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(written[1], "NameState/@AllowedValueList"),
+                      "Dimension");
         }
         {
             Target target(setting);
             std::unique_ptr<CapStringType> id(strings("media-id", {"M-17"}));
-            EXPECT_TRUE(writer.writeMediaIDElements(id.get(), target.root, "Media/GeneralID/@IDValue", rel));
-            EXPECT_EQ(childTags(XMLUtil::getElementByPathName(target.media(setting), "DevCap[@Name=GeneralID]")),
+            EXPECT_TRUE(writer.writeMediaIDElements(id.get(), target.root,
+                                                    "Media/GeneralID/@IDValue", rel));
+            EXPECT_EQ(childTags(XMLUtil::getElementByPathName(target.media(setting),
+                                                              "DevCap[@Name=GeneralID]")),
                       "StringState(IDValue) EnumerationState(DataType) NameState(IDUsage) ");
             const std::string before = target.text();
             const std::string log = captureLog([&] {
-                EXPECT_FALSE(writer.writeMediaIDElements(id.get(), target.root, "Media/GeneralID/IDValue", rel));
+                EXPECT_FALSE(writer.writeMediaIDElements(id.get(), target.root,
+                                                         "Media/GeneralID/IDValue", rel));
             });
-            EXPECT_NE(log.find("Error: Missing attribute name in @XPath for capability object media-id\n"),
-                      std::string::npos)
+            EXPECT_NE(
+                log.find(
+                    "Error: Missing attribute name in @XPath for capability object media-id\n"),
+                std::string::npos)
                 << log;
             EXPECT_EQ(target.text(), before);
         }
@@ -398,13 +447,16 @@ TEST(MediaCodecTest, WrittenShapes) {
             // A pair writer given one part frees it and writes nothing.
             Target target(setting);
             const std::string before = target.text();
-            EXPECT_FALSE(writer.writeMediaDimensionElements(new CapDoubleType("media-x-dimension"), nullptr,
-                                                            target.root, "Media/@Dimension", rel));
+            EXPECT_FALSE(writer.writeMediaDimensionElements(new CapDoubleType("media-x-dimension"),
+                                                            nullptr, target.root,
+                                                            "Media/@Dimension", rel));
             EXPECT_FALSE(writer.writeMediaPrintRegistrationXYPairElements(
-                "media-print-registration-simplex-y", nullptr, new CapDoubleType("media-print-registration-simplex-y"),
-                target.root, "Media/@velacrest:PrintRegistrationSimplex", rel));
-            EXPECT_FALSE(writer.writeMediaDimensionUnitsElements(new CapDoubleType("a"), new CapDoubleType("b"),
-                                                                 nullptr, "Media/@velacrest:DimensionInUnits", rel));
+                "media-print-registration-simplex-y", nullptr,
+                new CapDoubleType("media-print-registration-simplex-y"), target.root,
+                "Media/@velacrest:PrintRegistrationSimplex", rel));
+            EXPECT_FALSE(writer.writeMediaDimensionUnitsElements(
+                new CapDoubleType("a"), new CapDoubleType("b"), nullptr,
+                "Media/@velacrest:DimensionInUnits", rel));
             EXPECT_EQ(target.text(), before);
         }
     }
@@ -429,26 +481,35 @@ TEST(MediaCodecTest, InterventionAndMediaNameWriting) {
             SCOPED_TRACE(std::string(c.what) + ", " + settingName(setting));
             Target target(setting);
             std::unique_ptr<CapIntegerType> intervention;
-            if (!c.ranges.empty()) intervention.reset(new CapIntegerType("media-operator-intervention-for-custom-dimension"));
-            for (const auto &range : c.ranges) intervention->addRange(range.first, range.second);
-            std::unique_ptr<CapStringType> names(c.withName ? strings("media-name", {"N1", "N2"}) : nullptr);
-            DevCapWriter().writeMediaOperatorInterventionFCD(intervention.get(), names.get(), target.root,
-                                                             setting == ENTRY);
+            if (!c.ranges.empty())
+                intervention.reset(
+                    new CapIntegerType("media-operator-intervention-for-custom-dimension"));
+            for (const auto &range : c.ranges)
+                intervention->addRange(range.first, range.second);
+            std::unique_ptr<CapStringType> names(c.withName ? strings("media-name", {"N1", "N2"})
+                                                            : nullptr);
+            DevCapWriter().writeMediaOperatorInterventionFCD(intervention.get(), names.get(),
+                                                             target.root, setting == ENTRY);
             XMLUtil::DOMElement *media = target.media(setting);
             ASSERT_NE(media, nullptr) << target.text();
-            EXPECT_EQ(XMLUtil::getAttributeByPathName(
-                          media, "NameState[@Name=OperatorInterventionExceptions]/@AllowedValueList"),
-                      c.exceptions);
+            EXPECT_EQ(
+                XMLUtil::getAttributeByPathName(
+                    media, "NameState[@Name=OperatorInterventionExceptions]/@AllowedValueList"),
+                c.exceptions);
             std::string listed;
-            for (XMLUtil::DOMElement *value : XMLUtil::getElementsByXPath(media, "StringState[@Name=DescriptiveName]/Value")) {
-                listed += (listed.empty() ? "" : " ") + XMLUtil::getAttributeByPathName(value, "@AllowedValue");
+            for (XMLUtil::DOMElement *value :
+                 XMLUtil::getElementsByXPath(media, "StringState[@Name=DescriptiveName]/Value")) {
+                listed += (listed.empty() ? "" : " ") +
+                          XMLUtil::getAttributeByPathName(value, "@AllowedValue");
             }
             EXPECT_EQ(listed, c.names) << target.text();
             if (c.withName) {
                 EXPECT_EQ(names->getValueList().size(), std::string(c.names) == "N1 N2" ? 2u : 3u);
             }
             if (*c.exceptions != '\0') {
-                EXPECT_EQ(childTags(media).rfind("NameState(OperatorInterventionExceptions)", 0), 0u) << target.text();
+                EXPECT_EQ(childTags(media).rfind("NameState(OperatorInterventionExceptions)", 0),
+                          0u)
+                    << target.text();
             }
         }
     }
@@ -468,14 +529,16 @@ std::vector<CapAttribute *> mediaCapabilities(bool withMaximum) {
     pairPart("media-y-dimension", 200, 400);
     pairPart("media-x-dimension-in-units", 8, 12);
     pairPart("media-y-dimension-in-units", 11, 17);
-    for (const char *mode : {"simplex", "duplex-front", "duplex-back", "tumble-front", "tumble-back"}) {
+    for (const char *mode :
+         {"simplex", "duplex-front", "duplex-back", "tumble-front", "tumble-back"}) {
         pairPart(std::string("media-print-registration-") + mode + "-x", -2, 2);
         pairPart(std::string("media-print-registration-") + mode + "-y", -3, 3);
     }
     auto *id = strings("media-id", {"M-17"});
     id->setState(CapStringType::STRING_STATE);
     caps.push_back(id);
-    caps.push_back(strings("media-type-details", {"velacrest:PlasticFolder", "Transparency", "Coated"}, "Transparency"));
+    caps.push_back(strings("media-type-details",
+                           {"velacrest:PlasticFolder", "Transparency", "Coated"}, "Transparency"));
     auto *comment = strings("media-comment", {"Glossy"});
     comment->setState(CapStringType::STRING_STATE);
     caps.push_back(comment);
@@ -484,7 +547,8 @@ std::vector<CapAttribute *> mediaCapabilities(bool withMaximum) {
     caps.push_back(units);
     auto codes = [&](const std::string &name, std::vector<long> values, long fallback) {
         auto *cap = new CapIntegerType(name);
-        for (long v : values) cap->addValue(v);
+        for (long v : values)
+            cap->addValue(v);
         cap->setDefault(fallback);
         caps.push_back(cap);
     };
@@ -516,10 +580,12 @@ std::string afterRoundTrip(CapAttribute *cap) {
     const std::string::size_type loc = expected.find(" loc(");
     if (loc != std::string::npos) expected = expected.substr(0, loc);
     if (name == "media-type-details") {
-        expected = "String media-type-details state=2 {velacrest:PlasticFolder,Transparency,Coated,} "
-                   "default=Transparency required= regexp=";
+        expected =
+            "String media-type-details state=2 {velacrest:PlasticFolder,Transparency,Coated,} "
+            "default=Transparency required= regexp=";
     } else if (name == "media-operator-intervention-for-custom-dimension") {
-        expected = "Integer media-operator-intervention-for-custom-dimension {1,} default=- required=";
+        expected =
+            "Integer media-operator-intervention-for-custom-dimension {1,} default=- required=";
     } else if (name == "media-feed-edge") {
         // A code without a keyword is lost.
         expected = "Integer media-feed-edge {1,2,} default=2 required=";
@@ -538,26 +604,30 @@ TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
         std::string text;
         {
             Target target(setting);
-            auto copy = [&](const std::string &name) { return new CapDoubleType(*(CapDoubleType *)find(caps, name)); };
-            writer.writeMediaDimensionElements(copy("media-x-dimension"), copy("media-y-dimension"), target.root,
-                                               "Media/@Dimension", rel);
+            auto copy = [&](const std::string &name) {
+                return new CapDoubleType(*(CapDoubleType *)find(caps, name));
+            };
+            writer.writeMediaDimensionElements(copy("media-x-dimension"), copy("media-y-dimension"),
+                                               target.root, "Media/@Dimension", rel);
             writer.writeMediaDimensionUnitsElements(copy("media-x-dimension-in-units"),
                                                     copy("media-y-dimension-in-units"), target.root,
                                                     "Media/@velacrest:DimensionInUnits", rel);
-            const char *states[] = {"Simplex", "DuplexFront", "DuplexBack", "TumbleFront", "TumbleBack"};
-            const char *modes[] = {"simplex", "duplex-front", "duplex-back", "tumble-front", "tumble-back"};
+            const char *states[] = {"Simplex", "DuplexFront", "DuplexBack", "TumbleFront",
+                                    "TumbleBack"};
+            const char *modes[] = {"simplex", "duplex-front", "duplex-back", "tumble-front",
+                                   "tumble-back"};
             for (int i = 0; i < 5; ++i) {
                 const std::string base = std::string("media-print-registration-") + modes[i];
-                writer.writeMediaPrintRegistrationXYPairElements(base + "-y", copy(base + "-x"), copy(base + "-y"),
-                                                                 target.root,
-                                                                 std::string("Media/@velacrest:PrintRegistration") +
-                                                                     states[i],
-                                                                 rel);
+                writer.writeMediaPrintRegistrationXYPairElements(
+                    base + "-y", copy(base + "-x"), copy(base + "-y"), target.root,
+                    std::string("Media/@velacrest:PrintRegistration") + states[i], rel);
             }
-            writer.writeMediaIDElements(find(caps, "media-id"), target.root, "Media/GeneralID/@IDValue", rel);
+            writer.writeMediaIDElements(find(caps, "media-id"), target.root,
+                                        "Media/GeneralID/@IDValue", rel);
             writer.writeMediaTypeDetailsElements(find(caps, "media-type-details"), target.root,
                                                  "Media/@MediaTypeDetails", rel);
-            for (const char *name : {"media-comment", "media-units", "media-favorite", "media-read-only", "media-feed-edge"}) {
+            for (const char *name : {"media-comment", "media-units", "media-favorite",
+                                     "media-read-only", "media-feed-edge"}) {
                 writer.writeMediaCommentElements(find(caps, name), target.root, rel);
             }
             writer.writeMediaOperatorInterventionFCD(
@@ -571,18 +641,23 @@ TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
         DevCapReader reader;
         OwnedMap out;
         reader.readMediaDimensionElements(document.root, out.map, "Media/@Dimension", rel);
-        reader.readMediaDimensionUnitsElements(document.root, out.map, "Media/@velacrest:DimensionInUnits", rel);
-        const char *states[] = {"Simplex", "DuplexFront", "DuplexBack", "TumbleFront", "TumbleBack"};
-        const char *modes[] = {"simplex", "duplex-front", "duplex-back", "tumble-front", "tumble-back"};
+        reader.readMediaDimensionUnitsElements(document.root, out.map,
+                                               "Media/@velacrest:DimensionInUnits", rel);
+        const char *states[] = {"Simplex", "DuplexFront", "DuplexBack", "TumbleFront",
+                                "TumbleBack"};
+        const char *modes[] = {"simplex", "duplex-front", "duplex-back", "tumble-front",
+                               "tumble-back"};
         for (int i = 0; i < 5; ++i) {
             reader.readMediaPrintRegistrationXYPairElements(
                 std::string("media-print-registration-") + modes[i] + "-y", document.root, out.map,
                 std::string("Media/@velacrest:PrintRegistration") + states[i], rel);
         }
-        reader.readMediaIDElements(document.root, "media-id", out.map, "Media/GeneralID/@IDValue", rel);
-        reader.readMediaTypeDetailsElements(document.root, "media-type-details", out.map, "Media/@MediaTypeDetails",
-                                            rel);
-        for (const char *name : {"media-comment", "media-units", "media-favorite", "media-read-only", "media-feed-edge"}) {
+        reader.readMediaIDElements(document.root, "media-id", out.map, "Media/GeneralID/@IDValue",
+                                   rel);
+        reader.readMediaTypeDetailsElements(document.root, "media-type-details", out.map,
+                                            "Media/@MediaTypeDetails", rel);
+        for (const char *name : {"media-comment", "media-units", "media-favorite",
+                                 "media-read-only", "media-feed-edge"}) {
             reader.readMediaCommentElements(document.root, name, out.map, "", rel);
         }
         reader.readMediaOperatorInterventionFCD("media-name", document.root, out.map, rel);
@@ -593,6 +668,23 @@ TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
             delete cap;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The job media once more through the document.
+TEST(MediaCodecTest, JobMediaRoundTripsThroughDeviceCap) {
+    const std::vector<CapAttribute *> caps = mediaCapabilities(true);
+    std::map<std::string, std::string> expected;
+    for (CapAttribute *cap : caps)
+        expected[cap->getName()] = afterRoundTrip(cap);
+    std::string text;
+    std::unique_ptr<DeviceCap> back = throughDeviceCap(caps, text);
+    ASSERT_TRUE(back) << text;
+    for (const auto &entry : expected)
+        EXPECT_EQ(render(back->get(entry.first)), entry.second) << text;
 }
 
 } // namespace

@@ -438,6 +438,13 @@ TEST_F(HoleCodecTest, HoleMakingRoundTrip) {
     EXPECT_EQ(entry("hole-making-count"), before[0]) << text(root);
     EXPECT_EQ(entry("hole-making-hole-lines"), before[1]) << text(root);
     EXPECT_EQ(entry("media-hole-count"), before[2]) << text(root);
+    // A media catalog entry: relative, the HoleType state below the element.
+    std::unique_ptr<CapIntegerType> media(ints("media-hole-count", {{-1, -1}, {3, 3}}, true, 3));
+    XMLUtil::DOMElement *entryElement = newRoot("DevCap");
+    writer.writeMediaHoleCount(entryElement, media.get(), "Media/@HoleType", true);
+    clearMap();
+    reader.readMediaHoleCount(entryElement, "media-hole-count", map, "Media/@HoleType", true);
+    EXPECT_EQ(entry("media-hole-count"), render(media.get())) << text(entryElement);
 }
 
 } // namespace

@@ -4,9 +4,7 @@
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
 
-#include "testsupport/private_network.h"
-#include "testsupport/process.h"
-#include "testsupport/test_scheduler.h"
+#include "QueueSupport.h"
 
 #include <platform/driver_identity.h>
 #include <platform/print_job.h>
@@ -19,36 +17,14 @@ namespace {
 
 ValuePtr val(const std::string &s) { return QV27T4W8_CLS_Value::valueWithString(s); }
 
-// Adds an accepting queue of the fake backend whose command jobs go
-// through the scheduler's recording command filter.
-bool addQueue(const std::string &name, std::string *why) {
-    ipp_t *request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
-    std::string uri = "ipp://localhost/printers/" + name;
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr,
-                 testsupport::TestScheduler::deviceUri().c_str());
-    ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
-    ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
-    ippDelete(cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, "/admin/",
-                                testsupport::TestScheduler::fixturePpd().c_str()));
-    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
-        *why = cupsLastErrorString();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 TEST(SpecialPagesQueue, CommandJobReachesTheQueue) {
     std::string why;
-    if (!testsupport::enterPrivateNetwork(&why)) GTEST_SKIP() << why;
-    auto scheduler = testsupport::TestScheduler::start(&why);
+    bool skip = false;
+    auto scheduler = queue_support::startWithQueue("special_pages", &why, &skip);
+    if (skip) GTEST_SKIP() << why;
     ASSERT_TRUE(scheduler) << why;
-    scheduler->exportClientEnvironment();
-    cupsSetServer(nullptr);
-    ippSetPort(scheduler->port());
-    ASSERT_TRUE(addQueue("special_pages", &why)) << why << scheduler->errorLog();
 
     auto db = QV27T4W8_CLS_CapsDB::init();
     db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("psp_uuid", val(""), true, false, 1));

@@ -30,7 +30,8 @@ inline XMLUtil::DOMElement *stateAt(XMLUtil::DOMElement *root, const std::string
     }
     const std::string devCapPath = JDFUtil::JDFPathToDevCapPath(jdfPath.substr(0, at), relative);
     const std::string state = kind + "[@Name=" + Util::trim(jdfPath.substr(at + 1)) + "]";
-    return XMLUtil::getElementByPathName(root, devCapPath.empty() ? state : devCapPath + "/" + state);
+    return XMLUtil::getElementByPathName(root,
+                                         devCapPath.empty() ? state : devCapPath + "/" + state);
 }
 
 // The same check of a capability's type by its text as the State writer's.

@@ -7,10 +7,10 @@
 #include "DevCapWriter.h"
 
 #include "CapRectangleType.h"
-#include "CodecStates.h"
 #include "CapXYPairType.h"
-#include "DeviceCapFactory.h"
+#include "CodecStates.h"
 #include "DevCapUtil.h"
+#include "DeviceCapFactory.h"
 #include "EAttrType.h"
 #include "JDFUtil.h"
 #include "StateReader.h"
@@ -44,10 +44,12 @@ std::unique_ptr<CapRectangleType> rectangleOf(CapAttribute *read) {
 
 } // namespace
 
-void DevCapReader::readConvertDoubleToInteger(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
-                                              std::string jdfPath, bool relative) {
+void DevCapReader::readConvertDoubleToInteger(XMLUtil::DOMElement *root, std::string name,
+                                              CapabilityMap &map, std::string jdfPath,
+                                              bool relative) {
     if (root == nullptr || name.empty()) return;
-    XMLUtil::DOMElement *element = codec_states::stateAt(root, name, "NumberState", jdfPath, relative);
+    XMLUtil::DOMElement *element =
+        codec_states::stateAt(root, name, "NumberState", jdfPath, relative);
     if (element == nullptr) return;
     std::unique_ptr<CapAttribute> number(StateReader::readStateElement(element, name));
     auto *real = dynamic_cast<CapDoubleType *>(number.get());
@@ -56,7 +58,8 @@ void DevCapReader::readConvertDoubleToInteger(XMLUtil::DOMElement *root, std::st
         return;
     }
     // Truncated toward zero and saturated at the bounds of long.
-    if (CapIntegerType *integer = copyToCapIntegerType(real, name)) noDuplicationInsert(map, name, integer);
+    if (CapIntegerType *integer = copyToCapIntegerType(real, name))
+        noDuplicationInsert(map, name, integer);
 }
 
 namespace {
@@ -67,35 +70,44 @@ void readPair(DevCapReader &reader, Part *(DevCapReader::*copy)(CapDoubleType *,
               XMLUtil::DOMElement *root, const std::string &xName, const std::string &yName,
               DevCapReader::CapabilityMap &map, const std::string &jdfPath, bool relative) {
     if (root == nullptr || xName.empty() || yName.empty() || jdfPath.empty()) return;
-    auto pair = pairOf(StateReader::readStateElementByJDFPath(root, "Dimension", "XYPairState", jdfPath, relative));
+    auto pair = pairOf(StateReader::readStateElementByJDFPath(root, "Dimension", "XYPairState",
+                                                              jdfPath, relative));
     if (!pair) return;
-    if (Part *x = (reader.*copy)(pair->getXCapability(), xName)) reader.noDuplicationInsert(map, xName, x);
-    if (Part *y = (reader.*copy)(pair->getYCapability(), yName)) reader.noDuplicationInsert(map, yName, y);
+    if (Part *x = (reader.*copy)(pair->getXCapability(), xName))
+        reader.noDuplicationInsert(map, xName, x);
+    if (Part *y = (reader.*copy)(pair->getYCapability(), yName))
+        reader.noDuplicationInsert(map, yName, y);
 }
 
 } // namespace
 
-void DevCapReader::readDoubleXYPairElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
-                                            CapabilityMap &map, std::string jdfPath, bool relative) {
+void DevCapReader::readDoubleXYPairElements(XMLUtil::DOMElement *root, std::string xName,
+                                            std::string yName, CapabilityMap &map,
+                                            std::string jdfPath, bool relative) {
     readPair(*this, &DevCapReader::copyToCapDoubleType, root, xName, yName, map, jdfPath, relative);
 }
 
 // Bounds and defaults truncated toward zero, saturated at long.
-void DevCapReader::readIntegerXYPairElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
-                                             CapabilityMap &map, std::string jdfPath, bool relative) {
-    readPair(*this, &DevCapReader::copyToCapIntegerType, root, xName, yName, map, jdfPath, relative);
+void DevCapReader::readIntegerXYPairElements(XMLUtil::DOMElement *root, std::string xName,
+                                             std::string yName, CapabilityMap &map,
+                                             std::string jdfPath, bool relative) {
+    readPair(*this, &DevCapReader::copyToCapIntegerType, root, xName, yName, map, jdfPath,
+             relative);
 }
 
-void DevCapReader::readDoubleRectangleElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
-                                               std::string zName, std::string tName, CapabilityMap &map,
+void DevCapReader::readDoubleRectangleElements(XMLUtil::DOMElement *root, std::string xName,
+                                               std::string yName, std::string zName,
+                                               std::string tName, CapabilityMap &map,
                                                std::string jdfPath, bool relative) {
     if (root == nullptr || jdfPath.empty()) return;
-    auto rect = rectangleOf(StateReader::readStateElementByJDFPath(root, xName, "RectangleState", jdfPath, relative));
+    auto rect = rectangleOf(
+        StateReader::readStateElementByJDFPath(root, xName, "RectangleState", jdfPath, relative));
     if (!rect) return;
-    const std::pair<CapDoubleType *, const std::string *> parts[] = {{rect->getXCapability(), &xName},
-                                                                     {rect->getYCapability(), &yName},
-                                                                     {rect->getZCapability(), &zName},
-                                                                     {rect->getTCapability(), &tName}};
+    const std::pair<CapDoubleType *, const std::string *> parts[] = {
+        {rect->getXCapability(), &xName},
+        {rect->getYCapability(), &yName},
+        {rect->getZCapability(), &zName},
+        {rect->getTCapability(), &tName}};
     for (const auto &part : parts) {
         if (part.second->empty()) continue;
         if (CapDoubleType *copy = copyToCapDoubleType(part.first, *part.second)) {
@@ -104,8 +116,9 @@ void DevCapReader::readDoubleRectangleElements(XMLUtil::DOMElement *root, std::s
     }
 }
 
-void DevCapReader::readCommentAttributeUnits(XMLUtil::DOMElement *root, std::string name, std::string attributeName,
-                                             CapabilityMap &map, std::string jdfPath, bool relative) {
+void DevCapReader::readCommentAttributeUnits(XMLUtil::DOMElement *root, std::string name,
+                                             std::string attributeName, CapabilityMap &map,
+                                             std::string jdfPath, bool relative) {
     if (root == nullptr || jdfPath.empty() || name.empty()) return;
     const std::string devCapPath = JDFUtil::JDFPathToDevCapPath(jdfPath, relative);
     if (devCapPath.empty()) return;
@@ -117,19 +130,22 @@ void DevCapReader::readCommentAttributeUnits(XMLUtil::DOMElement *root, std::str
             std::unique_ptr<CapAttribute> attribute(StateReader::readStateElement(names[j], name));
             std::unique_ptr<CapAttribute> unit(StateReader::readStateElement(strings[j], name));
             if (!attribute || !unit) continue;
-            if (listsValue(attribute.get(), attributeName)) noDuplicationInsert(map, name, unit.release());
+            if (listsValue(attribute.get(), attributeName))
+                noDuplicationInsert(map, name, unit.release());
         }
     }
 }
 
-void DevCapReader::readEnumStateAsObject(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
-                                         std::string jdfPath, std::string kind, std::string wanted, bool relative) {
+void DevCapReader::readEnumStateAsObject(XMLUtil::DOMElement *root, std::string name,
+                                         CapabilityMap &map, std::string jdfPath, std::string kind,
+                                         std::string wanted, bool relative) {
     if (root == nullptr || name.empty() || jdfPath.empty()) return;
     const std::string path = JDFUtil::JDFPathToDevCapPath(jdfPath, kind, relative);
     if (path.empty()) return;
     bool matched = false;
     for (XMLUtil::DOMElement *element : XMLUtil::getElementsByXPath(root, path)) {
-        std::unique_ptr<CapAttribute> state(StateReader::readCapEnumStateElement(element, name, "NameState"));
+        std::unique_ptr<CapAttribute> state(
+            StateReader::readCapEnumStateElement(element, name, "NameState"));
         auto *names = dynamic_cast<CapStringType *>(state.get());
         if (names == nullptr) continue;
         const auto values = names->getValueList();
@@ -139,11 +155,13 @@ void DevCapReader::readEnumStateAsObject(XMLUtil::DOMElement *root, std::string 
     }
     if (!matched) return;
     DeviceCapFactory factory;
-    if (CapJtObjType *presence = factory.newCapJtObjType(name)) noDuplicationInsert(map, name, presence);
+    if (CapJtObjType *presence = factory.newCapJtObjType(name))
+        noDuplicationInsert(map, name, presence);
 }
 
-void DevCapReader::readNameOrStringState(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
-                                         std::string namePath, std::string stringPath, bool relative) {
+void DevCapReader::readNameOrStringState(XMLUtil::DOMElement *root, std::string name,
+                                         CapabilityMap &map, std::string namePath,
+                                         std::string stringPath, bool relative) {
     if (root == nullptr || name.empty() || namePath.empty() || stringPath.empty()) return;
     std::unique_ptr<CapAttribute> asName(
         StateReader::readStateElementByJDFPath(root, name, "NameState", namePath, relative));
@@ -163,10 +181,12 @@ bool DevCapWriter::writeConvertIntegerToDouble(CapAttribute *capability, XMLUtil
     if (integer == nullptr) return false;
     std::unique_ptr<CapDoubleType> number(new CapDoubleType(integer->getName()));
     for (const RangeLong *range : integer->getRangeList()) {
-        number->addRange(static_cast<double>(range->getLower()), static_cast<double>(range->getUpper()));
+        number->addRange(static_cast<double>(range->getLower()),
+                         static_cast<double>(range->getUpper()));
     }
     if (integer->hasDefault()) number->setDefault(static_cast<double>(integer->getDefault()));
-    return StateWriter::createStateElementByJDFPath(root, number.get(), "NumberState", jdfPath, relative);
+    return StateWriter::createStateElementByJDFPath(root, number.get(), "NumberState", jdfPath,
+                                                    relative);
 }
 
 namespace {
@@ -184,25 +204,27 @@ void writePair(DevCapWriter &writer, XMLUtil::DOMElement *root, CapAttribute *x,
     std::unique_ptr<CapDoubleType> xCopy(writer.copyToCapDoubleType(xSource, x->getName()));
     std::unique_ptr<CapDoubleType> yCopy(writer.copyToCapDoubleType(ySource, y->getName()));
     if (!xCopy || !yCopy) return;
-    std::unique_ptr<CapXYPairType> pair(new CapXYPairType("XYPairState", xCopy.release(), yCopy.release()));
-    StateWriter::createStateElementByJDFPath(root, (CapAttribute *)pair.get(), "XYPairState", jdfPath, relative);
+    std::unique_ptr<CapXYPairType> pair(
+        new CapXYPairType("XYPairState", xCopy.release(), yCopy.release()));
+    StateWriter::createStateElementByJDFPath(root, (CapAttribute *)pair.get(), "XYPairState",
+                                             jdfPath, relative);
 }
 
 } // namespace
 
-void DevCapWriter::writeDoubleXYPairElements(XMLUtil::DOMElement *root, CapAttribute *x, CapAttribute *y,
-                                             std::string jdfPath, bool relative) {
+void DevCapWriter::writeDoubleXYPairElements(XMLUtil::DOMElement *root, CapAttribute *x,
+                                             CapAttribute *y, std::string jdfPath, bool relative) {
     writePair<CapDoubleType>(*this, root, x, y, EAttrType::DOUBLE_TYPE, jdfPath, relative);
 }
 
-void DevCapWriter::writeIntegerXYPairElements(XMLUtil::DOMElement *root, CapAttribute *x, CapAttribute *y,
-                                              std::string jdfPath, bool relative) {
+void DevCapWriter::writeIntegerXYPairElements(XMLUtil::DOMElement *root, CapAttribute *x,
+                                              CapAttribute *y, std::string jdfPath, bool relative) {
     writePair<CapIntegerType>(*this, root, x, y, EAttrType::INTEGER_TYPE, jdfPath, relative);
 }
 
-void DevCapWriter::writeDoubleRectangleElements(XMLUtil::DOMElement *root, CapAttribute *x, CapAttribute *y,
-                                                CapAttribute *z, CapAttribute *t, std::string jdfPath,
-                                                bool relative) {
+void DevCapWriter::writeDoubleRectangleElements(XMLUtil::DOMElement *root, CapAttribute *x,
+                                                CapAttribute *y, CapAttribute *z, CapAttribute *t,
+                                                std::string jdfPath, bool relative) {
     if (root == nullptr || jdfPath.empty()) return;
     CapAttribute *parts[] = {x, y, z, t};
     std::unique_ptr<CapDoubleType> copies[4];
@@ -212,15 +234,16 @@ void DevCapWriter::writeDoubleRectangleElements(XMLUtil::DOMElement *root, CapAt
         copies[i].reset(copyToCapDoubleType(source, source->getName()));
         if (!copies[i]) return;
     }
-    std::unique_ptr<CapRectangleType> rect(new CapRectangleType("RectangleState", copies[0].release(),
-                                                                copies[1].release(), copies[2].release(),
-                                                                copies[3].release()));
-    StateWriter::createStateElementByJDFPath(root, (CapAttribute *)rect.get(), "RectangleState", jdfPath, relative);
+    std::unique_ptr<CapRectangleType> rect(
+        new CapRectangleType("RectangleState", copies[0].release(), copies[1].release(),
+                             copies[2].release(), copies[3].release()));
+    StateWriter::createStateElementByJDFPath(root, (CapAttribute *)rect.get(), "RectangleState",
+                                             jdfPath, relative);
 }
 
 void DevCapWriter::writeCommentAttributeUnits(XMLUtil::DOMElement *root, CapAttribute *capability,
-                                              std::string attributeName, std::string jdfPath, bool relative,
-                                              bool reuse) {
+                                              std::string attributeName, std::string jdfPath,
+                                              bool relative, bool reuse) {
     if (root == nullptr || capability == nullptr || jdfPath.empty()) return;
     const std::string devCapPath = JDFUtil::JDFPathToDevCapPath(jdfPath, relative);
     if (devCapPath.empty()) return;
@@ -231,11 +254,13 @@ void DevCapWriter::writeCommentAttributeUnits(XMLUtil::DOMElement *root, CapAttr
     std::unique_ptr<CapStringType> attribute(factory.newCapStringType("Comment/Attribute"));
     if (!attribute) return;
     attribute->addValue(attributeName);
-    StateWriter::createStateElementByJDFPath(comment, attribute.get(), "NameState", "/@Attribute", relative);
+    StateWriter::createStateElementByJDFPath(comment, attribute.get(), "NameState", "/@Attribute",
+                                             relative);
 }
 
-void DevCapWriter::writeEnumState(XMLUtil::DOMElement *root, CapAttribute *capability, std::string jdfPath,
-                                  std::string kind, std::string value, bool relative) {
+void DevCapWriter::writeEnumState(XMLUtil::DOMElement *root, CapAttribute *capability,
+                                  std::string jdfPath, std::string kind, std::string value,
+                                  bool relative) {
     if (root == nullptr || capability == nullptr || jdfPath.empty()) return;
     DeviceCapFactory factory;
     std::unique_ptr<CapStringType> fixed(factory.newCapStringType(capability->getName()));

@@ -52,21 +52,23 @@ CapIntegerType *usableFormat(CapIntegerType *format) {
 
 } // namespace
 
-void DevCapReader::readJobHold(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map, std::string jdfPath,
-                               bool relative) {
+void DevCapReader::readJobHold(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                               std::string jdfPath, bool relative) {
     if (root == nullptr || name.empty() || jdfPath.empty()) return;
-    if (CapAttribute *hold = StateReader::readStateElementByJDFPath(root, name, "EnumerationState", jdfPath, relative)) {
+    if (CapAttribute *hold = StateReader::readStateElementByJDFPath(root, name, "EnumerationState",
+                                                                    jdfPath, relative)) {
         noDuplicationInsert(map, name, hold);
     }
 }
 
-void DevCapReader::readJobRetain(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map, std::string, bool) {
+void DevCapReader::readJobRetain(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                 std::string, bool) {
     if (root == nullptr) return;
     // Always absolute, whatever the caller's flag.
-    const bool first =
-        XMLUtil::getElementByPathName(root, JDFUtil::JDFPathToDevCapPath(DISPOSITION_0, false)) != nullptr;
-    const bool eighth =
-        XMLUtil::getElementByPathName(root, JDFUtil::JDFPathToDevCapPath(DISPOSITION_8, false)) != nullptr;
+    const bool first = XMLUtil::getElementByPathName(
+                           root, JDFUtil::JDFPathToDevCapPath(DISPOSITION_0, false)) != nullptr;
+    const bool eighth = XMLUtil::getElementByPathName(
+                            root, JDFUtil::JDFPathToDevCapPath(DISPOSITION_8, false)) != nullptr;
     if (!first && !eighth) return;
     noDuplicationInsert(map, name, new CapJtObjType(name));
     auto *format = new CapIntegerType(RETAIN_FORMAT);
@@ -75,21 +77,24 @@ void DevCapReader::readJobRetain(XMLUtil::DOMElement *root, std::string name, Ca
     noDuplicationInsert(map, RETAIN_FORMAT, format);
 }
 
-void DevCapReader::readRetainActionElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
-                                            std::string, bool relative) {
+void DevCapReader::readRetainActionElements(XMLUtil::DOMElement *root, std::string name,
+                                            CapabilityMap &map, std::string, bool relative) {
     if (root == nullptr || name.empty()) return;
     auto actionAt = [&](const std::string &disposition) {
-        return std::unique_ptr<CapStringType>(StateReader::readEnumerationStateAsCapStringTypeByJDFPath(
-            root, disposition + "/@DispositionAction", "EnumerationState", name));
+        return std::unique_ptr<CapStringType>(
+            StateReader::readEnumerationStateAsCapStringTypeByJDFPath(
+                root, disposition + "/@DispositionAction", "EnumerationState", name));
     };
     auto stateAt = [&](const std::string &disposition, const char *stateName, const char *kind,
                        const std::string &attribute) {
-        return std::unique_ptr<CapAttribute>(
-            StateReader::readStateElementByJDFPath(root, stateName, kind, disposition + "/@" + attribute, relative));
+        return std::unique_ptr<CapAttribute>(StateReader::readStateElementByJDFPath(
+            root, stateName, kind, disposition + "/@" + attribute, relative));
     };
-    std::unique_ptr<CapAttribute> immediately = stateAt(DISPOSITION_0, DELETE_IMMEDIATELY, "BooleanState",
-                                                        DELETE_IMMEDIATELY);
-    if (!immediately) immediately = stateAt(DISPOSITION_8, DELETE_IMMEDIATELY, "BooleanState", DELETE_IMMEDIATELY);
+    std::unique_ptr<CapAttribute> immediately =
+        stateAt(DISPOSITION_0, DELETE_IMMEDIATELY, "BooleanState", DELETE_IMMEDIATELY);
+    if (!immediately)
+        immediately =
+            stateAt(DISPOSITION_8, DELETE_IMMEDIATELY, "BooleanState", DELETE_IMMEDIATELY);
     auto *deletion = dynamic_cast<CapIntegerType *>(immediately.get());
 
     std::string disposition = DISPOSITION_0;
@@ -100,9 +105,12 @@ void DevCapReader::readRetainActionElements(XMLUtil::DOMElement *root, std::stri
     }
     std::unique_ptr<CapIntegerType> codes;
     if (action) {
-        std::unique_ptr<CapAttribute> until = stateAt(disposition, "retain-until", "DateTimeState", "Until");
-        std::unique_ptr<CapAttribute> period = stateAt(disposition, "retain-time-period", "DurationState", "MinDuration");
-        std::unique_ptr<CapAttribute> priority = stateAt(disposition, "retain-priority", "IntegerState", "Priority");
+        std::unique_ptr<CapAttribute> until =
+            stateAt(disposition, "retain-until", "DateTimeState", "Until");
+        std::unique_ptr<CapAttribute> period =
+            stateAt(disposition, "retain-time-period", "DurationState", "MinDuration");
+        std::unique_ptr<CapAttribute> priority =
+            stateAt(disposition, "retain-priority", "IntegerState", "Priority");
         codes.reset(new CapIntegerType(name));
         if (allowsText(action.get(), "Delete") && deletion == nullptr) {
             codes->addValue(1);
@@ -129,14 +137,14 @@ void DevCapReader::readRetainActionElements(XMLUtil::DOMElement *root, std::stri
     if (codes) noDuplicationInsert(map, name, codes.release());
 }
 
-void DevCapReader::readRetainPrintFirstElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
-                                                std::string, bool) {
+void DevCapReader::readRetainPrintFirstElements(XMLUtil::DOMElement *root, std::string name,
+                                                CapabilityMap &map, std::string, bool) {
     if (root == nullptr || name.empty()) return;
     std::unique_ptr<CapStringType> status(StateReader::readEnumerationStateAsCapStringTypeByJDFPath(
         root, "LayoutPreparationParams/@Status", "EnumerationState", name));
     if (!status) {
-        status.reset(StateReader::readEnumerationStateAsCapStringTypeByJDFPath(root, "DigitalPrintingParams/@Status",
-                                                                              "EnumerationState", name));
+        status.reset(StateReader::readEnumerationStateAsCapStringTypeByJDFPath(
+            root, "DigitalPrintingParams/@Status", "EnumerationState", name));
     }
     if (!status) return;
     auto *printFirst = new CapIntegerType("retain-print-first");
@@ -147,8 +155,8 @@ void DevCapReader::readRetainPrintFirstElements(XMLUtil::DOMElement *root, std::
     noDuplicationInsert(map, "retain-print-first", printFirst);
 }
 
-void DevCapWriter::writeJobHold(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
-                                bool relative) {
+void DevCapWriter::writeJobHold(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                std::string jdfPath, bool relative) {
     if (target == nullptr || capability == nullptr || jdfPath.empty()) return;
     if (!codec_states::hasType(capability, EAttrType::INTEGER_TYPE)) return;
     auto *hold = dynamic_cast<CapIntegerType *>(capability);
@@ -160,25 +168,31 @@ void DevCapWriter::writeJobHold(XMLUtil::DOMElement *target, CapAttribute *capab
     DeviceCapFactory factory;
     std::unique_ptr<CapIntegerType> written(factory.newCapIntegerType(hold->getName()));
     if (!written) return;
-    for (const RangeLong *range : hold->getRangeList()) written->addValue(range->getLower());
+    for (const RangeLong *range : hold->getRangeList())
+        written->addValue(range->getLower());
     written->setRequired("true");
-    StateWriter::createStateElementByJDFPath(target, written.get(), "EnumerationState", jdfPath, relative);
+    StateWriter::createStateElementByJDFPath(target, written.get(), "EnumerationState", jdfPath,
+                                             relative);
 }
 
-void DevCapWriter::writeJobRetain(XMLUtil::DOMElement *target, CapIntegerType *retainFormat, bool relative) {
+void DevCapWriter::writeJobRetain(XMLUtil::DOMElement *target, CapIntegerType *retainFormat,
+                                  bool relative) {
     if (target == nullptr) return;
     CapIntegerType *format = usableFormat(retainFormat);
     if (format == nullptr || allows(format, 1)) {
-        XMLUtil::createElementByPathName(target, JDFUtil::JDFPathToDevCapPath(DISPOSITION_0, relative));
+        XMLUtil::createElementByPathName(target,
+                                         JDFUtil::JDFPathToDevCapPath(DISPOSITION_0, relative));
     }
     if (allows(format, 2)) {
-        XMLUtil::createElementByPathName(target, JDFUtil::JDFPathToDevCapPath(DISPOSITION_8, relative));
+        XMLUtil::createElementByPathName(target,
+                                         JDFUtil::JDFPathToDevCapPath(DISPOSITION_8, relative));
     }
 }
 
 void DevCapWriter::writeRetainActionElements(CapIntegerType *action, CapIntegerType *retainFormat,
-                                             CapTimePeriodType *timePeriod, CapTimePeriodType *until,
-                                             CapIntegerType *priority, XMLUtil::DOMElement *target, bool relative) {
+                                             CapTimePeriodType *timePeriod,
+                                             CapTimePeriodType *until, CapIntegerType *priority,
+                                             XMLUtil::DOMElement *target, bool relative) {
     if (action == nullptr || target == nullptr) return;
     std::unique_ptr<CapTimePeriodType> noPeriod, noUntil;
     if (timePeriod == nullptr) {
@@ -200,7 +214,8 @@ void DevCapWriter::writeRetainActionElements(CapIntegerType *action, CapIntegerT
     const bool deletes = action->isValid(1) || action->isValid(3) || action->isValid(4);
     if (deletes) {
         dispositionAction->addValue("Delete");
-        if (hasDefault && (fallback == 1 || fallback == 3 || fallback == 4)) dispositionAction->setDefault("Delete");
+        if (hasDefault && (fallback == 1 || fallback == 3 || fallback == 4))
+            dispositionAction->setDefault("Delete");
     }
     std::unique_ptr<CapIntegerType> immediately(new CapIntegerType(DELETE_IMMEDIATELY));
     immediately->addValue(0);
@@ -211,32 +226,38 @@ void DevCapWriter::writeRetainActionElements(CapIntegerType *action, CapIntegerT
         StateWriter::createEnumStateElementByJDFPath(target, *disposition + "/@DispositionAction",
                                                      dispositionAction.get(), "EnumerationState");
         if (action->isValid(3)) {
-            StateWriter::createStateElementByJDFPath(target, timePeriod, "DurationState", *disposition + "/@MinDuration",
-                                                     relative);
+            StateWriter::createStateElementByJDFPath(target, timePeriod, "DurationState",
+                                                     *disposition + "/@MinDuration", relative);
         }
         if (action->isValid(4)) {
-            StateWriter::createStateElementByJDFPath(target, until, "DateTimeState", *disposition + "/@Until", relative);
+            StateWriter::createStateElementByJDFPath(target, until, "DateTimeState",
+                                                     *disposition + "/@Until", relative);
         }
         if (priority != nullptr) {
-            StateWriter::createStateElementByJDFPath(target, priority, "IntegerState", *disposition + "/@Priority",
-                                                     relative);
+            StateWriter::createStateElementByJDFPath(target, priority, "IntegerState",
+                                                     *disposition + "/@Priority", relative);
         }
         if (!action->isValid(1) && (action->isValid(3) || action->isValid(4))) {
             StateWriter::createStateElementByJDFPath(target, immediately.get(), "BooleanState",
-                                                     *disposition + "/@" + DELETE_IMMEDIATELY, relative);
+                                                     *disposition + "/@" + DELETE_IMMEDIATELY,
+                                                     relative);
         }
     }
 }
 
-void DevCapWriter::writeRetainPrintFirstElements(CapIntegerType *printFirst, XMLUtil::DOMElement *target, bool) {
+void DevCapWriter::writeRetainPrintFirstElements(CapIntegerType *printFirst,
+                                                 XMLUtil::DOMElement *target, bool) {
     if (printFirst == nullptr || target == nullptr) return;
     for (const char *path : {"LayoutPreparationParams/@Status", "DigitalPrintingParams/@Status"}) {
         std::unique_ptr<CapStringType> status(new CapStringType("Status"));
         if (printFirst->isValid(1)) status->addValue("Available");
         if (printFirst->isValid(0)) status->addValue("Unavailable");
-        if (printFirst->hasDefault() && printFirst->getDefault() == 1) status->setDefault("Available");
-        if (printFirst->hasDefault() && printFirst->getDefault() == 0) status->setDefault("Unavailable");
-        StateWriter::createEnumStateElementByJDFPath(target, path, status.get(), "EnumerationState");
+        if (printFirst->hasDefault() && printFirst->getDefault() == 1)
+            status->setDefault("Available");
+        if (printFirst->hasDefault() && printFirst->getDefault() == 0)
+            status->setDefault("Unavailable");
+        StateWriter::createEnumStateElementByJDFPath(target, path, status.get(),
+                                                     "EnumerationState");
     }
 }
 
@@ -263,7 +284,8 @@ struct Fetched {
         std::vector<void *> values;
         if (attribute == nullptr) return values;
         resetIterator(attribute);
-        while (hasNextValue(attribute)) values.push_back(nextValue(attribute));
+        while (hasNextValue(attribute))
+            values.push_back(nextValue(attribute));
         return values;
     }
     sheaf_int_attr_s *attribute;
@@ -285,9 +307,10 @@ sheaf_int_object_s *readFeature(const std::string &name, const std::vector<std::
                                 const std::vector<std::pair<std::string, std::string>> &displays,
                                 const std::string &displayName) {
     sheaf_int_object_s *feature = nullptr;
-    if (newNamedFeature(&feature, name.c_str(), tokens.front().c_str()) != 0 || feature == nullptr) {
-        DevCapUtil::OUT("readJobNamedFeatures newNamedFeature command fails for " + name + " with value " +
-                        tokens.front());
+    if (newNamedFeature(&feature, name.c_str(), tokens.front().c_str()) != 0 ||
+        feature == nullptr) {
+        DevCapUtil::OUT("readJobNamedFeatures newNamedFeature command fails for " + name +
+                        " with value " + tokens.front());
         return nullptr;
     }
     auto fail = [&](const std::string &line) {
@@ -299,10 +322,12 @@ sheaf_int_object_s *readFeature(const std::string &name, const std::vector<std::
         return setStringAttribute(value, VALUE_DISPLAY, text.c_str()) == 0;
     };
     const std::string displayFailure =
-        std::string("readJobNamedFeatures setStringAttribute command fails for ") + VALUE_DISPLAY + " with value ";
+        std::string("readJobNamedFeatures setStringAttribute command fails for ") + VALUE_DISPLAY +
+        " with value ";
     {
         Fetched values(get(feature, VALUES));
-        if (values.attribute == nullptr) return fail("readJobNamedFeatures fails to get NAMED_FEATURE_VALUES !!! ");
+        if (values.attribute == nullptr)
+            return fail("readJobNamedFeatures fails to get NAMED_FEATURE_VALUES !!! ");
         auto *first = static_cast<sheaf_int_object_s *>(values.first());
         // The first token takes the display of its first pair.
         for (const auto &pair : displays) {
@@ -337,17 +362,18 @@ sheaf_int_object_s *readFeature(const std::string &name, const std::vector<std::
             return fail("readJobNamedFeatures fails to set namedFeature !!! ");
         }
     }
-    if (!displayName.empty() && setStringAttribute(feature, NAME_DISPLAY, displayName.c_str()) != 0) {
-        return fail(std::string("readJobNamedFeatures setStringAttribute command fails for ") + NAME_DISPLAY +
-                    " with value " + displayName);
+    if (!displayName.empty() &&
+        setStringAttribute(feature, NAME_DISPLAY, displayName.c_str()) != 0) {
+        return fail(std::string("readJobNamedFeatures setStringAttribute command fails for ") +
+                    NAME_DISPLAY + " with value " + displayName);
     }
     return feature;
 }
 
 } // namespace
 
-void DevCapReader::readJobProofPrint(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
-                                     std::string jdfPath, bool relative) {
+void DevCapReader::readJobProofPrint(XMLUtil::DOMElement *root, std::string name,
+                                     CapabilityMap &map, std::string jdfPath, bool relative) {
     if (root == nullptr || name.empty() || jdfPath.empty()) return;
     std::unique_ptr<CapAttribute> state(
         StateReader::readStateElementByJDFPath(root, name, "IntegerState", jdfPath, relative));
@@ -358,9 +384,11 @@ void DevCapReader::readJobProofPrint(XMLUtil::DOMElement *root, std::string name
     }
 }
 
-void DevCapReader::readJobDestinationConnector(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
-                                               std::string jdfPath, bool relative) {
-    CapAttribute *formats = StateReader::readStateElementByJDFPath(root, name, "StringState", jdfPath, relative);
+void DevCapReader::readJobDestinationConnector(XMLUtil::DOMElement *root, std::string name,
+                                               CapabilityMap &map, std::string jdfPath,
+                                               bool relative) {
+    CapAttribute *formats =
+        StateReader::readStateElementByJDFPath(root, name, "StringState", jdfPath, relative);
     if (formats == nullptr) return;
     if (auto *texts = dynamic_cast<CapStringType *>(formats)) validateCapStringDefault(texts);
     noDuplicationInsert(map, formats->getName(), formats);
@@ -371,7 +399,8 @@ void DevCapReader::readJobNamedFeatures(XMLUtil::DOMElement *root, CapabilityMap
     XMLUtil::DOMElement *pool = XMLUtil::getElementByTagName(root, "FeaturePool");
     if (pool == nullptr) return;
     std::unique_ptr<CapJtObjType> features(new CapJtObjType(FEATURES));
-    for (XMLUtil::DOMElement *state : XMLUtil::getElementsByTagName(pool, "EnumerationState", false)) {
+    for (XMLUtil::DOMElement *state :
+         XMLUtil::getElementsByTagName(pool, "EnumerationState", false)) {
         std::string displayName;
         for (XMLUtil::DOMElement *loc : XMLUtil::getElementsByTagName(state, "Loc", false)) {
             displayName = attributeOf(loc, "Value");
@@ -380,7 +409,8 @@ void DevCapReader::readJobNamedFeatures(XMLUtil::DOMElement *root, CapabilityMap
         std::vector<std::string> tokens;
         Util::tokenize(attributeOf(state, "AllowedValueList"), tokens, " ");
         std::vector<std::pair<std::string, std::string>> displays;
-        for (XMLUtil::DOMElement *valueLoc : XMLUtil::getElementsByTagName(state, "ValueLoc", false)) {
+        for (XMLUtil::DOMElement *valueLoc :
+             XMLUtil::getElementsByTagName(state, "ValueLoc", false)) {
             const std::string value = attributeOf(valueLoc, "Value");
             XMLUtil::DOMElement *loc = XMLUtil::getElementByTagName(valueLoc, "Loc");
             if (value.empty() || loc == nullptr) continue;
@@ -401,19 +431,23 @@ void DevCapReader::readJobNamedFeatures(XMLUtil::DOMElement *root, CapabilityMap
         }
         features->addChildCapability(capability);
     }
-    if (features->getChildCapabilitiesCount() > 0) noDuplicationInsert(map, FEATURES, features.release());
+    if (features->getChildCapabilitiesCount() > 0)
+        noDuplicationInsert(map, FEATURES, features.release());
 }
 
-void DevCapWriter::writeJobProofPrint(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
-                                      bool relative) {
+void DevCapWriter::writeJobProofPrint(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                      std::string jdfPath, bool relative) {
     if (target == nullptr || capability == nullptr || jdfPath.empty()) return;
     DeviceCapFactory factory;
     std::unique_ptr<CapIntegerType> amount(factory.newCapIntegerType("job-proof-print"));
-    if (amount) StateWriter::createStateElementByJDFPath(target, amount.get(), "IntegerState", jdfPath, relative);
+    if (amount)
+        StateWriter::createStateElementByJDFPath(target, amount.get(), "IntegerState", jdfPath,
+                                                 relative);
 }
 
-void DevCapWriter::writeJobDestinationFileFormat(CapStringType *capability, XMLUtil::DOMElement *target,
-                                                 std::string jdfPath, bool relative) {
+void DevCapWriter::writeJobDestinationFileFormat(CapStringType *capability,
+                                                 XMLUtil::DOMElement *target, std::string jdfPath,
+                                                 bool relative) {
     if (capability == nullptr) return;
     const std::string name = capability->getName();
     std::unique_ptr<CapStringType> formats(new CapStringType());
@@ -427,15 +461,17 @@ void DevCapWriter::writeJobDestinationFileFormat(CapStringType *capability, XMLU
     for (const LocalizedString *value : values) {
         if (value->getName().empty()) continue;
         const std::string jdf = DevCapJtObjectMap::getJDFValue(name, value->getName());
-        if (!defaultSet && !fallback.empty() && jdf == fallback) defaultSet = formats->setDefault(jdf);
+        if (!defaultSet && !fallback.empty() && jdf == fallback)
+            defaultSet = formats->setDefault(jdf);
         formats->addValue(jdf);
     }
     if (!formats->hasDefault() && formats->getValueList().empty()) return;
-    StateWriter::createStateElementByJDFPath(target, formats.get(), "StringState", jdfPath, relative);
+    StateWriter::createStateElementByJDFPath(target, formats.get(), "StringState", jdfPath,
+                                             relative);
 }
 
-void DevCapWriter::writeJobNamedFeatures(XMLUtil::DOMElement *target, CapAttribute *capability, std::string,
-                                         bool) {
+void DevCapWriter::writeJobNamedFeatures(XMLUtil::DOMElement *target, CapAttribute *capability,
+                                         std::string, bool) {
     if (capability == nullptr || capability->getChildCapabilitiesCount() == 0) {
         DevCapUtil::OUT("writeJobNamedFeatures: We don't have capability or childs to write !!!");
         return;
@@ -448,20 +484,23 @@ void DevCapWriter::writeJobNamedFeatures(XMLUtil::DOMElement *target, CapAttribu
     for (int i = 0; i < capability->getChildCapabilitiesCount(); ++i) {
         auto *child = dynamic_cast<CapJtNamedFeatureType *>(capability->getChildCapability(i));
         if (child == nullptr) {
-            DevCapUtil::OUT("writeJobNamedFeatures: The current child is not a CapJtNamedFeatureType object !!!");
+            DevCapUtil::OUT("writeJobNamedFeatures: The current child is not a "
+                            "CapJtNamedFeatureType object !!!");
             return;
         }
         sheaf_int_object_s *feature = child->getJtNamedFeature();
         if (feature == nullptr) {
-            DevCapUtil::OUT("writeJobNamedFeatures: Failed to get the job-named-features sheaf_object_t from "
-                            "CapJtNamedFeatureType object !!!");
+            DevCapUtil::OUT(
+                "writeJobNamedFeatures: Failed to get the job-named-features sheaf_object_t from "
+                "CapJtNamedFeatureType object !!!");
             return;
         }
         std::string displayName;
         {
             Fetched display(get(feature, NAME_DISPLAY));
             if (display.attribute == nullptr) {
-                DevCapUtil::OUT("writeJobNamedFeatures: Failed to get the NAMED_FEATURE_NAME_DISPLAY sheaf_object_t !!!");
+                DevCapUtil::OUT("writeJobNamedFeatures: Failed to get the "
+                                "NAMED_FEATURE_NAME_DISPLAY sheaf_object_t !!!");
                 return;
             }
             if (const char *text = static_cast<const char *>(display.first())) displayName = text;
@@ -481,7 +520,8 @@ void DevCapWriter::writeJobNamedFeatures(XMLUtil::DOMElement *target, CapAttribu
             if (!valueDisplay.empty()) displays.emplace_back(text, valueDisplay);
         }
         std::unique_ptr<CapStringType> written(new CapStringType("Dummy"));
-        for (const std::string &text : allowed) written->addValue(text);
+        for (const std::string &text : allowed)
+            written->addValue(text);
         if (child->hasDefault()) {
             for (const std::string &text : allowed) {
                 if (text == child->getDefault()) {
@@ -493,7 +533,9 @@ void DevCapWriter::writeJobNamedFeatures(XMLUtil::DOMElement *target, CapAttribu
         // The name is data: the state goes straight into the pool, whatever
         // characters the name holds.
         XMLUtil::DOMElement *state =
-            name.empty() ? nullptr : StateWriter::createStateElement(written.get(), "EnumerationState", name, document);
+            name.empty() ? nullptr
+                         : StateWriter::createStateElement(written.get(), "EnumerationState", name,
+                                                           document);
         if (state != nullptr) {
             pool->appendChild(state);
             if (!displayName.empty()) {
@@ -514,6 +556,7 @@ void DevCapWriter::writeJobNamedFeatures(XMLUtil::DOMElement *target, CapAttribu
             }
         }
         anyDisplay = anyDisplay || !displays.empty();
-        if (anyDisplay && XMLUtil::getNodeName(target) == "DeviceCap") dom_text::setAttribute(target, "Lang", "und");
+        if (anyDisplay && XMLUtil::getNodeName(target) == "DeviceCap")
+            dom_text::setAttribute(target, "Lang", "und");
     }
 }

@@ -64,23 +64,25 @@ std::unique_ptr<CapXYPairType> pairOf(CapAttribute *read) {
 
 // The XYPairState under the state name, its parts stored as copies.
 void readMediaPair(DevCapReader &reader, XMLUtil::DOMElement *element, const std::string &stateName,
-                   const std::string &xName, const std::string &yName, DevCapReader::CapabilityMap &map,
-                   const std::string &jdfPath, bool relative) {
+                   const std::string &xName, const std::string &yName,
+                   DevCapReader::CapabilityMap &map, const std::string &jdfPath, bool relative) {
     if (element == nullptr) return;
-    auto pair = pairOf(StateReader::readStateElementByJDFPath(element, stateName, "XYPairState", jdfPath, relative));
+    auto pair = pairOf(StateReader::readStateElementByJDFPath(element, stateName, "XYPairState",
+                                                              jdfPath, relative));
     if (!pair) return;
     reader.noDuplicationInsert(map, xName, new CapDoubleType(*pair->getXCapability()));
     reader.noDuplicationInsert(map, yName, new CapDoubleType(*pair->getYCapability()));
 }
 
 // Takes over both parts: they go into the pair, or are freed.
-bool writeMediaPair(const std::string &pairName, CapDoubleType *x, CapDoubleType *y, XMLUtil::DOMElement *target,
-                    const std::string &jdfPath, bool relative) {
+bool writeMediaPair(const std::string &pairName, CapDoubleType *x, CapDoubleType *y,
+                    XMLUtil::DOMElement *target, const std::string &jdfPath, bool relative) {
     std::unique_ptr<CapDoubleType> xPart(x), yPart(y);
     if (target == nullptr || !xPart || !yPart) return false;
-    std::unique_ptr<CapXYPairType> pair(new CapXYPairType(pairName, xPart.release(), yPart.release()));
-    return StateWriter::createStateElementByJDFPath(target, (CapAttribute *)pair.get(), "XYPairState", jdfPath,
-                                                    relative);
+    std::unique_ptr<CapXYPairType> pair(
+        new CapXYPairType(pairName, xPart.release(), yPart.release()));
+    return StateWriter::createStateElementByJDFPath(target, (CapAttribute *)pair.get(),
+                                                    "XYPairState", jdfPath, relative);
 }
 
 // The media DevCap: DevCaps[@Name=Media]/DevCap below the root, or the
@@ -107,7 +109,8 @@ bool lists(const CapStringType *capability, const std::string &value) {
 // read or it does not fit.
 long leadingInt(const std::string &text) {
     std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return -1;
@@ -126,9 +129,10 @@ XMLUtil::DOMElement *mediaDevCaps(XMLUtil::DOMElement *element) {
 
 } // namespace
 
-void DevCapReader::readMediaDimensionElements(XMLUtil::DOMElement *element, CapabilityMap &map, std::string jdfPath,
-                                              bool relative) {
-    readMediaPair(*this, element, "Dimension", "media-x-dimension", "media-y-dimension", map, jdfPath, relative);
+void DevCapReader::readMediaDimensionElements(XMLUtil::DOMElement *element, CapabilityMap &map,
+                                              std::string jdfPath, bool relative) {
+    readMediaPair(*this, element, "Dimension", "media-x-dimension", "media-y-dimension", map,
+                  jdfPath, relative);
 }
 
 void DevCapReader::readMediaDimensionUnitsElements(XMLUtil::DOMElement *element, CapabilityMap &map,
@@ -137,17 +141,20 @@ void DevCapReader::readMediaDimensionUnitsElements(XMLUtil::DOMElement *element,
                   "media-y-dimension-in-units", map, jdfPath, relative);
 }
 
-void DevCapReader::readMediaPrintRegistrationXYPairElements(std::string name, XMLUtil::DOMElement *element,
+void DevCapReader::readMediaPrintRegistrationXYPairElements(std::string name,
+                                                            XMLUtil::DOMElement *element,
                                                             CapabilityMap &map, std::string jdfPath,
                                                             bool relative) {
     if (name.size() < 2) return;
-    readMediaPair(*this, element, name, name.substr(0, name.size() - 2) + "-x", name, map, jdfPath, relative);
+    readMediaPair(*this, element, name, name.substr(0, name.size() - 2) + "-x", name, map, jdfPath,
+                  relative);
 }
 
-void DevCapReader::readMediaIDElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
-                                       std::string jdfPath, bool relative) {
+void DevCapReader::readMediaIDElements(XMLUtil::DOMElement *element, std::string name,
+                                       CapabilityMap &map, std::string jdfPath, bool relative) {
     if (element == nullptr || name.empty()) return;
-    XMLUtil::DOMElement *state = codec_states::stateAt(element, name, "StringState", jdfPath, relative);
+    XMLUtil::DOMElement *state =
+        codec_states::stateAt(element, name, "StringState", jdfPath, relative);
     if (state == nullptr) return;
     CapAttribute *capability = StateReader::readStateElement(state, name);
     if (capability == nullptr) {
@@ -157,28 +164,34 @@ void DevCapReader::readMediaIDElements(XMLUtil::DOMElement *element, std::string
     noDuplicationInsert(map, name, capability);
 }
 
-void DevCapReader::readMediaTypeDetailsElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
-                                                std::string jdfPath, bool relative) {
+void DevCapReader::readMediaTypeDetailsElements(XMLUtil::DOMElement *element, std::string name,
+                                                CapabilityMap &map, std::string jdfPath,
+                                                bool relative) {
     if (element == nullptr || name.empty()) return;
     std::unique_ptr<CapAttribute> readA(
         StateReader::readStateElementByJDFPath(element, name, "NameState", jdfPath, relative));
-    std::unique_ptr<CapAttribute> readB(
-        StateReader::readStateElementByJDFPath(element, "MediaType", "EnumerationState", "Media/@MediaType", relative));
+    std::unique_ptr<CapAttribute> readB(StateReader::readStateElementByJDFPath(
+        element, "MediaType", "EnumerationState", "Media/@MediaType", relative));
     auto *details = dynamic_cast<CapStringType *>(readA.get());
     auto *mediaType = dynamic_cast<CapIntegerType *>(readB.get());
-    const bool special = details != nullptr && (details->isValid(TRANSPARENCY_DETAIL) || details->isValid(PLASTIC_FOLDER));
+    const bool special = details != nullptr && (details->isValid(TRANSPARENCY_DETAIL) ||
+                                                details->isValid(PLASTIC_FOLDER));
     const bool typeDefault = mediaType != nullptr && mediaType->hasDefault();
-    const bool transparentDefault = typeDefault && mediaType->getDefault() == DevCapJtObjectMap::TRANSPARENCY_VALUE;
+    const bool transparentDefault =
+        typeDefault && mediaType->getDefault() == DevCapJtObjectMap::TRANSPARENCY_VALUE;
     if (special) {
         std::unique_ptr<CapStringType> merged(new CapStringType(name));
-        const std::string detailDefault = details->hasDefault() ? details->getDefault() : std::string();
+        const std::string detailDefault =
+            details->hasDefault() ? details->getDefault() : std::string();
         if (details->isValid(PLASTIC_FOLDER)) {
             merged->addValue(PLASTIC_FOLDER);
-            if (transparentDefault && detailDefault == PLASTIC_FOLDER) merged->setDefault(PLASTIC_FOLDER);
+            if (transparentDefault && detailDefault == PLASTIC_FOLDER)
+                merged->setDefault(PLASTIC_FOLDER);
         }
         if (details->isValid(TRANSPARENCY_DETAIL)) {
             merged->addValue(TRANSPARENCY);
-            if (transparentDefault && detailDefault == TRANSPARENCY_DETAIL) merged->setDefault(TRANSPARENCY);
+            if (transparentDefault && detailDefault == TRANSPARENCY_DETAIL)
+                merged->setDefault(TRANSPARENCY);
         }
         for (const LocalizedString *value : details->getValueList()) {
             const std::string text = value->getName();
@@ -188,7 +201,8 @@ void DevCapReader::readMediaTypeDetailsElements(XMLUtil::DOMElement *element, st
             detailDefault != PLASTIC_FOLDER) {
             merged->setDefault(detailDefault);
         }
-        if (!details->getRegularExpression().empty()) merged->setRegularExpression(details->getRegularExpression());
+        if (!details->getRegularExpression().empty())
+            merged->setRegularExpression(details->getRegularExpression());
         noDuplicationInsert(map, name, merged.release());
         return;
     }
@@ -203,16 +217,17 @@ void DevCapReader::readMediaTypeDetailsElements(XMLUtil::DOMElement *element, st
     if (details != nullptr) noDuplicationInsert(map, name, readA.release());
 }
 
-void DevCapReader::readMediaCommentElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
-                                            std::string, bool relative) {
+void DevCapReader::readMediaCommentElements(XMLUtil::DOMElement *element, std::string name,
+                                            CapabilityMap &map, std::string, bool relative) {
     const CommentKind *kind = commentKind(name);
     if (element == nullptr || kind == nullptr) return;
     XMLUtil::DOMElement *media = mediaElement(element, relative);
     if (media == nullptr) return;
     XMLUtil::DOMElement *locked = XMLUtil::getElementByTagName(media, "BooleanState[@Name=Locked]");
-    for (XMLUtil::DOMElement *comment : XMLUtil::getElementsByTagName(media, "DevCap[@Name=Comment]", false)) {
-        if (XMLUtil::getElementByTagName(comment, std::string("NameState[@AllowedValueList=") + kind->kind + "]") ==
-            nullptr) {
+    for (XMLUtil::DOMElement *comment :
+         XMLUtil::getElementsByTagName(media, "DevCap[@Name=Comment]", false)) {
+        if (XMLUtil::getElementByTagName(comment, std::string("NameState[@AllowedValueList=") +
+                                                      kind->kind + "]") == nullptr) {
             continue;
         }
         XMLUtil::DOMElement *valueState = XMLUtil::getElementByTagName(comment, "StringState");
@@ -222,9 +237,12 @@ void DevCapReader::readMediaCommentElements(XMLUtil::DOMElement *element, std::s
             DevCapUtil::OUT("Error: Error reading capability XML for " + name);
             return;
         }
-        if (kind->conversion == Conversion::Boolean && name == "media-read-only" && locked != nullptr) {
-            std::unique_ptr<CapAttribute> lock(StateReader::readStateElement(locked, "media-read-only"));
-            values.reset(validateBooleanState(dynamic_cast<CapIntegerType *>(lock.get()), "media-read-only"));
+        if (kind->conversion == Conversion::Boolean && name == "media-read-only" &&
+            locked != nullptr) {
+            std::unique_ptr<CapAttribute> lock(
+                StateReader::readStateElement(locked, "media-read-only"));
+            values.reset(validateBooleanState(dynamic_cast<CapIntegerType *>(lock.get()),
+                                              "media-read-only"));
         } else if (kind->conversion == Conversion::Boolean) {
             values.reset(convertStringToInteger(name, values.get(), "BooleanState"));
         } else if (kind->conversion == Conversion::Codes) {
@@ -235,8 +253,8 @@ void DevCapReader::readMediaCommentElements(XMLUtil::DOMElement *element, std::s
     }
 }
 
-void DevCapReader::readMediaOperatorInterventionFCD(std::string, XMLUtil::DOMElement *element, CapabilityMap &map,
-                                                    bool relative) {
+void DevCapReader::readMediaOperatorInterventionFCD(std::string, XMLUtil::DOMElement *element,
+                                                    CapabilityMap &map, bool relative) {
     if (element == nullptr) return;
     XMLUtil::DOMElement *media = element;
     if (!relative) {
@@ -246,15 +264,16 @@ void DevCapReader::readMediaOperatorInterventionFCD(std::string, XMLUtil::DOMEle
         if (media == nullptr) return;
     }
     std::unique_ptr<CapAttribute> exceptions(StateReader::readStateElement(
-        XMLUtil::getElementByTagName(media, "NameState[@Name=OperatorInterventionExceptions]"), INTERVENTION));
-    CapAttribute *names =
-        StateReader::readStateElement(XMLUtil::getElementByTagName(media, "StringState[@Name=DescriptiveName]"),
-                                      "media-name");
+        XMLUtil::getElementByTagName(media, "NameState[@Name=OperatorInterventionExceptions]"),
+        INTERVENTION));
+    CapAttribute *names = StateReader::readStateElement(
+        XMLUtil::getElementByTagName(media, "StringState[@Name=DescriptiveName]"), "media-name");
     if (names != nullptr) noDuplicationInsert(map, "media-name", valid(names));
     auto *listed = dynamic_cast<CapStringType *>(exceptions.get());
     if (listed == nullptr) return;
     std::string text;
-    for (const LocalizedString *value : listed->getValueList()) text += value->getName() + " ";
+    for (const LocalizedString *value : listed->getValueList())
+        text += value->getName() + " ";
     if (Util::trim(text) != CUSTOM_SIZES) return;
     auto *intervention = new CapIntegerType(INTERVENTION);
     intervention->addValue(1);
@@ -265,7 +284,8 @@ void DevCapReader::readMaxEntries(std::string, XMLUtil::DOMElement *element, Cap
     if (element == nullptr) return;
     XMLUtil::DOMElement *devCaps = mediaDevCaps(element);
     if (devCaps == nullptr) return;
-    const std::string text = XMLUtil::getAttributeByPathName(devCaps, std::string("@") + MAX_ENTRIES_ATTRIBUTE);
+    const std::string text =
+        XMLUtil::getAttributeByPathName(devCaps, std::string("@") + MAX_ENTRIES_ATTRIBUTE);
     if (text.empty()) return;
     const long value = leadingInt(text);
     if (value < 0) return;
@@ -274,40 +294,47 @@ void DevCapReader::readMaxEntries(std::string, XMLUtil::DOMElement *element, Cap
     noDuplicationInsert(map, MAX_ENTRIES, entries);
 }
 
-bool DevCapWriter::writeMediaDimensionElements(CapDoubleType *x, CapDoubleType *y, XMLUtil::DOMElement *target,
-                                               std::string jdfPath, bool relative) {
+bool DevCapWriter::writeMediaDimensionElements(CapDoubleType *x, CapDoubleType *y,
+                                               XMLUtil::DOMElement *target, std::string jdfPath,
+                                               bool relative) {
     return writeMediaPair("Dimension", x, y, target, jdfPath, relative);
 }
 
-bool DevCapWriter::writeMediaDimensionUnitsElements(CapDoubleType *x, CapDoubleType *y, XMLUtil::DOMElement *target,
+bool DevCapWriter::writeMediaDimensionUnitsElements(CapDoubleType *x, CapDoubleType *y,
+                                                    XMLUtil::DOMElement *target,
                                                     std::string jdfPath, bool relative) {
     return writeMediaPair("velacrest:DimensionInUnits", x, y, target, jdfPath, relative);
 }
 
-bool DevCapWriter::writeMediaPrintRegistrationXYPairElements(std::string, CapDoubleType *x, CapDoubleType *y,
-                                                             XMLUtil::DOMElement *target, std::string jdfPath,
-                                                             bool relative) {
+bool DevCapWriter::writeMediaPrintRegistrationXYPairElements(std::string, CapDoubleType *x,
+                                                             CapDoubleType *y,
+                                                             XMLUtil::DOMElement *target,
+                                                             std::string jdfPath, bool relative) {
     return writeMediaPair("media-print-registration", x, y, target, jdfPath, relative);
 }
 
-bool DevCapWriter::writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMElement *target, std::string jdfPath,
-                                        bool relative) {
+bool DevCapWriter::writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                        std::string jdfPath, bool relative) {
     if (capability == nullptr || target == nullptr) return false;
     const std::string name = capability->getName();
     const std::string::size_type at = jdfPath.rfind('@');
-    const std::string attribute = at == std::string::npos ? std::string() : Util::trim(jdfPath.substr(at + 1));
+    const std::string attribute =
+        at == std::string::npos ? std::string() : Util::trim(jdfPath.substr(at + 1));
     if (attribute.empty()) {
         DevCapUtil::OUT("Error: Missing attribute name in @XPath for capability object " + name);
         return false;
     }
     XMLUtil::DOMDocument *document = target->getOwnerDocument();
-    XMLUtil::DOMElement *value = StateWriter::createStateElement(capability, "StringState", attribute, document);
+    XMLUtil::DOMElement *value =
+        StateWriter::createStateElement(capability, "StringState", attribute, document);
     if (value == nullptr) {
         DevCapUtil::OUT("Error: Failed to create state element for capability object " + name);
         return false;
     }
-    const std::string path = JDFUtil::JDFPathToDevCapPath(Util::trim(jdfPath.substr(0, at)), relative);
-    XMLUtil::DOMElement *container = path.empty() ? target : XMLUtil::createElementByPathName(target, path);
+    const std::string path =
+        JDFUtil::JDFPathToDevCapPath(Util::trim(jdfPath.substr(0, at)), relative);
+    XMLUtil::DOMElement *container =
+        path.empty() ? target : XMLUtil::createElementByPathName(target, path);
     if (container == nullptr) {
         value->release();
         return false;
@@ -315,18 +342,20 @@ bool DevCapWriter::writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMEl
     container->appendChild(value);
     std::unique_ptr<CapStringType> dataType(oneValue("DataType", "string"));
     std::unique_ptr<CapStringType> usage(oneValue("IDUsage", "DeviceProductID"));
-    if (XMLUtil::DOMElement *state = StateWriter::createStateElement(dataType.get(), "EnumerationState", "DataType",
-                                                                     document)) {
+    if (XMLUtil::DOMElement *state = StateWriter::createStateElement(
+            dataType.get(), "EnumerationState", "DataType", document)) {
         container->appendChild(state);
     }
-    if (XMLUtil::DOMElement *state = StateWriter::createStateElement(usage.get(), "NameState", "IDUsage", document)) {
+    if (XMLUtil::DOMElement *state =
+            StateWriter::createStateElement(usage.get(), "NameState", "IDUsage", document)) {
         container->appendChild(state);
     }
     return true;
 }
 
-bool DevCapWriter::writeMediaTypeDetailsElements(CapAttribute *capability, XMLUtil::DOMElement *target,
-                                                 std::string jdfPath, bool relative) {
+bool DevCapWriter::writeMediaTypeDetailsElements(CapAttribute *capability,
+                                                 XMLUtil::DOMElement *target, std::string jdfPath,
+                                                 bool relative) {
     if (capability == nullptr || target == nullptr) return false;
     auto *details = dynamic_cast<CapStringType *>(capability);
     std::unique_ptr<CapIntegerType> mediaType(new CapIntegerType("MediaType"));
@@ -354,18 +383,21 @@ bool DevCapWriter::writeMediaTypeDetailsElements(CapAttribute *capability, XMLUt
                 Util::setLocalizedString(copy, const_cast<LocalizedString *>(value));
             }
             if (isDefault) written->setDefault(text);
-            if (!mediaType->isValid(DevCapJtObjectMap::PAPER_VALUE)) mediaType->addValue(DevCapJtObjectMap::PAPER_VALUE);
+            if (!mediaType->isValid(DevCapJtObjectMap::PAPER_VALUE))
+                mediaType->addValue(DevCapJtObjectMap::PAPER_VALUE);
             if (isDefault) mediaType->setDefault(DevCapJtObjectMap::PAPER_VALUE);
         }
-        if (!details->getRegularExpression().empty()) written->setRegularExpression(details->getRegularExpression());
+        if (!details->getRegularExpression().empty())
+            written->setRegularExpression(details->getRegularExpression());
     }
     StateWriter::createStateElementByJDFPath(target, written.get(), "NameState", jdfPath, relative);
-    StateWriter::createStateElementByJDFPath(target, mediaType.get(), "EnumerationState", "Media/@MediaType",
-                                             relative);
+    StateWriter::createStateElementByJDFPath(target, mediaType.get(), "EnumerationState",
+                                             "Media/@MediaType", relative);
     return true;
 }
 
-bool DevCapWriter::writeMediaCommentElements(CapAttribute *capability, XMLUtil::DOMElement *target, bool relative) {
+bool DevCapWriter::writeMediaCommentElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+                                             bool relative) {
     if (capability == nullptr || target == nullptr) return false;
     const std::string name = capability->getName();
     const CommentKind *kind = commentKind(name);
@@ -375,24 +407,28 @@ bool DevCapWriter::writeMediaCommentElements(CapAttribute *capability, XMLUtil::
     std::unique_ptr<CapAttribute> converted;
     CapAttribute *values = capability;
     if (kind->conversion != Conversion::None) {
-        converted.reset(convertIntegerToString(capability, kind->conversion == Conversion::Boolean ? "BooleanState" : ""));
+        converted.reset(convertIntegerToString(
+            capability, kind->conversion == Conversion::Boolean ? "BooleanState" : ""));
         values = converted.get();
     }
     XMLUtil::DOMElement *locked = nullptr;
     if (name == "media-read-only") {
-        std::unique_ptr<CapIntegerType> flags(validateBooleanState(dynamic_cast<CapIntegerType *>(capability), name));
+        std::unique_ptr<CapIntegerType> flags(
+            validateBooleanState(dynamic_cast<CapIntegerType *>(capability), name));
         locked = StateWriter::createStateElement(flags.get(), "BooleanState", "Locked", document);
     }
-    XMLUtil::DOMElement *kindElement = StateWriter::createStateElement(kindState.get(), "NameState", kind->stateName,
-                                                                       document);
+    XMLUtil::DOMElement *kindElement =
+        StateWriter::createStateElement(kindState.get(), "NameState", kind->stateName, document);
     XMLUtil::DOMElement *valueElement =
-        values == nullptr ? nullptr : StateWriter::createStateElement(values, "StringState", "", document);
+        values == nullptr ? nullptr
+                          : StateWriter::createStateElement(values, "StringState", "", document);
     XMLUtil::DOMElement *comment = dom_text::createElement(document, "DevCap");
     dom_text::setAttribute(comment, "Name", "Comment");
     if (kindElement != nullptr) comment->appendChild(kindElement);
     if (valueElement != nullptr) comment->appendChild(valueElement);
     const std::string path = JDFUtil::JDFPathToDevCapPath("Media", relative);
-    XMLUtil::DOMElement *media = path.empty() ? target : XMLUtil::createElementByPathName(target, path);
+    XMLUtil::DOMElement *media =
+        path.empty() ? target : XMLUtil::createElementByPathName(target, path);
     if (media == nullptr) {
         comment->release();
         if (locked != nullptr) locked->release();
@@ -403,7 +439,8 @@ bool DevCapWriter::writeMediaCommentElements(CapAttribute *capability, XMLUtil::
     return true;
 }
 
-void DevCapWriter::writeMediaOperatorInterventionFCD(CapIntegerType *intervention, CapStringType *mediaName,
+void DevCapWriter::writeMediaOperatorInterventionFCD(CapIntegerType *intervention,
+                                                     CapStringType *mediaName,
                                                      XMLUtil::DOMElement *target, bool relative) {
     if (target == nullptr) return;
     DeviceCapFactory factory;
@@ -426,20 +463,23 @@ void DevCapWriter::writeMediaOperatorInterventionFCD(CapIntegerType *interventio
     if (!exceptions->getValueList().empty()) {
         if (relative) {
             if (XMLUtil::DOMElement *state = StateWriter::createStateElement(
-                    exceptions.get(), "NameState", "OperatorInterventionExceptions", target->getOwnerDocument())) {
+                    exceptions.get(), "NameState", "OperatorInterventionExceptions",
+                    target->getOwnerDocument())) {
                 target->appendChild(state);
             }
         } else {
             StateWriter::createStateElementByJDFPath(target, exceptions.get(), "NameState",
-                                                     "Media/@OperatorInterventionExceptions", false);
+                                                     "Media/@OperatorInterventionExceptions",
+                                                     false);
         }
     }
     if (mediaName != nullptr && !mediaName->getValueList().empty()) {
         valid(mediaName);
-        StateWriter::createStateElementByJDFPath(target, mediaName, "StringState", "Media/@DescriptiveName", relative);
+        StateWriter::createStateElementByJDFPath(target, mediaName, "StringState",
+                                                 "Media/@DescriptiveName", relative);
     } else if (mediaName == nullptr && created) {
-        StateWriter::createStateElementByJDFPath(target, created.get(), "StringState", "Media/@DescriptiveName",
-                                                 relative);
+        StateWriter::createStateElementByJDFPath(target, created.get(), "StringState",
+                                                 "Media/@DescriptiveName", relative);
     }
 }
 
@@ -449,7 +489,9 @@ void DevCapWriter::writeMaxEntries(CapAttribute *capability, XMLUtil::DOMElement
     const auto ranges = entries->getRangeList();
     if (ranges.empty() || ranges.back()->getUpper() < 0) return;
     XMLUtil::DOMElement *devCaps = mediaDevCaps(target);
-    if (devCaps == nullptr) devCaps = XMLUtil::createElementByPathName(target, "DevCaps[@Name=Media]", false);
+    if (devCaps == nullptr)
+        devCaps = XMLUtil::createElementByPathName(target, "DevCaps[@Name=Media]", false);
     if (devCaps == nullptr) return;
-    dom_text::setAttribute(devCaps, MAX_ENTRIES_ATTRIBUTE, std::to_string(ranges.back()->getUpper()));
+    dom_text::setAttribute(devCaps, MAX_ENTRIES_ATTRIBUTE,
+                           std::to_string(ranges.back()->getUpper()));
 }

@@ -9,7 +9,6 @@
 #include "DevCapWriter.h"
 #include "DeviceCapFactory.h"
 #include "JDFUtil.h"
-#include "PairState.h"
 #include "StateReader.h"
 #include "StateWriter.h"
 
@@ -232,8 +231,8 @@ void DevCapWriter::writeRegisterElements(XMLUtil::DOMElement *root, CapJtObjType
                  {kRegisterSide, "EnumerationState", "/@MarkSide"},
                  {"register-mark-off", "BooleanState", "/@velacrest:NoOp"}},
                 relative);
-    codec_pair::writeNumberPair(stripMark, capability->getChildCapability("register-mark-offset-x"),
-                                capability->getChildCapability("register-mark-offset-y"), "/@Offset", relative);
+    writeDoubleXYPairElements(stripMark, capability->getChildCapability("register-mark-offset-x"),
+                              capability->getChildCapability("register-mark-offset-y"), "/@Offset", relative);
     writeAlteredCommentAttributeUnits(stripMark, capability->getChildCapability("register-mark-offset-units"),
                                       "Offset", kComment, relative, false);
 }

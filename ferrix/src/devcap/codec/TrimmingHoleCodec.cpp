@@ -9,7 +9,6 @@
 #include "DeviceCapFactory.h"
 #include "EAttrType.h"
 #include "JDFUtil.h"
-#include "PairState.h"
 #include "StateReader.h"
 #include "StateWriter.h"
 #include "Util.h"
@@ -257,10 +256,10 @@ namespace {
 // Centre, extent and shape of one hole at the base path.
 void writeHole(DevCapWriter &writer, XMLUtil::DOMElement *root, const CapAttribute *hole, const std::string &base,
                bool relative) {
-    codec_pair::writeNumberPair(root, hole->getChildCapability("hole-center-x"), hole->getChildCapability("hole-center-y"),
-                                base + "/@Center", relative);
-    codec_pair::writeNumberPair(root, hole->getChildCapability("hole-extent-x"), hole->getChildCapability("hole-extent-y"),
-                                base + "/@Extent", relative);
+    writer.writeDoubleXYPairElements(root, hole->getChildCapability("hole-center-x"),
+                                     hole->getChildCapability("hole-center-y"), base + "/@Center", relative);
+    writer.writeDoubleXYPairElements(root, hole->getChildCapability("hole-extent-x"),
+                                     hole->getChildCapability("hole-extent-y"), base + "/@Extent", relative);
     auto *shape = dynamic_cast<CapIntegerType *>(hole->getChildCapability("hole-shape"));
     if (shape == nullptr) return;
     for (const RangeLong *range : shape->getRangeList()) rangeCodes(*range, false, "hole-shape");

@@ -1,0 +1,318 @@
+#include "features/MCModel.h"
+
+#include "controls/DecimalSeparator.h"
+#include "controls/VHViewIF.h"
+#include "model/DynamicPPD.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+using Cell = QV27T4W8_CLS_TableItemCell;
+using Factory = QV27T4W8_CLS_MCTableCellFactory;
+
+const char kMediaKeyword[] = "QXMedia";
+const char kNotSet[] = "notset";
+const char kCustomColorPrefix[] = "velacrest:CustomMediaColor_";
+const char kCustomTypePrefix[] = "velacrest:CustomMediaType_";
+
+std::optional<std::string> lookup(const MCValueTable &table, const MCText &text) {
+    if (!text) return std::nullopt;
+    auto found = table.find(*text);
+    if (found == table.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string localized(const platform::Bundle *bundle, const std::string &key) {
+    if (!bundle) return key;
+    std::string text = bundle->localizedString(key, "");
+    return text.empty() ? key : text;
+}
+
+bool startsWith(const std::string &text, const char *prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The flag reading of a text: a leading Y, y, T or t, or a number other than 0.
+bool boolOfText(const std::string &text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    while (i < text.size() && text[i] == '0') ++i;
+    if (i >= text.size()) return false;
+    char c = text[i];
+    return c == 'Y' || c == 'y' || c == 'T' || c == 't' || (c >= '1' && c <= '9');
+}
+
+double numberOfText(const std::string &text) {
+    const char *begin = text.c_str();
+    char *end = nullptr;
+    double value = std::strtod(begin, &end);
+    return end == begin || !std::isfinite(value) ? (end == begin ? 0.0 : value) : value;
+}
+
+// A size in milli-points, or none when it does not fit 64 bits.
+std::optional<std::int64_t> milliPoints(std::int64_t points) {
+    const std::int64_t limit = std::numeric_limits<std::int64_t>::max() / 1000;
+    if (points > limit || points < -limit) return std::nullopt;
+    return points * 1000;
+}
+
+} // namespace
+
+std::int64_t mcIntegerOfText(const std::string &text) {
+    double value = numberOfText(text);
+    if (std::isnan(value)) return 0;
+    if (value >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+    if (value <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
+// ---- cells
+
+Cell Factory::cellForNoLocalizedString(const MCText &text) {
+    return text ? Cell(*text, *text) : Cell(std::string(kNotSet), std::string());
+}
+
+Cell Factory::cellForWeightString(const MCText &text) {
+    std::string raw = text.value_or(kNotSet);
+    return Cell(raw, VH_replacePeriodWithDecimalSeparator(raw));
+}
+
+Cell Factory::cellForPointString(const MCText &text, bool metric) {
+    std::string raw = text.value_or("");
+    return Cell(raw, VH_localizedValueForPointWithDoubleValue(numberOfText(raw), metric));
+}
+
+Cell Factory::cellForTrayString(const MCText &text, const platform::Bundle *bundle) {
+    if (!text || text->empty()) return Cell(std::string(), std::string());
+    std::vector<std::string> values, shown;
+    std::size_t start = 0;
+    while (start <= text->size()) {
+        std::size_t comma = text->find(',', start);
+        std::string part = text->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (auto value = lookup(VH_dictTray(), part)) {
+            values.push_back(*value);
+            shown.push_back(localized(bundle, *value));
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    std::sort(shown.begin(), shown.end());
+    auto join = [](const std::vector<std::string> &parts) {
+        std::string out;
+        for (const auto &p : parts) out += (out.empty() ? "" : ",") + p;
+        return out;
+    };
+    return Cell(join(values), join(shown));
+}
+
+Cell Factory::cellForDimensionWithWidthCell(const Cell &width, const Cell &length, bool metric) {
+    std::string text = VH_localizedValueForDimensionWithWidth(numberOfText(width.stringValue().value_or("")),
+                                                            numberOfText(length.stringValue().value_or("")), metric);
+    return Cell(text, text);
+}
+
+Cell Factory::cellForOrientationValue(const MCText &text) { return Cell(lookup(VH_dictOrientation(), text)); }
+
+Cell Factory::cellForColorString(const MCText &text) {
+    if (text && startsWith(*text, kCustomColorPrefix)) {
+        std::string rest = text->substr(sizeof kCustomColorPrefix - 1);
+        return Cell(rest, rest);
+    }
+    return Cell(lookup(VH_dictColor(), text).value_or("color"));
+}
+
+Cell Factory::cellForTypeString(const MCText &type, const MCText &frontCoat) {
+    if (type && startsWith(*type, kCustomTypePrefix)) {
+        std::string rest = type->substr(sizeof kCustomTypePrefix - 1);
+        return Cell(rest, rest);
+    }
+    MCText adjusted = type;
+    if (type && *type == "Stationery" && frontCoat) {
+        std::int64_t detail = mcIntegerOfText(*frontCoat);
+        if (detail == 1) adjusted = std::string("Magnetic");
+        if (detail == 2) adjusted = std::string("MetallicPearl");
+    }
+    if (auto value = lookup(VH_dictType(), adjusted)) return Cell(*value);
+    return Cell(adjusted);
+}
+
+Cell Factory::cellForYesNoString(const MCText &text) {
+    if (auto value = lookup(VH_dictYesNo(), text)) return Cell(*value);
+    return Cell(text);
+}
+
+Cell Factory::cellForCoatingString(const MCText &text) {
+    if (auto value = lookup(VH_dictCoating(), text)) return Cell(*value);
+    return Cell(text);
+}
+
+Cell Factory::cellForCanDuplexString(const MCText &text) { return Cell(lookup(VH_dictCanDuplex(), text)); }
+
+Cell Factory::cellForTextureString(const MCText &text) {
+    return Cell(lookup(VH_dictTexture(), text.value_or("")));
+}
+
+Cell Factory::cellForHoleTypeString(const MCText &text, const platform::Bundle *bundle) {
+    std::string count = text.value_or("");
+    if (auto value = lookup(VH_dictHoleType(), count)) return Cell(*value);
+    return Cell(replaceAll(localized(bundle, "pmc_holetype_rxgeneric"), "$num", count));
+}
+
+Cell Factory::cellForMmInchString(const MCText &text) {
+    if (auto value = lookup(VH_dictMmInch(), text)) return Cell(*value);
+    return Cell(text);
+}
+
+bool Factory::isMetricValue(const MCText &units) { return lookup(VH_dictMmInch(), units) == std::string("mm"); }
+
+// ---- conversions
+
+double Factory::VH_inchForPoint(double points) { return points / 72; }
+double Factory::VH_mmForPoint(double points) { return (points / 72) * 25.399999618530273; }
+
+std::string Factory::VH_mmInchValueStrForPoint(double points, bool metric) {
+    char text[64];
+    if (metric)
+        std::snprintf(text, sizeof text, "%.1f", VH_mmForPoint(points));
+    else
+        std::snprintf(text, sizeof text, "%.2f", VH_inchForPoint(points));
+    return text;
+}
+
+namespace {
+std::string unitLabel(bool metric) { return lookupText(metric ? "mediacatalog_unit_mm" : "mediacatalog_unit_inch"); }
+} // namespace
+
+std::string Factory::VH_localizedValueForPointWithDoubleValue(double points, bool metric) {
+    return VH_replacePeriodWithDecimalSeparator(VH_mmInchValueStrForPoint(points, metric)) + " " + unitLabel(metric);
+}
+
+std::string Factory::VH_localizedValueForDimensionWithWidth(double width, double length, bool metric) {
+    return VH_replacePeriodWithDecimalSeparator(VH_mmInchValueStrForPoint(width, metric)) + " x " +
+           VH_replacePeriodWithDecimalSeparator(VH_mmInchValueStrForPoint(length, metric)) + " " + unitLabel(metric);
+}
+
+// ---- model
+
+QV27T4W8_CLS_MCModel::QV27T4W8_CLS_MCModel(const std::shared_ptr<PPD> &ppd, std::shared_ptr<platform::Bundle> bundle)
+    : rows_(VH_loadMediaCatalogListFromPPD(ppd, bundle.get())), bundle_(std::move(bundle)) {}
+
+std::shared_ptr<QV27T4W8_CLS_MCModel> QV27T4W8_CLS_MCModel::modelWithPPDObject(const std::shared_ptr<PPD> &ppd,
+                                                                             std::shared_ptr<platform::Bundle> bundle) {
+    return std::make_shared<QV27T4W8_CLS_MCModel>(ppd, std::move(bundle));
+}
+
+std::shared_ptr<QV27T4W8_CLS_MCModel> QV27T4W8_CLS_MCModel::modelWithPPD(platform::PpdHandle ppd,
+                                                                       std::shared_ptr<platform::Bundle> bundle) {
+    return modelWithPPDObject(PPD::ppdWithPPDStruct(ppd), std::move(bundle));
+}
+
+std::vector<TableRow> QV27T4W8_CLS_MCModel::VH_loadMediaCatalogListFromPPD(const std::shared_ptr<PPD> &ppd,
+                                                                          const platform::Bundle *bundle) {
+    if (!ppd) return {};
+    auto media = QV27T4W8_CLS_DynamicPPDReader(ppd).arrayForPPDKey(kMediaKeyword);
+    if (!media) return {};
+    return rowsForEntries(*media, ppd, bundle);
+}
+
+std::vector<TableRow> QV27T4W8_CLS_MCModel::rowsForEntries(const platform::PropertyList &entries,
+                                                           const std::shared_ptr<PPD> &ppd,
+                                                           const platform::Bundle *bundle) {
+    std::vector<TableRow> rows;
+    for (const auto &entry : entries.arrayValue())
+        if (entry.isDictionary()) rows.push_back(rowForEntry(entry, ppd, bundle));
+    return rows;
+}
+
+TableRow QV27T4W8_CLS_MCModel::rowForEntry(const platform::PropertyList &entry, const std::shared_ptr<PPD> &ppd,
+                                           const platform::Bundle *bundle) {
+    auto text = [&entry](const char *key) { return entry.stringForKey(key); };
+    const bool metric = Factory::isMetricValue(text("media-units"));
+    TableRow row;
+    auto length = [&](const char *column, const char *key) { row[column] = Factory::cellForPointString(text(key), metric); };
+    auto plain = [&](const char *column, const char *key) { row[column] = Factory::cellForNoLocalizedString(text(key)); };
+    row["pmc_tray"] = Factory::cellForTrayString(text("media-input-tray-name").value_or(""), bundle);
+    plain("pmc_name", "media-id");
+    plain("pmc_description", "media-comment");
+    length("pmc_width", "media-x-dimension");
+    length("pmc_length", "media-y-dimension");
+    row["pmc_unit"] = Factory::cellForMmInchString(text("media-units"));
+
+    // Paper size: a size of the PPD (or of the catalog's own) within the
+    // tolerance, unless the operator sets the dimensions by hand.
+    std::int64_t w = mcIntegerOfText(row["pmc_width"].stringValue().value_or(""));
+    std::int64_t l = mcIntegerOfText(row["pmc_length"].stringValue().value_or(""));
+    std::shared_ptr<QV27T4W8_CLS_PreDefinedSize> size;
+    if (!boolOfText(text("media-operator-intervention-for-custom-dimension").value_or(""))) {
+        auto narrow = milliPoints(std::min(w, l)), wide = milliPoints(std::max(w, l));
+        if (narrow && wide) size = QV27T4W8_CLS_PreDefinedSize::sizeWithWidth(*narrow, *wide, ppd);
+    }
+    if (size) {
+        row["pmc_papersize"] = Cell(size->name(), size->localizedName());
+    } else {
+        const std::string custom = "pmc_papersize_custompapersize";
+        row["pmc_papersize"] = Cell(custom, localized(bundle, custom));
+    }
+    row["pmc_width_length"] = Factory::cellForDimensionWithWidthCell(row["pmc_width"], row["pmc_length"], metric);
+    row["pmc_paper_direction"] = Factory::cellForOrientationValue(text("media-feed-edge"));
+    row["pmc_mediaweight"] = Factory::cellForWeightString(text("media-weight"));
+    MCText details = text("media-color-details");
+    row["pmc_mediacolor"] = Factory::cellForColorString(details && !details->empty() ? details : text("media-color"));
+    row["pmc_mediatype"] = Factory::cellForTypeString(text("media-type-details"), text("media-front-coating-detail"));
+    row["pmc_mediafrontcoated"] = Factory::cellForCoatingString(text("media-front-coatings"));
+    row["pmc_mediabackcoated"] = Factory::cellForCoatingString(text("media-back-coatings"));
+    MCText sets = text("media-set-count");
+    row["pmc_tab_number"] =
+        Factory::cellForNoLocalizedString(sets && mcIntegerOfText(*sets) > 0 ? *sets : std::string());
+    length("pmc_tab_offset", "media-tab-offset");
+    length("pmc_tab_width", "media-tab-width");
+    length("pmc_tab_length", "media-tab-extension");
+    length("pmc_tab_shift", "media-tab-shift");
+    row["pmc_edge_sensitive"] = Factory::cellForYesNoString(text("media-sensitive-edge"));
+    row["pmc_side_sensitive"] = Factory::cellForYesNoString(text("media-sensitive-side"));
+    row["pmc_enableduplex"] = Factory::cellForCanDuplexString(text("media-imagable-side"));
+    static const std::pair<const char *, const char *> margins[] = {
+        {"pmc_vertical_margin_simplex", "media-print-registration-simplex-y"},
+        {"pmc_horizontal_margin_simplex", "media-print-registration-simplex-x"},
+        {"pmc_vertical_margin_frontside_longedge_duplex", "media-print-registration-duplex-front-y"},
+        {"pmc_horizontal_margin_frontside_longedge_duplex", "media-print-registration-duplex-front-x"},
+        {"pmc_vertical_margin_backside_longedge_duplex", "media-print-registration-duplex-back-y"},
+        {"pmc_horizontal_margin_backside_longedge_duplex", "media-print-registration-duplex-back-x"},
+        {"pmc_vertical_margin_frontside_shortedge_duplex", "media-print-registration-tumble-front-y"},
+        {"pmc_horizontal_margin_frontside_shortedge_duplex", "media-print-registration-tumble-front-x"},
+        {"pmc_vertical_margin_backside_shortedge_duplex", "media-print-registration-tumble-back-y"},
+        {"pmc_horizontal_margin_backside_shortedge_duplex", "media-print-registration-tumble-back-x"}};
+    for (const auto &m : margins) length(m.first, m.second);
+    static const std::pair<const char *, const char *> profiles[] = {
+        {"pmc_printerprofile_front_text", "media-color-profile-output-text-front"},
+        {"pmc_printerprofile_front_photo", "media-color-profile-output-image-front"},
+        {"pmc_printerprofile_front_line", "media-color-profile-output-line-art-front"},
+        {"pmc_printerprofile_front_fill", "media-color-profile-output-smooth-shades-front"},
+        {"pmc_printerprofile_back_text", "media-color-profile-output-text-back"},
+        {"pmc_printerprofile_back_photo", "media-color-profile-output-image-back"},
+        {"pmc_printerprofile_back_line", "media-color-profile-output-line-art-back"},
+        {"pmc_printerprofile_back_fill", "media-color-profile-output-smooth-shades-back"}};
+    for (const auto &p : profiles) plain(p.first, p.second);
+    row["pmc_textured"] = Factory::cellForTextureString(text("media-texture"));
+    row["pmc_holetype"] = Factory::cellForHoleTypeString(text("media-hole-count"), bundle);
+    return row;
+}
+
+std::vector<std::string> QV27T4W8_CLS_MCModel::validMediaNames() const {
+    std::vector<std::string> names;
+    for (const auto &row : rows_) {
+        auto cell = row.find("pmc_name");
+        names.push_back(cell != row.end() ? cell->second.stringValue().value_or("") : "");
+    }
+    return names;
+}
+
+bool QV27T4W8_CLS_MCModel::isValidMediaName(const std::string &name) const {
+    auto names = validMediaNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
