@@ -1,14 +1,20 @@
-// Small steps the codec families share when they look up State elements.
+// Small steps the codec families share when they look up or write State
+// elements.
 #ifndef FERRIX_CODEC_STATES_H
 #define FERRIX_CODEC_STATES_H
 
 #include "CapAttribute.h"
+#include "CapStringType.h"
 #include "DevCapUtil.h"
+#include "DevCapWriter.h"
+#include "DeviceCapFactory.h"
 #include "EAttrType.h"
 #include "JDFUtil.h"
+#include "StateWriter.h"
 #include "Util.h"
 #include "XMLUtil.h"
 
+#include <memory>
 #include <string>
 
 namespace codec_states {
@@ -40,6 +46,19 @@ inline XMLUtil::DOMElement *stateAt(XMLUtil::DOMElement *root, const std::string
 inline bool hasType(const CapAttribute *capability, const EAttrType *type) {
     return capability != nullptr && capability->getType() != nullptr &&
            std::string(capability->getType()->toString()) == type->toString();
+}
+
+// Fills a Comment DevCap: the units as its StringState and a NameState
+// naming the attribute they are the units of.
+inline void writeUnitsComment(DevCapWriter &writer, XMLUtil::DOMElement *comment, CapAttribute *units,
+                              const std::string &attributeName, bool relative) {
+    writer.addStateElementToContainer(comment, units, "StringState[@Name=]");
+    DeviceCapFactory factory;
+    std::unique_ptr<CapStringType> attribute(factory.newCapStringType("Comment/Attribute"));
+    if (!attribute) return;
+    attribute->addValue(attributeName);
+    StateWriter::createStateElementByJDFPath(comment, attribute.get(), "NameState", "/@Attribute",
+                                             relative);
 }
 
 } // namespace codec_states
