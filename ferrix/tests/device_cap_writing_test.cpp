@@ -14,6 +14,7 @@
 #include "XMLUtil.h"
 #include "capability_text.h"
 #include "log_capture.h"
+#include "owned_map.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
@@ -59,18 +60,6 @@ struct WriterRecorder {
     }
 };
 
-// A map that owns its capabilities.
-struct OwnedMap {
-    Map map;
-    ~OwnedMap() {
-        for (auto &entry : map)
-            delete entry.second;
-    }
-    void add(CapAttribute *capability) {
-        delete map[capability->getName()];
-        map[capability->getName()] = capability;
-    }
-};
 
 // A fresh DeviceCap root (or another element) to write into.
 struct Target {
@@ -237,7 +226,7 @@ TEST_F(DeviceCapWritingTest, StateRowsFindTheirPlaces) {
         Target target(c.target);
         OwnedMap map;
         for (const auto &cap : c.caps)
-            map.add(cap.first);
+            map.put(cap.first);
         EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
         for (const auto &cap : c.caps) {
             EXPECT_NE(XMLUtil::getElementByPathName(target.root, cap.second), nullptr)
@@ -267,7 +256,7 @@ TEST_F(DeviceCapWritingTest, RowTypesThatWriteNothing) {
     Target target;
     OwnedMap map;
     for (const char *name : {"no-such-capability", "gone", "typeless", "media-odd", "job-odd"}) {
-        map.add(strings(name, {"A"}));
+        map.put(strings(name, {"A"}));
     }
     EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
     EXPECT_EQ(target.text(), "<DeviceCap/>");
@@ -292,9 +281,9 @@ TEST_F(DeviceCapWritingTest, NullCapabilityIsSkippedAndReported) {
     DeviceCap set;
     Target target;
     OwnedMap map;
-    map.add(strings("job-snapshot-name", {"S"}));
+    map.put(strings("job-snapshot-name", {"S"}));
     map.map["media-color"] = nullptr;
-    map.add(number("media-weight", 80));
+    map.put(number("media-weight", 80));
     EXPECT_FALSE(set.writeCapabilities(target.root, map.map));
     // Both neighbours of the null are written.
     EXPECT_NE(
@@ -338,7 +327,7 @@ TEST_F(DeviceCapWritingTest, EverySpecialRowReachesItsOperation) {
         if (row.first == "job-register-marks" || row.first == "job-trim-bleed-marks") {
             cap->addChildCapability(strings("register-mark-name", {"Cross"}));
         }
-        map.add(cap);
+        map.put(cap);
         ++specials;
     }
     EXPECT_GT(specials, 200u);
@@ -508,7 +497,7 @@ TEST_F(DeviceCapWritingTest, DispatchEdgeCases) {
         Target target;
         OwnedMap map;
         for (const Maker &make : c.caps)
-            map.add(make());
+            map.put(make());
         WriterRecorder recorder;
         EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
         EXPECT_EQ(recorder.calls, c.calls);
@@ -628,9 +617,9 @@ TEST_F(DeviceCapWritingTest, FontPolicyAndImageResolution) {
     OwnedMap map;
     auto *font = new CapIntegerType("job-use-default-font");
     font->addValue(1);
-    map.add(font);
-    map.add(new CapIntegerType("job-resolution-image-x"));
-    map.add(new CapIntegerType("job-resolution-image-y"));
+    map.put(font);
+    map.put(new CapIntegerType("job-resolution-image-x"));
+    map.put(new CapIntegerType("job-resolution-image-y"));
     // A source-object list already at the place gains the image objects.
     XMLUtil::createElementByPathName(
         target.root, "DevCaps[@Name=InterpretingParams]/DevCap/DevCap[@Name=ObjectResolution]/"
@@ -681,7 +670,7 @@ TEST_F(DeviceCapWritingTest, ExemptCapabilitiesAreNotValidated) {
         auto *cap = new CapIntegerType(name);
         cap->addValue(1);
         cap->setDefault(9);
-        map.add(cap);
+        map.put(cap);
     }
     WriterRecorder recorder;
     EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
@@ -697,10 +686,10 @@ TEST_F(DeviceCapWritingTest, EncodingWritesRecodedCopies) {
     OwnedMap map;
     CapStringType *plain = strings("job-snapshot-name", {std::string("A\x01"
                                                                      "B")});
-    map.add(plain);
+    map.put(plain);
     auto *comments = strings("job-comments", {});
     comments->addChildCapability(strings("job-comment", {std::string("C\x02")}));
-    map.add(comments);
+    map.put(comments);
     WriterRecorder recorder;
     setControlCharacterEncoding(1);
     const bool written = set.writeCapabilities(target.root, map.map);
@@ -848,10 +837,10 @@ TEST_F(DeviceCapWritingTest, ProofPrintCopiesWriteTheSharedAttribute) {
     DeviceCap set;
     Target target;
     OwnedMap map;
-    map.add(new CapJtObjType("job-proof-print"));
+    map.put(new CapJtObjType("job-proof-print"));
     auto *copies = new CapIntegerType("proof-print-copies");
     copies->addRange(1, 5);
-    map.add(copies);
+    map.put(copies);
     WriterRecorder recorder;
     EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
     EXPECT_EQ(recorder.calls.size(), 0u);
