@@ -64,25 +64,6 @@ std::string trimming(const std::string &states) {
 const char kCoverName[] = "<StringState Name=\"DescriptiveName\"><Value AllowedValue=\"x\"/></StringState>";
 const std::string kNulls = " h=null w=null o=null oh=null ow=null u=null";
 
-class CodecMapTest : public DocumentTest {
-  protected:
-    void TearDown() override {
-        clearMap();
-        DocumentTest::TearDown();
-    }
-    void clearMap() {
-        for (auto &entry : map) delete entry.second;
-        map.clear();
-    }
-    std::string entry(const std::string &name) {
-        const auto found = map.find(name);
-        return found == map.end() ? "absent" : render(found->second);
-    }
-    DevCapReader reader;
-    DevCapWriter writer;
-    DevCapReader::CapabilityMap map;
-};
-
 using TrimmingCodecTest = CodecMapTest;
 
 TEST_F(TrimmingCodecTest, Reading) {
