@@ -42,6 +42,18 @@ inline XMLUtil::DOMElement *stateAt(XMLUtil::DOMElement *root, const std::string
                                          devCapPath.empty() ? state : devCapPath + "/" + state);
 }
 
+// The DevCap path below the root of a row's JDF path; empty, logged for the
+// capability, when the row has no path or the path gives none.
+inline std::string rootDevCapPath(const std::string &name, const std::string &xpath) {
+    if (xpath.empty()) {
+        DevCapUtil::OUT("Error: missing @XPath attribute for " + name);
+        return std::string();
+    }
+    const std::string path = JDFUtil::JDFPathToDevCapPath(xpath, false);
+    if (path.empty()) DevCapUtil::OUT("Error: Invalid devcapXPath for " + name);
+    return path;
+}
+
 // The same check of a capability's type by its text as the State writer's.
 inline bool hasType(const CapAttribute *capability, const EAttrType *type) {
     return capability != nullptr && capability->getType() != nullptr &&
