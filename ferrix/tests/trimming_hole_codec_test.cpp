@@ -400,6 +400,43 @@ TEST_F(HoleCodecTest, HoleListRoundTrip) {
     EXPECT_EQ(entry("hole-list-holes"), "Capability JTOBJ_TYPE hole-list-holes");
 }
 
+TEST_F(HoleCodecTest, HoleListsOfTheMediaDevCapBehindCatalogEntries) {
+    // Catalog entries (with a DevNS) may come before the media DevCap; the
+    // device's lists are those of the media DevCap, whole, and an entry's
+    // own list is not taken for them.
+    const std::string catalogEntry = "<DevCap DevNS=\"urn:velacrest:media-catalog\" Name=\"Plain\"><DevCap Name=\"HoleList\">"
+                              "<DevCap Name=\"Hole\"><XYPairState Name=\"Center\" AllowedValueList=\"9 9\"/></DevCap>"
+                              "</DevCap></DevCap>";
+    const std::string media =
+        "<DevCap><DevCap Name=\"HoleList\"><DevCap Name=\"HoleLine\"><NumberState Name=\"Pitch\" AllowedValueList=\"7\"/>"
+        "<DevCap Name=\"Hole\"><XYPairState Name=\"Center\" AllowedValueList=\"1 3 ~ 2 4\" DefaultValue=\"1 3\"/>"
+        "<EnumerationState Name=\"Shape\" AllowedValueList=\"Round Rectangular\" DefaultValue=\"Round\"/></DevCap>"
+        "</DevCap><DevCap Name=\"Hole\"><XYPairState Name=\"Extent\" AllowedValueList=\"5 6\"/></DevCap></DevCap></DevCap>";
+    const struct {
+        const char *label;
+        std::string document;
+        std::string lines;
+        std::string holes;
+    } cases[] = {
+        {"an entry before the media DevCap", "<DeviceCap><DevCaps Name=\"Media\">" + catalogEntry + media + "</DevCaps></DeviceCap>",
+         "Capability JTOBJ_TYPE hole-list-hole-lines child(Double hole-line-pitch {7.0,} default=-) child(Double "
+         "hole-center-x {1.0 ~ 2.0,} default=1.0) child(Double hole-center-y {3.0 ~ 4.0,} default=3.0) child(Integer "
+         "hole-shape {2,3,} default=2 required=)",
+         "Capability JTOBJ_TYPE hole-list-holes child(Double hole-extent-x {5.0,} default=-) child(Double hole-extent-y "
+         "{6.0,} default=-)"},
+        {"catalog entries only", "<DeviceCap><DevCaps Name=\"Media\">" + catalogEntry + "</DevCaps></DeviceCap>",
+         "Capability JTOBJ_TYPE hole-list-hole-lines", "Capability JTOBJ_TYPE hole-list-holes"},
+    };
+    for (const auto &c : cases) {
+        clearMap();
+        XMLUtil::DOMElement *root = parse(c.document);
+        reader.readHoleListElements("hole-list-hole-lines", root, map, "Media/HoleList/HoleLine", false);
+        reader.readHoleListElements("hole-list-holes", root, map, "Media/HoleList/Hole", false);
+        EXPECT_EQ(entry("hole-list-hole-lines"), c.lines) << c.label;
+        EXPECT_EQ(entry("hole-list-holes"), c.holes) << c.label;
+    }
+}
+
 TEST_F(HoleCodecTest, HoleMakingRoundTrip) {
     // The reader adds the code 0 of NoOp after the hole types.
     map["hole-making-count"] = ints("hole-making-count", {{2, 2}, {6, 6}, {0, 0}}, true, 2);

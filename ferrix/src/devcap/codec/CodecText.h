@@ -48,6 +48,11 @@ inline std::string trimmed(const std::string &text) {
 XMLUtil::DOMElement *directChild(const XMLUtil::DOMElement *parent, const std::string &element,
                                  const char *name);
 
+// The media DevCap of a whole document: the first DevCap child of the
+// Media DevCaps without a namespace (catalog entries carry one); null when
+// there is none.
+XMLUtil::DOMElement *mediaDevCap(XMLUtil::DOMElement *root);
+
 // The direct element children, in document order.
 std::vector<XMLUtil::DOMElement *> childElements(const XMLUtil::DOMElement *parent);
 
