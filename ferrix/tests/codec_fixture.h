@@ -71,6 +71,14 @@ inline std::unique_ptr<CapIntegerType> integer(const std::string &name,
     return codes;
 }
 
+// A DeviceCap document of the content.
+inline std::string doc(const std::string &content) { return "<DeviceCap>" + content + "</DeviceCap>"; }
+
+// The layout preparation DevCaps with one DevCap of the content.
+inline std::string layout(const std::string &content) {
+    return "<DevCaps Name=\"LayoutPreparationParams\"><DevCap>" + content + "</DevCap></DevCaps>";
+}
+
 } // namespace codec_fixture
 
 #endif // FERRIX_TESTS_CODEC_FIXTURE_H

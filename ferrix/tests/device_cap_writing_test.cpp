@@ -35,13 +35,6 @@ namespace {
 using Map = DeviceCap::CapabilityMap;
 using Call = std::pair<std::string, std::vector<std::string>>;
 
-size_t count(const std::string &text, const std::string &part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
-
 // Records the writer calls of the write dispatch while it lives.
 struct WriterRecorder {
     std::vector<Call> calls;
@@ -143,7 +136,7 @@ TEST_F(DeviceCapWritingTest, EmptySetWritesTheHeaderOnly) {
         EXPECT_NE(bare.get(capability->getName()), nullptr) << capability->getName();
     }
     EXPECT_STREQ(back->getDevCapAPIVersion(), "1.4.10 Drop 302");
-    EXPECT_EQ(count(log(), "write"), 0u) << log();
+    EXPECT_EQ(occurrences(log(), "write"), 0u) << log();
 }
 
 TEST_F(DeviceCapWritingTest, DocumentOfAReadSetCarriesTheLibrarysVersion) {
@@ -154,8 +147,8 @@ TEST_F(DeviceCapWritingTest, DocumentOfAReadSetCarriesTheLibrarysVersion) {
         "<NumberState Name='Weight' AllowedValueList='80'/></DevCap></DevCaps></DeviceCap>"));
     ASSERT_NE(set, nullptr);
     const std::string text = set->getDeviceCapabilityString();
-    EXPECT_EQ(count(text, ">1.4.10 Drop 302</Comment>"), 1u);
-    EXPECT_EQ(count(text, "0.9"), 0u);
+    EXPECT_EQ(occurrences(text, ">1.4.10 Drop 302</Comment>"), 1u);
+    EXPECT_EQ(occurrences(text, "0.9"), 0u);
     EXPECT_NE(text.find("<DevCaps Name=\"Media\"><DevCap><NumberState AllowedValueList=\"80.0\" "
                         "HasDefault=\"false\" "
                         "Name=\"Weight\"/></DevCap></DevCaps>"),
@@ -262,16 +255,16 @@ TEST_F(DeviceCapWritingTest, RowTypesThatWriteNothing) {
     EXPECT_EQ(target.text(), "<DeviceCap/>");
     const std::string text = log();
     EXPECT_EQ(
-        count(text, "Error: Missing @Type attribute for capability object no-such-capability\n"),
+        occurrences(text, "Error: Missing @Type attribute for capability object no-such-capability\n"),
         1u)
         << text;
-    EXPECT_EQ(count(text, "Error: Missing @Type attribute for capability object typeless\n"), 1u)
+    EXPECT_EQ(occurrences(text, "Error: Missing @Type attribute for capability object typeless\n"), 1u)
         << text;
-    EXPECT_EQ(count(text, "Error: Unknown @Type for capability object gone\n"), 1u) << text;
+    EXPECT_EQ(occurrences(text, "Error: Unknown @Type for capability object gone\n"), 1u) << text;
     EXPECT_EQ(
-        count(text, "Error: Do not know how to write special handling attribute 1 media-odd\n"), 1u)
+        occurrences(text, "Error: Do not know how to write special handling attribute 1 media-odd\n"), 1u)
         << text;
-    EXPECT_EQ(count(text, "Error: Do not know how to write special handling attribute 2 job-odd\n"),
+    EXPECT_EQ(occurrences(text, "Error: Do not know how to write special handling attribute 2 job-odd\n"),
               1u)
         << text;
     EXPECT_FALSE(set.writeCapabilities(nullptr, map.map));
@@ -356,10 +349,10 @@ TEST_F(DeviceCapWritingTest, EverySpecialRowReachesItsOperation) {
     EXPECT_EQ(named.size(), 66u + 5u);
     EXPECT_EQ(unknown,
               (std::set<std::string>{"binding-cover-source", "job-toner-limit-print-mode"}));
-    EXPECT_EQ(count(log(), "Cannot call writer routine"), 0u) << log();
+    EXPECT_EQ(occurrences(log(), "Cannot call writer routine"), 0u) << log();
     for (const char *name :
          {"Do not know how to write special handling attribute 1 ", "Missing @Type"}) {
-        EXPECT_EQ(count(log(), name), 0u) << log();
+        EXPECT_EQ(occurrences(log(), name), 0u) << log();
     }
 }
 
@@ -504,7 +497,7 @@ TEST_F(DeviceCapWritingTest, DispatchEdgeCases) {
         // The pair writers' doubles are theirs; the map keeps its own.
         EXPECT_EQ(map.map.size(), c.caps.size());
     }
-    EXPECT_EQ(count(log(), "Cannot call writer routine"), 0u) << log();
+    EXPECT_EQ(occurrences(log(), "Cannot call writer routine"), 0u) << log();
 }
 
 } // namespace
@@ -573,7 +566,7 @@ TEST_F(DeviceCapWritingTest, CatalogEntriesFollowThePlainDevCap) {
                   found[2].second, "DevCap[@Name=Location]/StringState[@Name=LocationName]"),
               nullptr);
     EXPECT_EQ(media->getCatalogList().size(), 2u);
-    EXPECT_EQ(count(log(), "media-amount-used"), 0u) << log();
+    EXPECT_EQ(occurrences(log(), "media-amount-used"), 0u) << log();
 }
 
 TEST_F(DeviceCapWritingTest, CatalogEntriesOfOneKind) {
@@ -607,7 +600,7 @@ TEST_F(DeviceCapWritingTest, CatalogEntriesOfOneKind) {
         }
     }
     // The attribute the table does not know is left out of each catalog entry.
-    EXPECT_EQ(count(log(), "Error: Attribute not supported in Catalog media-amount-used\n"), 2u)
+    EXPECT_EQ(occurrences(log(), "Error: Attribute not supported in Catalog media-amount-used\n"), 2u)
         << log();
 }
 
