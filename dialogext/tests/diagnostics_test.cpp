@@ -1,6 +1,9 @@
 // Help, the settings summary, text resources, the diagnostic report and the
 // stand-alone host delegate.
+#include "controls/ClippingChecks.h"
+#include "controls/DebugToolTip.h"
 #include "controls/Diagnostics.h"
+#include "controls/VHTextField.h"
 #include "controls/WindowHelpControllers.h"
 #include "features/SPModel.h"
 #include "model/CapsDB.h"
@@ -239,4 +242,46 @@ TEST_F(DiagnosticsTest, TextResourceAndHostDelegate) {
     EXPECT_FALSE(delegate->willChangePPDOptionKeyValue("NoSuchOption", "x"));
     EXPECT_EQ(QV27T4W8_CLS_PSDKeyLogger::sharedInstance(), QV27T4W8_CLS_PSDKeyLogger::sharedInstance());
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST_F(DiagnosticsTest, ToolTipTextAndClippingChecks) {
+    auto field = std::make_shared<QV27T4W8_CLS_VHTextField>();
+    field->setFrame(platform::Rect(1, 2, 30, 20));
+    field->setItemName("staple");
+    std::string tip = QV27T4W8_CLS_DebugToolTip::toolTipForView(*field);
+    EXPECT_EQ(tip.rfind("Frame: \n    {{1, 2}, {30, 20}} \n\nPSD: \n    name:          \n        staple \n", 0), 0u) << tip;
+    EXPECT_NE(tip.find("    type:          \n        QV27T4W8_CLS_PickOneItem \n"), std::string::npos);
+    EXPECT_NE(tip.find("    elements:          \n        off \n        topleft \n"), std::string::npos);
+    field->setItemName("nosuchitem");
+    EXPECT_NE(QV27T4W8_CLS_DebugToolTip::toolTipForView(*field).find("    None.\n"), std::string::npos);
+
+    // The eight kinds: wide texts in narrow controls log; menus never do.
+    testing::internal::CaptureStderr();
+    platform::TextField text;
+    text.setFrame(platform::Rect(0, 0, 10, 20));
+    text.setStringValue("a text far too long");
+    platform::Button button;
+    button.setFrame(platform::Rect(0, 0, 10, 20));
+    button.setTitle("a long title");
+    platform::ButtonCell cell;
+    cell.setTitle("cell title");
+    platform::Box box;
+    box.setFrame(platform::Rect(0, 0, 500, 50));
+    box.setTitle("fits");
+    auto window = platform::Window::make(platform::Rect(0, 0, 40, 40), "a window title");
+    platform::TabViewItem tab;
+    tab.setLabel("tab label");
+    tab.setView(std::make_shared<platform::View>(platform::Rect(0, 0, 5, 5)));
+    EXPECT_TRUE(VH_markClippingWithHint(text, "t"));
+    EXPECT_TRUE(VH_markClippingWithHint(button, "b"));
+    EXPECT_TRUE(VH_markClippingWithHint(cell, text, "c"));
+    EXPECT_FALSE(VH_markClippingWithHint(box, "x"));
+    EXPECT_TRUE(VH_markClippingWithHint(*window, "w"));
+    EXPECT_TRUE(VH_markClippingWithHint(tab, "tab"));
+    EXPECT_FALSE(VH_markClippingWithHint(platform::Menu(), "m"));
+    EXPECT_FALSE(VH_markClippingWithHint(platform::MenuItem(), "i"));
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Clipped: a text far too long (hint:t)"), std::string::npos) << log;
+    EXPECT_NE(log.find("Clipped: a window title (hint:w)"), std::string::npos);
+    EXPECT_EQ(log.find("hint:x"), std::string::npos);
 }
