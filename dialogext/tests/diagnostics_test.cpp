@@ -3,6 +3,7 @@
 #include "controls/ClippingChecks.h"
 #include "controls/DebugToolTip.h"
 #include "controls/Diagnostics.h"
+#include "controls/PSDKeyLabeler.h"
 #include "controls/VHTextField.h"
 #include "controls/WindowHelpControllers.h"
 #include "features/SPModel.h"
@@ -252,6 +253,14 @@ TEST_F(DiagnosticsTest, ToolTipTextAndClippingChecks) {
     EXPECT_EQ(tip.rfind("Frame: \n    {{1, 2}, {30, 20}} \n\nPSD: \n    name:          \n        staple \n", 0), 0u) << tip;
     EXPECT_NE(tip.find("    type:          \n        QV27T4W8_CLS_PickOneItem \n"), std::string::npos);
     EXPECT_NE(tip.find("    elements:          \n        off \n        topleft \n"), std::string::npos);
+    auto parent = std::make_shared<platform::View>(platform::Rect(0, 0, 200, 100));
+    parent->addSubview(field);
+    auto label = QV27T4W8_CLS_PSDKeyLabeler::showPSDKeyLabelForView(*field, 5, 6);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->stringValue(), "staple");
+    EXPECT_DOUBLE_EQ(label->frame().minX(), 6);
+    EXPECT_DOUBLE_EQ(label->frame().minY(), 8);
+    EXPECT_EQ(parent->subviews().size(), 2u);
     field->setItemName("nosuchitem");
     EXPECT_NE(QV27T4W8_CLS_DebugToolTip::toolTipForView(*field).find("    None.\n"), std::string::npos);
 
