@@ -2,7 +2,10 @@
 // wrote is read back through the importer into a fresh settings store, and
 // the dialog's view of the result is printed: the dialog items that came
 // back, the special pages, the items left unset and the result the dialog
-// answers (0 all set, -1 some unset, -2 the import failed).
+// answers (0 all set, -1 some unset, -2 the import failed). Then every
+// setting the settings example handed over (its example-settings.sent) is
+// compared with what came back: it prints that all came back, or which did
+// not.
 //
 // usage: import_example [file]   (default: example-settings.jdf beside the
 // build directory that holds this program, e.g. build/example-settings.jdf)
@@ -14,8 +17,12 @@
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +70,83 @@ void printSpecialPages(JobTicketImportSetting &store) {
     }
 }
 
+// One imported special page's items, or an empty map.
+std::map<std::wstring, std::wstring> pageItems(JobTicketImportSetting &store,
+                                               nimbic_engine::E_SPECIAL_PAGES_TYPE kind, int index) {
+    wchar_t *none = nullptr;
+    int length = 0;
+    if (!store.getImportSpecialPagesSetting(kind, index, none, length) || length <= 0) return {};
+    std::wstring json(static_cast<std::size_t>(length), L'\0');
+    wchar_t *buffer = &json[0];
+    store.getImportSpecialPagesSetting(kind, index, buffer, length);
+    return JobTicketImportSetting::convertJsonToMap(json.c_str());
+}
+
+std::wstring wide(const std::string &text) {
+    return std::wstring(text.begin(), text.end());
+}
+
+// The settings example's list of what it handed over, compared with what
+// came back; a page is found by its kind and its first item, the page it
+// begins at. Returns how many settings did not come back.
+int compareWithSent(JobTicketImportSetting &store, const std::string &sentPath) {
+    std::ifstream sent(sentPath);
+    if (!sent) return 0;
+    struct Page {
+        int kind;
+        std::vector<std::pair<std::wstring, std::wstring>> items;
+    };
+    std::map<std::string, Page> pages;
+    int lost = 0, compared = 0;
+    std::string line;
+    while (std::getline(sent, line)) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');)
+            fields.push_back(field);
+        if (line.back() == '\t') fields.push_back("");
+        if (fields.size() == 3 && fields[0] == "job") {
+            ++compared;
+            wchar_t value[JobTicketImportSetting::VALUE_BUFFER_SIZE] = {};
+            const bool back = store.getImportItemSetting(wide(fields[1]).c_str(), value);
+            if (back && narrow(value) == fields[2]) continue;
+            ++lost;
+            std::printf("  %-44s sent %s, came back %s\n", fields[1].c_str(), fields[2].c_str(),
+                        back ? narrow(value).c_str() : "(not imported)");
+        } else if (fields.size() == 5 && fields[0] == "page") {
+            Page &page = pages[fields[1] + "/" + fields[2]];
+            page.kind = std::stoi(fields[1]);
+            page.items.emplace_back(wide(fields[3]), wide(fields[4]));
+        }
+    }
+    for (const auto &entry : pages) {
+        const Page &page = entry.second;
+        const auto kind = static_cast<nimbic_engine::E_SPECIAL_PAGES_TYPE>(page.kind);
+        std::map<std::wstring, std::wstring> found;
+        for (int i = 0; i < store.getAmountOfSpecialPagesSettings(kind); ++i) {
+            std::map<std::wstring, std::wstring> items = pageItems(store, kind, i);
+            const auto first = items.find(page.items.front().first);
+            if (first != items.end() && first->second == page.items.front().second) found = items;
+        }
+        for (const auto &item : page.items) {
+            ++compared;
+            const auto back = found.find(item.first);
+            if (back != found.end() && back->second == item.second) continue;
+            ++lost;
+            std::printf("  %s page %s: %-30s sent %s, came back %s\n",
+                        narrow(JobTicketImportSetting::getTypeString(kind)).c_str(),
+                        narrow(page.items.front().second).c_str(), narrow(item.first).c_str(),
+                        narrow(item.second).c_str(),
+                        back != found.end() ? narrow(back->second).c_str() : "(not imported)");
+        }
+    }
+    if (lost == 0)
+        std::printf("all %d settings sent came back\n", compared);
+    else
+        std::printf("%d of %d settings sent did not come back\n", lost, compared);
+    return lost;
+}
+
 void printUnset(JobTicketImportSetting &store) {
     int length = 0;
     store.getErrorPsdItemString(nullptr, length);
@@ -78,7 +162,8 @@ int main(int argc, char **argv) {
     const std::wstring widePath(path.begin(), path.end());
 
     // The dialog hands over the same magnification list it exported with.
-    nimbic_engine::MagnificationMap::getInstance(L"copies:0;booklet_creepoffset_mm:1;");
+    nimbic_engine::MagnificationMap::getInstance(
+        L"copies:0;booklet_creepoffset_mm:1;trimming_cutedge_mm:1;");
     std::unique_ptr<JobTicketImportSetting> store(JobTicketImportSetting::createObject());
     std::unique_ptr<nimbic_engine::JobTicketImporter> importer(
         nimbic_engine::JobTicketImporter::createObject(L""));
@@ -97,5 +182,10 @@ int main(int argc, char **argv) {
     printSpecialPages(*store);
     printUnset(*store);
     std::printf("result %d\n", result);
-    return result == -2 ? 1 : 0;
+    if (result == -2) return 1;
+    const std::size_t dot = path.rfind('.');
+    const std::string sentPath = (dot == std::string::npos ? path : path.substr(0, dot)) + ".sent";
+    std::printf("compared with %s\n", sentPath.c_str());
+    compareWithSent(*store, sentPath);
+    return 0;
 }

@@ -1,7 +1,9 @@
 // The export road of the print dialog: a magnification list, a settings
-// store filled from a few dialog settings (layout, paper, staple, header
-// text, one exception page, one insertion), the job ticket generated from
-// it, and what libsheaf reads back from the file.
+// store filled from a few dialog settings of every area (layout, paper,
+// finishing, colour, quality, trimming, marks, output, an exception page,
+// an insertion and two chapters), the job ticket generated from it, and
+// what libsheaf reads back from the file. Beside the ticket it lists what
+// it handed over (example-settings.sent) for the import example.
 //
 // usage: settings_example [file]   (default: example-settings.jdf beside
 // the build directory that holds this program, e.g. build/example-settings.jdf)
@@ -47,10 +49,19 @@ const Setting kJobSettings[] = {
     {L"staple", L"2atleft"},
     {L"color_setting", L"color"},
     {L"phf_print", L"on"},
-    {L"phf_header_text_position", L"topcenter"},
     {L"phf_text_topcenter", L"Quarterly report"},
     {L"phf_color", L"blue"},
     {L"phf_fontsize", L"12"},
+    {L"advancedcolor_renderintent", L"saturation"},
+    {L"text_grayreproduction", L"kblack"},
+    {L"totalamountcontrolratio_text", L"high"},
+    {L"useedgeenhancement", L"on"},
+    {L"trimming", L"on"},
+    {L"trimming_measurement_unit", L"mm"},
+    {L"trimming_cutedge_mm", L"105"},
+    {L"cropmarks_center", L"on"},
+    {L"cropmarks_center_printmode", L"bothsides"},
+    {L"joboffset", L"shift"},
 };
 
 // The rest of the dialog's settings at their defaults: the dialog hands over
@@ -118,13 +129,17 @@ const Setting kExceptionPage[] = {
     {L"sp_exception_color_setting", L"blackandwhite"},
     {L"sp_exception_printsize", L"a4"},
     {L"psp_exception_paperselectiontype", L"manual"},
-    {L"sp_exception_inputtray", L"jobsetting"},
-    {L"sp_exception_mediatype", L"jobsetting"},
-    {L"sp_exception_mediaweight_type", L"jobsetting"},
-    {L"sp_exception_duplex", L"jobsetting"},
-    {L"sp_exception_reduceenlarge", L"jobsetting"},
-    {L"sp_exception_shiftimage", L"jobsetting"},
     {L"psp_exception_rotated", L"off"},
+};
+
+// Two chapters, the second one to the end of the document.
+const Setting kChapter1[] = {
+    {L"psp_chapter_pagerange_start", L"1"},
+    {L"psp_chapter_pagerange_end", L"4"},
+};
+const Setting kChapter2[] = {
+    {L"psp_chapter_pagerange_start", L"5"},
+    {L"psp_chapter_pagerange_end", L""},
 };
 
 // A sheet inserted before page 5.
@@ -133,18 +148,50 @@ const Setting kInsertion[] = {
     {L"psp_insert_pageposition_beforeorafter", L"insert_beforepage"},
     {L"psp_insert_insertsheets", L"1"},
     {L"psp_insert_paperselectiontype", L"manual"},
-    {L"psp_insert_inputtray", L"jobsetting"},
-    {L"psp_insert_mediatype", L"jobsetting"},
-    {L"psp_insert_printsize", L"jobsetting"},
-    {L"psp_insert_mediaweight_type", L"jobsetting"},
 };
+
+// What the dialog handed over, for the import example to compare with what
+// comes back: "job" item value, or "page" kind number item value, one a
+// line, tab-separated.
+std::string sentList;
+
+void noteSent(const std::string &line) {
+    sentList += line + "\n";
+}
+
+std::string narrow(const wchar_t *text) {
+    std::string out;
+    for (; *text != L'\0'; ++text)
+        out.push_back(*text < 0x80 ? static_cast<char>(*text) : '?');
+    return out;
+}
 
 template <std::size_t N>
 void addPage(JobTicketImportSetting &store, nimbic_engine::E_SPECIAL_PAGES_TYPE kind,
-             const Setting (&page)[N]) {
-    for (const Setting &s : page)
-        store.setExportSpecialPageItemSetting(kind, 1, s.item, s.value);
-    store.countUpSpecialSettingNumber(kind, 1);
+             unsigned int number, const Setting (&page)[N]) {
+    // The dialog hands over every item of a page: what was chosen, and the
+    // kind's defaults for the rest.
+    JobTicketImportSetting::ItemMap items;
+    JobTicketImportSetting::getDefaultMap(kind, items);
+    for (const Setting &s : page) {
+        items[s.item] = s.value;
+        noteSent("page\t" + std::to_string(kind) + "\t" + std::to_string(number) + "\t" +
+                 narrow(s.item) + "\t" + narrow(s.value));
+    }
+    for (const auto &item : items)
+        store.setExportSpecialPageItemSetting(kind, number, item.first.c_str(), item.second.c_str());
+    store.countUpSpecialSettingNumber(kind, number);
+}
+
+// The list of what was sent, beside the ticket: example-settings.sent.
+bool writeSentList(const std::string &ticketPath) {
+    const std::size_t dot = ticketPath.rfind('.');
+    const std::string path =
+        (dot == std::string::npos ? ticketPath : ticketPath.substr(0, dot)) + ".sent";
+    std::FILE *file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) return false;
+    const bool written = std::fputs(sentList.c_str(), file) >= 0;
+    return std::fclose(file) == 0 && written;
 }
 
 void printAttributes(sheaf_int_object_s *object, int indent);
@@ -196,14 +243,19 @@ int main(int argc, char **argv) {
     const std::string path = argc > 1 ? argv[1] : defaultPath(argv[0]);
 
     // Items whose values carry implied decimal digits, as the dialog lists them.
-    nimbic_engine::MagnificationMap::getInstance(L"copies:0;booklet_creepoffset_mm:1;");
+    nimbic_engine::MagnificationMap::getInstance(
+        L"copies:0;booklet_creepoffset_mm:1;trimming_cutedge_mm:1;");
     JobTicketImportSetting store;
-    for (const Setting &s : kJobSettings)
+    for (const Setting &s : kJobSettings) {
         store.setExportItemSetting(s.item, s.value);
+        noteSent("job\t" + narrow(s.item) + "\t" + narrow(s.value));
+    }
     for (const Setting &s : kDefaults)
         store.setExportItemSetting(s.item, s.value);
-    addPage(store, nimbic_engine::E_SP_EXCEPTION, kExceptionPage);
-    addPage(store, nimbic_engine::E_SP_INSERTION, kInsertion);
+    addPage(store, nimbic_engine::E_SP_EXCEPTION, 1, kExceptionPage);
+    addPage(store, nimbic_engine::E_SP_INSERTION, 1, kInsertion);
+    addPage(store, nimbic_engine::E_SP_CHAPTER, 1, kChapter1);
+    addPage(store, nimbic_engine::E_SP_CHAPTER, 2, kChapter2);
 
     nimbic_engine::Job job;
     const std::wstring widePath(path.begin(), path.end());
@@ -213,6 +265,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     std::printf("wrote %s\n", path.c_str());
+    if (!writeSentList(path)) std::fprintf(stderr, "the list of the settings sent was not written\n");
 
     sheaf_int_object_s *ticket = nullptr;
     const parser_result_s r = newJobTicketInfoFromURL(&ticket, path.c_str());

@@ -38,6 +38,8 @@ class FERRIX_API CapTrimmingType : public CapAttribute {
     // met) by their first lower bounds in a new capability and deletes the
     // argument; one without ranges is stored itself.
     void setTrimmingType(CapIntegerType *type);
+    // Set by setTrimmingType for a type holding the soft-cover code 3.
+    bool isTrimmingForCover() const;
 
     CapDoubleType *validateCapDoubleDefault(CapDoubleType *component);
     CapIntegerType *validateCapIntegerDefault(CapIntegerType *component);

@@ -9,6 +9,7 @@
 
 #include "CapAttribute.h"
 #include "CapDoubleType.h"
+#include "CapInsertSheetType.h"
 #include "CapIntegerType.h"
 #include "CapJtObjType.h"
 #include "CapMatrixType.h"
@@ -59,6 +60,67 @@ class FERRIX_API DevCapReader {
                                   std::string jdfPath, std::string name, bool relative);
 
     // Media, job handling and the generic state forms.
+    // A NumberState stored as an integer (truncated, saturated at long).
+    void readConvertDoubleToInteger(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                    std::string jdfPath, bool relative);
+    // An XYPairState stored as two numbers under the given names.
+    void readDoubleXYPairElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                                  CapabilityMap &map, std::string jdfPath, bool relative);
+    void readIntegerXYPairElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                                   CapabilityMap &map, std::string jdfPath, bool relative);
+    // A RectangleState stored as four numbers (lower-left x, y, upper-right x, y).
+    void readDoubleRectangleElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                                     std::string zName, std::string tName, CapabilityMap &map,
+                                     std::string jdfPath, bool relative);
+    // The StringState of the Comment DevCap whose NameState lists the attribute.
+    void readCommentAttributeUnits(XMLUtil::DOMElement *root, std::string name, std::string attributeName,
+                                   CapabilityMap &map, std::string jdfPath, bool relative);
+    // A value-less object when a NameState offers exactly the wanted value
+    // (the empty one: none).
+    void readEnumStateAsObject(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                               std::string jdfPath, std::string kind, std::string wanted, bool relative);
+    // The StringState at the second path, else the NameState at the first.
+    void readNameOrStringState(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                               std::string namePath, std::string stringPath, bool relative);
+    // The media description: the job media's DevCap below the root, or a
+    // catalog entry's DevCap with the flag set.
+    void readMediaDimensionElements(XMLUtil::DOMElement *element, CapabilityMap &map, std::string jdfPath,
+                                    bool relative);
+    void readMediaDimensionUnitsElements(XMLUtil::DOMElement *element, CapabilityMap &map, std::string jdfPath,
+                                         bool relative);
+    // Both parts of the pair whose y name is given.
+    void readMediaPrintRegistrationXYPairElements(std::string name, XMLUtil::DOMElement *element,
+                                                  CapabilityMap &map, std::string jdfPath, bool relative);
+    void readMediaIDElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
+                             std::string jdfPath, bool relative);
+    void readMediaTypeDetailsElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
+                                      std::string jdfPath, bool relative);
+    // The first Comment DevCap of the capability's kind decides.
+    void readMediaCommentElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &map,
+                                  std::string jdfPath, bool relative);
+    // media-name and, for "DescriptiveName Dimension", the intervention.
+    void readMediaOperatorInterventionFCD(std::string name, XMLUtil::DOMElement *element, CapabilityMap &map,
+                                          bool relative);
+    void readMaxEntries(std::string name, XMLUtil::DOMElement *element, CapabilityMap &map);
+    // Job hold: the Activation EnumerationState.
+    void readJobHold(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map, std::string jdfPath,
+                     bool relative);
+    // Retention: job-retain and retain-format from the two Disposition
+    // DevCaps (always absolute); retain-action with its time period, until
+    // and priority; retain-print-first from the Status states.
+    void readJobRetain(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map, std::string jdfPath,
+                       bool relative);
+    void readRetainActionElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                  std::string jdfPath, bool relative);
+    void readRetainPrintFirstElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                      std::string jdfPath, bool relative);
+    // Present when the IntegerState exists.
+    void readJobProofPrint(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map, std::string jdfPath,
+                           bool relative);
+    void readJobDestinationConnector(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                     std::string jdfPath, bool relative);
+    // One named feature per EnumerationState of the FeaturePool.
+    void readJobNamedFeatures(XMLUtil::DOMElement *root, CapabilityMap &map);
     // (end of family 17)
 
     // Colour conversion.
@@ -116,9 +178,85 @@ class FERRIX_API DevCapReader {
     // (end of family 18)
 
     // Black and toner control.
+    // Each reader of a per-object family reads the whole family in one
+    // call; the name it is given is not used.
+    void readJobBlackPreserve(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                              std::string xpath, bool relative);
+    void readjobPreserveKBlackMode(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                   std::string xpath, bool relative);
+    void readJobConvertRgbToCmykBlack(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                      std::string xpath, bool relative);
+    void readJobConvertRgbToCmykBlackThreshold(XMLUtil::DOMElement *root, std::string name,
+                                               CapabilityMap &map, std::string xpath, bool relative);
+    void readJobConverCmyGrayToBlack(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                     std::string xpath, bool relative);
+    void readJobConverCmyGrayToBlackThreshold(XMLUtil::DOMElement *root, std::string name,
+                                              CapabilityMap &map, std::string xpath, bool relative);
+    void readBlackPointCompensation(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                    std::string xpath, bool relative);
+    void readBlackPointCompensationRGB(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                       std::string xpath, bool relative);
+    void readBlackPointCompensationCMYK(XMLUtil::DOMElement *root, std::string name,
+                                        CapabilityMap &map, std::string xpath, bool relative);
+    void readBlackPointCompensationGray(XMLUtil::DOMElement *root, std::string name,
+                                        CapabilityMap &map, std::string xpath, bool relative);
+    void readjobPreserveCMY(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                            std::string xpath, bool relative);
+    void readjobPreserveCMYMode(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                std::string xpath, bool relative);
+    void readjobPreserveCMYSecondaries(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                       std::string xpath, bool relative);
+    void readJobBlackSubstitutionMethod(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                        std::string xpath, bool relative);
+    void readJobBlackSubstitutionCyan(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                      std::string xpath, bool relative);
+    // Both black-substitution states, each the first of any Op.
+    void readJobBlackSubstitutionElements(XMLUtil::DOMElement *root, std::string name,
+                                          CapabilityMap &map, std::string xpath, bool relative);
+    // The toner limits per source object and the special-toner print mode.
+    void readJobTonerLimit(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                           std::string xpath, bool relative);
+    void readStatesBySourceObjectsToner(XMLUtil::DOMElement *root, CapabilityMap &map,
+                                        std::map<int, std::string> codeNames, std::string valuePath,
+                                        std::string sourceObjectsPath, bool relative);
+    // The NoOp state as trapping-type codes (1 None, 2 On).
+    void readTrappingTypeElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                  std::string xpath, bool relative);
+    // The screening tree, stored as "job-screenings".
+    void readJobScreeningElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                  std::string xpath, bool relative);
+    // The four colour-plane capabilities from their fixed places.
+    void readColorPlanes(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative);
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.
+    // Number-up: the NumberUp cell counts, step and repeat, presentation order.
+    void readNumberUpElements(XMLUtil::DOMElement *root, std::string xName, std::string yName,
+                              CapabilityMap &map, std::string jdfPath, bool relative);
+    void readNumberUpPresentationOrder(XMLUtil::DOMElement *root, std::string name,
+                                       CapabilityMap &map, std::string jdfPath, bool relative);
+    // Jog offset from the Disjointing OffsetDirection and OffsetUnits states.
+    void readJogOffset(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                       std::string xpath, bool relative);
+    // The output bins for leftover tab sheets of the job's output Component.
+    void readUnusedTabs(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative);
+    // Insert sheets and interleaves ("job-insert-sheets"): at most one insert
+    // sheet, one interleave and one indexed interleave, in that order.
+    void readInsertAndOrInterleaveSheets(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative);
+    // New sheets (the caller's), or null.
+    CapInsertSheetType *readInsertSheets(XMLUtil::DOMElement *root, bool relative);
+    CapInsertSheetType *readInterleaves(XMLUtil::DOMElement *interleave, bool relative);
+    CapInsertSheetType *readInterleavesIndex(XMLUtil::DOMElement *interleave, bool relative);
+    void readInsertSheetInsertSheetTextElements(XMLUtil::DOMElement *root, std::string name,
+                                                CapabilityMap &map, std::string xpath, bool relative);
+    // The ranges and default of an IntegerState's texts; a new unnamed
+    // capability (the caller's), never null.
+    CapIntegerType *readElementAsIntType(XMLUtil::DOMElement *state);
+    // Banner and separator sheets: each reads its whole group in one call.
+    void readBannerSheetType(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                             std::string jdfPath, bool relative);
+    void readSeparatorSheetType(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                                std::string jdfPath, bool relative);
     // Hole making and media holes. The counts turn hole-type words into
     // codes ("R<n>-generic" from five holes on gives n); the three child
     // readers also serve the media hole lists.
@@ -183,6 +321,34 @@ class FERRIX_API DevCapReader {
     void readBindingReferenceEdgeElements(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps,
                                           bool rel);
     void readBindingCoverSide(XMLUtil::DOMElement *element, std::string name, CapabilityMap &caps, bool rel);
+    // Trim and bleed marks, register marks: the last StripMark DevCap whose
+    // first NameState names a mark of the family.
+    void readBleedElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                           std::string jdfPath, bool relative);
+    void readRegisterElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,
+                              std::string jdfPath, bool relative);
+    // A new capability (the caller's) of the units a Comment DevCap below the
+    // mark DevCap gives for the attribute; null for none.
+    CapAttribute *readAlteredCommentAttributeUnits(XMLUtil::DOMElement *mark, std::string unitsName,
+                                                   std::string attribute, CapabilityMap &map,
+                                                   std::string commentPath, bool relative);
+    // Sheet ranges: one attribute of the process's DevCaps element, a number
+    // or "lower ~ upper".
+    void readSheetRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map,
+                         const char *process, const char *attribute);
+    void readBindingSheetRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    void readFoldingRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    void readStitchingSaddleRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    void readStitchingRanges(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map);
+    // Trimming descriptions (general and cover) and the trimmer's output bin.
+    void readJobTrimming(XMLUtil::DOMElement *root, CapabilityMap &map, std::string jdfPath, bool relative);
+    // A new capability (the caller's) of the units in the first Comment
+    // DevCap below the DevCap with a NameState and a StringState; or null.
+    CapAttribute *readCommentUnits(XMLUtil::DOMElement *devCap);
+    // The hole list of a medium: a line of holes ("Media/HoleList/HoleLine")
+    // or single holes.
+    void readHoleListElements(std::string name, XMLUtil::DOMElement *root, CapabilityMap &map,
+                              std::string jdfPath, bool relative);
     // (end of family 20)
 };
 

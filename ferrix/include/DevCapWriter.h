@@ -9,6 +9,7 @@
 
 #include "CapAttribute.h"
 #include "CapDoubleType.h"
+#include "CapInsertSheetType.h"
 #include "CapIntegerType.h"
 #include "CapJtObjType.h"
 #include "CapStringType.h"
@@ -18,6 +19,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+class CapMatrixType;
 
 class FERRIX_API DevCapWriter {
   public:
@@ -61,26 +64,28 @@ class FERRIX_API DevCapWriter {
     std::string getAttributeByPathName(const XMLUtil::DOMElement *element, std::string path);
 
     // Media, job handling and the generic state forms.
-    // The pair writers take over their two doubles (x first, then y).
+    // The pair writers take over their two doubles (x first, then y); the
+    // media writers answer whether they wrote.
     void writeMaxEntries(CapAttribute *capability, XMLUtil::DOMElement *target);
     void writeMediaOperatorInterventionFCD(CapIntegerType *intervention, CapStringType *mediaName,
                                            XMLUtil::DOMElement *target, bool relative);
-    void writeMediaDimensionElements(CapDoubleType *x, CapDoubleType *y,
+    bool writeMediaDimensionElements(CapDoubleType *x, CapDoubleType *y,
                                      XMLUtil::DOMElement *target, std::string jdfPath,
                                      bool relative);
-    void writeMediaDimensionUnitsElements(CapDoubleType *x, CapDoubleType *y,
+    bool writeMediaDimensionUnitsElements(CapDoubleType *x, CapDoubleType *y,
                                           XMLUtil::DOMElement *target, std::string jdfPath,
                                           bool relative);
-    void writeMediaPrintRegistrationXYPairElements(std::string name, CapDoubleType *x,
+    bool writeMediaPrintRegistrationXYPairElements(std::string name, CapDoubleType *x,
                                                    CapDoubleType *y, XMLUtil::DOMElement *target,
                                                    std::string jdfPath, bool relative);
-    void writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    bool writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                               std::string jdfPath, bool relative);
-    void writeMediaTypeDetailsElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    bool writeMediaTypeDetailsElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                        std::string jdfPath, bool relative);
-    void writeMediaCommentElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    bool writeMediaCommentElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                    bool relative);
-    void writeConvertIntegerToDouble(CapAttribute *capability, XMLUtil::DOMElement *target,
+    // True when the NumberState was written.
+    bool writeConvertIntegerToDouble(CapAttribute *capability, XMLUtil::DOMElement *target,
                                      std::string jdfPath, bool relative);
     void writeJobHold(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
                       bool relative);
@@ -173,7 +178,8 @@ class FERRIX_API DevCapWriter {
     // (end of family 18)
 
     // Black and toner control.
-    void writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    // False when no NoOp state was appended.
+    bool writeTrappingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                    std::string jdfPath, bool relative);
     void writeBlackPointCompensation(XMLUtil::DOMElement *target, CapAttribute *capability,
                                      std::string jdfPath, bool relative);
@@ -189,9 +195,16 @@ class FERRIX_API DevCapWriter {
                                        std::string jdfPath, bool relative);
     void writeJobConverCmyGrayToBlack(XMLUtil::DOMElement *target, CapAttribute *capability,
                                       std::string jdfPath, bool relative);
+    // The map is a copy; the print mode in it is validated in place.
     void writeJobTonerLimit(XMLUtil::DOMElement *target, CapAttribute *capability,
-                            CapabilityMap &map, std::string jdfPath, bool relative);
-    void writeColorPlanes(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
+                            CapabilityMap map, std::string jdfPath, bool relative);
+    void writeColorPlanes(XMLUtil::DOMElement *target, CapabilityMap map, bool relative);
+    // The separation names, less the process colours the model implies.
+    void writeColorName(XMLUtil::DOMElement *target, CapStringType *names,
+                        CapStringType *processColourModel, bool relative);
+    // Appends a separation Op below the colour-conversion parameters of the
+    // target, always in the absolute form.
+    void writeColorPlaneObjectTypes(XMLUtil::DOMElement *target, CapIntegerType *objectTypes);
     // (end of family 19)
 
     // Marks, finishing, special sheets and layout.
@@ -199,7 +212,9 @@ class FERRIX_API DevCapWriter {
                              std::string jdfPath, bool relative);
     void writeHoleListElements(CapJtObjType *capability, std::string name,
                                XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
-    void writeHoleMakingHoleLines(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
+    // True when the HoleLine DevCap exists after the call; without hole
+    // lines the count writer's result.
+    bool writeHoleMakingHoleLines(XMLUtil::DOMElement *target, CapabilityMap &map, bool relative);
     void writeBindingRanges(CapAttribute *capability, XMLUtil::DOMElement *target, bool relative);
     void writeStitchingSaddleRanges(CapAttribute *capability, XMLUtil::DOMElement *target,
                                     bool relative);
@@ -219,7 +234,8 @@ class FERRIX_API DevCapWriter {
                           XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
     void writeJobMarks(XMLUtil::DOMElement *target, CapAttribute *capability, std::string jdfPath,
                        bool relative);
-    void writeInsertSheetMarksElements(CapAttribute *capability, XMLUtil::DOMElement *target,
+    // Always true.
+    bool writeInsertSheetMarksElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                        std::string jdfPath, bool relative);
     bool writeStitchingTypeElements(CapAttribute *capability, XMLUtil::DOMElement *target,
                                     bool relative);
@@ -227,7 +243,9 @@ class FERRIX_API DevCapWriter {
     bool writeInsertSheetInsertSheetTextElements(CapAttribute *capability,
                                                  XMLUtil::DOMElement *target, std::string jdfPath,
                                                  bool relative);
-    void writeNumberUpElements(CapIntegerType *x, CapIntegerType *y, CapIntegerType *copies,
+    // Gives x or y the default 1 in place when only the other one has a
+    // default; false when nothing could be written.
+    bool writeNumberUpElements(CapIntegerType *x, CapIntegerType *y, CapIntegerType *copies,
                                XMLUtil::DOMElement *target, std::string jdfPath, bool relative);
     bool writeNumberUpPresentationOrder(CapAttribute *capability, XMLUtil::DOMElement *target,
                                         std::string jdfPath, bool relative);
@@ -247,8 +265,61 @@ class FERRIX_API DevCapWriter {
     void writeBannerSheetType(XMLUtil::DOMElement *target, CapAttribute *bannerSheets,
                               CapAttribute *sheetMedia, CapAttribute *sheetType,
                               CapAttribute *sheetText, std::string jdfPath, bool relative);
-    void writeJobColorControlBarType(XMLUtil::DOMElement *target, CapAttribute *capability,
+    // Strip types as a NameState, "None" as a BooleanState "NoOp" beside it;
+    // false when nothing was done.
+    bool writeJobColorControlBarType(XMLUtil::DOMElement *target, CapAttribute *capability,
                                      std::string jdfPath, bool relative);
+
+    // The mark-object writing shared by job and insert-sheet marks; the
+    // states of a mark object go to paths relative to it.
+    using MarkStateTable = std::map<std::string, std::string>;
+    void writeMarks(XMLUtil::DOMElement *root, CapAttribute *capability, std::string jdfPath,
+                    bool relative, std::string name, std::string markObjectPath, bool jobMarks);
+    void writeMarksFrameValue(CapAttribute *markObject, std::string childName, std::string stateName,
+                              std::string jdfPath, XMLUtil::DOMElement *root, bool relative);
+    void writeMarksFile(CapAttribute *markObject, std::string childName, std::string stateName,
+                        std::string jdfPath, XMLUtil::DOMElement *root, bool relative);
+    void addStateElementsToContainerWithRelativeXPath(XMLUtil::DOMElement *container,
+                                                      MarkStateTable table,
+                                                      std::vector<CapAttribute *> capabilities);
+    void addStateElementToContainerWithRelativeXPath(XMLUtil::DOMElement *container,
+                                                     CapAttribute *capability, std::string path);
+    // One NumberState of a copy of the source (ranges and default) below
+    // the container; always a NumberState, whatever the kind.
+    void createNumberStateElement(std::string name, CapDoubleType *source, XMLUtil::DOMElement *container,
+                                  std::string kind, std::string jdfPath, bool relative);
+    // The units of one attribute of a mark DevCap, in a Comment DevCap below it.
+    void writeAlteredCommentAttributeUnits(XMLUtil::DOMElement *mark, CapAttribute *units,
+                                           std::string attribute, std::string commentPath, bool relative,
+                                           bool reuse);
+    // The rotations of the reference-edge codes, and the default one, into
+    // the matrix.
+    void writeRotationAngle(CapIntegerType *edge, CapMatrixType *matrix, double shiftX, double shiftY);
+    // The last range of a sheet-range capability as an attribute of the
+    // process's DevCaps element.
+    void writeRangesDevcaps(CapAttribute *capability, XMLUtil::DOMElement *root, const char *process,
+                            std::string attribute, bool relative);
+    // The NoOp and HoleType states of the hole-making process.
+    bool writeHoleMakingCountElements(XMLUtil::DOMElement *root, CapabilityMap &map, bool relative,
+                                      bool explicitHoleLines);
+    // The Boolean states of a trimming type, and the units of a trimming
+    // description in its Comment DevCap.
+    void writeTrimmingTypeElement(XMLUtil::DOMElement *devCap, CapIntegerType *type, std::string noOpPath,
+                                  bool relative);
+    void writeTrimmingUnits(XMLUtil::DOMElement *devCap, CapAttribute *units, std::string attribute,
+                            std::string commentPath, bool relative, bool reuse);
+    // The sheets of "job-insert-sheets" by variant; each gets a DevCap of
+    // its own.
+    void writeInsertSheet(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writePages(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleaves(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleaveIndex(XMLUtil::DOMElement *target, CapInsertSheetType *sheet, bool relative);
+    void writeInterleavePosition(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                                 bool relative);
+    void writeInterleaveContent(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                                bool relative);
+    void writeInterleaveCopies(XMLUtil::DOMElement *interleave, CapInsertSheetType *sheet,
+                               bool relative);
     // (end of family 20)
 };
 

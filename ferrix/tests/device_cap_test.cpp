@@ -179,7 +179,13 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     Recorder recorder;
     auto set = read("<DeviceCap/>");
     ASSERT_NE(set, nullptr);
-    EXPECT_FALSE(set->hasNext());
+    // Of the family readers built, the hole-list and strip-mark readers
+    // store a capability for an empty document.
+    const std::vector<std::string> storedWhenEmpty = {"hole-list-hole-lines", "hole-list-holes",
+                                                      "job-register-marks", "job-trim-bleed-marks"};
+    std::vector<std::string> stored;
+    while (set->hasNext()) stored.push_back(set->next()->getName());
+    EXPECT_EQ(stored, storedWhenEmpty);
     EXPECT_EQ(recorder.calls.size(), 111u);
     EXPECT_EQ(recorder.callsOf("readJobRenderingIntent"), 1u);
     EXPECT_EQ(recorder.callsOf("readJobAndMediaColorProfileInputElements"), 2u);
@@ -324,8 +330,13 @@ TEST_F(DeviceCapWalkTest, CatalogElementCopiesMediaValuesOnly) {
     ASSERT_NE(media, nullptr);
     destroy(media);
     DeviceCap::CapabilityMap map = set.populateCapabilityMapCatalog(entry.getRoot());
-    ASSERT_EQ(map.size(), 1u);
+    // The hole lists are stored even when the entry lists no holes.
+    ASSERT_EQ(map.size(), 3u);
     EXPECT_NE(map["media-input-tray-name"], nullptr);
+    for (const char *list : {"hole-list-hole-lines", "hole-list-holes"}) {
+        ASSERT_NE(map[list], nullptr) << list;
+        EXPECT_EQ(map[list]->getChildCapabilitiesCount(), 0) << list;
+    }
     for (auto &item : map) delete item.second;
     EXPECT_TRUE(set.populateCapabilityMap(nullptr).empty());
     EXPECT_FALSE(set.hasNext());

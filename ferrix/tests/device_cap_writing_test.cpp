@@ -146,7 +146,13 @@ TEST_F(DeviceCapWritingTest, EmptySetWritesTheHeaderOnly) {
     DeviceCapFactory factory;
     std::unique_ptr<DeviceCap> back(factory.newDeviceCap(pretty));
     ASSERT_NE(back, nullptr);
-    EXPECT_FALSE(back->hasNext());
+    // The capabilities any document reads into, and no other.
+    DeviceCap bare(std::string("<DeviceCap/>"));
+    for (back->resetIterator(); back->hasNext();) {
+        const CapAttribute *capability = back->next();
+        ASSERT_NE(capability, nullptr);
+        EXPECT_NE(bare.get(capability->getName()), nullptr) << capability->getName();
+    }
     EXPECT_STREQ(back->getDevCapAPIVersion(), "1.4.10 Drop 302");
     EXPECT_EQ(count(log(), "write"), 0u) << log();
 }

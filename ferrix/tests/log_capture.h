@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,5 +37,20 @@ class LogCapture : public ::testing::Test {
     }
     std::string logPath;
 };
+
+// The capability log that one call writes.
+inline std::string captureLog(const std::function<void()> &call) {
+    char pattern[] = "/tmp/ferrix_log_XXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd < 0) return "no log";
+    close(fd);
+    DevCapUtil::logFile = pattern;
+    call();
+    DevCapUtil::logFile = nullptr;
+    std::ifstream in(pattern);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(pattern);
+    return text;
+}
 
 #endif // FERRIX_TESTS_LOG_CAPTURE_H

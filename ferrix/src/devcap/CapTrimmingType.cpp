@@ -39,6 +39,8 @@ CapDoubleType *CapTrimmingType::getTrimmingOffsetWidth() const { return offsetWi
 CapStringType *CapTrimmingType::getTrimmingUnits() const { return units; }
 CapIntegerType *CapTrimmingType::getTrimmingType() const { return type; }
 
+bool CapTrimmingType::isTrimmingForCover() const { return softCover; }
+
 void CapTrimmingType::setTrimmingHeight(CapDoubleType *c) { replace(height, validateCapDoubleDefault(c)); }
 void CapTrimmingType::setTrimmingWidth(CapDoubleType *c) { replace(width, validateCapDoubleDefault(c)); }
 void CapTrimmingType::setTrimmingOffset(CapDoubleType *c) { replace(offset, validateCapDoubleDefault(c)); }

@@ -39,6 +39,13 @@ CapIntegerType *DefaultValidation::validateCapIntegerDefault(CapIntegerType *cap
     return capability;
 }
 
+CapIntegerType *DefaultValidation::dropDisallowedDefault(CapIntegerType *capability) {
+    if (capability != nullptr && capability->hasDefault() && !capability->isValid(capability->getDefault())) {
+        capability->defaultSet = false;
+    }
+    return capability;
+}
+
 CapStringType *DefaultValidation::validateCapStringDefault(CapStringType *capability) {
     if (capability == nullptr || !capability->hasDefault()) return capability;
     const std::vector<LocalizedString *> values = capability->getValueList();

@@ -15,6 +15,9 @@ struct DefaultValidation {
     // A default that no range holds is dropped; without ranges it stays.
     static CapDoubleType *validateCapDoubleDefault(CapDoubleType *capability);
     static CapIntegerType *validateCapIntegerDefault(CapIntegerType *capability);
+    // A default that the capability does not allow is dropped, also when
+    // it has no range at all.
+    static CapIntegerType *dropDisallowedDefault(CapIntegerType *capability);
     // A default that, trimmed, equals no trimmed value name is dropped;
     // without values it stays.
     static CapStringType *validateCapStringDefault(CapStringType *capability);

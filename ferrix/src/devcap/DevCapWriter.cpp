@@ -20,6 +20,15 @@ namespace {
 
 const char kHoleCount[] = "hole-making-count";
 
+// The values of a keyword State as texts: an EnumerationState through the
+// keyword reader, a NameState as the State reader reads it; null for others.
+CapStringType *readAsTexts(XMLUtil::DOMElement *state, const std::string &name) {
+    if (XMLUtil::getNodeName(state) == "NameState") {
+        return dynamic_cast<CapStringType *>(StateReader::readCapEnumStateElement(state, name, "NameState"));
+    }
+    return StateReader::readEnumerationStateAsCapStringType(state, name);
+}
+
 } // namespace
 
 DevCapWriter::DevCapWriter() { initAttrNameToObjTypeMap(); }
@@ -101,8 +110,7 @@ void DevCapWriter::insertOrUpdateState(XMLUtil::DOMElement *root, CapStringType 
     if (root == nullptr || capability == nullptr || jdfPath.empty() || kind.empty()) return;
     XMLUtil::DOMElement *existing =
         XMLUtil::getElementByXPath(root, JDFUtil::JDFPathToDevCapPath(jdfPath, kind, relative));
-    std::unique_ptr<CapStringType> old(
-        existing ? StateReader::readEnumerationStateAsCapStringType(existing, capability->getName()) : nullptr);
+    std::unique_ptr<CapStringType> old(existing ? readAsTexts(existing, capability->getName()) : nullptr);
     if (!old) {
         StateWriter::createStateElementByJDFPath(root, capability, kind, jdfPath, relative);
         return;

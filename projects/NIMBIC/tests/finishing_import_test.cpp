@@ -221,6 +221,24 @@ TEST(FinishingImport, Chapters) {
          frame("chapter"),
          {"2: psp_chapter_fold=on psp_chapter_pagerange_end=4",
           "2: psp_chapter_pagerange_end= psp_chapter_pagerange_start=5"}},
+        // The start pages leave the last chapter open; the range that
+        // finishes it tells where it ends.
+        {"the last chapter punched to its last page",
+         [](ObjectNode *r) {
+             startPages(r, {0, 4});
+             number(object(range(r, 4, 8), "page-range-hole-making"), "hole-making-count", 2);
+         },
+         frame("chapter"),
+         {"2: psp_chapter_pagerange_end=4",
+          "2: psp_chapter_pagerange_end=9 psp_chapter_pagerange_start=5 psp_chapter_punch=on"}},
+        {"the last chapter stapled to its last page",
+         [&](ObjectNode *r) {
+             startPages(r, {0, 4});
+             stapled(r, 4, 8);
+         },
+         frame("chapter"),
+         {"2: psp_chapter_pagerange_end=4",
+          "2: psp_chapter_pagerange_end=9 psp_chapter_pagerange_start=5 psp_chapter_staple=on"}},
         {"chapter staple wins over the job's",
          [&](ObjectNode *r) {
              startPages(r, {0});

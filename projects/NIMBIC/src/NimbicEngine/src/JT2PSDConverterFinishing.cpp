@@ -183,11 +183,20 @@ void JT2PSDConverterFinishing::convertChapterFinishing(const char *child, const 
             long c = 0, d = 0;
             getPages(ranges, j, "page-range-pages", c, d);
             const NodeHandles objects = m_ticket->getObjPathByRelPath(ranges[j], child);
+            // The start pages leave the last chapter open; a finishing range
+            // that begins within it says where it ends.
+            long end = lasts[i];
+            if (end == -1 && d != -1 && (containment ? c <= firsts[i] : c == firsts[i]) &&
+                d >= firsts[i])
+                end = d;
             // Stapling takes every chapter inside the range; punching and
             // folding need the chapter's exact range.
-            const bool takes = containment ? chapterInRange(firsts[i], lasts[i], c, d)
-                                           : firsts[i] == c && lasts[i] == d;
+            const bool takes = containment ? chapterInRange(firsts[i], end, c, d)
+                                           : firsts[i] == c && end == d;
             if (objects.empty() || !takes) continue;
+            if (end != lasts[i])
+                storePage(m_store, E_SP_CHAPTER, first, last, L"psp_chapter_pagerange_end",
+                          decimal(end));
             apply(firsts[i], lasts[i], c, d, objects);
             break;
         }

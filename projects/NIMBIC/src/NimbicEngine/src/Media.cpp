@@ -238,7 +238,16 @@ void Media::setCustomPaperSizeWithAllJobSetting(std::wstring suffix) {
     auto length = [&](const wchar_t *side, const wchar_t *word) {
         return _wtof(item(base + side + word, function).c_str());
     };
-    if (unit == L"inch") {
+    // An imported custom size keeps its unit for display and its lengths in
+    // points; without lengths in its unit, those points are the size.
+    const bool inPoints = (unit == L"inch" || unit == L"mm") &&
+                          item(base + L"_width_" + unit, function).empty() &&
+                          item(base + L"_length_" + unit, function).empty() &&
+                          !item(base + L"_width_point", function).empty();
+    if (inPoints) {
+        setPrintSizeAttribute(length(L"_width_", L"point"), length(L"_length_", L"point"),
+                              unit == L"inch" ? "Inches" : "Millimeters", L"");
+    } else if (unit == L"inch") {
         setPrintSizeAttribute(roundToThousandths(length(L"_width_", L"inch") * kPointsPerInch),
                               roundToThousandths(length(L"_length_", L"inch") * kPointsPerInch),
                               "Inches", L"");
