@@ -3,6 +3,7 @@
 // as the panel's controls would, saves, and prints what reached the job.
 #include "PpdFixture.h"
 
+#include "controls/Diagnostics.h"
 #include "features/JDFImportExport.h"
 #include "features/SPModel.h"
 #include "model/CapsDB.h"
@@ -15,7 +16,10 @@
 
 #include <iostream>
 #include <map>
+#include <dirent.h>
+#include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +73,7 @@ void jdfRoundTrip(const std::string &runDir) {
     auto context = QV27T4W8_CLS_Metadata::sharedInstance();
     auto model = context->specialPagesModel();
     if (!model) return;
+    set("staple", "topleft");
     model->addRecord(QV27T4W8_CLS_ChapterRecord::recordWithRange({1, 4}));
     model->addRecord(QV27T4W8_CLS_ChapterRecord::recordWithRange({5, 0}));
     model->addRecord(std::make_shared<QV27T4W8_CLS_ExceptionRecord>(SPPageRange{3, 2}));
@@ -95,6 +100,26 @@ void jdfRoundTrip(const std::string &runDir) {
             std::cout << "    differs: " << entry.first << " was \"" << old->second << "\", now \"" << entry.second << "\"\n";
     }
     std::cout << "  " << differing << " settings differ after the round trip\n";
+}
+
+// A stand-alone host application's bundle: the plug-in's resources and a
+// queue PPD of its own.
+std::string makeHostBundle(const platform::Bundle &plugin, const std::string &runDir, const std::string &ppdText) {
+    const std::string app = runDir + "/DialogHost.app";
+    for (const std::string &dir : {app, app + "/Contents", app + "/Contents/Resources"}) mkdir(dir.c_str(), 0755);
+    const std::string resources = plugin.resourcesPath();
+    if (DIR *dir = opendir(resources.c_str())) {
+        while (struct dirent *entry = readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            std::string link = app + "/Contents/Resources/" + name;
+            unlink(link.c_str());
+            if (symlink((resources + "/" + name).c_str(), link.c_str()) != 0) std::cerr << "  cannot link " << link << "\n";
+        }
+        closedir(dir);
+    }
+    std::ofstream(app + "/Contents/Resources/host.ppd") << ppdText;
+    return app;
 }
 
 } // namespace
@@ -149,11 +174,19 @@ int main(int argc, char **argv) {
     for (const auto &entry : summary) std::cout << "  " << entry.first << ": " << entry.second << "\n";
     std::string runDir = DIALOGEXT_RUN_DIR;
     mkdir(runDir.c_str(), 0755);
+    panels.clear();
+    // From here on a stand-alone host application runs the dialog's pages:
+    // its delegate builds the shared context from the PPD in its own bundle.
+    std::string app = makeHostBundle(*bundle, runDir, fixture::basePpd("", bundle->resourcesPath()));
+    auto delegate = QV27T4W8_CLS_AppDelegateImpl::initWithPPD(nullptr, platform::Bundle::open(app));
+    bool started = delegate->applicationWillFinishLaunching();
+    db = QV27T4W8_CLS_Metadata::sharedInstance()->capsDB();
+    std::cout << "stand-alone host " << app << ": " << (started ? "started" : "no PPD") << ", "
+              << (db ? db->count() : 0) << " items\n";
     std::cout << "special-page dialogs:\n";
     drawSpecialPages(*bundle, runDir);
     std::cout << "JDF export and import:\n";
     jdfRoundTrip(runDir);
-    panels.clear();
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
     plugin.reset();
     return 0;
