@@ -25,15 +25,7 @@ using capability_text::render;
 using Map = std::map<std::string, CapAttribute *>;
 
 // Owns the capabilities a test reads.
-struct Caps {
-    Map map;
-    ~Caps() {
-        for (auto &entry : map) delete entry.second;
-    }
-    std::string text(const std::string &name) const {
-        const auto found = map.find(name);
-        return found == map.end() ? "absent" : render(found->second);
-    }
+struct Caps : OwnedMap {
     std::vector<std::string> names() const {
         std::vector<std::string> all;
         for (const auto &entry : map) all.push_back(entry.first);
