@@ -6,6 +6,7 @@
 #include "DevCapWriter.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "codec_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,11 @@
 namespace {
 
 using capability_text::render;
+using codec_fixture::integer;
 using DOMElement = XMLUtil::DOMElement;
 
 const std::string kOp = "DevCap[@Name=ColorSpaceConversionOp]";
 const std::string kPrefix = "DevCaps[@Name=ColorSpaceConversionParams]/DevCap/" + kOp + "/";
-
-std::unique_ptr<CapIntegerType> codes(const std::string &name, std::initializer_list<std::pair<long, long>> ranges) {
-    std::unique_ptr<CapIntegerType> cap(new CapIntegerType(name));
-    for (const auto &range : ranges) cap->addRange(range.first, range.second);
-    return cap;
-}
 
 std::unique_ptr<CapStringType> texts(const std::string &name, std::initializer_list<const char *> values) {
     std::unique_ptr<CapStringType> cap(new CapStringType(name));
@@ -50,7 +46,7 @@ class GroupWriterTest : public ::testing::Test {
     void groupWrite(CapAttribute *value, const std::string &valueStep, int code, const std::string &cs) {
         std::unique_ptr<CapIntegerType> objects(writer.createInternalSourceObjects(code, "SourceObjects"));
         // "LineArt Text" has no code of its own: the codes 3 and 5.
-        if (code == 11) objects.reset(codes("SourceObjects", {{3, 3}, {5, 5}}).release());
+        if (code == 11) objects.reset(integer("SourceObjects", {{3, 3}, {5, 5}}).release());
         auto operation = texts("Operation", {"Convert"});
         auto space = texts("SourceCS", {cs.c_str()});
         const std::string objectText = writer.getSourceObjectList(objects.get());
@@ -98,17 +94,17 @@ TEST(SourceObjectListTest, ListTexts) {
         {{}, ""},
     };
     for (const auto &c : cases) {
-        auto cap = codes("SourceObjects", c.ranges);
+        auto cap = integer("SourceObjects", c.ranges);
         EXPECT_EQ(writer.getSourceObjectList(cap.get()), c.expected);
     }
     EXPECT_EQ(writer.getSourceObjectList(nullptr), "");
-    auto lineArtText = codes("SourceObjects", {{3, 3}, {5, 5}});
+    auto lineArtText = integer("SourceObjects", {{3, 3}, {5, 5}});
     EXPECT_EQ(writer.getSourceObjectValues(lineArtText.get()), "LineArt Text");
 
     // Lower bounds only: 2 ~ 4 is the keyword of 2.
-    auto intents = codes("job-color-rendering-intent", {{2, 4}, {1, 1}});
+    auto intents = integer("job-color-rendering-intent", {{2, 4}, {1, 1}});
     EXPECT_EQ(writer.getValueList(intents.get(), "EnumerationState"), "Perceptual AbsoluteColorimetric");
-    auto flags = codes("plain-flag", {{1, 1}, {0, 0}});
+    auto flags = integer("plain-flag", {{1, 1}, {0, 0}});
     EXPECT_EQ(writer.getValueList(flags.get(), "BooleanState"), "true false");
     EXPECT_EQ(writer.getValueList(nullptr, "BooleanState"), "");
 
@@ -125,8 +121,8 @@ TEST(SourceObjectListTest, ListTexts) {
 }
 
 TEST_F(GroupWriterTest, TwoValuesLandInOneOp) {
-    auto black = codes("job-preserve-k-black-text", {{1, 1}, {0, 0}});
-    auto mode = codes("job-preserve-k-black-text-mode", {{1, 1}});
+    auto black = integer("job-preserve-k-black-text", {{1, 1}, {0, 0}});
+    auto mode = integer("job-preserve-k-black-text-mode", {{1, 1}});
     groupWrite(black.get(), "BooleanState[@Name=PreserveBlack]", 5, "All");
     groupWrite(mode.get(), "EnumerationState[@Name=velacrest:PreserveBlackMode]", 5, "All");
     const std::string written = text();
@@ -173,7 +169,7 @@ TEST_F(GroupWriterTest, ReuseNeedsExactGroupingAndNoFileSpec) {
     for (const auto &c : cases) {
         while (container->getFirstChild()) container->removeChild(container->getFirstChild())->release();
         addChildren(c.existing);
-        auto value = codes("job-black-point-compensation", {{1, 1}});
+        auto value = integer("job-black-point-compensation", {{1, 1}});
         groupWrite(value.get(), "BooleanState[@Name=BlackPointCompensation]", c.code, c.cs);
         const auto ops = XMLUtil::getElementsByXPath(container, kOp);
         ASSERT_EQ(ops.size(), c.ops) << c.existing;
@@ -188,9 +184,9 @@ TEST_F(GroupWriterTest, ReuseNeedsExactGroupingAndNoFileSpec) {
 }
 
 TEST_F(GroupWriterTest, GroupPathsAndRefusals) {
-    auto value = codes("job-toner-limit", {{200, 300}});
-    auto other = codes("other", {{1, 1}});
-    auto objects = codes("SourceObjects", {{1, 1}});
+    auto value = integer("job-toner-limit", {{200, 300}});
+    auto other = integer("other", {{1, 1}});
+    auto objects = integer("SourceObjects", {{1, 1}});
     auto operation = texts("Operation", {"Convert"});
     auto space = texts("SourceCS", {"All"});
     const DevCapWriter::TextMap matches = {{"SourceObjects", "All"}, {"Operation", "Convert"}, {"SourceCS", "All"}};
@@ -368,9 +364,9 @@ TEST(GroupReaderTest, ReadsWithoutColourSpace) {
 }
 
 TEST_F(GroupWriterTest, WrittenGroupsReadBack) {
-    auto black = codes("job-preserve-k-black-image", {{1, 1}, {0, 0}});
+    auto black = integer("job-preserve-k-black-image", {{1, 1}, {0, 0}});
     black->setDefault(1);
-    auto graphics = codes("job-black-point-compensation-cmyk-line-art-smooth-shades-text", {{0, 0}});
+    auto graphics = integer("job-black-point-compensation-cmyk-line-art-smooth-shades-text", {{0, 0}});
     groupWrite(black.get(), "BooleanState[@Name=PreserveBlack]", 2, "ICCCMYK");
     groupWrite(graphics.get(), "BooleanState[@Name=BlackPointCompensation]", 23, "ICCCMYK");
     DevCapReader reader;

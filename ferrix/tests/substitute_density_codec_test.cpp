@@ -6,6 +6,7 @@
 #include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "codec_fixture.h"
 #include "owned_map.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,12 @@
 namespace {
 
 using capability_text::render;
+using codec_fixture::integer;
 using DOMElement = XMLUtil::DOMElement;
 using Map = DevCapReader::CapabilityMap;
 
 const char kSubstitute[] = "job-use-substitute-color-table";
 const std::string kCondition = "DevCaps[@Name=PrintCondition]/DevCap";
-
-std::unique_ptr<CapIntegerType> codes(const std::string &name, std::initializer_list<std::pair<long, long>> ranges,
-                                      long defaultValue = -100) {
-    std::unique_ptr<CapIntegerType> cap(new CapIntegerType(name));
-    for (const auto &range : ranges) cap->addRange(range.first, range.second);
-    if (defaultValue != -100) cap->setDefault(defaultValue);
-    return cap;
-}
 
 class SubstituteDensityTest : public ::testing::Test {
   protected:
@@ -60,18 +54,18 @@ TEST_F(SubstituteDensityTest, SubstituteTable) {
         std::unique_ptr<CapIntegerType> cap;
         const char *state, *read;
     } cases[] = {
-        {codes(kSubstitute, {{1, 1}, {0, 0}}, 1),
+        {integer(kSubstitute, {{1, 1}, {0, 0}}, 1),
          "<StringState DefaultValue=\"SubstituteColorTable\" Name=\"ResourceType\">"
          "<Value AllowedValue=\"SubstituteColorTable\"/><Value AllowedValue=\"NoSubstituteColorTable\"/></StringState>",
          "Integer job-use-substitute-color-table {1,0,} default=1 required=\n"},
         // A range is no single value: no values, and the default only when
         // nothing was listed.
-        {codes(kSubstitute, {{0, 1}}), "<StringState HasDefault=\"false\" Name=\"ResourceType\"/>",
+        {integer(kSubstitute, {{0, 1}}), "<StringState HasDefault=\"false\" Name=\"ResourceType\"/>",
          "Integer job-use-substitute-color-table {} default=- required=\n"},
-        {codes(kSubstitute, {{0, 1}}, 1), "<StringState DefaultValue=\"SubstituteColorTable\" Name=\"ResourceType\"/>",
+        {integer(kSubstitute, {{0, 1}}, 1), "<StringState DefaultValue=\"SubstituteColorTable\" Name=\"ResourceType\"/>",
          "Integer job-use-substitute-color-table {} default=1 required=\n"},
         // A default that is not listed stays unset.
-        {codes(kSubstitute, {{0, 0}, {2, 2}}, 1),
+        {integer(kSubstitute, {{0, 0}, {2, 2}}, 1),
          "<StringState HasDefault=\"false\" Name=\"ResourceType\"><Value AllowedValue=\"NoSubstituteColorTable\"/>"
          "</StringState>",
          "Integer job-use-substitute-color-table {0,} default=- required=\n"},
@@ -116,7 +110,7 @@ TEST_F(SubstituteDensityTest, SubstituteReader) {
 }
 
 TEST_F(SubstituteDensityTest, MaximumDensityLayout) {
-    auto black = codes("job-maximum-k-density", {{1, 1}, {0, 0}}, 0);
+    auto black = integer("job-maximum-k-density", {{1, 1}, {0, 0}}, 0);
     writer.writeJobMaximumDensity(black.get(), root, false);
     EXPECT_EQ(XMLUtil::toString(XMLUtil::getElementByXPath(root, kCondition), false, false),
               "<DevCap><EnumerationState AllowedValueList=\"Separation\" HasDefault=\"false\" Name=\"PartIDKeys\"/>"
@@ -128,8 +122,8 @@ TEST_F(SubstituteDensityTest, MaximumDensityLayout) {
     // Without values or default: Name and HasDefault only. Ranges give the
     // word of their lower bound, a default other than 0 or 1 none.
     reset();
-    auto none = codes("job-maximum-m-density", {});
-    auto ranges = codes("job-maximum-y-density", {{0, 1}, {1, 1}}, 5);
+    auto none = integer("job-maximum-m-density", {});
+    auto ranges = integer("job-maximum-y-density", {{0, 1}, {1, 1}}, 5);
     writer.writeJobMaximumDensity(none.get(), root, false);
     writer.writeJobMaximumDensity(ranges.get(), root, false);
     const auto states = XMLUtil::getElementsByXPath(root, kCondition + "/DevCap/BooleanState");
@@ -157,7 +151,7 @@ TEST_F(SubstituteDensityTest, AllFourInNameOrder) {
     const char *const names[] = {"job-maximum-c-density", "job-maximum-k-density", "job-maximum-m-density",
                                  "job-maximum-y-density", "job-maximum-z-density"};
     for (const char *name : names) {
-        auto cap = codes(name, {{1, 1}, {0, 0}}, 1);
+        auto cap = integer(name, {{1, 1}, {0, 0}}, 1);
         writer.writeJobMaximumDensity(cap.get(), root, false);
     }
     EXPECT_EQ(XMLUtil::getElementsByXPath(root, kCondition + "/EnumerationState[@Name=PartIDKeys]").size(), 1u);
@@ -191,11 +185,11 @@ TEST_F(SubstituteDensityTest, DensityReaderSkips) {
 }
 
 TEST_F(SubstituteDensityTest, RoundTripThroughDocument) {
-    auto table = codes(kSubstitute, {{0, 0}, {1, 1}}, 0);
+    auto table = integer(kSubstitute, {{0, 0}, {1, 1}}, 0);
     writer.writeJobUseSubstituteColorTable(root, table.get(), false);
     for (const char *name : {"job-maximum-c-density", "job-maximum-k-density", "job-maximum-m-density",
                              "job-maximum-y-density"}) {
-        auto cap = codes(name, {{0, 0}, {1, 1}}, 1);
+        auto cap = integer(name, {{0, 0}, {1, 1}}, 1);
         writer.writeJobMaximumDensity(cap.get(), root, false);
     }
     const std::string document = XMLUtil::toString(root, true, false);
