@@ -10,6 +10,7 @@
 #include "XMLFile.h"
 #include "XMLUtil.h"
 #include "exception_code.h"
+#include "codec_test_support.h"
 #include "log_capture.h"
 #include "table_rows.h"
 
@@ -398,12 +399,7 @@ std::string defaultOf(CapAttribute *cap) {
     return "?";
 }
 
-CapStringType *strings(const char *name, std::vector<std::string> values, const char *def) {
-    auto *cap = new CapStringType(name);
-    for (const auto &value : values) cap->addValue(value);
-    cap->setDefault(def);
-    return cap;
-}
+using codec_test::strings;
 
 CapIntegerType *integers(const char *name, std::vector<long> values, long def) {
     auto *cap = new CapIntegerType(name);

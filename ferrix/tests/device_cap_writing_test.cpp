@@ -13,6 +13,7 @@
 #include "XMLFile.h"
 #include "XMLUtil.h"
 #include "capability_text.h"
+#include "codec_test_support.h"
 #include "log_capture.h"
 #include "owned_map.h"
 #include "table_rows.h"
@@ -70,12 +71,7 @@ CapAttribute *byKind(const std::string &name, const std::string &kind) {
     return new CapStringType(name);
 }
 
-CapStringType *strings(const std::string &name, std::vector<std::string> values) {
-    auto *cap = new CapStringType(name);
-    for (const std::string &value : values)
-        cap->addValue(value);
-    return cap;
-}
+using codec_test::strings;
 
 CapDoubleType *number(const std::string &name, double value) {
     auto *cap = new CapDoubleType(name);
@@ -677,11 +673,11 @@ TEST_F(DeviceCapWritingTest, EncodingWritesRecodedCopies) {
     DeviceCap set;
     Target target;
     OwnedMap map;
-    CapStringType *plain = strings("job-snapshot-name", {std::string("A\x01"
-                                                                     "B")});
+    CapStringType *plain = strings("job-snapshot-name", {"A\x01"
+                                                         "B"});
     map.put(plain);
     auto *comments = strings("job-comments", {});
-    comments->addChildCapability(strings("job-comment", {std::string("C\x02")}));
+    comments->addChildCapability(strings("job-comment", {"C\x02"}));
     map.put(comments);
     WriterRecorder recorder;
     setControlCharacterEncoding(1);
