@@ -19,13 +19,9 @@ namespace {
 
 using codec_fixture::Document;
 using codec_fixture::Map;
+using codec_fixture::doc;
+using codec_fixture::layout;
 using codec_fixture::integer;
-
-std::string doc(const std::string &content) { return "<DeviceCap>" + content + "</DeviceCap>"; }
-
-std::string layout(const std::string &content) {
-    return "<DevCaps Name=\"LayoutPreparationParams\"><DevCap>" + content + "</DevCap></DevCaps>";
-}
 
 std::string sheet(const std::string &states) { return "<DevCap Name=\"InsertSheet\">" + states + "</DevCap>"; }
 

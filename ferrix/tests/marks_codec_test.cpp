@@ -360,8 +360,7 @@ TEST_F(MarksRoundTripTest, ColourBar) {
          "String job-color-control-bar-type state=2 {None,} default=None required= regexp="},
     };
     for (const auto &c : cases) {
-        for (auto &entry : map) delete entry.second;
-        map.clear();
+        clearMap();
         std::unique_ptr<CapStringType> bars(c.make());
         XMLUtil::DOMElement *root = newRoot();
         writer.writeJobColorControlBarType(root, bars.get(), path, false);
