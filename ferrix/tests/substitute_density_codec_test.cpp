@@ -102,7 +102,7 @@ TEST_F(SubstituteDensityTest, SubstituteTableNeedsIntegerCodes) {
     }
     EXPECT_EQ(text(), "<DeviceCap/>");
     EXPECT_EQ(readBack(), "");
-    writer.writeJobUseSubstituteColorTable(nullptr, codes(kSubstitute, {{1, 1}}, 1).get(), false);
+    writer.writeJobUseSubstituteColorTable(nullptr, integer(kSubstitute, {{1, 1}}, 1).get(), false);
 }
 
 TEST_F(SubstituteDensityTest, SubstituteReader) {
