@@ -8,6 +8,7 @@
 #include "features/SPModel.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
+#include "model/PDEPanels.h"
 
 #include <platform/drawing.h>
 #include <platform/driver_identity.h>
@@ -64,6 +65,27 @@ void drawSpecialPages(const platform::Bundle &bundle, const std::string &runDir)
         if (!window->loadWindow(name, bundle) || !window->window()) continue;
         std::string path = runDir + "/dialog-" + name + ".png";
         if (platform::write_view_png(*window->window()->contentView(), path)) std::cout << "  drawn " << path << "\n";
+    }
+}
+
+// Each printer panel's view, bound to the settings database, as a picture.
+void drawPanels(const std::vector<std::shared_ptr<platform::PrintDialogPanel>> &panels, const std::string &runDir) {
+    static const std::map<std::string, std::string> kPictureNames = {
+        {"LayoutPDEViewReplacement", "layout"}, {"ColorPDEViewReplacement", "colour"},
+        {"PaperPDEViewReplacement", "paper"},   {"TrayPDEViewReplacement", "professional-settings"},
+        {"CoverPDEViewReplacement", "version"}};
+    for (const auto &panel : panels) {
+        auto base = std::dynamic_pointer_cast<QV27T4W8_CLS_PDEPanelBase>(panel);
+        auto simple = std::dynamic_pointer_cast<QV27T4W8_CLS_SimplePDEPanel>(panel);
+        const std::string viewName = simple ? simple->panelViewName() : QV27T4W8_CLS_VarnholtPDEPanel::kViewName;
+        auto name = kPictureNames.find(viewName);
+        auto view = base ? base->panelView() : nullptr;
+        if (!view || name == kPictureNames.end()) {
+            std::cout << "  panel \"" << panel->panelName() << "\": no view " << viewName << "\n";
+            continue;
+        }
+        std::string path = runDir + "/dialog-panel-" + name->second + ".png";
+        if (platform::write_view_png(*view, path)) std::cout << "  drawn " << path << "\n";
     }
 }
 
@@ -174,6 +196,8 @@ int main(int argc, char **argv) {
     for (const auto &entry : summary) std::cout << "  " << entry.first << ": " << entry.second << "\n";
     std::string runDir = DIALOGEXT_RUN_DIR;
     mkdir(runDir.c_str(), 0755);
+    std::cout << "printer panels:\n";
+    drawPanels(panels, runDir);
     panels.clear();
     // From here on a stand-alone host application runs the dialog's pages:
     // its delegate builds the shared context from the PPD in its own bundle.
