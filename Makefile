@@ -24,14 +24,21 @@ build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/examples/ticket_example
-	$(BUILD)/examples/jmf_example
-	$(BUILD)/examples/settings_example
-	$(BUILD)/examples/capability_query_example
-	$(BUILD)/examples/devcaps_example $(BUILD)/examples/devcaps-written.xml
-	$(BUILD)/examples/import_example
-	$(BUILD)/projects/Onboarder/onboarder_road
-	$(BUILD)/dialogext/dialogext_dialog_host
+	@mkdir -p $(BUILD)/run
+	@echo "== road 1: libsheaf job ticket"
+	@$(BUILD)/examples/ticket_example $(BUILD)/run/example-ticket.jdf
+	@echo "== road 2: export and import through libnimbic"
+	@$(BUILD)/examples/settings_example $(BUILD)/run/example-settings.jdf
+	@$(BUILD)/examples/import_example $(BUILD)/run/example-settings.jdf
+	@echo "== road 3: JMF capability query"
+	@$(BUILD)/examples/jmf_example
+	@$(BUILD)/examples/capability_query_example
+	@echo "== road 4: DevCaps read and written"
+	@$(BUILD)/examples/devcaps_example $(BUILD)/run/devcaps-written.xml
+	@echo "== road 5: printer set-up tool"
+	@$(BUILD)/projects/Onboarder/onboarder_road
+	@echo "== road 6: print dialog"
+	@$(BUILD)/dialogext/dialogext_dialog_host
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --timeout 300 --output-on-failure --no-tests=error

@@ -4,6 +4,7 @@
 
 #include "model/dialogext_export.h"
 
+#include <platform/controls.h>
 #include <platform/view.h>
 #include <platform/view_resource.h>
 
@@ -38,12 +39,19 @@ class DIALOGEXT_API QV27T4W8_CLS_VHWindowController : public platform::Object, p
     std::shared_ptr<QV27T4W8_CLS_InBundleWindowController> windowController_;
 };
 
-class DIALOGEXT_API QV27T4W8_CLS_VHHelpController {
+// Opens the printer's help book (from the bundle the PPD's
+// "APPrinterUtilityPath" names) at the anchor of a setting's value, of the
+// selected tab, or a fixed one.
+class DIALOGEXT_API QV27T4W8_CLS_VHHelpController : public platform::Object {
   public:
-    // Registers the bundle's help book, then opens the anchor of the item,
-    // else of the selected tab, else the fixed one; nothing without a book.
+    QV27T4W8_CLS_VHHelpController();
     void showHelp();
-    std::string itemName, selectedTabAnchor, anchor;
+    bool registerHelpBook();
+    void showHelpWithPSDItem();
+    void showHelpForCurrentTab();
+    void openHelpAnchor(const std::string &anchor);
+    std::string bookName, anchor, anchor2, anchor3, anchor4, itemName;
+    std::weak_ptr<platform::TabView> relatedTabView;
 };
 
 #endif // DIALOGEXT_WINDOW_HELP_CONTROLLERS_H

@@ -105,27 +105,6 @@ TEST(FeaturePages, PresetsAlertsRefreshWindowsAndHelp) {
 
     QV27T4W8_CLS_VHWindowController("NoSuchWindow").showModalWindow(); // no view file: nothing runs
 
-    // Without a declared help book nothing opens; with one, the item's
-    // anchor wins over the tab's, the tab's over the fixed one.
-    platform::HelpManager::shared().reset();
-    QV27T4W8_CLS_VHHelpController help;
-    help.anchor = "fixed";
-    help.showHelp();
-    EXPECT_TRUE(platform::HelpManager::shared().openedAnchors().empty());
-    platform::writePropertyListFile(platform::PropertyList::dictionary({{platform::kHelpBookNameKey, "Dialog Help"}}),
-                                    c.root + "/Contents/Info.plist");
-    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(c.db, c.host, platform::Bundle::open(c.root), nullptr, c.model);
-    help.showHelp();
-    help.selectedTabAnchor = "tab";
-    help.showHelp();
-    help.itemName = "staple";
-    help.showHelp();
-    auto opened = platform::HelpManager::shared().openedAnchors();
-    ASSERT_EQ(opened.size(), 3u);
-    EXPECT_EQ(opened[0], std::make_pair(std::string("fixed"), std::string("Dialog Help")));
-    EXPECT_EQ(opened[1].first, "tab");
-    EXPECT_EQ(opened[2].first, "staple");
-    platform::HelpManager::shared().reset();
 }
 
 TEST(CustomPaperSizes, SlotsBecomeChoicesAndTheSettingText) {

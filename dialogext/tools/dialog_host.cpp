@@ -3,12 +3,23 @@
 // as the panel's controls would, saves, and prints what reached the job.
 #include "PpdFixture.h"
 
+#include "controls/Diagnostics.h"
+#include "features/JDFImportExport.h"
+#include "features/SPModel.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
 
+#include <platform/drawing.h>
+#include <platform/driver_identity.h>
 #include <platform/print_dialog.h>
+#include <platform/view_resource.h>
 
 #include <iostream>
+#include <map>
+#include <dirent.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +27,99 @@ void set(const std::string &item, const std::string &value) {
     auto db = QV27T4W8_CLS_Metadata::sharedInstance()->capsDB();
     bool taken = db && db->setValue(QV27T4W8_CLS_Value::valueWithString(value), item);
     std::cout << "  set " << item << " = " << value << (taken ? "" : " (refused)") << "\n";
+}
+
+std::map<std::string, std::string> settingsNow() {
+    std::map<std::string, std::string> values;
+    auto db = QV27T4W8_CLS_Metadata::sharedInstance()->capsDB();
+    if (db)
+        for (const auto &item : db->itemList()) values[item->name()] = item->value() ? item->value()->stringValue() : "";
+    return values;
+}
+
+std::string recordsNow() {
+    std::string out;
+    auto model = QV27T4W8_CLS_Metadata::sharedInstance()->specialPagesModel();
+    if (model)
+        for (const auto &record : model->allRecords()) {
+            std::string range;
+            if (auto chapter = std::dynamic_pointer_cast<QV27T4W8_CLS_ChapterRecord>(record))
+                range = QV27T4W8_CLS_SPRecord::rangeStringWithRange(chapter->pageRange());
+            if (auto exception = std::dynamic_pointer_cast<QV27T4W8_CLS_ExceptionRecord>(record))
+                range = QV27T4W8_CLS_SPRecord::rangeStringWithRange(exception->pageRange());
+            out += std::string(out.empty() ? "" : ", ") + (record->type() ? record->type() : "?") + " " + range;
+        }
+    return out;
+}
+
+// The special-pages list and two of its dialogs as pictures.
+void drawSpecialPages(const platform::Bundle &bundle, const std::string &runDir) {
+    auto list = std::make_shared<platform::ViewController>();
+    if (list->loadView("SPSpecialPagesView", bundle) && list->view()) {
+        std::string path = runDir + "/dialog-special-pages.png";
+        if (platform::write_view_png(*list->view(), path)) std::cout << "  drawn " << path << "\n";
+    }
+    for (const char *name : {"SPChapterWindow", "SPExceptionWindow"}) {
+        auto window = std::make_shared<platform::WindowController>();
+        if (!window->loadWindow(name, bundle) || !window->window()) continue;
+        std::string path = runDir + "/dialog-" + name + ".png";
+        if (platform::write_view_png(*window->window()->contentView(), path)) std::cout << "  drawn " << path << "\n";
+    }
+}
+
+// Exports the settings with special pages to a JDF file, changes them,
+// imports the file back and prints what differs from before the export.
+void jdfRoundTrip(const std::string &runDir) {
+    auto context = QV27T4W8_CLS_Metadata::sharedInstance();
+    auto model = context->specialPagesModel();
+    if (!model) return;
+    set("staple", "topleft");
+    model->addRecord(QV27T4W8_CLS_ChapterRecord::recordWithRange({1, 4}));
+    model->addRecord(QV27T4W8_CLS_ChapterRecord::recordWithRange({5, 0}));
+    model->addRecord(std::make_shared<QV27T4W8_CLS_ExceptionRecord>(SPPageRange{3, 2}));
+    QV27T4W8_CLS_SPTableDataFactory::refreshTableItem("psp_list");
+    const auto before = settingsNow();
+    const std::string pagesBefore = recordsNow();
+    const std::string path = runDir + "/dialog-ticket.jdf";
+    bool written = QV27T4W8_CLS_JDFImportExportModel().exportJDFTicket(path);
+    std::cout << "  export: " << (written ? "written " + path : std::string("failed")) << "\n";
+    std::cout << "  special pages exported: " << pagesBefore << "\n";
+    set("staple", "off");
+    model->removeAllRecords();
+    QV27T4W8_CLS_JDFImportExportModel import;
+    int result = import.createImportData(path);
+    PSDItemList refused = import.updateCapsDB();
+    import.updateSPModel();
+    std::cout << "  import: result " << result << ", " << refused.size() << " items not as imported\n";
+    std::cout << "  special pages imported: " << recordsNow() << "\n";
+    int differing = 0;
+    for (const auto &entry : settingsNow()) {
+        auto old = before.find(entry.first);
+        if (old == before.end() || old->second == entry.second) continue;
+        if (++differing <= 8)
+            std::cout << "    differs: " << entry.first << " was \"" << old->second << "\", now \"" << entry.second << "\"\n";
+    }
+    std::cout << "  " << differing << " settings differ after the round trip\n";
+}
+
+// A stand-alone host application's bundle: the plug-in's resources and a
+// queue PPD of its own.
+std::string makeHostBundle(const platform::Bundle &plugin, const std::string &runDir, const std::string &ppdText) {
+    const std::string app = runDir + "/DialogHost.app";
+    for (const std::string &dir : {app, app + "/Contents", app + "/Contents/Resources"}) mkdir(dir.c_str(), 0755);
+    const std::string resources = plugin.resourcesPath();
+    if (DIR *dir = opendir(resources.c_str())) {
+        while (struct dirent *entry = readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            std::string link = app + "/Contents/Resources/" + name;
+            unlink(link.c_str());
+            if (symlink((resources + "/" + name).c_str(), link.c_str()) != 0) std::cerr << "  cannot link " << link << "\n";
+        }
+        closedir(dir);
+    }
+    std::ofstream(app + "/Contents/Resources/host.ppd") << ppdText;
+    return app;
 }
 
 } // namespace
@@ -54,9 +158,12 @@ int main(int argc, char **argv) {
     set("margin_mm", "210");
     set("copies", "0");
     for (const auto &panel : panels) panel->saveValuesAndReturnError(nullptr);
-    std::cout << "print settings:\n";
-    for (const auto &entry : host.printSettings()->values())
-        std::cout << "  " << entry.first << " = " << entry.second << "\n";
+    const auto &values = host.printSettings()->values();
+    std::cout << "print settings: " << values.size() << " values, those of the changed items:\n";
+    for (const char *name : {"staple", "punch", "jobname", "margin_mm", "copies"}) {
+        auto found = values.find(std::string(platform::kDriverKeyPrefix) + name);
+        if (found != values.end()) std::cout << "  " << found->first << " = " << found->second << "\n";
+    }
     std::cout << "marked PPD choices:\n";
     for (const auto &option : platform::ppdOptionKeywords(host.ppdFile()))
         std::cout << "  " << option << " = " << platform::ppdMarkedChoice(host.ppdFile(), option).value_or("(none)") << "\n";
@@ -65,7 +172,21 @@ int main(int argc, char **argv) {
     if (summary.empty()) std::cout << " (no bound controls)";
     std::cout << "\n";
     for (const auto &entry : summary) std::cout << "  " << entry.first << ": " << entry.second << "\n";
+    std::string runDir = DIALOGEXT_RUN_DIR;
+    mkdir(runDir.c_str(), 0755);
     panels.clear();
+    // From here on a stand-alone host application runs the dialog's pages:
+    // its delegate builds the shared context from the PPD in its own bundle.
+    std::string app = makeHostBundle(*bundle, runDir, fixture::basePpd("", bundle->resourcesPath()));
+    auto delegate = QV27T4W8_CLS_AppDelegateImpl::initWithPPD(nullptr, platform::Bundle::open(app));
+    bool started = delegate->applicationWillFinishLaunching();
+    db = QV27T4W8_CLS_Metadata::sharedInstance()->capsDB();
+    std::cout << "stand-alone host " << app << ": " << (started ? "started" : "no PPD") << ", "
+              << (db ? db->count() : 0) << " items\n";
+    std::cout << "special-page dialogs:\n";
+    drawSpecialPages(*bundle, runDir);
+    std::cout << "JDF export and import:\n";
+    jdfRoundTrip(runDir);
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
     plugin.reset();
     return 0;

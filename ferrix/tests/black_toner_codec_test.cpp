@@ -25,15 +25,7 @@ using capability_text::render;
 using Map = std::map<std::string, CapAttribute *>;
 
 // Owns the capabilities a test reads.
-struct Caps {
-    Map map;
-    ~Caps() {
-        for (auto &entry : map) delete entry.second;
-    }
-    std::string text(const std::string &name) const {
-        const auto found = map.find(name);
-        return found == map.end() ? "absent" : render(found->second);
-    }
+struct Caps : OwnedMap {
     std::vector<std::string> names() const {
         std::vector<std::string> all;
         for (const auto &entry : map) all.push_back(entry.first);
@@ -375,6 +367,44 @@ TEST(ColorPlanesCodecTest, WriterMaps) {
               "<StringState HasDefault=\"false\" Name=\"Name\"><Value AllowedValue=\"Spot\"/></StringState></DevCap>"
               "</DevCap>"
               "</DeviceCap>");
+}
+
+TEST(ColorPlanesCodecTest, WrongClassesAndTwoSeparationOps) {
+    CapStringType names("color-plane-name");
+    names.addValue("Spot");
+    CapStringType priority("color-plane-priority");
+    priority.addValue("Tarvo Effect");
+    std::unique_ptr<CapIntegerType> curve(integers("color-plane-curve-end-y", {{0, 1}}));
+    std::unique_ptr<CapIntegerType> first(integers("color-plane-object-types", {{5, 5}}));
+    std::unique_ptr<CapIntegerType> second(integers("color-plane-object-types", {{2, 2}}));
+    DevCapWriter writer;
+    XMLFile doc(deviceCap(""));
+    writer.writeColorPlanes(doc.getRoot(),
+                            {{"color-plane-name", &names}, {"color-plane-priority", &priority},
+                             {"color-plane-curve-end-y", curve.get()}, {"color-plane-object-types", first.get()}},
+                            false);
+    EXPECT_EQ(XMLUtil::getElementByXPath(doc.getRoot(), "DevCaps[@Name=ColorantControl]/DevCap/DevCap[@Name=ColorPool]"),
+              nullptr)
+        << "neither the string priority nor the integer curve end is written";
+    writer.writeColorPlanes(doc.getRoot(), {{"color-plane-name", &names}, {"color-plane-object-types", second.get()}},
+                            false);
+    DevCapReader reader;
+    Caps caps;
+    reader.readColorPlanes(doc.getRoot(), caps.map, false);
+    EXPECT_EQ(caps.text("color-plane-object-types"), "Integer color-plane-object-types {5,} default=- required=");
+}
+
+TEST(ScreeningCodecTest, ChildNamesAloneAreNotWrittenByTheSet) {
+    DeviceCap set;
+    auto *family = new CapStringType("screening-family");
+    family->setState(CapStringType::STRING_STATE);
+    family->addValue("F1");
+    set.set("screening-family", family);
+    // The set adds the empty parent "job-screenings", which writes only its
+    // resource DevCap.
+    const std::string written = set.getDeviceCapabilityString();
+    EXPECT_NE(written.find("<DevCaps Name=\"ScreeningParams\"><DevCap/></DevCaps>"), std::string::npos) << written;
+    EXPECT_EQ(written.find("ScreeningFamily"), std::string::npos) << written;
 }
 
 // --- per-object colour states ---

@@ -15,6 +15,7 @@
 #include "CapXYPairType.h"
 #include "Util.h"
 
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -84,6 +85,12 @@ inline std::string render(const CapAttribute *cap) {
         text << " child(" << render(cap->getChildCapability(i)) << ")";
     }
     return text.str();
+}
+
+// The text of the named capability of a map, or "absent".
+inline std::string entry(const std::map<std::string, CapAttribute *> &map, const std::string &name) {
+    const auto found = map.find(name);
+    return found == map.end() ? "absent" : render(found->second);
 }
 
 } // namespace capability_text

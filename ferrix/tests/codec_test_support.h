@@ -8,6 +8,8 @@
 #include "CapIntegerType.h"
 #include "CapJtObjType.h"
 #include "CapStringType.h"
+#include "DevCapReader.h"
+#include "DevCapWriter.h"
 #include "XMLFile.h"
 #include "capability_text.h"
 #include "XMLUtil.h"
@@ -127,6 +129,40 @@ class DocumentTest : public LogCapture {
     static std::string text(XMLUtil::DOMElement *element) { return XMLUtil::toString(element, false, false); }
     std::vector<XMLUtil::DOMDocument *> documents;
     std::vector<std::unique_ptr<XMLFile>> files;
+};
+
+// A document fixture with a reader, a writer and the capability map they
+// share, freed after each test.
+class CodecMapTest : public DocumentTest {
+  protected:
+    void TearDown() override {
+        clearMap();
+        DocumentTest::TearDown();
+    }
+    void clearMap() {
+        for (auto &held : map) delete held.second;
+        map.clear();
+    }
+    // The text of the named capability, or "absent".
+    std::string entry(const std::string &name) const { return capability_text::entry(map, name); }
+    DevCapReader reader;
+    DevCapWriter writer;
+    DevCapReader::CapabilityMap map;
+};
+
+// A new DeviceCap document for writing, and the element written below: the
+// root, or in the relative setting its entry DevCap.
+struct Target {
+    explicit Target(bool relative = false) {
+        document = XMLUtil::newElement("DeviceCap");
+        root = relative ? XMLUtil::createElementByPathName(document, "DevCap[@Name=Entry]") : document;
+    }
+    ~Target() { document->getOwnerDocument()->release(); }
+    Target(const Target &) = delete;
+    Target &operator=(const Target &) = delete;
+    std::string text() const { return XMLUtil::toString(document, true, false); }
+    XMLUtil::DOMElement *document;
+    XMLUtil::DOMElement *root;
 };
 
 } // namespace codec_test

@@ -35,8 +35,7 @@ inline std::string wrap(const std::string &devCaps, const std::string &body) {
 struct Stored : OwnedMap {
     // The canonical text of the named capability, or "absent".
     std::string at(const std::string &name) const {
-        const auto found = map.find(name);
-        return found == map.end() ? "absent" : capability_text::render(found->second);
+        return text(name);
     }
 };
 

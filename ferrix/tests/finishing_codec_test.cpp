@@ -17,20 +17,7 @@ namespace {
 using namespace codec_test;
 using capability_text::render;
 
-class FinishingTest : public DocumentTest {
-  protected:
-    void TearDown() override {
-        clearMap();
-        DocumentTest::TearDown();
-    }
-    void clearMap() {
-        for (auto &entry : map) delete entry.second;
-        map.clear();
-    }
-    DevCapWriter writer;
-    DevCapReader reader;
-    DevCapWriter::CapabilityMap map;
-};
+using FinishingTest = CodecMapTest;
 
 const std::string kCoverNoOp = "<DevCaps Name=\"CoverApplicationParams\"><DevCap><BooleanState AllowedValueList=\"";
 const std::string kSpineNoOp = "<DevCaps Name=\"SpineTapingParams\"><DevCap><BooleanState AllowedValueList=\"";
@@ -357,8 +344,7 @@ TEST_F(FinishingTest, SheetRangesReading) {
         XMLUtil::DOMElement *root = parse(std::string("<DeviceCap><DevCaps Name=\"RingBindingParams\" "
                                                       "velacrest:RingBindSheetRange=\"") + c.text + "\"/></DeviceCap>");
         reader.readBindingSheetRanges("binding-ring-bind-sheet-range", root, map);
-        const auto found = map.find("binding-ring-bind-sheet-range");
-        EXPECT_EQ(found == map.end() ? "absent" : render(found->second), c.expected) << c.text;
+        EXPECT_EQ(entry("binding-ring-bind-sheet-range"), c.expected) << c.text;
     }
     clearMap();
     XMLUtil::DOMElement *root = parse("<DeviceCap><DevCaps Name=\"StitchingParams\" velacrest:StitchSheetRange=\"3\" "
@@ -441,8 +427,7 @@ TEST_F(FinishingTest, RoundTrip) {
     XMLUtil::DOMElement *root = newRoot();
     DevCapReader::CapabilityMap back = writeAndRead(writer, reader, map, root);
     for (const auto &entry : map) {
-        const auto found = back.find(entry.first);
-        EXPECT_EQ(found == back.end() ? "absent" : render(found->second), render(entry.second)) << text(root);
+        EXPECT_EQ(capability_text::entry(back, entry.first), render(entry.second)) << text(root);
     }
     EXPECT_NE(back.find("job-binding"), back.end());
     for (auto &entry : back) delete entry.second;

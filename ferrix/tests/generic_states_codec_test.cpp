@@ -6,8 +6,11 @@
 #include "StateWriter.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "codec_fixture.h"
+#include "codec_test_support.h"
 #include "device_cap_round_trip.h"
 #include "log_capture.h"
+#include "owned_map.h"
 
 #include <gtest/gtest.h>
 
@@ -29,45 +32,13 @@ const char COPIES_PATH[] = "Component[@Context='Link' and @LinkUsage='Output']/@
 const char OUTPUT_BIN_PATH[] =
     "Component[TypeOccurrenceNum='8' and LinkUsage='Output']/Location/@LocationName";
 
-struct OwnedMap {
-    Map map;
-    ~OwnedMap() {
-        for (auto &entry : map)
-            delete entry.second;
-    }
-    std::string text(const std::string &name) const {
-        const auto found = map.find(name);
-        return found == map.end() ? "absent" : render(found->second);
-    }
-};
-
-// A parsed document and, in the relative setting, its entry DevCap.
-struct Document {
-    explicit Document(const std::string &text, bool relative = false) : file(text) {
-        root = file.getRoot();
-        if (relative && root != nullptr)
-            root = XMLUtil::getElementByPathName(root, "DevCap[@Name=Entry]");
-    }
-    XMLFile file;
-    XMLUtil::DOMElement *root;
-};
+using codec_fixture::Document;
 
 std::string wrap(const std::string &body) {
     return "<DeviceCap>" + body + "</DeviceCap>";
 }
 
-// A new DeviceCap document for writing, and the element written below.
-struct Target {
-    explicit Target(bool relative) {
-        document = XMLUtil::newElement("DeviceCap");
-        root =
-            relative ? XMLUtil::createElementByPathName(document, "DevCap[@Name=Entry]") : document;
-    }
-    ~Target() { document->getOwnerDocument()->release(); }
-    std::string text() const { return XMLUtil::toString(document, true, false); }
-    XMLUtil::DOMElement *document;
-    XMLUtil::DOMElement *root;
-};
+using codec_test::Target;
 
 CapDoubleType *doubles(const std::string &name, double lower, double upper, double fallback) {
     auto *cap = new CapDoubleType(name);
@@ -243,7 +214,7 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
         Document document(c.document);
         DevCapReader reader;
         OwnedMap out;
-        const std::string log = captureLog([&] { c.read(reader, document.root, out.map); });
+        const std::string log = captureLog([&] { c.read(reader, document.base(), out.map); });
         for (const auto &entry : c.stored) {
             const std::string text = out.text(entry.first);
             EXPECT_EQ(text.substr(0, entry.second.size()), entry.second) << text;
@@ -539,10 +510,10 @@ TEST(GenericStatesCodecTest, EveryRowRoundTrips) {
                 text = target.text();
             }
             Document document(text, relative);
-            ASSERT_NE(document.root, nullptr) << text;
+            ASSERT_NE(document.base(), nullptr) << text;
             DevCapReader reader;
             OwnedMap out;
-            read(reader, document.root, row, out.map, relative);
+            read(reader, document.base(), row, out.map, relative);
             EXPECT_EQ(out.map.size(), row.names.size()) << text;
             for (CapAttribute *cap : caps) {
                 // Localisations of the parts are lost; presence is all an

@@ -6,8 +6,10 @@
 #include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "capability_text.h"
+#include "codec_test_support.h"
 #include "device_cap_round_trip.h"
 #include "log_capture.h"
+#include "owned_map.h"
 
 #include <gtest/gtest.h>
 
@@ -24,29 +26,7 @@ namespace {
 using capability_text::render;
 using Map = DevCapReader::CapabilityMap;
 
-struct OwnedMap {
-    Map map;
-    ~OwnedMap() {
-        for (auto &entry : map)
-            delete entry.second;
-    }
-    std::string text(const std::string &name) const {
-        const auto found = map.find(name);
-        return found == map.end() ? "absent" : render(found->second);
-    }
-};
-
-struct Target {
-    explicit Target(bool relative = false) {
-        document = XMLUtil::newElement("DeviceCap");
-        root =
-            relative ? XMLUtil::createElementByPathName(document, "DevCap[@Name=Entry]") : document;
-    }
-    ~Target() { document->getOwnerDocument()->release(); }
-    std::string text() const { return XMLUtil::toString(document, true, false); }
-    XMLUtil::DOMElement *document;
-    XMLUtil::DOMElement *root;
-};
+using codec_test::Target;
 
 std::string runList(const std::string &occurrence, const std::string &states) {
     return "<DevCaps Name='RunList' TypeOccurrenceNum='" + occurrence +

@@ -292,17 +292,7 @@ TEST_F(ColorBarWriterTest, Cases) {
     EXPECT_EQ(text(root), "<DeviceCap/>");
 }
 
-class MarksRoundTripTest : public DocumentTest {
-  protected:
-    void TearDown() override {
-        for (auto &entry : map) delete entry.second;
-        map.clear();
-        DocumentTest::TearDown();
-    }
-    DevCapWriter writer;
-    DevCapReader reader;
-    DevCapReader::CapabilityMap map;
-};
+using MarksRoundTripTest = CodecMapTest;
 
 TEST_F(MarksRoundTripTest, JobAndInsertSheetMarks) {
     // Written as the readers build them: the tab and order codes the forms

@@ -6,6 +6,7 @@
 #include "capability_text.h"
 #include "device_cap_round_trip.h"
 #include "log_capture.h"
+#include "owned_map.h"
 
 #include <gtest/gtest.h>
 
@@ -72,18 +73,6 @@ struct Target {
     }
     XMLUtil::DOMElement *document;
     XMLUtil::DOMElement *root;
-};
-
-struct OwnedMap {
-    Map map;
-    ~OwnedMap() {
-        for (auto &entry : map)
-            delete entry.second;
-    }
-    std::string text(const std::string &name) const {
-        const auto found = map.find(name);
-        return found == map.end() ? "absent" : render(found->second);
-    }
 };
 
 // Children of an element by their tag names, in document order.
@@ -515,6 +504,12 @@ TEST(MediaCodecTest, InterventionAndMediaNameWriting) {
     }
 }
 
+// The print registration modes, and the State names that stand for them.
+const char *const REGISTRATION_MODES[] = {"simplex", "duplex-front", "duplex-back", "tumble-front",
+                                          "tumble-back"};
+const char *const REGISTRATION_STATES[] = {"Simplex", "DuplexFront", "DuplexBack", "TumbleFront",
+                                           "TumbleBack"};
+
 // Every capability of the family, as a device might offer it.
 std::vector<CapAttribute *> mediaCapabilities(bool withMaximum) {
     std::vector<CapAttribute *> caps;
@@ -529,8 +524,7 @@ std::vector<CapAttribute *> mediaCapabilities(bool withMaximum) {
     pairPart("media-y-dimension", 200, 400);
     pairPart("media-x-dimension-in-units", 8, 12);
     pairPart("media-y-dimension-in-units", 11, 17);
-    for (const char *mode :
-         {"simplex", "duplex-front", "duplex-back", "tumble-front", "tumble-back"}) {
+    for (const char *mode : REGISTRATION_MODES) {
         pairPart(std::string("media-print-registration-") + mode + "-x", -2, 2);
         pairPart(std::string("media-print-registration-") + mode + "-y", -3, 3);
     }
@@ -612,15 +606,13 @@ TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
             writer.writeMediaDimensionUnitsElements(copy("media-x-dimension-in-units"),
                                                     copy("media-y-dimension-in-units"), target.root,
                                                     "Media/@velacrest:DimensionInUnits", rel);
-            const char *states[] = {"Simplex", "DuplexFront", "DuplexBack", "TumbleFront",
-                                    "TumbleBack"};
-            const char *modes[] = {"simplex", "duplex-front", "duplex-back", "tumble-front",
-                                   "tumble-back"};
             for (int i = 0; i < 5; ++i) {
-                const std::string base = std::string("media-print-registration-") + modes[i];
+                const std::string base =
+                    std::string("media-print-registration-") + REGISTRATION_MODES[i];
                 writer.writeMediaPrintRegistrationXYPairElements(
                     base + "-y", copy(base + "-x"), copy(base + "-y"), target.root,
-                    std::string("Media/@velacrest:PrintRegistration") + states[i], rel);
+                    std::string("Media/@velacrest:PrintRegistration") + REGISTRATION_STATES[i],
+                    rel);
             }
             writer.writeMediaIDElements(find(caps, "media-id"), target.root,
                                         "Media/GeneralID/@IDValue", rel);
@@ -643,14 +635,11 @@ TEST(MediaCodecTest, EveryCapabilityRoundTripsInBothSettings) {
         reader.readMediaDimensionElements(document.root, out.map, "Media/@Dimension", rel);
         reader.readMediaDimensionUnitsElements(document.root, out.map,
                                                "Media/@velacrest:DimensionInUnits", rel);
-        const char *states[] = {"Simplex", "DuplexFront", "DuplexBack", "TumbleFront",
-                                "TumbleBack"};
-        const char *modes[] = {"simplex", "duplex-front", "duplex-back", "tumble-front",
-                               "tumble-back"};
         for (int i = 0; i < 5; ++i) {
             reader.readMediaPrintRegistrationXYPairElements(
-                std::string("media-print-registration-") + modes[i] + "-y", document.root, out.map,
-                std::string("Media/@velacrest:PrintRegistration") + states[i], rel);
+                std::string("media-print-registration-") + REGISTRATION_MODES[i] + "-y",
+                document.root, out.map,
+                std::string("Media/@velacrest:PrintRegistration") + REGISTRATION_STATES[i], rel);
         }
         reader.readMediaIDElements(document.root, "media-id", out.map, "Media/GeneralID/@IDValue",
                                    rel);

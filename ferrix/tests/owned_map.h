@@ -16,6 +16,8 @@ struct OwnedMap {
     ~OwnedMap() {
         for (auto &entry : map) delete entry.second;
     }
+    // The text of the named capability, or "absent".
+    std::string text(const std::string &name) const { return capability_text::entry(map, name); }
     std::string text() const {
         std::string all;
         for (const auto &entry : map) all += capability_text::render(entry.second) + "\n";

@@ -27,26 +27,14 @@ std::string stripMark(const std::string &names, const std::string &rest = "") {
            "</DevCap>";
 }
 
-class StripMarksTest : public DocumentTest {
+class StripMarksTest : public CodecMapTest {
   protected:
-    void TearDown() override {
-        for (auto &entry : map) delete entry.second;
-        map.clear();
-        DocumentTest::TearDown();
-    }
     // Both readers on the root; the texts of what they stored.
     std::pair<std::string, std::string> read(XMLUtil::DOMElement *root, bool relative = false) {
         reader.readBleedElements(root, "job-trim-bleed-marks", map, kPath, relative);
         reader.readRegisterElements(root, "job-register-marks", map, kPath, relative);
-        const auto text = [this](const char *name) {
-            const auto found = map.find(name);
-            return found == map.end() ? std::string("absent") : render(found->second);
-        };
-        return {text("job-trim-bleed-marks"), text("job-register-marks")};
+        return {entry("job-trim-bleed-marks"), entry("job-register-marks")};
     }
-    DevCapReader reader;
-    DevCapWriter writer;
-    DevCapReader::CapabilityMap map;
 };
 
 const char kNoOp[] = "<BooleanState Name=\"velacrest:NoOp\" AllowedValueList=\"true false\"/>";

@@ -64,25 +64,6 @@ std::string trimming(const std::string &states) {
 const char kCoverName[] = "<StringState Name=\"DescriptiveName\"><Value AllowedValue=\"x\"/></StringState>";
 const std::string kNulls = " h=null w=null o=null oh=null ow=null u=null";
 
-class CodecMapTest : public DocumentTest {
-  protected:
-    void TearDown() override {
-        clearMap();
-        DocumentTest::TearDown();
-    }
-    void clearMap() {
-        for (auto &entry : map) delete entry.second;
-        map.clear();
-    }
-    std::string entry(const std::string &name) {
-        const auto found = map.find(name);
-        return found == map.end() ? "absent" : render(found->second);
-    }
-    DevCapReader reader;
-    DevCapWriter writer;
-    DevCapReader::CapabilityMap map;
-};
-
 using TrimmingCodecTest = CodecMapTest;
 
 TEST_F(TrimmingCodecTest, Reading) {
@@ -417,6 +398,43 @@ TEST_F(HoleCodecTest, HoleListRoundTrip) {
     clearMap();
     reader.readHoleListElements("hole-list-holes", parse("<DeviceCap/>"), map, "Media/HoleList/Hole", false);
     EXPECT_EQ(entry("hole-list-holes"), "Capability JTOBJ_TYPE hole-list-holes");
+}
+
+TEST_F(HoleCodecTest, HoleListsOfTheMediaDevCapBehindCatalogEntries) {
+    // Catalog entries (with a DevNS) may come before the media DevCap; the
+    // device's lists are those of the media DevCap, whole, and an entry's
+    // own list is not taken for them.
+    const std::string catalogEntry = "<DevCap DevNS=\"urn:velacrest:media-catalog\" Name=\"Plain\"><DevCap Name=\"HoleList\">"
+                              "<DevCap Name=\"Hole\"><XYPairState Name=\"Center\" AllowedValueList=\"9 9\"/></DevCap>"
+                              "</DevCap></DevCap>";
+    const std::string media =
+        "<DevCap><DevCap Name=\"HoleList\"><DevCap Name=\"HoleLine\"><NumberState Name=\"Pitch\" AllowedValueList=\"7\"/>"
+        "<DevCap Name=\"Hole\"><XYPairState Name=\"Center\" AllowedValueList=\"1 3 ~ 2 4\" DefaultValue=\"1 3\"/>"
+        "<EnumerationState Name=\"Shape\" AllowedValueList=\"Round Rectangular\" DefaultValue=\"Round\"/></DevCap>"
+        "</DevCap><DevCap Name=\"Hole\"><XYPairState Name=\"Extent\" AllowedValueList=\"5 6\"/></DevCap></DevCap></DevCap>";
+    const struct {
+        const char *label;
+        std::string document;
+        std::string lines;
+        std::string holes;
+    } cases[] = {
+        {"an entry before the media DevCap", "<DeviceCap><DevCaps Name=\"Media\">" + catalogEntry + media + "</DevCaps></DeviceCap>",
+         "Capability JTOBJ_TYPE hole-list-hole-lines child(Double hole-line-pitch {7.0,} default=-) child(Double "
+         "hole-center-x {1.0 ~ 2.0,} default=1.0) child(Double hole-center-y {3.0 ~ 4.0,} default=3.0) child(Integer "
+         "hole-shape {2,3,} default=2 required=)",
+         "Capability JTOBJ_TYPE hole-list-holes child(Double hole-extent-x {5.0,} default=-) child(Double hole-extent-y "
+         "{6.0,} default=-)"},
+        {"catalog entries only", "<DeviceCap><DevCaps Name=\"Media\">" + catalogEntry + "</DevCaps></DeviceCap>",
+         "Capability JTOBJ_TYPE hole-list-hole-lines", "Capability JTOBJ_TYPE hole-list-holes"},
+    };
+    for (const auto &c : cases) {
+        clearMap();
+        XMLUtil::DOMElement *root = parse(c.document);
+        reader.readHoleListElements("hole-list-hole-lines", root, map, "Media/HoleList/HoleLine", false);
+        reader.readHoleListElements("hole-list-holes", root, map, "Media/HoleList/Hole", false);
+        EXPECT_EQ(entry("hole-list-hole-lines"), c.lines) << c.label;
+        EXPECT_EQ(entry("hole-list-holes"), c.holes) << c.label;
+    }
 }
 
 TEST_F(HoleCodecTest, HoleMakingRoundTrip) {

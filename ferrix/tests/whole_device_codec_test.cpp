@@ -5,6 +5,7 @@
 #include "DeviceCapFactory.h"
 #include "capability_set_compare.h"
 #include "capability_text.h"
+#include "codec_fixture.h"
 #include "devcap_fixture.h"
 #include "log_capture.h"
 
@@ -176,6 +177,42 @@ TEST_F(WholeDeviceTest, RoundTripThroughTheSet) {
     ASSERT_TRUE(third);
     EXPECT_EQ(capability_set_compare::texts(*third), after);
     EXPECT_EQ(third->toString(false), again);
+}
+
+// The families that also run in a media catalog entry, read from an entry
+// (relative), written into a new entry and read again.
+TEST_F(WholeDeviceTest, CatalogEntryRoundTrip) {
+    const std::string entry =
+        "<DeviceCap><DevCap Name=\"Entry\"><EnumerationState Name=\"HoleType\" AllowedValueList=\"R4-generic None\" "
+        "DefaultValue=\"R4-generic\"/><DevCap Name=\"HoleList\"><DevCap Name=\"HoleLine\"><NumberState "
+        "Name=\"Pitch\" AllowedValueList=\"7 ~ 9\" DefaultValue=\"8\"/><DevCap Name=\"Hole\"><XYPairState "
+        "Name=\"Center\" AllowedValueList=\"1 3 ~ 2 4\" DefaultValue=\"1 3\"/><EnumerationState Name=\"Shape\" "
+        "AllowedValueList=\"Round Rectangular\" DefaultValue=\"Round\"/></DevCap></DevCap><DevCap Name=\"Hole\">"
+        "<XYPairState Name=\"Extent\" AllowedValueList=\"5 6\"/></DevCap></DevCap></DevCap></DeviceCap>";
+    DeviceCapFactory factory;
+    std::unique_ptr<DeviceCap> set(factory.newDeviceCap());
+    ASSERT_TRUE(set);
+    codec_fixture::Document in(entry, true);
+    codec_fixture::Map first;
+    first.map = set->populateCapabilityMapCatalog(in.base());
+    for (const char *name : {"media-hole-count", "hole-list-hole-lines", "hole-list-holes"}) {
+        ASSERT_TRUE(first.map.count(name)) << name;
+    }
+    EXPECT_GT(first.map.at("hole-list-hole-lines")->getChildCapabilitiesCount(), 0);
+
+    codec_fixture::Document out(true);
+    set->writeCapabilities(out.base(), first.map);
+    codec_fixture::Document back(out.text(), true);
+    codec_fixture::Map second;
+    second.map = set->populateCapabilityMapCatalog(back.base());
+
+    auto texts = [](const codec_fixture::Map &map) {
+        std::map<std::string, std::string> all;
+        for (const auto &e : map.map) all[e.first] = capability_set_compare::text(e.second);
+        return all;
+    };
+    EXPECT_EQ(capability_set_compare::unexpected(texts(first), texts(second), {}), std::vector<std::string>())
+        << out.text();
 }
 
 } // namespace

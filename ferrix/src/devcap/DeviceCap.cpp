@@ -12,6 +12,7 @@
 #include "JmfFactory.h"
 #include "JtRuntimeException.h"
 #include "StateReader.h"
+#include "codec/CodecStates.h"
 
 #include <xercesc/dom/DOM.hpp>
 
@@ -413,15 +414,8 @@ DeviceCap::CapabilityMap DeviceCap::walk(DOMElement *element, const Rows &rows, 
 
 void DeviceCap::readObjectRow(DOMElement *element, const std::string &name, const std::string &xpath,
                               CapabilityMap &map) {
-    if (xpath.empty()) {
-        DevCapUtil::OUT("Error: missing @XPath attribute for " + name);
-        return;
-    }
-    const std::string path = JDFUtil::JDFPathToDevCapPath(xpath, false);
-    if (path.empty()) {
-        DevCapUtil::OUT("Error: Invalid devcapXPath for " + name);
-        return;
-    }
+    const std::string path = codec_states::rootDevCapPath(name, xpath);
+    if (path.empty()) return;
     DOMElement *found = XMLUtil::getElementByPathName(element, path);
     if (found == nullptr) return;
     auto *cap = new CapJtObjType(name);

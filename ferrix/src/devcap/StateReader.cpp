@@ -5,6 +5,7 @@
 #include "JDFUtil.h"
 #include "JtRuntimeException.h"
 #include "Util.h"
+#include "codec/CodecStates.h"
 
 #include <xercesc/dom/DOM.hpp>
 
@@ -126,20 +127,7 @@ bool keptCode(const std::string &name, int code) { return code >= 0 || (code == 
 CapAttribute *readAt(DOMElement *element, const std::string &name, const std::string &kind,
                      const std::string &jdfPath, const std::string *devCapPath, bool relative) {
     if (element == nullptr) return nullptr;
-    if (jdfPath.empty()) {
-        DevCapUtil::OUT("Error: missing @XPath attribute for " + name);
-        return nullptr;
-    }
-    const std::string::size_type at = jdfPath.rfind('@');
-    if (at == std::string::npos) {
-        DevCapUtil::OUT("Error: missing attribute name in @XPath for " + name);
-        return nullptr;
-    }
-    const std::string attributeName = Util::trim(jdfPath.substr(at + 1));
-    const std::string enclosing =
-        devCapPath ? *devCapPath : JDFUtil::JDFPathToDevCapPath(jdfPath.substr(0, at), relative);
-    const std::string state = kind + "[@Name=" + attributeName + "]";
-    DOMElement *found = XMLUtil::getElementByPathName(element, enclosing.empty() ? state : enclosing + "/" + state);
+    DOMElement *found = codec_states::stateAt(element, name, kind, jdfPath, relative, devCapPath);
     if (found == nullptr) return nullptr;
     CapAttribute *capability = StateReader::readStateElement(found, name);
     if (capability == nullptr) DevCapUtil::OUT("Error: Error reading capability XML for " + name);

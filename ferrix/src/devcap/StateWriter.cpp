@@ -5,6 +5,7 @@
 #include "DomText.h"
 #include "JDFUtil.h"
 #include "Util.h"
+#include "codec/CodecStates.h"
 
 #include <xercesc/dom/DOM.hpp>
 
@@ -41,11 +42,6 @@ void defaultOrNone(DOMElement *element, const std::string &defaults) {
     } else {
         setAttribute(element, "DefaultValue", defaults);
     }
-}
-
-bool isKind(const CapAttribute *capability, const EAttrType *type) {
-    return capability->getType() != nullptr &&
-           std::string(capability->getType()->toString()) == type->toString();
 }
 
 void logMissing(const char *what, const std::string &name) {
@@ -118,20 +114,20 @@ DOMElement *StateWriter::createStateElement(CapAttribute *capability, std::strin
     } else if (kind == "IntegerState") {
         element = createIntStateElement(dynamic_cast<CapIntegerType *>(capability), document, kind, name);
     } else if (kind == "StringState") {
-        if (isKind(capability, EAttrType::STRING_TYPE)) {
+        if (codec_states::hasType(capability, EAttrType::STRING_TYPE)) {
             element = createStringStateElement(dynamic_cast<CapStringType *>(capability), document, kind, name);
-        } else if (isKind(capability, EAttrType::INTEGER_TYPE)) {
+        } else if (codec_states::hasType(capability, EAttrType::INTEGER_TYPE)) {
             element = createStringStateElement(dynamic_cast<CapIntegerType *>(capability), document, kind, name);
         }
     } else if (kind == "EnumerationState" || kind == "BooleanState" || kind == "NameState") {
         element = createEnumStateElement(capability, document, kind, name);
     } else if (kind == "XYPairState") {
         // The pair's base is not public: its value type marks it.
-        if (isKind(capability, EAttrType::XYPAIR_TYPE)) {
+        if (codec_states::hasType(capability, EAttrType::XYPAIR_TYPE)) {
             element = createXYPairStateElement((CapXYPairType *)capability, document, kind, name);
         }
     } else if (kind == "RectangleState") {
-        if (isKind(capability, EAttrType::RECTANGLE_TYPE)) {
+        if (codec_states::hasType(capability, EAttrType::RECTANGLE_TYPE)) {
             element = createRectangleStateElement((CapRectangleType *)capability, document, kind, name);
         }
     } else if (kind == "MatrixState") {
@@ -222,10 +218,10 @@ DOMElement *StateWriter::createEnumStateElement(CapAttribute *capability, DOMDoc
                                                 std::string kind, std::string name) {
     if (capability == nullptr || document == nullptr) return nullptr;
     // The class decides: a named feature is STRING_TYPE without being a string capability.
-    if (isKind(capability, EAttrType::STRING_TYPE)) {
+    if (codec_states::hasType(capability, EAttrType::STRING_TYPE)) {
         return createEnumStringElement(dynamic_cast<CapStringType *>(capability), document, kind, name);
     }
-    if (isKind(capability, EAttrType::INTEGER_TYPE)) {
+    if (codec_states::hasType(capability, EAttrType::INTEGER_TYPE)) {
         return createEnumIntegerElement(dynamic_cast<CapIntegerType *>(capability), document, kind, name);
     }
     return nullptr;

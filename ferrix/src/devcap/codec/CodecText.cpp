@@ -21,6 +21,19 @@ std::vector<DOMElement *> childElements(const DOMElement *parent) {
     return children;
 }
 
+DOMElement *mediaDevCap(DOMElement *root) {
+    DOMElement *devCaps = XMLUtil::getElementByXPath(root, "DevCaps[@Name=Media]");
+    if (devCaps == nullptr || !devCaps->hasChildNodes()) return nullptr;
+    static const XMLCh devNS[] = {'D', 'e', 'v', 'N', 'S', 0};
+    for (DOMElement *devCap : XMLUtil::getElementsByTagName(devCaps, "DevCap", false)) {
+        char *ns = UTF8Transcoder::transcode(devCap->getAttribute(devNS));
+        const bool unqualified = ns != nullptr && ns[0] == '\0';
+        UTF8Transcoder::release(&ns);
+        if (unqualified) return devCap;
+    }
+    return nullptr;
+}
+
 DOMElement *directChild(const DOMElement *parent, const std::string &element, const char *name) {
     for (DOMElement *child : childElements(parent)) {
         if (XMLUtil::getNodeName(child) != element) continue;

@@ -2,6 +2,7 @@
 #ifndef FERRIX_CODEC_TEXT_H
 #define FERRIX_CODEC_TEXT_H
 
+#include "CapIntegerType.h"
 #include "CapStringType.h"
 #include "XMLUtil.h"
 
@@ -47,6 +48,11 @@ inline std::string trimmed(const std::string &text) {
 XMLUtil::DOMElement *directChild(const XMLUtil::DOMElement *parent, const std::string &element,
                                  const char *name);
 
+// The media DevCap of a whole document: the first DevCap child of the
+// Media DevCaps without a namespace (catalog entries carry one); null when
+// there is none.
+XMLUtil::DOMElement *mediaDevCap(XMLUtil::DOMElement *root);
+
 // The direct element children, in document order.
 std::vector<XMLUtil::DOMElement *> childElements(const XMLUtil::DOMElement *parent);
 
@@ -62,6 +68,18 @@ inline bool holds(const CapStringType &texts, const std::string &value) {
     }
     return false;
 }
+
+// Whether one of the capability's ranges holds the value as a plain number
+// (an open range holds only its bounds' span).
+inline bool within(const CapIntegerType &codes, long value) {
+    for (const RangeLong *range : codes.getRangeList()) {
+        if (range->getLower() <= value && range->getUpper() >= value) return true;
+    }
+    return false;
+}
+
+// The media reference of a sheet description DevCap, below its layout.
+inline constexpr char kMediaRef[] = "DevCap[@Name=Layout]/DevCap[@Name=MediaRef]";
 
 // The attribute of an element as UTF-8 text; empty when absent.
 std::string attributeOf(const XMLUtil::DOMElement *element, const std::string &attribute);

@@ -249,13 +249,7 @@ void DevCapWriter::writeCommentAttributeUnits(XMLUtil::DOMElement *root, CapAttr
     if (devCapPath.empty()) return;
     XMLUtil::DOMElement *comment = XMLUtil::createElementByPathName(root, devCapPath, reuse);
     if (comment == nullptr) return;
-    addStateElementToContainer(comment, capability, "StringState[@Name=]");
-    DeviceCapFactory factory;
-    std::unique_ptr<CapStringType> attribute(factory.newCapStringType("Comment/Attribute"));
-    if (!attribute) return;
-    attribute->addValue(attributeName);
-    StateWriter::createStateElementByJDFPath(comment, attribute.get(), "NameState", "/@Attribute",
-                                             relative);
+    codec_states::writeUnitsComment(*this, comment, capability, attributeName, relative);
 }
 
 void DevCapWriter::writeEnumState(XMLUtil::DOMElement *root, CapAttribute *capability,

@@ -2,6 +2,8 @@
 // the media, and the hole line of hole making with its children.
 #include "DevCapReader.h"
 
+#include "CodecText.h"
+
 #include "DeviceCapFactory.h"
 #include "EAttrType.h"
 #include "JDFUtil.h"
@@ -53,20 +55,6 @@ std::string statePath(const std::string &jdfPath, const std::string &step, bool 
     return enclosing.empty() ? step : enclosing + "/" + step;
 }
 
-// The first DevCap child of the Media DevCaps without a namespace.
-XMLUtil::DOMElement *mediaDevCap(XMLUtil::DOMElement *root) {
-    XMLUtil::DOMElement *devCaps = XMLUtil::getElementByXPath(root, "DevCaps[@Name=Media]");
-    if (devCaps == nullptr || !devCaps->hasChildNodes()) return nullptr;
-    static const XMLCh devNS[] = {'D', 'e', 'v', 'N', 'S', 0};
-    for (XMLUtil::DOMElement *devCap : XMLUtil::getElementsByTagName(devCaps, "DevCap", false)) {
-        char *ns = UTF8Transcoder::transcode(devCap->getAttribute(devNS));
-        const bool unqualified = ns != nullptr && ns[0] == '\0';
-        UTF8Transcoder::release(&ns);
-        if (unqualified) return devCap;
-    }
-    return nullptr;
-}
-
 // The codes of a hole-type capability; "Explicit" values are passed over
 // when skipExplicit is set (never the default).
 CapIntegerType *holeTypeCodes(const std::string &name, const CapStringType &words,
@@ -112,7 +100,7 @@ void DevCapReader::readHoleMakingCountElements(XMLUtil::DOMElement *root, std::s
 void DevCapReader::readMediaHoleCount(XMLUtil::DOMElement *root, std::string name,
                                       CapabilityMap &caps, std::string, bool rel) {
     if (root == nullptr || name.empty()) return;
-    XMLUtil::DOMElement *holder = rel ? root : mediaDevCap(root);
+    XMLUtil::DOMElement *holder = rel ? root : codec_text::mediaDevCap(root);
     if (holder == nullptr) return;
     std::unique_ptr<CapStringType> holeTypes(StateReader::readEnumerationStateAsCapStringType(
         XMLUtil::getElementByXPath(holder, "EnumerationState[@Name=HoleType]"), name));

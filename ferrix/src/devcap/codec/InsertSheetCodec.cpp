@@ -3,6 +3,7 @@
 // interleaves below LayoutPreparationParams' InsertSheet DevCaps, which the
 // banner and separator job sheets share: an interleave is told apart by
 // its SheetType "SeparatorSheet" and its IntegerStates.
+#include "CodecStates.h"
 #include "CodecText.h"
 #include "Constants.h"
 #include "DevCapReader.h"
@@ -23,6 +24,8 @@
 using codec_text::attributeOf;
 using codec_text::directChild;
 using codec_text::holds;
+using codec_text::kMediaRef;
+using codec_text::within;
 
 namespace {
 
@@ -34,7 +37,6 @@ const char kPagesPath[] = "RunList[@TypeOccurrenceNum='0 1']/@Pages";
 const char kCopiesPath[] = "RunList[@TypeOccurrenceNum='0 1']/InsertSheet/RunList/@PageCopies";
 const char kInsertSheetTypePath[] = "RunList[@TypeOccurrenceNum='0 1']/InsertSheet/@SheetType";
 const char kInsertSheetDevCap[] = "DevCaps[@Name=RunList and @TypeOccurrenceNum='0 1']/DevCap/DevCap[@Name=InsertSheet]/";
-const char kMediaRef[] = "DevCap[@Name=Layout]/DevCap[@Name=MediaRef]";
 const char kSheetIndex[] = "velacrest:SheetIndex";
 const char kNoOp[] = "velacrest:NoOp";
 const char kSeparatorSheet[] = "SeparatorSheet";
@@ -52,14 +54,6 @@ bool single(const RangeLong *range, long value) {
 }
 
 bool singleOther(const RangeLong *range) { return range->getLower() == range->getUpper(); }
-
-// Within a range as plain numbers (an open range holds only its bounds' span).
-bool within(const CapIntegerType &codes, long value) {
-    for (const RangeLong *range : codes.getRangeList()) {
-        if (range->getLower() <= value && range->getUpper() >= value) return true;
-    }
-    return false;
-}
 
 // Every range of the source and its default when it lies within one of
 // them; null for a null source.
@@ -223,15 +217,8 @@ CapInsertSheetType *DevCapReader::readInsertSheets(XMLUtil::DOMElement *root, bo
 void DevCapReader::readInsertSheetInsertSheetTextElements(XMLUtil::DOMElement *root, std::string name,
                                                           CapabilityMap &map, std::string xpath, bool relative) {
     if (root == nullptr || name.empty() || relative) return;
-    if (xpath.empty()) {
-        DevCapUtil::OUT("Error: missing @XPath attribute for " + name);
-        return;
-    }
-    const std::string path = JDFUtil::JDFPathToDevCapPath(xpath, false);
-    if (path.empty()) {
-        DevCapUtil::OUT("Error: Invalid devcapXPath for " + name);
-        return;
-    }
+    const std::string path = codec_states::rootDevCapPath(name, xpath);
+    if (path.empty()) return;
     // The marks fill the same MarkObject: any content means no text.
     XMLUtil::DOMElement *markObject = XMLUtil::getElementByPathName(root, path);
     if (markObject == nullptr || markObject->hasChildNodes()) return;

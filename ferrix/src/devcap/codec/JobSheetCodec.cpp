@@ -25,6 +25,8 @@
 using codec_text::attributeOf;
 using codec_text::directChild;
 using codec_text::holds;
+using codec_text::kMediaRef;
+using codec_text::within;
 
 namespace {
 
@@ -35,7 +37,6 @@ const char kDisjointingNoOp[] = "DigitalPrintingParams/Disjointing/InsertSheet/@
 const char kDisjointingType[] = "DigitalPrintingParams/Disjointing/InsertSheet/@SheetType";
 const char kDisjointingUsage[] = "DigitalPrintingParams/Disjointing/InsertSheet/@SheetUsage";
 const char kAmountPath[] = "DigitalPrintingParams/Disjointing/InsertSheet/@velacrest:SeparatorAmount";
-const char kMediaRef[] = "DevCap[@Name=Layout]/DevCap[@Name=MediaRef]";
 const char kJobField[] = "DevCap[@Name=Layout]/DevCap[@Name=Mark]/DevCap[@Name=JobField]";
 const char kBannerFlag[] = "velacrest:BannerSheet";
 const char kNoOp[] = "velacrest:NoOp";
@@ -64,11 +65,7 @@ std::unique_ptr<CapAttribute> readNoOp(XMLUtil::DOMElement *element, const std::
 // Whether a NoOp state read allows "true" (code 1).
 bool allowsNoSheet(const CapAttribute *noOp) {
     const auto *flags = dynamic_cast<const CapIntegerType *>(noOp);
-    if (flags == nullptr) return false;
-    for (const RangeLong *range : flags->getRangeList()) {
-        if (range->getLower() <= 1 && range->getUpper() >= 1) return true;
-    }
-    return false;
+    return flags != nullptr && within(*flags, 1);
 }
 
 // The first direct SheetUsage state that lists Header or Trailer, read

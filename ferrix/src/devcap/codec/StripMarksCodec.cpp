@@ -4,6 +4,7 @@
 // family it belongs to. A StripMark DevCap without a readable NameState
 // belongs to neither and is passed over.
 #include "CapXYPairType.h"
+#include "CodecStates.h"
 #include "DevCapJtObjectMap.h"
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
@@ -121,11 +122,7 @@ void DevCapWriter::writeAlteredCommentAttributeUnits(XMLUtil::DOMElement *mark, 
     if (path.empty()) return;
     XMLUtil::DOMElement *comment = XMLUtil::createElementByPathName(mark, path, reuse);
     if (comment == nullptr) return;
-    addStateElementToContainer(comment, units, "StringState[@Name=]");
-    DeviceCapFactory factory;
-    std::unique_ptr<CapStringType> named(factory.newCapStringType("Comment/Attribute"));
-    named->addValue(attribute);
-    StateWriter::createStateElementByJDFPath(comment, named.get(), "NameState", "/@Attribute", relative);
+    codec_states::writeUnitsComment(*this, comment, units, attribute, relative);
 }
 
 void DevCapReader::readBleedElements(XMLUtil::DOMElement *root, std::string name, CapabilityMap &map,

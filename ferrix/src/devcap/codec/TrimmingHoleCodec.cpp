@@ -2,6 +2,7 @@
 // writer, the hole-list reader and the hole writers. Hole-type codes from 5
 // up are written in the numbered form "R<n>-generic".
 #include "CapTrimmingType.h"
+#include "CodecText.h"
 #include "DevCapJtObjectMap.h"
 #include "DevCapReader.h"
 #include "DevCapUtil.h"
@@ -243,10 +244,16 @@ void DevCapReader::readHoleListElements(std::string name, XMLUtil::DOMElement *r
     const bool line = jdfPath == kHoleLine;
     std::unique_ptr<CapJtObjType> list(new CapJtObjType(line ? "hole-list-hole-lines" : "hole-list-holes"));
     const std::string hole = line ? jdfPath + "/Hole" : jdfPath;
-    if (line) addPitchChildCapability(list.get(), root, jdfPath + "/@Pitch", "hole-line-pitch", relative);
-    addChildPairCapability(list.get(), root, hole + "/@Center", "hole-center-x", "hole-center-y", relative);
-    addChildPairCapability(list.get(), root, hole + "/@Extent", "hole-extent-x", "hole-extent-y", relative);
-    addShapeChildCapability(list.get(), root, hole + "/@Shape", "hole-shape", relative);
+    // In a whole document the list belongs to the media DevCap, which
+    // catalog entries may precede: every child is read below that one
+    // element, so none is taken from an entry or left out behind it.
+    XMLUtil::DOMElement *media = relative ? root : codec_text::mediaDevCap(root);
+    if (media != nullptr) {
+        if (line) addPitchChildCapability(list.get(), media, jdfPath + "/@Pitch", "hole-line-pitch", true);
+        addChildPairCapability(list.get(), media, hole + "/@Center", "hole-center-x", "hole-center-y", true);
+        addChildPairCapability(list.get(), media, hole + "/@Extent", "hole-extent-x", "hole-extent-y", true);
+        addShapeChildCapability(list.get(), media, hole + "/@Shape", "hole-shape", true);
+    }
     const std::string stored = list->getName();
     noDuplicationInsert(map, stored, list.release());
 }
