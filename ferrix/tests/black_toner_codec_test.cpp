@@ -8,6 +8,7 @@
 #include "DeviceCapFactory.h"
 #include "XMLFile.h"
 #include "XMLUtil.h"
+#include "capability_set_compare.h"
 #include "capability_text.h"
 #include "devcap_fixture.h"
 
@@ -997,13 +998,7 @@ TEST(ScreeningCodecTest, WriterSkipsChildrenOfTheWrongClass) {
 
 // Every capability of the set by name, as text.
 std::map<std::string, std::string> capabilityTexts(DeviceCap &set) {
-    std::map<std::string, std::string> texts;
-    set.resetIterator();
-    while (set.hasNext()) {
-        CapAttribute *cap = set.next();
-        if (cap != nullptr) texts[cap->getName()] = render(cap);
-    }
-    return texts;
+    return capability_set_compare::textsBy(set, capability_text::render);
 }
 
 bool inFamily(const std::string &name) {

@@ -43,15 +43,20 @@ inline std::string components(const CapAttribute *cap) {
            " copies=" + text(sheet->getInsertSheetCopies()) + " media=" + text(sheet->getInsertSheetMedia());
 }
 
-// Name to canonical text of every capability of a set.
-inline std::map<std::string, std::string> texts(DeviceCap &set) {
+// Name to text of every capability of a set, in the given rendering.
+template <typename Render> std::map<std::string, std::string> textsBy(DeviceCap &set, Render render) {
     std::map<std::string, std::string> all;
     set.resetIterator();
     while (set.hasNext()) {
         CapAttribute *cap = set.next();
-        if (cap != nullptr) all[cap->getName()] = text(cap);
+        if (cap != nullptr) all[cap->getName()] = render(cap);
     }
     return all;
+}
+
+// Name to canonical text of every capability of a set.
+inline std::map<std::string, std::string> texts(DeviceCap &set) {
+    return textsBy(set, [](const CapAttribute *cap) { return text(cap); });
 }
 
 // The names (of the given ones, or all when none is given) whose texts

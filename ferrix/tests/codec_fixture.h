@@ -6,6 +6,7 @@
 #include "XMLFile.h"
 #include "XMLUtil.h"
 #include "capability_text.h"
+#include "owned_map.h"
 
 #include <xercesc/dom/DOM.hpp>
 
@@ -46,21 +47,11 @@ class Document {
 };
 
 // A capability map that frees what it holds.
-struct Map {
-    std::map<std::string, CapAttribute *> map;
-    ~Map() {
-        for (auto &entry : map) delete entry.second;
-    }
+struct Map : OwnedMap {
+    // The text of the named capability, "null" when absent.
     std::string render(const std::string &name) const {
         const auto found = map.find(name);
         return capability_text::render(found == map.end() ? nullptr : found->second);
-    }
-    // Hands the capability to the map (replacing one of its name).
-    void put(CapAttribute *capability) {
-        const std::string name = capability->getName();
-        const auto found = map.find(name);
-        if (found != map.end()) delete found->second;
-        map[name] = capability;
     }
 };
 
@@ -78,6 +69,14 @@ inline std::unique_ptr<CapIntegerType> integer(const std::string &name,
     std::unique_ptr<CapIntegerType> codes = integer(name, ranges);
     codes->setDefault(defaultValue);
     return codes;
+}
+
+// A DeviceCap document of the content.
+inline std::string doc(const std::string &content) { return "<DeviceCap>" + content + "</DeviceCap>"; }
+
+// The layout preparation DevCaps with one DevCap of the content.
+inline std::string layout(const std::string &content) {
+    return "<DevCaps Name=\"LayoutPreparationParams\"><DevCap>" + content + "</DevCap></DevCaps>";
 }
 
 } // namespace codec_fixture

@@ -216,6 +216,31 @@ TEST_F(ColourProfileWriterTest, NamePartsAndColourTypes) {
     EXPECT_EQ(writer.createInputCSCOp(root->getOwnerDocument(), nullptr, "ICCRGB", "All", odd.get()), nullptr);
 }
 
+// Without a document the builders make nothing and leave the container as
+// it is; without a target the writers write nothing.
+TEST_F(ColourProfileWriterTest, NoDocumentOrTargetWritesNothing) {
+    auto profile = files("job-color-profile-input-rgb-text", {"x.icc"});
+    EXPECT_EQ(writer.createCSCParams(nullptr, root, "Front", "All", profile.get()), nullptr);
+    EXPECT_EQ(writer.createCSCOp(nullptr, "All", "velacrest", profile.get()), nullptr);
+    EXPECT_EQ(writer.createInputCSCOp(nullptr, root, "ICCRGB", "Text", profile.get()), nullptr);
+    EXPECT_EQ(writer.createFileSpec(nullptr, "", "SourceProfile", profile.get()), nullptr);
+    EXPECT_EQ(XMLUtil::toString(root, false, false), "<DeviceCap/>");
+
+    writer.writeJobAndMediaColorProfileInputElements(nullptr, profile.get(), kJdfPath, false);
+    writer.writeJobAndMediaColorProfileOutputElements(nullptr, profile.get(), kJdfPath, true);
+    auto reference = files("job-color-profile-reference-output", {"ref.icc"});
+    EXPECT_FALSE(writer.writeJobColorProfileReferenceOutput(reference.get(), nullptr, false));
+    EXPECT_EQ(log(), "");
+
+    // A file spec without a capability names no file.
+    DOMElement *fileSpec = writer.createFileSpec(root->getOwnerDocument(), "", "SourceProfile", nullptr);
+    ASSERT_NE(fileSpec, nullptr);
+    EXPECT_EQ(XMLUtil::toString(fileSpec, false, false),
+              "<DevCap Name=\"FileSpec\"><NameState AllowedValueList=\"SourceProfile\" HasDefault=\"false\" "
+              "Name=\"ResourceUsage\"/></DevCap>");
+    fileSpec->release();
+}
+
 TEST_F(ColourProfileWriterTest, CatalogEntryContainer) {
     DOMElement *entry = XMLUtil::createElementByPathName(root, "DevCap[@Name=MediaCatalogEntry]");
     auto media = files("media-color-profile-input-cmyk-image", {"m.icc"});

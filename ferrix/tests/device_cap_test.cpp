@@ -32,12 +32,6 @@ std::unique_ptr<DeviceCap> read(const std::string &text) {
     return std::unique_ptr<DeviceCap>(factory.newDeviceCap(text));
 }
 
-size_t count(const std::string &text, const std::string &part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
 // Records the special-reader calls of the walks while it lives.
 struct Recorder {
     std::vector<std::tuple<std::string, std::string, std::string, bool>> calls;
@@ -135,7 +129,7 @@ TEST_F(DeviceCapSetTest, SetChecksTheKindAgainstTheRow) {
         EXPECT_EQ(set.get(c.name), c.stored ? cap : nullptr);
         if (!stored) delete cap;
     }
-    EXPECT_EQ(count(log(), "Error: Attribute "), 1u);
+    EXPECT_EQ(occurrences(log(), "Error: Attribute "), 1u);
     EXPECT_NE(log().find("Error: Attribute no-such-capability not supported by devcapapi"), std::string::npos);
     DeviceCap set;
     EXPECT_FALSE(set.set("job-copies", nullptr));
@@ -216,12 +210,12 @@ TEST_F(DeviceCapWalkTest, BuiltInTableYield) {
     size_t unbuilt = 0;
     for (const auto &call : recorder.calls) unbuilt += !isFamilyReaderBuilt(std::get<0>(call));
     EXPECT_LT(unbuilt, recorder.calls.size());
-    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute "), unbuilt + 1);
-    EXPECT_EQ(count(text, "Error: Do not know how to handle attribute job-output-bin-name-legacy\n"), 1u);
-    EXPECT_EQ(count(text, "Error: Do not know how to read attribute "), 0u);
+    EXPECT_EQ(occurrences(text, "Error: Do not know how to handle attribute "), unbuilt + 1);
+    EXPECT_EQ(occurrences(text, "Error: Do not know how to handle attribute job-output-bin-name-legacy\n"), 1u);
+    EXPECT_EQ(occurrences(text, "Error: Do not know how to read attribute "), 0u);
     read("<DeviceCap/>");
     EXPECT_EQ(recorder.callsOf("readJobRenderingIntent"), 2u);
-    EXPECT_EQ(count(log(), "job-output-bin-name-legacy"), 2u);
+    EXPECT_EQ(occurrences(log(), "job-output-bin-name-legacy"), 2u);
 }
 
 } // namespace
@@ -266,7 +260,7 @@ TEST_F(DeviceCapWalkTest, EveryStateRowReadsIntoItsKind) {
             EXPECT_TRUE(kind == EAttrType::STRING_TYPE || kind == EAttrType::INTEGER_TYPE);
         }
     }
-    EXPECT_EQ(count(log(), "Error reading capability XML"), 0u) << log();
+    EXPECT_EQ(occurrences(log(), "Error reading capability XML"), 0u) << log();
 }
 
 } // namespace
@@ -319,7 +313,7 @@ TEST_F(DeviceCapWalkTest, CatalogEntriesByUsage) {
             EXPECT_EQ(std::get<2>(call), "Media/GeneralID/@IDValue");
         }
     }
-    EXPECT_EQ(count(log(), "Cannot create valid JtAttribute"), 0u) << log();
+    EXPECT_EQ(occurrences(log(), "Cannot create valid JtAttribute"), 0u) << log();
 }
 
 TEST_F(DeviceCapWalkTest, CatalogElementCopiesMediaValuesOnly) {
@@ -383,9 +377,9 @@ TEST_F(DeviceCapWalkTest, RowsOfEveryShapeAndABadStateKeepTheSet) {
                              "Error: Do not know how to handle attribute media-foo\n",
                              "Error: Error reading capability XML for job-print-after-time\n",
                              "Error: Error reading capability XML for f-span\n"}) {
-        EXPECT_EQ(count(text, line), 1u) << line << text;
+        EXPECT_EQ(occurrences(text, line), 1u) << line << text;
     }
-    EXPECT_EQ(count(text, "a-unknown"), 0u);
+    EXPECT_EQ(occurrences(text, "a-unknown"), 0u);
     ASSERT_EQ(recorder.calls.size(), 1u);
     EXPECT_EQ(std::get<0>(recorder.calls[0]), "readMediaIDElements");
 }

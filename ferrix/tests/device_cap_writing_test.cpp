@@ -14,6 +14,7 @@
 #include "XMLUtil.h"
 #include "capability_text.h"
 #include "log_capture.h"
+#include "owned_map.h"
 #include "table_rows.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +35,6 @@ namespace {
 using Map = DeviceCap::CapabilityMap;
 using Call = std::pair<std::string, std::vector<std::string>>;
 
-size_t count(const std::string &text, const std::string &part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
-
 // Records the writer calls of the write dispatch while it lives.
 struct WriterRecorder {
     std::vector<Call> calls;
@@ -59,18 +53,6 @@ struct WriterRecorder {
     }
 };
 
-// A map that owns its capabilities.
-struct OwnedMap {
-    Map map;
-    ~OwnedMap() {
-        for (auto &entry : map)
-            delete entry.second;
-    }
-    void add(CapAttribute *capability) {
-        delete map[capability->getName()];
-        map[capability->getName()] = capability;
-    }
-};
 
 // A fresh DeviceCap root (or another element) to write into.
 struct Target {
@@ -154,7 +136,7 @@ TEST_F(DeviceCapWritingTest, EmptySetWritesTheHeaderOnly) {
         EXPECT_NE(bare.get(capability->getName()), nullptr) << capability->getName();
     }
     EXPECT_STREQ(back->getDevCapAPIVersion(), "1.4.10 Drop 302");
-    EXPECT_EQ(count(log(), "write"), 0u) << log();
+    EXPECT_EQ(occurrences(log(), "write"), 0u) << log();
 }
 
 TEST_F(DeviceCapWritingTest, DocumentOfAReadSetCarriesTheLibrarysVersion) {
@@ -165,8 +147,8 @@ TEST_F(DeviceCapWritingTest, DocumentOfAReadSetCarriesTheLibrarysVersion) {
         "<NumberState Name='Weight' AllowedValueList='80'/></DevCap></DevCaps></DeviceCap>"));
     ASSERT_NE(set, nullptr);
     const std::string text = set->getDeviceCapabilityString();
-    EXPECT_EQ(count(text, ">1.4.10 Drop 302</Comment>"), 1u);
-    EXPECT_EQ(count(text, "0.9"), 0u);
+    EXPECT_EQ(occurrences(text, ">1.4.10 Drop 302</Comment>"), 1u);
+    EXPECT_EQ(occurrences(text, "0.9"), 0u);
     EXPECT_NE(text.find("<DevCaps Name=\"Media\"><DevCap><NumberState AllowedValueList=\"80.0\" "
                         "HasDefault=\"false\" "
                         "Name=\"Weight\"/></DevCap></DevCaps>"),
@@ -237,7 +219,7 @@ TEST_F(DeviceCapWritingTest, StateRowsFindTheirPlaces) {
         Target target(c.target);
         OwnedMap map;
         for (const auto &cap : c.caps)
-            map.add(cap.first);
+            map.put(cap.first);
         EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
         for (const auto &cap : c.caps) {
             EXPECT_NE(XMLUtil::getElementByPathName(target.root, cap.second), nullptr)
@@ -267,22 +249,22 @@ TEST_F(DeviceCapWritingTest, RowTypesThatWriteNothing) {
     Target target;
     OwnedMap map;
     for (const char *name : {"no-such-capability", "gone", "typeless", "media-odd", "job-odd"}) {
-        map.add(strings(name, {"A"}));
+        map.put(strings(name, {"A"}));
     }
     EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
     EXPECT_EQ(target.text(), "<DeviceCap/>");
     const std::string text = log();
     EXPECT_EQ(
-        count(text, "Error: Missing @Type attribute for capability object no-such-capability\n"),
+        occurrences(text, "Error: Missing @Type attribute for capability object no-such-capability\n"),
         1u)
         << text;
-    EXPECT_EQ(count(text, "Error: Missing @Type attribute for capability object typeless\n"), 1u)
+    EXPECT_EQ(occurrences(text, "Error: Missing @Type attribute for capability object typeless\n"), 1u)
         << text;
-    EXPECT_EQ(count(text, "Error: Unknown @Type for capability object gone\n"), 1u) << text;
+    EXPECT_EQ(occurrences(text, "Error: Unknown @Type for capability object gone\n"), 1u) << text;
     EXPECT_EQ(
-        count(text, "Error: Do not know how to write special handling attribute 1 media-odd\n"), 1u)
+        occurrences(text, "Error: Do not know how to write special handling attribute 1 media-odd\n"), 1u)
         << text;
-    EXPECT_EQ(count(text, "Error: Do not know how to write special handling attribute 2 job-odd\n"),
+    EXPECT_EQ(occurrences(text, "Error: Do not know how to write special handling attribute 2 job-odd\n"),
               1u)
         << text;
     EXPECT_FALSE(set.writeCapabilities(nullptr, map.map));
@@ -292,9 +274,9 @@ TEST_F(DeviceCapWritingTest, NullCapabilityIsSkippedAndReported) {
     DeviceCap set;
     Target target;
     OwnedMap map;
-    map.add(strings("job-snapshot-name", {"S"}));
+    map.put(strings("job-snapshot-name", {"S"}));
     map.map["media-color"] = nullptr;
-    map.add(number("media-weight", 80));
+    map.put(number("media-weight", 80));
     EXPECT_FALSE(set.writeCapabilities(target.root, map.map));
     // Both neighbours of the null are written.
     EXPECT_NE(
@@ -338,7 +320,7 @@ TEST_F(DeviceCapWritingTest, EverySpecialRowReachesItsOperation) {
         if (row.first == "job-register-marks" || row.first == "job-trim-bleed-marks") {
             cap->addChildCapability(strings("register-mark-name", {"Cross"}));
         }
-        map.add(cap);
+        map.put(cap);
         ++specials;
     }
     EXPECT_GT(specials, 200u);
@@ -367,10 +349,10 @@ TEST_F(DeviceCapWritingTest, EverySpecialRowReachesItsOperation) {
     EXPECT_EQ(named.size(), 66u + 5u);
     EXPECT_EQ(unknown,
               (std::set<std::string>{"binding-cover-source", "job-toner-limit-print-mode"}));
-    EXPECT_EQ(count(log(), "Cannot call writer routine"), 0u) << log();
+    EXPECT_EQ(occurrences(log(), "Cannot call writer routine"), 0u) << log();
     for (const char *name :
          {"Do not know how to write special handling attribute 1 ", "Missing @Type"}) {
-        EXPECT_EQ(count(log(), name), 0u) << log();
+        EXPECT_EQ(occurrences(log(), name), 0u) << log();
     }
 }
 
@@ -508,14 +490,14 @@ TEST_F(DeviceCapWritingTest, DispatchEdgeCases) {
         Target target;
         OwnedMap map;
         for (const Maker &make : c.caps)
-            map.add(make());
+            map.put(make());
         WriterRecorder recorder;
         EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
         EXPECT_EQ(recorder.calls, c.calls);
         // The pair writers' doubles are theirs; the map keeps its own.
         EXPECT_EQ(map.map.size(), c.caps.size());
     }
-    EXPECT_EQ(count(log(), "Cannot call writer routine"), 0u) << log();
+    EXPECT_EQ(occurrences(log(), "Cannot call writer routine"), 0u) << log();
 }
 
 } // namespace
@@ -584,7 +566,7 @@ TEST_F(DeviceCapWritingTest, CatalogEntriesFollowThePlainDevCap) {
                   found[2].second, "DevCap[@Name=Location]/StringState[@Name=LocationName]"),
               nullptr);
     EXPECT_EQ(media->getCatalogList().size(), 2u);
-    EXPECT_EQ(count(log(), "media-amount-used"), 0u) << log();
+    EXPECT_EQ(occurrences(log(), "media-amount-used"), 0u) << log();
 }
 
 TEST_F(DeviceCapWritingTest, CatalogEntriesOfOneKind) {
@@ -618,7 +600,7 @@ TEST_F(DeviceCapWritingTest, CatalogEntriesOfOneKind) {
         }
     }
     // The attribute the table does not know is left out of each catalog entry.
-    EXPECT_EQ(count(log(), "Error: Attribute not supported in Catalog media-amount-used\n"), 2u)
+    EXPECT_EQ(occurrences(log(), "Error: Attribute not supported in Catalog media-amount-used\n"), 2u)
         << log();
 }
 
@@ -628,9 +610,9 @@ TEST_F(DeviceCapWritingTest, FontPolicyAndImageResolution) {
     OwnedMap map;
     auto *font = new CapIntegerType("job-use-default-font");
     font->addValue(1);
-    map.add(font);
-    map.add(new CapIntegerType("job-resolution-image-x"));
-    map.add(new CapIntegerType("job-resolution-image-y"));
+    map.put(font);
+    map.put(new CapIntegerType("job-resolution-image-x"));
+    map.put(new CapIntegerType("job-resolution-image-y"));
     // A source-object list already at the place gains the image objects.
     XMLUtil::createElementByPathName(
         target.root, "DevCaps[@Name=InterpretingParams]/DevCap/DevCap[@Name=ObjectResolution]/"
@@ -681,7 +663,7 @@ TEST_F(DeviceCapWritingTest, ExemptCapabilitiesAreNotValidated) {
         auto *cap = new CapIntegerType(name);
         cap->addValue(1);
         cap->setDefault(9);
-        map.add(cap);
+        map.put(cap);
     }
     WriterRecorder recorder;
     EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
@@ -697,10 +679,10 @@ TEST_F(DeviceCapWritingTest, EncodingWritesRecodedCopies) {
     OwnedMap map;
     CapStringType *plain = strings("job-snapshot-name", {std::string("A\x01"
                                                                      "B")});
-    map.add(plain);
+    map.put(plain);
     auto *comments = strings("job-comments", {});
     comments->addChildCapability(strings("job-comment", {std::string("C\x02")}));
-    map.add(comments);
+    map.put(comments);
     WriterRecorder recorder;
     setControlCharacterEncoding(1);
     const bool written = set.writeCapabilities(target.root, map.map);
@@ -848,10 +830,10 @@ TEST_F(DeviceCapWritingTest, ProofPrintCopiesWriteTheSharedAttribute) {
     DeviceCap set;
     Target target;
     OwnedMap map;
-    map.add(new CapJtObjType("job-proof-print"));
+    map.put(new CapJtObjType("job-proof-print"));
     auto *copies = new CapIntegerType("proof-print-copies");
     copies->addRange(1, 5);
-    map.add(copies);
+    map.put(copies);
     WriterRecorder recorder;
     EXPECT_TRUE(set.writeCapabilities(target.root, map.map));
     EXPECT_EQ(recorder.calls.size(), 0u);

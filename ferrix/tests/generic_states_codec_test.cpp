@@ -186,6 +186,20 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
          },
          {{"job-comment", "absent"}},
          ""},
+        {"rectangle parts without a name are skipped",
+         wrap("<DevCaps Name='LayoutPreparationParams'><DevCap>"
+              "<RectangleState Name='SurfaceContentsBox' AllowedValueList='0 0 1 2 ~ 5 6 7 8'/>"
+              "</DevCap></DevCaps>"),
+         [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
+             r.readDoubleRectangleElements(e, "job-number-up-scb-lower-left-x", "",
+                                           "job-number-up-scb-upper-right-x", "", m,
+                                           "LayoutPreparationParams/@SurfaceContentsBox", false);
+             EXPECT_EQ(m.size(), 2u);
+         },
+         {{"job-number-up-scb-lower-left-x", "Double job-number-up-scb-lower-left-x {0.0 ~ 5"},
+          {"job-number-up-scb-upper-right-x", "Double job-number-up-scb-upper-right-x {1.0 ~ 7"},
+          {"", "absent"}},
+         ""},
         {"job-output-bin-name: the StringState wins",
          wrap("<DevCaps Name='DigitalPrintingParams'><DevCap>"
               "<NameState Name='OutputBin' AllowedValueList='Top'/></DevCap></DevCaps>"

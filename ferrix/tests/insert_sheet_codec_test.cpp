@@ -22,6 +22,8 @@ namespace {
 using capability_text::render;
 using codec_fixture::Document;
 using codec_fixture::Map;
+using codec_fixture::doc;
+using codec_fixture::layout;
 using codec_fixture::integer;
 
 const char kTextPath[] = "RunList[@TypeOccurrenceNum='0 1']/InsertSheet/Layout/MarkObject";
@@ -63,12 +65,6 @@ std::string readContainer(const std::string &document, bool relative = false) {
 std::string runList(const std::string &content) {
     return "<DevCaps Name=\"RunList\" TypeOccurrenceNum=\"0 1\"><DevCap>" + content + "</DevCap></DevCaps>";
 }
-
-std::string layout(const std::string &content) {
-    return "<DevCaps Name=\"LayoutPreparationParams\"><DevCap>" + content + "</DevCap></DevCaps>";
-}
-
-std::string doc(const std::string &content) { return "<DeviceCap>" + content + "</DeviceCap>"; }
 
 const char kPages[] = "<IntegerState Name=\"Pages\" AllowedValueList=\"1 ~ 3 5\" DefaultValue=\"2\"/>";
 const char kInsertType[] = "<EnumerationState Name=\"SheetType\" AllowedValueList=\"InsertSheet\"/>";

@@ -219,6 +219,32 @@ TEST(JobHandlingCodecTest, WritingRetention) {
     }
 }
 
+// Every branch of the retention writer wanted (all four actions, both
+// formats, a priority), but no target or no action: nothing is written or
+// logged.
+TEST(JobHandlingCodecTest, RetentionWithoutTargetOrActionWritesNothing) {
+    DevCapWriter writer;
+    std::unique_ptr<CapIntegerType> action(codec_test::ints("retain-action", {{1, 4}}, true, 3));
+    std::unique_ptr<CapIntegerType> format(codec_test::ints("retain-format", {{1, 2}}));
+    std::unique_ptr<CapIntegerType> priority(codec_test::ints("retain-priority", {{0, 99}}));
+    for (bool relative : {false, true}) {
+        EXPECT_EQ(captureLog([&] {
+                      writer.writeRetainActionElements(action.get(), format.get(), nullptr, nullptr,
+                                                       priority.get(), nullptr, relative);
+                  }),
+                  "");
+        Target target(relative);
+        const std::string empty = target.text();
+        writer.writeRetainActionElements(nullptr, format.get(), nullptr, nullptr, priority.get(),
+                                         target.root, relative);
+        EXPECT_EQ(target.text(), empty);
+        // The same call with a target does write.
+        writer.writeRetainActionElements(action.get(), format.get(), nullptr, nullptr,
+                                         priority.get(), target.root, relative);
+        EXPECT_TRUE(codec_test::inOrder(target.text(), {"DispositionAction", "Priority"})) << target.text();
+    }
+}
+
 TEST(JobHandlingCodecTest, RelativeRetentionIsAsymmetric) {
     DevCapWriter writer;
     DevCapReader reader;

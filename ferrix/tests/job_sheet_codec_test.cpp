@@ -1,6 +1,8 @@
 // Banner and separator sheets: readers on small DevCaps documents, writers
 // into fresh ones, the way back, and the InsertSheet DevCaps they share
 // with the interleaves.
+#include "CapDoubleType.h"
+#include "CapStringType.h"
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
 #include "capability_text.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -16,13 +19,9 @@ namespace {
 
 using codec_fixture::Document;
 using codec_fixture::Map;
+using codec_fixture::doc;
+using codec_fixture::layout;
 using codec_fixture::integer;
-
-std::string doc(const std::string &content) { return "<DeviceCap>" + content + "</DeviceCap>"; }
-
-std::string layout(const std::string &content) {
-    return "<DevCaps Name=\"LayoutPreparationParams\"><DevCap>" + content + "</DevCap></DevCaps>";
-}
 
 std::string sheet(const std::string &states) { return "<DevCap Name=\"InsertSheet\">" + states + "</DevCap>"; }
 
@@ -328,6 +327,65 @@ TEST(SeparatorSheetCodecTest, WritesAndReadsBack) {
     EXPECT_EQ(twice.find("SeparatorAmount"), twice.rfind("SeparatorAmount")) << twice;
     EXPECT_EQ(writeSeparator(&sheets, nullptr, nullptr, map).find("SeparatorAmount"), std::string::npos);
     EXPECT_EQ(writeSeparator(nullptr, nullptr, nullptr, map), "<DeviceCap/>");
+}
+
+// Type and amount are taken only as integer capabilities, and their codes
+// as long: a code beyond int is no code of the table (truncated, 2^32 + 2
+// would be Header and 2^32 + 3 the sheet between copies).
+TEST(JobSheetCodecTest, TypeAndAmountKindsAndWideCodes) {
+    const long wide = 1L << 32;
+    CapStringType bannerWords("banner-sheet-type"), separatorWords("separator-sheet-type");
+    bannerWords.addValue("2");
+    separatorWords.addValue("3");
+    CapDoubleType bannerRange("banner-sheet-type"), separatorRange("separator-sheet-type");
+    bannerRange.addRange(1, 3);
+    separatorRange.addRange(1, 5);
+    auto bannerWide = integer("banner-sheet-type", {{wide + 1, wide + 1}, {wide + 2, wide + 3}}, wide + 2);
+    const std::string flagOnly = "<DevCap Name=\"InsertSheet\"><BooleanState AllowedValueList=\"true\" "
+                                 "HasDefault=\"false\" Name=\"velacrest:BannerSheet\"/></DevCap>";
+    for (CapAttribute *type : std::initializer_list<CapAttribute *>{&bannerWords, &bannerRange, bannerWide.get()}) {
+        const std::string written = writeBanner(nullptr, nullptr, type, nullptr);
+        EXPECT_NE(written.find(flagOnly), std::string::npos) << written;
+        EXPECT_EQ(readBanner(written), kBannerObject) << written;
+    }
+
+    Map amount;
+    amount.put(integer("separator-sheet-amount", {{1, 9}}).release());
+    for (CapAttribute *type : std::initializer_list<CapAttribute *>{&separatorWords, &separatorRange}) {
+        EXPECT_EQ(writeSeparator(nullptr, nullptr, type, amount), "<DeviceCap/>");
+    }
+    // Wide codes are codes outside 1 to 5: SeparatorSheet and the amount only.
+    const std::string wideWritten = writeSeparator(
+        nullptr, nullptr, integer("separator-sheet-type", {{wide + 3, wide + 3}, {wide + 4, wide + 5}}, wide + 3).get(),
+        amount);
+    EXPECT_NE(wideWritten.find("<EnumerationState AllowedValueList=\"SeparatorSheet\" HasDefault=\"false\" "
+                               "Name=\"SheetType\"/><IntegerState AllowedValueList=\"1 ~ 9\""),
+              std::string::npos)
+        << wideWritten;
+    for (const char *absent : {"SheetUsage", "NoOp", "JobSheet", "LayoutPreparationParams"}) {
+        EXPECT_EQ(wideWritten.find(absent), std::string::npos) << absent << " in " << wideWritten;
+    }
+    EXPECT_EQ(readSeparator(wideWritten), kSeparatorObject);
+
+    // An amount of another kind is not written; the type still is.
+    Map realAmount;
+    auto *real = new CapDoubleType("separator-sheet-amount");
+    real->addRange(1, 9);
+    realAmount.put(real);
+    const std::string withoutAmount =
+        writeSeparator(nullptr, nullptr, integer("separator-sheet-type", {{3, 3}}).get(), realAmount);
+    EXPECT_EQ(withoutAmount.find("SeparatorAmount"), std::string::npos) << withoutAmount;
+    EXPECT_EQ(readSeparator(withoutAmount),
+              std::string(kSeparatorObject) + "Integer separator-sheet-type {3,} default=- required=\n");
+
+    // The reader keeps an amount beyond int as it stands.
+    EXPECT_EQ(readSeparator(doc(disjointing(state("EnumerationState", "SheetType", "SeparatorSheet") +
+                                            state("EnumerationState", "SheetUsage", "SlipCopy") +
+                                            state("IntegerState", "velacrest:SeparatorAmount", "1 ~ 4294967297",
+                                                  "4294967296")))),
+              std::string(kSeparatorObject) +
+                  "Integer separator-sheet-amount {1 ~ 4294967297,} default=4294967296 required=\n"
+                  "Integer separator-sheet-type {3,} default=- required=\n");
 }
 
 TEST(SharedInsertSheetTest, EachDescriptionReadsOnce) {

@@ -38,6 +38,13 @@ class LogCapture : public ::testing::Test {
     std::string logPath;
 };
 
+// How often the part occurs in the text, overlapping occurrences too.
+inline std::size_t occurrences(const std::string &text, const std::string &part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 // The capability log that one call writes.
 inline std::string captureLog(const std::function<void()> &call) {
     char pattern[] = "/tmp/ferrix_log_XXXXXX";

@@ -230,6 +230,22 @@ TEST_F(MarksWriterTest, AnchorCodeWithoutName) {
     EXPECT_NE(log().find("Invalid Attribute name = mark-anchor or invalid sheaf value = 10"), std::string::npos);
 }
 
+// A code beyond int names no anchor: truncated, 2^32 + 2 and -2^32 + 1
+// would pass for TopCenter (2) and TopLeft (1).
+TEST_F(MarksWriterTest, AnchorCodeBeyondIntHasNoName) {
+    const long high = (1L << 32) + 2;
+    const long low = -(1L << 32) + 1;
+    const std::string written = jobMarks(object(
+        "job-marks", {with(ints("mark-anchor", {{3, 3}, {high, high}, {low, low}}, true, high),
+                           {ints("mark-tab", {{0, 0}, {1, 1}}, true, 0)})}));
+    EXPECT_TRUE(inOrder(written, {"AllowedValueList=\"TopRight\" HasDefault=\"false\" Name=\"velacrest:MediaTabRefAnchor\"",
+                                  "<EnumerationState AllowedValueList=\"TopRight\" HasDefault=\"false\" Name=\"Anchor\"/>",
+                                  "<EnumerationState AllowedValueList=\"TopRight\" HasDefault=\"false\" Name=\"Anchor\"/>",
+                                  "!TopLeft", "!TopCenter"}))
+        << written;
+    EXPECT_EQ(log(), "");
+}
+
 TEST_F(MarksWriterTest, PlacingByRelativePaths) {
     XMLUtil::DOMElement *root = newRoot();
     std::unique_ptr<CapStringType> font(strings("mark-text-font", {"Arial"}));
@@ -344,8 +360,7 @@ TEST_F(MarksRoundTripTest, ColourBar) {
          "String job-color-control-bar-type state=2 {None,} default=None required= regexp="},
     };
     for (const auto &c : cases) {
-        for (auto &entry : map) delete entry.second;
-        map.clear();
+        clearMap();
         std::unique_ptr<CapStringType> bars(c.make());
         XMLUtil::DOMElement *root = newRoot();
         writer.writeJobColorControlBarType(root, bars.get(), path, false);

@@ -16,6 +16,13 @@ struct OwnedMap {
     ~OwnedMap() {
         for (auto &entry : map) delete entry.second;
     }
+    // Hands the capability to the map (replacing one of its name).
+    void put(CapAttribute *capability) {
+        const std::string name = capability->getName();
+        const auto found = map.find(name);
+        if (found != map.end()) delete found->second;
+        map[name] = capability;
+    }
     // The text of the named capability, or "absent".
     std::string text(const std::string &name) const { return capability_text::entry(map, name); }
     std::string text() const {

@@ -115,8 +115,7 @@ TEST_F(StripMarksTest, Reading) {
          kEmptyRegister + " " + kRegisterName + "{1,} default=- required=)" + kNoOffset},
     };
     for (const auto &c : cases) {
-        for (auto &entry : map) delete entry.second;
-        map.clear();
+        clearMap();
         const auto stored = read(parse(c.xml));
         EXPECT_EQ(stored.first, c.trim) << c.label;
         EXPECT_EQ(stored.second, c.reg) << c.label;

@@ -1,6 +1,8 @@
 // The substitute colour table switch and the maximum-density switches of
 // the four process colour planes.
+#include "CapDoubleType.h"
 #include "CapIntegerType.h"
+#include "CapStringType.h"
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
 #include "DeviceCapFactory.h"
@@ -88,6 +90,25 @@ TEST_F(SubstituteDensityTest, SubstituteTable) {
     reset();
     writer.writeJobUseSubstituteColorTable(root, nullptr, false);
     EXPECT_EQ(text(), "<DeviceCap/>");
+}
+
+// Only an integer capability has codes to write: a string or double one of
+// the same name writes nothing, and so does a table without a target.
+TEST_F(SubstituteDensityTest, SubstituteTableNeedsIntegerCodes) {
+    CapStringType words(kSubstitute);
+    words.addValue("1");
+    words.addValue("SubstituteColorTable");
+    words.setDefault("1");
+    CapDoubleType range(kSubstitute);
+    range.addRange(0, 1);
+    range.setDefault(1);
+    for (CapAttribute *other : std::initializer_list<CapAttribute *>{&words, &range}) {
+        writer.writeJobUseSubstituteColorTable(root, other, false);
+        writer.writeJobUseSubstituteColorTable(root, other, true);
+    }
+    EXPECT_EQ(text(), "<DeviceCap/>");
+    EXPECT_EQ(readBack(), "");
+    writer.writeJobUseSubstituteColorTable(nullptr, codes(kSubstitute, {{1, 1}}, 1).get(), false);
 }
 
 TEST_F(SubstituteDensityTest, SubstituteReader) {

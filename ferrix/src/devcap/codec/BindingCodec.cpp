@@ -4,6 +4,7 @@
 #include "DevCapReader.h"
 
 #include "CapMatrixType.h"
+#include "CodecText.h"
 #include "DevCapUtil.h"
 #include "DeviceCapFactory.h"
 #include "JDFUtil.h"
@@ -13,6 +14,9 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+using codec_text::inputComponent;
+using codec_text::outputComponent;
 
 namespace {
 
@@ -36,15 +40,6 @@ const char kShiftX[] = "binding-cover-image-shift-x";
 const char kShiftY[] = "binding-cover-image-shift-y";
 const char kCoverSide[] = "binding-cover-side";
 const char kCoverSource[] = "binding-cover-source";
-
-std::string outputComponent(int n) {
-    return "Component[@LinkUsage='Output' and @TypeOccurrenceNum='" + std::to_string(n) + "']";
-}
-
-std::string inputComponent(int n) {
-    return "Component[@Context=Link and @LinkUsage='Input' and @TypeOccurrenceNum='" +
-           std::to_string(n) + "']";
-}
 
 const CapIntegerType *codes(const CapAttribute *state) {
     return dynamic_cast<const CapIntegerType *>(state);

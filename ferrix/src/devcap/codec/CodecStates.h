@@ -5,6 +5,7 @@
 
 #include "CapAttribute.h"
 #include "CapStringType.h"
+#include "CapXYPairType.h"
 #include "DevCapUtil.h"
 #include "DevCapWriter.h"
 #include "DeviceCapFactory.h"
@@ -52,6 +53,11 @@ inline std::string rootDevCapPath(const std::string &name, const std::string &xp
     const std::string path = JDFUtil::JDFPathToDevCapPath(xpath, false);
     if (path.empty()) DevCapUtil::OUT("Error: Invalid devcapXPath for " + name);
     return path;
+}
+
+// The pair a State reader builds, handed over as its hidden base.
+inline std::unique_ptr<CapXYPairType> pairOf(CapAttribute *read) {
+    return std::unique_ptr<CapXYPairType>((CapXYPairType *)read);
 }
 
 // The same check of a capability's type by its text as the State writer's.

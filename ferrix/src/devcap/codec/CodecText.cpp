@@ -21,6 +21,13 @@ std::vector<DOMElement *> childElements(const DOMElement *parent) {
     return children;
 }
 
+DOMElement *parentElement(const DOMElement *element) {
+    if (element == nullptr) return nullptr;
+    DOMNode *parent = element->getParentNode();
+    return parent != nullptr && parent->getNodeType() == DOMNode::ELEMENT_NODE ? static_cast<DOMElement *>(parent)
+                                                                               : nullptr;
+}
+
 DOMElement *mediaDevCap(DOMElement *root) {
     DOMElement *devCaps = XMLUtil::getElementByXPath(root, "DevCaps[@Name=Media]");
     if (devCaps == nullptr || !devCaps->hasChildNodes()) return nullptr;

@@ -81,6 +81,23 @@ inline bool within(const CapIntegerType &codes, long value) {
 // The media reference of a sheet description DevCap, below its layout.
 inline constexpr char kMediaRef[] = "DevCap[@Name=Layout]/DevCap[@Name=MediaRef]";
 
+// The text after the last "/" of a path: the whole path without one.
+inline std::string lastStep(const std::string &path) { return path.substr(path.rfind('/') + 1); }
+
+// The DevCap path of the input and the output component of a type
+// occurrence number.
+inline std::string inputComponent(int number) {
+    return "Component[@Context=Link and @LinkUsage='Input' and @TypeOccurrenceNum='" + std::to_string(number) +
+           "']";
+}
+inline std::string outputComponent(int number) {
+    return "Component[@LinkUsage='Output' and @TypeOccurrenceNum='" + std::to_string(number) + "']";
+}
+
+// The parent of an element when it is an element; null otherwise or for a
+// null element.
+XMLUtil::DOMElement *parentElement(const XMLUtil::DOMElement *element);
+
 // The attribute of an element as UTF-8 text; empty when absent.
 std::string attributeOf(const XMLUtil::DOMElement *element, const std::string &attribute);
 

@@ -2,6 +2,7 @@
 // binding processes are told apart by their JDF components: 13 the soft
 // cover, 14 spine taping, 15 ring binding.
 #include "CapMatrixType.h"
+#include "CodecText.h"
 #include "DefaultValidation.h"
 #include "DevCapReader.h"
 #include "DevCapUtil.h"
@@ -19,20 +20,15 @@
 #include <list>
 #include <memory>
 
+using codec_text::inputComponent;
+using codec_text::outputComponent;
+
 namespace {
 
 const char kCover[] = "CoverApplicationParams";
 const char kSpine[] = "SpineTapingParams";
 const char kRing[] = "RingBindingParams";
 const char kStateFailed[] = "Error: Failed to create state element for capability object ";
-
-std::string inputComponent(int number) {
-    return "Component[@Context=Link and @LinkUsage='Input' and @TypeOccurrenceNum='" + std::to_string(number) + "']";
-}
-
-std::string outputComponent(int number) {
-    return "Component[@LinkUsage='Output' and @TypeOccurrenceNum='" + std::to_string(number) + "']";
-}
 
 // A component takes part unless the binding types name other processes
 // only; code 7 (output bin only) names none.

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <memory>
 
+using codec_states::pairOf;
+
 namespace {
 
 bool listsValue(const CapAttribute *state, const std::string &value) {
@@ -31,11 +33,6 @@ bool listsValue(const CapAttribute *state, const std::string &value) {
         if (entry->getName() == value) return true;
     }
     return false;
-}
-
-// The pair a State reader builds is handed over as its hidden base.
-std::unique_ptr<CapXYPairType> pairOf(CapAttribute *read) {
-    return std::unique_ptr<CapXYPairType>((CapXYPairType *)read);
 }
 
 std::unique_ptr<CapRectangleType> rectangleOf(CapAttribute *read) {

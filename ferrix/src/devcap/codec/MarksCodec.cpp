@@ -3,6 +3,7 @@
 #include "DevCapReader.h"
 
 #include "CapMatrixType.h"
+#include "CodecText.h"
 #include "DeviceCapFactory.h"
 #include "JDFUtil.h"
 #include "StateReader.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using DOMElement = XMLUtil::DOMElement;
+using codec_text::parentElement;
 
 const char kAnchorStep[] = "/DevCap[@Name=DeviceMark]/EnumerationState[@Name=Anchor]";
 const char kContentObject[] = "velacrest:ContentObject";
@@ -51,14 +53,6 @@ const std::map<std::string, std::string> &markStateTable() {
         {"mark-placement-units", "DevCap[@Name=Comment]/StringState[@Name=]"},
     };
     return table;
-}
-
-DOMElement *parentElement(DOMElement *element) {
-    if (element == nullptr) return nullptr;
-    XMLUtil::DOMNode *parent = element->getParentNode();
-    return parent != nullptr && parent->getNodeType() == XMLUtil::DOMNode::ELEMENT_NODE
-               ? static_cast<DOMElement *>(parent)
-               : nullptr;
 }
 
 DOMElement *siblingElement(DOMElement *element, bool previous) {

@@ -24,6 +24,8 @@
 #include <cstring>
 #include <memory>
 
+using codec_states::pairOf;
+
 namespace {
 
 const char TRANSPARENCY[] = "Transparency";
@@ -56,10 +58,6 @@ const CommentKind *commentKind(const std::string &name) {
         if (name == kind.capability) return &kind;
     }
     return nullptr;
-}
-
-std::unique_ptr<CapXYPairType> pairOf(CapAttribute *read) {
-    return std::unique_ptr<CapXYPairType>((CapXYPairType *)read);
 }
 
 // The XYPairState under the state name, its parts stored as copies.

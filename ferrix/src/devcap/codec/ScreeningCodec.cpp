@@ -3,6 +3,8 @@
 // kept in the map as the tree "job-screenings".
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
+
+#include "CodecText.h"
 #include "JDFUtil.h"
 #include "StateReader.h"
 #include "StateWriter.h"
@@ -13,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using codec_text::lastStep;
 
 namespace {
 
@@ -35,8 +39,6 @@ std::map<std::string, std::string> selectorPaths(const std::string &prefix) {
 
 // The selector members written after its SourceObjects, in order.
 const char *const kSelectorMembers[] = {"screening-family", "screening-frequency", kSpotFunction, "screening-type"};
-
-std::string lastStep(const std::string &path) { return path.substr(path.rfind('/') + 1); }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // SourceCS and SourceObjects, holding the value States of every capability
 // that applies to it. The colour families write through these routines and
 // read back through them.
+#include "CodecText.h"
 #include "ColourGrouping.h"
 #include "Constants.h"
 #include "DevCapJtObjectMap.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using DOMElement = XMLUtil::DOMElement;
+using codec_text::lastStep;
+using codec_text::parentElement;
 
 const char kSourceObjects[] = "SourceObjects";
 const char kSourceCS[] = "SourceCS";
@@ -68,12 +71,6 @@ std::string objectText(long code) {
     return std::string();
 }
 
-// The State step of a path: the text after its last "/".
-std::string lastStep(const std::string &path) {
-    const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The group DevCap for a State path: the container for a path without "/",
 // else a new element at the path's group part (every "@" removed, so that
 // the predicate becomes the new element's attributes).
@@ -114,12 +111,6 @@ bool matchesOp(const DOMElement *op, const DevCapWriter::TextMap &matches) {
         if (listed != match.second) return false;
     }
     return true;
-}
-
-DOMElement *parentElement(const DOMElement *element) {
-    XERCES_CPP_NAMESPACE::DOMNode *parent = element->getParentNode();
-    if (parent == nullptr || parent->getNodeType() != XERCES_CPP_NAMESPACE::DOMNode::ELEMENT_NODE) return nullptr;
-    return static_cast<DOMElement *>(parent);
 }
 
 // The object code of an op whose whole SourceObjects list counts as one

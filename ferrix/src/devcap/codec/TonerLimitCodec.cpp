@@ -3,6 +3,8 @@
 // special-toner print mode, which is read from the first one only.
 #include "DevCapReader.h"
 #include "DevCapWriter.h"
+
+#include "CodecText.h"
 #include "JDFUtil.h"
 #include "StateReader.h"
 
@@ -14,14 +16,14 @@
 #include <string>
 #include <vector>
 
+using codec_text::lastStep;
+
 namespace {
 
 const char kDetailsStep[] = "/DevCap[@Name=velacrest:TonerDetails]/";
 const char kDetailsPath[] = "DevCap[@Name=velacrest:TonerDetails]/";
 const char kPrintMode[] = "job-toner-limit-print-mode";
 const char kPrintModePath[] = "Ink/velacrest:TonerDetails/@SpecialTonerPrintMode";
-
-std::string lastStep(const std::string &path) { return path.substr(path.rfind('/') + 1); }
 
 } // namespace
 
