@@ -24,11 +24,21 @@ const char *const kNames[] = {"Register", "Dimension", "velacrest:DimensionInUni
                               "media-print-registration-simplex-y", "mark-text-font-color-rgb",
                               "hole-making-count", "job-hold", "plain-name"};
 
+// Every element below the node in document order; a loop rather than
+// recursion, so that deep nesting cannot exhaust the stack.
 void collect(xercesc::DOMNode *node, std::vector<XMLUtil::DOMElement *> &elements) {
-    for (xercesc::DOMNode *child = node->getFirstChild(); child; child = child->getNextSibling()) {
-        if (child->getNodeType() != xercesc::DOMNode::ELEMENT_NODE) continue;
-        elements.push_back(static_cast<XMLUtil::DOMElement *>(child));
-        collect(child, elements);
+    xercesc::DOMNode *child = node->getFirstChild();
+    while (child != nullptr) {
+        if (child->getNodeType() == xercesc::DOMNode::ELEMENT_NODE) {
+            elements.push_back(static_cast<XMLUtil::DOMElement *>(child));
+            if (child->getFirstChild() != nullptr) {
+                child = child->getFirstChild();
+                continue;
+            }
+        }
+        while (child != node && child->getNextSibling() == nullptr)
+            child = child->getParentNode();
+        child = child == node ? nullptr : child->getNextSibling();
     }
 }
 

@@ -166,6 +166,37 @@ TEST_F(StateReaderTest, EnumerationsAsStrings) {
     EXPECT_EQ(StateReader::readCapEnumStateElement(name.getRoot(), "n", "StringState"), nullptr);
 }
 
+// A repeated value keeps one entry for its Loc texts, the first; a long
+// list of values reads in linear time (a device may send thousands).
+TEST_F(StateReaderTest, ValueLocsGoToTheFirstEntryOfAValue) {
+    EXPECT_EQ(read("<StringState Name='S'>"
+                   "<Value AllowedValue='x'><Loc Lang='fr' HelpText='h' Value='a'/></Value>"
+                   "<Value AllowedValue='x'><Loc Lang='de' HelpText='h' Value='b'/></Value>"
+                   "<Value AllowedValue='y'/></StringState>",
+                   "job-name"),
+              "String job-name state=3 {x loc(de|h|b) loc(fr|h|a),x,y,} default=- required= regexp=");
+    EXPECT_EQ(read("<NameState Name='N' AllowedValueList='A B A'>"
+                   "<ValueLoc Value='A'><Loc Lang='de' HelpText='h' Value='Ah'/></ValueLoc>"
+                   "<ValueLoc Value=''><Loc Lang='de' HelpText='h' Value='none'/></ValueLoc></NameState>",
+                   "media-color-name"),
+              "String media-color-name state=1 {A loc(de|h|Ah),B,A,} default=- required= regexp=");
+
+    const int count = 20000;
+    std::string values;
+    for (int i = 0; i < count; ++i) {
+        const std::string value = "v" + std::to_string(i);
+        values += "<Value AllowedValue='" + value + "'><Loc Lang='de' HelpText='h' Value='" + value +
+                  "'/></Value>";
+    }
+    XMLFile strings("<StringState Name='S'>" + values + "</StringState>");
+    std::unique_ptr<CapStringType> read(StateReader::readCapStringStateElement(strings.getRoot(), "job-name"));
+    ASSERT_NE(read, nullptr);
+    const std::vector<LocalizedString *> list = read->getValueList();
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(count));
+    ASSERT_NE(list.back()->getLoc("de"), nullptr);
+    EXPECT_EQ(list.back()->getLoc("de")->getLocValue(), "v19999");
+}
+
 TEST_F(StateReaderTest, RequiredDefaultIsDroppedNotFatal) {
     // Devices send job-hold's Activation with a default; the read goes on.
     EXPECT_EQ(read("<EnumerationState Name='Activation' AllowedValueList='Active Held' DefaultValue='Held'/>",

@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <sstream>
+#include <unordered_map>
+#include <utility>
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -65,6 +67,21 @@ std::vector<DOMNode *> children(const DOMNode *node, const char *name) {
         if (element != nullptr && XMLUtil::getNodeName(element) == name) found.push_back(child);
     }
     return found;
+}
+
+// The first value of each text, as getValueLoc finds it. A device may send
+// thousands of values: looking each one up again would take quadratic time.
+std::unordered_map<std::string, LocalizedString *> firstValues(const CapStringType &capability) {
+    std::unordered_map<std::string, LocalizedString *> index;
+    for (LocalizedString *entry : capability.getValueList()) index.emplace(entry->getName(), entry);
+    return index;
+}
+
+LocalizedString *findValue(const std::unordered_map<std::string, LocalizedString *> &index,
+                           const std::string &value) {
+    if (value.empty()) return nullptr;
+    const auto found = index.find(value);
+    return found == index.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> tokens(const std::string &text) {
@@ -396,21 +413,28 @@ CapRectangleType *StateReader::readCapRectangleStateElement(DOMNode *node, std::
 
 void StateReader::absorbValueElements(CapStringType *capability, DOMNode *node) {
     if (capability == nullptr || node == nullptr) return;
+    // Every value first, then the Loc elements of each into its entry.
+    std::vector<std::pair<std::string, DOMNode *>> added;
     for (DOMNode *child : children(node, "Value")) {
-        const std::string value =
+        std::string value =
             DevCapJtObjectMap::getSHEAFValue(capability->getName(), attribute(child, "AllowedValue"));
         if (value.empty()) continue;
         capability->addValue(value);
-        if (LocalizedString *loc = capability->getValueLoc(value)) readLocElements(loc, child);
+        added.emplace_back(std::move(value), child);
+    }
+    const auto index = firstValues(*capability);
+    for (const auto &entry : added) {
+        if (LocalizedString *loc = findValue(index, entry.first)) readLocElements(loc, entry.second);
     }
 }
 
 void StateReader::absorbValueLocElements(CapStringType *capability, DOMNode *node) {
     if (capability == nullptr || node == nullptr) return;
+    const auto index = firstValues(*capability);
     for (DOMNode *child : children(node, "ValueLoc")) {
         const std::string value =
             DevCapJtObjectMap::getSHEAFValue(capability->getName(), attribute(child, "Value"));
-        if (LocalizedString *loc = capability->getValueLoc(value)) readLocElements(loc, child);
+        if (LocalizedString *loc = findValue(index, value)) readLocElements(loc, child);
     }
 }
 
