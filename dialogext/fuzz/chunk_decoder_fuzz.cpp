@@ -7,11 +7,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     std::string text(reinterpret_cast<const char *>(data), size);
-    auto bytes = QV27T4W8_CLS_DynamicPPDReader::decodeBase64String(text);
-    if (!bytes) return 0;
-    auto inflated = QV27T4W8_CLS_DynamicPPDReader::decompressByteData(*bytes);
-    // Raw input is tried as a zlib stream too, so the fuzzer reaches inflate.
+    // Raw input is tried as a zlib stream too, so the fuzzer reaches inflate
+    // whether or not the text is base64.
     auto raw = QV27T4W8_CLS_DynamicPPDReader::decompressByteData(Bytes(data, data + size));
+    auto bytes = QV27T4W8_CLS_DynamicPPDReader::decodeBase64String(text);
+    decltype(raw) inflated;
+    if (bytes) inflated = QV27T4W8_CLS_DynamicPPDReader::decompressByteData(*bytes);
     for (const auto &out : {inflated, raw})
         if (out) platform::readPropertyList(std::string(out->begin(), out->end()));
     return 0;
