@@ -12,6 +12,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -376,6 +377,28 @@ TEST(MediaCodecTest, WrittenShapes) {
             EXPECT_EQ(XMLUtil::getAttributeByPathName(
                           media, "EnumerationState[@Name=MediaType]/@DefaultValue"),
                       "Paper");
+        }
+        {
+            // The Loc texts of a repeated value go to its one written entry;
+            // thousands of values write in linear time.
+            Target target(setting);
+            std::unique_ptr<CapStringType> details(strings("media-type-details", {"P1", "P2", "P1"}));
+            std::vector<LocalizedString *> values = details->getValueList();
+            values[0]->addLoc("de", "h", "Papier");
+            values[2]->addLoc("fr", "h", "Papier fr");
+            for (int i = 0; i < 20000; ++i)
+                details->addValue("T" + std::to_string(i));
+            EXPECT_TRUE(writer.writeMediaTypeDetailsElements(details.get(), target.root,
+                                                             "Media/@MediaTypeDetails", rel));
+            XMLUtil::DOMElement *media = target.media(setting);
+            const std::string state = "NameState[@Name=MediaTypeDetails]";
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(media, state + "/ValueLoc[@Value=P1]/Loc[@Lang=de]/@Value"),
+                      "Papier");
+            EXPECT_EQ(XMLUtil::getAttributeByPathName(media, state + "/ValueLoc[@Value=P1]/Loc[@Lang=fr]/@Value"),
+                      "Papier fr");
+            const std::string list = XMLUtil::getAttributeByPathName(media, state + "/@AllowedValueList");
+            EXPECT_EQ(list.substr(0, 12), "P1 P2 P1 T0 ");
+            EXPECT_EQ(std::count(list.begin(), list.end(), ' '), 20002);
         }
         {
             Target target(setting);

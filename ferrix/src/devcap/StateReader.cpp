@@ -11,7 +11,6 @@
 
 #include <memory>
 #include <sstream>
-#include <unordered_map>
 #include <utility>
 
 XERCES_CPP_NAMESPACE_USE
@@ -67,21 +66,6 @@ std::vector<DOMNode *> children(const DOMNode *node, const char *name) {
         if (element != nullptr && XMLUtil::getNodeName(element) == name) found.push_back(child);
     }
     return found;
-}
-
-// The first value of each text, as getValueLoc finds it. A device may send
-// thousands of values: looking each one up again would take quadratic time.
-std::unordered_map<std::string, LocalizedString *> firstValues(const CapStringType &capability) {
-    std::unordered_map<std::string, LocalizedString *> index;
-    for (LocalizedString *entry : capability.getValueList()) index.emplace(entry->getName(), entry);
-    return index;
-}
-
-LocalizedString *findValue(const std::unordered_map<std::string, LocalizedString *> &index,
-                           const std::string &value) {
-    if (value.empty()) return nullptr;
-    const auto found = index.find(value);
-    return found == index.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> tokens(const std::string &text) {
@@ -422,19 +406,20 @@ void StateReader::absorbValueElements(CapStringType *capability, DOMNode *node) 
         capability->addValue(value);
         added.emplace_back(std::move(value), child);
     }
-    const auto index = firstValues(*capability);
+    const auto index = codec_states::firstValues(*capability);
     for (const auto &entry : added) {
-        if (LocalizedString *loc = findValue(index, entry.first)) readLocElements(loc, entry.second);
+        if (LocalizedString *loc = codec_states::findValue(index, entry.first))
+            readLocElements(loc, entry.second);
     }
 }
 
 void StateReader::absorbValueLocElements(CapStringType *capability, DOMNode *node) {
     if (capability == nullptr || node == nullptr) return;
-    const auto index = firstValues(*capability);
+    const auto index = codec_states::firstValues(*capability);
     for (DOMNode *child : children(node, "ValueLoc")) {
         const std::string value =
             DevCapJtObjectMap::getSHEAFValue(capability->getName(), attribute(child, "Value"));
-        if (LocalizedString *loc = findValue(index, value)) readLocElements(loc, child);
+        if (LocalizedString *loc = codec_states::findValue(index, value)) readLocElements(loc, child);
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace codec_states {
 
@@ -77,6 +78,21 @@ inline void writeUnitsComment(DevCapWriter &writer, XMLUtil::DOMElement *comment
     attribute->addValue(attributeName);
     StateWriter::createStateElementByJDFPath(comment, attribute.get(), "NameState", "/@Attribute",
                                              relative);
+}
+
+// The first value of each text, as getValueLoc finds it. A device may send
+// thousands of values: looking each one up again would take quadratic time.
+inline std::unordered_map<std::string, LocalizedString *> firstValues(const CapStringType &capability) {
+    std::unordered_map<std::string, LocalizedString *> index;
+    for (LocalizedString *entry : capability.getValueList()) index.emplace(entry->getName(), entry);
+    return index;
+}
+
+inline LocalizedString *findValue(const std::unordered_map<std::string, LocalizedString *> &index,
+                                  const std::string &value) {
+    if (value.empty()) return nullptr;
+    const auto found = index.find(value);
+    return found == index.end() ? nullptr : found->second;
 }
 
 } // namespace codec_states

@@ -23,6 +23,8 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 using codec_states::pairOf;
 
@@ -361,6 +363,9 @@ bool DevCapWriter::writeMediaTypeDetailsElements(CapAttribute *capability,
     if (details != nullptr) {
         const bool hasDefault = details->hasDefault();
         const std::string fallback = hasDefault ? details->getDefault() : std::string();
+        // The Loc texts of each value go to its written entry once all are
+        // written: looking each one up as it is added takes quadratic time.
+        std::vector<const LocalizedString *> localised;
         for (const LocalizedString *value : details->getValueList()) {
             const std::string text = value->getName();
             const bool isDefault = hasDefault && text == fallback;
@@ -377,13 +382,16 @@ bool DevCapWriter::writeMediaTypeDetailsElements(CapAttribute *capability,
                 continue;
             }
             written->addValue(text);
-            if (LocalizedString *copy = written->getValueLoc(text)) {
-                Util::setLocalizedString(copy, const_cast<LocalizedString *>(value));
-            }
+            localised.push_back(value);
             if (isDefault) written->setDefault(text);
             if (!mediaType->isValid(DevCapJtObjectMap::PAPER_VALUE))
                 mediaType->addValue(DevCapJtObjectMap::PAPER_VALUE);
             if (isDefault) mediaType->setDefault(DevCapJtObjectMap::PAPER_VALUE);
+        }
+        const auto index = codec_states::firstValues(*written);
+        for (const LocalizedString *value : localised) {
+            if (LocalizedString *copy = codec_states::findValue(index, value->getName()))
+                Util::setLocalizedString(copy, const_cast<LocalizedString *>(value));
         }
         if (!details->getRegularExpression().empty())
             written->setRegularExpression(details->getRegularExpression());
