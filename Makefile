@@ -28,8 +28,8 @@ run: build
 	@echo "== road 1: libsheaf job ticket"
 	@$(BUILD)/examples/ticket_example $(BUILD)/run/example-ticket.jdf
 	@echo "== road 2: export and import through libnimbic"
-	@$(BUILD)/examples/settings_example $(BUILD)/run/example-settings.jdf
-	@$(BUILD)/examples/import_example $(BUILD)/run/example-settings.jdf
+	@$(BUILD)/examples/settings_example --summary $(BUILD)/run/example-settings.jdf
+	@$(BUILD)/examples/import_example --summary $(BUILD)/run/example-settings.jdf
 	@echo "== road 3: JMF capability query"
 	@$(BUILD)/examples/jmf_example
 	@$(BUILD)/examples/capability_query_example

@@ -7,7 +7,7 @@
 // compared with what came back: it prints that all came back, or which did
 // not.
 //
-// usage: import_example [file]   (default: example-settings.jdf beside the
+// usage: import_example [--summary] [file]   (default: example-settings.jdf beside the
 // build directory that holds this program, e.g. build/example-settings.jdf)
 #include <JobTicketImportSetting.h>
 #include <JobTicketImporter.h>
@@ -158,6 +158,12 @@ void printUnset(JobTicketImportSetting &store) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // "--summary" first: counts instead of the listings.
+    const bool summary = argc > 1 && std::string(argv[1]) == "--summary";
+    if (summary) {
+        --argc;
+        ++argv;
+    }
     const std::string path = argc > 1 ? argv[1] : defaultPath(argv[0]);
     const std::wstring widePath(path.begin(), path.end());
 
@@ -178,8 +184,20 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "importing %s failed: %s\n", path.c_str(), e.what());
     }
     std::printf("imported %s\n", path.c_str());
-    printItems(*store);
-    printSpecialPages(*store);
+    if (summary) {
+        int items = 0, pages = 0;
+        for (const auto &entry : varnholt_driver::KeywordConverter::mapItemnamePsd2Nimbic()) {
+            wchar_t value[JobTicketImportSetting::VALUE_BUFFER_SIZE] = {};
+            if (store->getImportItemSetting(entry.first.c_str(), value)) ++items;
+        }
+        for (int kind = nimbic_engine::E_SP_EXCEPTION; kind <= nimbic_engine::E_SP_TABSTOCK; ++kind)
+            pages += store->getAmountOfSpecialPagesSettings(
+                static_cast<nimbic_engine::E_SPECIAL_PAGES_TYPE>(kind));
+        std::printf("%d dialog items and %d special pages came back\n", items, pages);
+    } else {
+        printItems(*store);
+        printSpecialPages(*store);
+    }
     printUnset(*store);
     std::printf("result %d\n", result);
     if (result == -2) return 1;

@@ -5,7 +5,7 @@
 // what libsheaf reads back from the file. Beside the ticket it lists what
 // it handed over (example-settings.sent) for the import example.
 //
-// usage: settings_example [file]   (default: example-settings.jdf beside
+// usage: settings_example [--summary] [file]   (default: example-settings.jdf beside
 // the build directory that holds this program, e.g. build/example-settings.jdf)
 #include <Job.h>
 #include <JobTicketImportSetting.h>
@@ -240,6 +240,12 @@ void printObject(const char *title, sheaf_int_object_s *object) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // "--summary" first: a line on what was read back instead of the listing.
+    const bool summary = argc > 1 && std::string(argv[1]) == "--summary";
+    if (summary) {
+        --argc;
+        ++argv;
+    }
     const std::string path = argc > 1 ? argv[1] : defaultPath(argv[0]);
 
     // Items whose values carry implied decimal digits, as the dialog lists them.
@@ -276,9 +282,19 @@ int main(int argc, char **argv) {
     }
     std::printf("read %s\n", path.c_str());
     sheaf_int_object_s *jobObject = getJob(ticket);
-    printObject("job", jobObject);
-    for (sheaf_int_object_s **d = getDocuments(jobObject); d != nullptr && *d != nullptr; ++d)
-        printObject("document", *d);
+    if (summary) {
+        sheaf_int_attr_s **set = nullptr;
+        getSetAttributes(jobObject, &set);
+        int count = 0;
+        for (sheaf_int_attr_s **a = set; a != nullptr && *a != nullptr; ++a)
+            ++count;
+        freeSetAttributesList(set);
+        std::printf("the job reads back with %d attributes\n", count);
+    } else {
+        printObject("job", jobObject);
+        for (sheaf_int_object_s **d = getDocuments(jobObject); d != nullptr && *d != nullptr; ++d)
+            printObject("document", *d);
+    }
     destroy(ticket);
     return 0;
 }
