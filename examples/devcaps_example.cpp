@@ -4,31 +4,13 @@
 // writes the set as a DevCaps document. Prints the number of capabilities
 // and where the document went.
 #include "ferrix.h"
+#include "known_devices_reply.h"
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-
-namespace {
-
-// The first DeviceCap text of a KnownDevices response in the reply.
-std::string firstDeviceCap(Jmf *reply) {
-    for (void *value : reply->get(Jmf::MESSAGES)->getValues()) {
-        auto *message = static_cast<JmfMessage *>(value);
-        if (message->getMessageType() != EMsgType::RESPONSE_DEV_QUERY) continue;
-        JmfAttribute *infos = message->get(JmfResponseDevQueryMsg::DEV_INFOS);
-        if (!infos) continue;
-        for (void *info : infos->getValues()) {
-            JmfAttribute *cap = static_cast<JmfDevInfo *>(info)->get(JmfDevInfo::DEVICE_CAP);
-            if (cap && !cap->getValues().empty()) return static_cast<const char *>(cap->getValues().front());
-        }
-    }
-    return "";
-}
-
-} // namespace
+#include <vector>
 
 int main(int argc, char **argv) {
     const std::string outPath = argc > 1 ? argv[1] : "devcaps-written.xml";
@@ -39,16 +21,15 @@ int main(int argc, char **argv) {
         std::printf("capability query:\n%s\n\n", query->toStr().c_str());
         factory.deleteJmf(query);
 
-        std::ifstream in(replyPath, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
+        std::string text;
+        if (!known_devices_reply::readFile(replyPath, text)) {
             std::fprintf(stderr, "devcaps_example: cannot read %s\n", replyPath.c_str());
             return 1;
         }
-        Jmf *reply = factory.newJmf(text.str().c_str());
-        const std::string deviceCap = firstDeviceCap(reply);
+        Jmf *reply = factory.newJmf(text.c_str());
+        const std::vector<std::string> caps = known_devices_reply::deviceCapTexts(reply);
         factory.deleteJmf(reply);
+        const std::string deviceCap = caps.empty() ? std::string() : caps.front();
         if (deviceCap.empty()) {
             std::fprintf(stderr, "devcaps_example: no DeviceCap in %s\n", replyPath.c_str());
             return 1;

@@ -15,6 +15,8 @@
 #include <MagnificationMap.h>
 #include <SpecialPagesType.h>
 
+#include "example_support.h"
+
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -28,21 +30,7 @@ namespace {
 
 using nimbic_engine::JobTicketImportSetting;
 
-/* build/examples/import_example -> build/example-settings.jdf */
-std::string defaultPath(const std::string &program) {
-    const std::size_t slash = program.rfind('/');
-    const std::string examples = slash == std::string::npos ? "." : program.substr(0, slash);
-    const std::size_t up = examples.rfind('/');
-    const std::string build = up == std::string::npos ? ".." : examples.substr(0, up);
-    return build + "/example-settings.jdf";
-}
-
-std::string narrow(const std::wstring &text) {
-    std::string out;
-    for (wchar_t c : text)
-        out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-    return out;
-}
+using example_support::narrow;
 
 // What came back, as the dialog reads it: item by item of its own names.
 void printItems(JobTicketImportSetting &store) {
@@ -164,7 +152,7 @@ int main(int argc, char **argv) {
         --argc;
         ++argv;
     }
-    const std::string path = argc > 1 ? argv[1] : defaultPath(argv[0]);
+    const std::string path = argc > 1 ? argv[1] : example_support::defaultSettingsTicket(argv[0]);
     const std::wstring widePath(path.begin(), path.end());
 
     // The dialog hands over the same magnification list it exported with.
@@ -201,8 +189,7 @@ int main(int argc, char **argv) {
     printUnset(*store);
     std::printf("result %d\n", result);
     if (result == -2) return 1;
-    const std::size_t dot = path.rfind('.');
-    const std::string sentPath = (dot == std::string::npos ? path : path.substr(0, dot)) + ".sent";
+    const std::string sentPath = example_support::sentListPath(path);
     std::printf("compared with %s\n", sentPath.c_str());
     compareWithSent(*store, sentPath);
     return 0;

@@ -13,6 +13,8 @@
 #include <SpecialPagesType.h>
 #include <sheaf.h>
 
+#include "example_support.h"
+
 #include <cstdio>
 #include <string>
 
@@ -20,14 +22,7 @@ namespace {
 
 using nimbic_engine::JobTicketImportSetting;
 
-/* build/examples/settings_example -> build/example-settings.jdf */
-std::string defaultPath(const std::string &program) {
-    const std::size_t slash = program.rfind('/');
-    const std::string examples = slash == std::string::npos ? "." : program.substr(0, slash);
-    const std::size_t up = examples.rfind('/');
-    const std::string build = up == std::string::npos ? ".." : examples.substr(0, up);
-    return build + "/example-settings.jdf";
-}
+using example_support::narrow;
 
 struct Setting {
     const wchar_t *item;
@@ -159,13 +154,6 @@ void noteSent(const std::string &line) {
     sentList += line + "\n";
 }
 
-std::string narrow(const wchar_t *text) {
-    std::string out;
-    for (; *text != L'\0'; ++text)
-        out.push_back(*text < 0x80 ? static_cast<char>(*text) : '?');
-    return out;
-}
-
 template <std::size_t N>
 void addPage(JobTicketImportSetting &store, nimbic_engine::E_SPECIAL_PAGES_TYPE kind,
              unsigned int number, const Setting (&page)[N]) {
@@ -185,9 +173,7 @@ void addPage(JobTicketImportSetting &store, nimbic_engine::E_SPECIAL_PAGES_TYPE 
 
 // The list of what was sent, beside the ticket: example-settings.sent.
 bool writeSentList(const std::string &ticketPath) {
-    const std::size_t dot = ticketPath.rfind('.');
-    const std::string path =
-        (dot == std::string::npos ? ticketPath : ticketPath.substr(0, dot)) + ".sent";
+    const std::string path = example_support::sentListPath(ticketPath);
     std::FILE *file = std::fopen(path.c_str(), "w");
     if (file == nullptr) return false;
     const bool written = std::fputs(sentList.c_str(), file) >= 0;
@@ -246,7 +232,7 @@ int main(int argc, char **argv) {
         --argc;
         ++argv;
     }
-    const std::string path = argc > 1 ? argv[1] : defaultPath(argv[0]);
+    const std::string path = argc > 1 ? argv[1] : example_support::defaultSettingsTicket(argv[0]);
 
     // Items whose values carry implied decimal digits, as the dialog lists them.
     nimbic_engine::MagnificationMap::getInstance(

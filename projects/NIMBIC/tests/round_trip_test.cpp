@@ -207,6 +207,21 @@ struct Page {
 
 using PageItems = std::map<std::wstring, std::wstring>;
 
+// The item came back with the value, or, for kNotImported, did not come
+// back at all.
+void expectBack(const std::string &what, const PageItems &items, const std::wstring &item,
+                const std::wstring &value) {
+    const auto back = items.find(item);
+    if (value == kNotImported) {
+        EXPECT_TRUE(back == items.end())
+            << what << ": " << narrow(item) << " came back " << narrow(back->second);
+        return;
+    }
+    EXPECT_TRUE(back != items.end() && back->second == value)
+        << what << ": " << narrow(item) << " " << narrow(value) << " came back "
+        << (back != items.end() ? narrow(back->second) : "(not imported)");
+}
+
 struct Trip {
     std::string first;
     std::string second;
@@ -703,16 +718,8 @@ TEST(RoundTrip, ExportImportExport) {
         for (const Setting &s : c.changed)
             expected[s.item] = own[s.item] = s.value;
         for (const auto &e : expected) {
-            const auto back = trip.items.find(e.first);
-            if (back == trip.items.end() && own.count(e.first) == 0) continue;
-            if (e.second == kNotImported) {
-                EXPECT_TRUE(back == trip.items.end())
-                    << c.what << ": " << narrow(e.first) << " came back " << narrow(back->second);
-                continue;
-            }
-            EXPECT_TRUE(back != trip.items.end() && back->second == e.second)
-                << c.what << ": " << narrow(e.first) << " " << narrow(e.second) << " came back "
-                << (back != trip.items.end() ? narrow(back->second) : "(not imported)");
+            if (trip.items.count(e.first) == 0 && own.count(e.first) == 0) continue;
+            expectBack(c.what, trip.items, e.first, e.second);
         }
         // Each page is found by its first item, the page it begins at.
         for (const Page &page : c.pagesBack.empty() ? c.pages : c.pagesBack) {
@@ -733,18 +740,9 @@ TEST(RoundTrip, ExportImportExport) {
                 expected[s.item] = s.value;
             for (const Setting &s : page.changed)
                 expected[s.item] = s.value;
-            for (const auto &s : expected) {
-                const auto back = found->find(s.first);
-                if (s.second == kNotImported) {
-                    EXPECT_TRUE(back == found->end()) << c.what << ": " << narrow(s.first)
-                                                      << " came back " << narrow(back->second);
-                    continue;
-                }
-                EXPECT_TRUE(back != found->end() && back->second == s.second)
-                    << c.what << ": " << narrow(page.settings.front().value) << " "
-                    << narrow(s.first) << " "
-                    << (back != found->end() ? narrow(back->second) : "(not imported)");
-            }
+            for (const auto &s : expected)
+                expectBack(std::string(c.what) + ": page " + narrow(page.settings.front().value),
+                           *found, s.first, s.second);
         }
     }
 }
@@ -838,15 +836,7 @@ TEST(RoundTrip, EveryValueOfAnItem) {
             for (Setting s : settings) {
                 for (const Setting &b : sweep.back)
                     if (s.item == sweep.item && std::wstring(b.item) == s.value) s.value = b.value;
-                const auto back = trip.items.find(s.item);
-                if (s.value == kNotImported) {
-                    EXPECT_TRUE(back == trip.items.end())
-                        << what << ": came back " << narrow(back->second);
-                    continue;
-                }
-                EXPECT_TRUE(back != trip.items.end() && back->second == s.value)
-                    << what << ": " << narrow(s.item) << " came back "
-                    << (back != trip.items.end() ? narrow(back->second) : "(not imported)");
+                expectBack(what, trip.items, s.item, s.value);
             }
         }
     }
