@@ -2,6 +2,7 @@
 #include "JmfSubmissionMethods.h"
 
 #include "EPackagingMethod.h"
+#include "MessageParts.h"
 
 #include <memory>
 #include <sstream>
@@ -15,26 +16,11 @@ JmfSubmissionMethods::JmfSubmissionMethods(XMLUtil::DOMElement *element, bool ow
     if (!ownsDocument) populateAttribute();
 }
 
-// Every value of source's enumeration attribute of that name, in order.
-static void copyAll(JmfObject &target, JmfObject &source, const JtAttrName &name) {
-    JmfAttribute *attribute = source.get(name);
-    if (!attribute) return;
-    std::unique_ptr<JmfAttribute> copy;
-    for (void *value : attribute->getValues()) {
-        if (!value) continue;
-        if (copy)
-            copy->addValue(value);
-        else
-            copy.reset(new JmfAttribute(name, static_cast<const EAttribute *>(value)));
-    }
-    if (copy) target.set(copy.release());
-}
-
 JmfSubmissionMethods::JmfSubmissionMethods(JmfSubmissionMethods *source)
     : JmfObject(XMLUtil::newElement("SubmissionMethods"), true) {
     if (!source) return;
-    copyAll(*this, *source, PACKAGING_METHODS);
-    copyAll(*this, *source, URL_SCHEMES);
+    message_parts::copyEnumerations(*this, *source, PACKAGING_METHODS);
+    message_parts::copyEnumerations(*this, *source, URL_SCHEMES);
 }
 
 JmfSubmissionMethods::~JmfSubmissionMethods() = default;
