@@ -53,13 +53,19 @@ std::string recordsNow() {
     return out;
 }
 
-// The special-pages list and two of its dialogs as pictures.
-void drawSpecialPages(const platform::Bundle &bundle, const std::string &runDir) {
+// The special-pages list as a picture.
+void drawSpecialPagesList(const platform::Bundle &bundle, const std::string &runDir) {
     auto list = std::make_shared<platform::ViewController>();
     if (list->loadView("SPSpecialPagesView", bundle) && list->view()) {
         std::string path = runDir + "/dialog-special-pages.png";
         if (platform::write_view_png(*list->view(), path)) std::cout << "  drawn " << path << "\n";
     }
+}
+
+// Two of the special-page dialogs as pictures. Drawn before the road adds its
+// pages: an open exception dialog fills its mini list, which the import that
+// follows does not refill while no dialog is open.
+void drawSpecialPageDialogs(const platform::Bundle &bundle, const std::string &runDir) {
     for (const char *name : {"SPChapterWindow", "SPExceptionWindow"}) {
         auto window = std::make_shared<platform::WindowController>();
         if (!window->loadWindow(name, bundle) || !window->window()) continue;
@@ -89,17 +95,22 @@ void drawPanels(const std::vector<std::shared_ptr<platform::PrintDialogPanel>> &
     }
 }
 
-// Exports the settings with special pages to a JDF file, changes them,
-// imports the file back and prints what differs from before the export.
-void jdfRoundTrip(const std::string &runDir) {
-    auto context = QV27T4W8_CLS_Metadata::sharedInstance();
-    auto model = context->specialPagesModel();
+// The road's special pages: two chapters and an exception page, stapled.
+void addRoadPages() {
+    auto model = QV27T4W8_CLS_Metadata::sharedInstance()->specialPagesModel();
     if (!model) return;
     set("staple", "topleft");
     model->addRecord(QV27T4W8_CLS_ChapterRecord::recordWithRange({1, 4}));
     model->addRecord(QV27T4W8_CLS_ChapterRecord::recordWithRange({5, 0}));
     model->addRecord(std::make_shared<QV27T4W8_CLS_ExceptionRecord>(SPPageRange{3, 2}));
     QV27T4W8_CLS_SPTableDataFactory::refreshTableItem("psp_list");
+}
+
+// Exports the settings with special pages to a JDF file, changes them,
+// imports the file back and prints what differs from before the export.
+void jdfRoundTrip(const std::string &runDir) {
+    auto model = QV27T4W8_CLS_Metadata::sharedInstance()->specialPagesModel();
+    if (!model) return;
     const auto before = settingsNow();
     const std::string pagesBefore = recordsNow();
     const std::string path = runDir + "/dialog-ticket.jdf";
@@ -207,8 +218,10 @@ int main(int argc, char **argv) {
     db = QV27T4W8_CLS_Metadata::sharedInstance()->capsDB();
     std::cout << "stand-alone host " << app << ": " << (started ? "started" : "no PPD") << ", "
               << (db ? db->count() : 0) << " items\n";
-    std::cout << "special-page dialogs:\n";
-    drawSpecialPages(*bundle, runDir);
+    std::cout << "special pages:\n";
+    drawSpecialPageDialogs(*bundle, runDir);
+    addRoadPages();
+    drawSpecialPagesList(*bundle, runDir);
     std::cout << "JDF export and import:\n";
     jdfRoundTrip(runDir);
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
