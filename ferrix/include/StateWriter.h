@@ -84,7 +84,8 @@ class FERRIX_API StateWriter {
     // above every keyword code.
     static const long ENUMERATION_CODES_PER_RANGE;
     // The codes of a range as an integer enumeration writes them: negative
-    // codes left out, except -1 when keepMinusOne is set.
+    // codes left out, except -1 when keepMinusOne is set; at most
+    // ENUMERATION_CODES_PER_RANGE, counted from the first code kept.
     static std::vector<long> enumerationCodes(const RangeLong &range, bool keepMinusOne);
 };
 

@@ -90,6 +90,8 @@ TEST(TimePeriodTest, TextConstructor) {
         {"P0Y0M0DT0H5M ~ P0Y0M1DT0H0M P0Y0M2DT0H0M", "P0Y0M1DT0H0M",
          {"P0Y0M0DT00H05M ~ P0Y0M1DT00H00M", "P0Y0M2DT00H00M"},
          "P0Y0M0DT00H05M ~ P0Y0M1DT00H00M P0Y0M2DT00H00M ", "P0Y0M1DT00H00M", true},
+        {"P0Y0M0DT0H5M ~ P0Y0M1DT0H0M", "", {"P0Y0M0DT00H05M ~ P0Y0M1DT00H00M"},
+         "P0Y0M0DT00H05M ~ P0Y0M1DT00H00M ", "", false},
         {"INF", "", {"INF"}, "INF ", "", false},
         {" INF ", " INF ", {"INF"}, "INF ", "INF", true},
         {"   ", "P0Y0M1DT0H0M", {}, "", "", false},
@@ -106,7 +108,8 @@ TEST(TimePeriodTest, TextConstructor) {
     }
     // A refused token or pair throws; what was made before is released (ASan).
     for (const char *bad : {"P0Y0M1DT0H0M ~", "P0Y0M1DT0H0M P0Y0M2DT0H0M ~",
-                            "P0Y0M2DT0H0M ~ P0Y0M1DT0H0M", "P0Y0M1DT0H0M ~ bad"}) {
+                            "P0Y0M2DT0H0M ~ P0Y0M1DT0H0M", "P0Y0M1DT0H0M ~ bad",
+                            "P0Y0M0DT0H5M~P0Y0M1DT0H0M", "P0Y0M0DT0H5M~ P0Y0M1DT0H0M"}) {
         EXPECT_EQ(codeOf([&] { CapTimePeriodType("d", bad, ""); }), 1) << bad;
     }
     EXPECT_EQ(codeOf([] { CapTimePeriodType("d", "P0Y0M1DT0H0M", "soon"); }), 1);

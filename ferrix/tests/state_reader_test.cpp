@@ -72,6 +72,8 @@ TEST_F(StateReaderTest, OneFixturePerKind) {
         {"<DurationState Name='D' AllowedValueList='P0Y0M1DT0H0M ~ P0Y0M2DT0H0M' DefaultValue='P0Y0M1DT0H0M'/>",
          "job-retain-duration",
          "TimePeriod job-retain-duration {P0Y0M1DT00H00M ~ P0Y0M2DT00H00M } default=P0Y0M1DT00H00M"},
+        {"<DurationState Name='D' AllowedValueList='P0Y0M0DT0H5M ~ P0Y0M1DT0H0M'/>", "job-retain-duration",
+         "TimePeriod job-retain-duration {P0Y0M0DT00H05M ~ P0Y0M1DT00H00M } default=-"},
         {"<DateTimeState Name='T' AllowedValueList='P0Y0M1DT0H0M'/>", "job-print-after-time",
          "TimePeriod job-print-after-time {} default=-"},
         {"<DateTimeState Name='T' AllowedValueDurationList='INF'/>", "job-print-after-time",
@@ -246,8 +248,12 @@ TEST_F(StateReaderTest, PairWithoutElement) {
     EXPECT_EQ(StateReader::readCapRectangleStateElement(nullptr, "x"), nullptr);
     EXPECT_EQ(StateReader::readCapDurationStateElement(nullptr, "x"), nullptr);
     // A refused duration passes its exception on.
-    XMLFile bad("<DurationState Name='D' AllowedValueList='soon later'/>");
-    EXPECT_EQ(codeOf([&] { delete StateReader::readStateElement(bad.getRoot(), "d"); }), 1);
+    // So does a range whose "~" has no blanks around it: the text is one
+    // token, and no duration has text after it.
+    for (const char *list : {"soon later", "P0Y0M0DT0H5M~P0Y0M1DT0H0M", "P0Y0M0DT0H5M~ P0Y0M1DT0H0M"}) {
+        XMLFile bad("<DurationState Name='D' AllowedValueList='" + std::string(list) + "'/>");
+        EXPECT_EQ(codeOf([&] { delete StateReader::readStateElement(bad.getRoot(), "d"); }), 1) << list;
+    }
 }
 
 } // namespace

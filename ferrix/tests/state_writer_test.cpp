@@ -204,6 +204,45 @@ TEST_F(StateWriterTest, IntegerEnumerationsAreBounded) {
     EXPECT_EQ(StateWriter::enumerationCodes(RangeLong(-3, 1), true), (std::vector<long>{-1, 0, 1}));
 }
 
+TEST_F(StateWriterTest, IntegerEnumerationsCountOnlyTheCodesWritten) {
+    const long past = 1L << 40;
+    const struct {
+        const char *name;
+        long lower, upper;
+        const char *list; // none: no AllowedValueList
+    } cases[] = {
+        {"job-collate", -5000, 3, "None Sheet SheetSetAndJob"},
+        {"job-collate", -4000, 3, "None Sheet SheetSetAndJob"},
+        {"job-collate", -1, 2, "None Sheet"},
+        {"job-collate", -5000, -1, nullptr},
+        {"job-collate", -5000, past, "None Sheet SheetSetAndJob"},
+        {"hole-making-count", -1, 2, "S-generic S1-generic R2-generic"},
+        {"hole-making-count", -5000, 2, "S-generic S1-generic R2-generic"},
+        {"hole-making-count", -5000, -2, nullptr},
+        {"hole-making-count", -5000, past, "S-generic S1-generic R2-generic R3-generic R4-generic"},
+    };
+    for (const auto &c : cases) {
+        CapIntegerType codes(c.name);
+        codes.addRange(c.lower, c.upper);
+        const std::string list = c.list ? std::string(" AllowedValueList='") + c.list + "'" : std::string();
+        EXPECT_EQ(write(&codes, "EnumerationState", "E"),
+                  canonical("EnumerationState Name='E'" + list + " HasDefault='false'"))
+            << c.name << " " << c.lower << " ~ " << c.upper;
+    }
+    // The bound counts from the first code kept.
+    const struct {
+        bool keepMinusOne;
+        long front, back;
+    } bounded[] = {{false, 0, StateWriter::ENUMERATION_CODES_PER_RANGE - 1},
+                   {true, -1, StateWriter::ENUMERATION_CODES_PER_RANGE - 2}};
+    for (const auto &b : bounded) {
+        const std::vector<long> codes = StateWriter::enumerationCodes(RangeLong(-5000, past), b.keepMinusOne);
+        ASSERT_EQ(codes.size(), static_cast<std::size_t>(StateWriter::ENUMERATION_CODES_PER_RANGE));
+        EXPECT_EQ(codes.front(), b.front);
+        EXPECT_EQ(codes.back(), b.back);
+    }
+}
+
 TEST_F(StateWriterTest, Placement) {
     CapDoubleType weight("media-weight");
     weight.addValue(80);

@@ -39,6 +39,7 @@ const int kUnreadOffsetHours = -15;
 
 const char kZuluPattern[] = "%d-%d-%dT%d:%d:%dZ";
 const char kOffsetPattern[] = "%d-%d-%dT%d:%d:%d%d:%d";
+const int kSecondsIndex = 5;
 const int kOffsetHoursIndex = 6;
 
 bool inRange(int v, int lo, int hi) {
@@ -131,7 +132,9 @@ SHEAF_API int newCurrentDateTime(sheaf_int_date_time_s **out) {
  * "YYYY-MM-DDThh:mm:ss+hh:mm", "INF" or "-INF".
  *
  * 2 for a missing or empty text, a missing component or one outside its
- * range; nothing is handed out then. "-00:30" keeps its sign.
+ * range, or anything after the stamp; nothing is handed out then. A
+ * fraction of the seconds before the "Z" is passed over. "-00:30" keeps
+ * its sign.
  */
 SHEAF_API int newDateTimeFromString(sheaf_int_date_time_s **out, const char *text) {
     if (!text || !*text || !out) return SHEAF_ERR_INVALID;
@@ -149,7 +152,12 @@ SHEAF_API int newDateTimeFromString(sheaf_int_date_time_s **out, const char *tex
     int *const fields[] = {&year, &month, &day, &hour, &minute, &second, &off_hours, &off_minutes};
     bool minus[sizeof(fields) / sizeof(fields[0])] = {};
     const bool zulu = std::strchr(text, 'Z') != nullptr;
-    sheaf::scanInts(text, zulu ? kZuluPattern : kOffsetPattern, fields, minus);
+    /* Only a "Z" stamp ever read with a fraction of seconds; before an
+     * offset it is still refused. */
+    bool whole = false;
+    sheaf::scanWhole(text, zulu ? kZuluPattern : kOffsetPattern, fields, &whole,
+                     zulu ? kSecondsIndex : sheaf::kNoFraction, minus);
+    if (!whole) return SHEAF_ERR_INVALID;
 
     sheaf_int_date_time_s *dt = nullptr;
     int rc = newDateTime(&dt, hour, minute, second, month, day, year, 0);

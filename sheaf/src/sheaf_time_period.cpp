@@ -18,6 +18,7 @@ const int kUnread = -1;
 const char kPeriodPattern[] = "P%dY%dM%dDT%dH%dM%dS";
 /* Years to minutes; seconds are optional. */
 const int kRequiredComponents = 5;
+const int kSecondsIndex = 5;
 /* Texts this short cannot hold a period; they are left unread. */
 const size_t kMinPeriodText = 3;
 
@@ -72,8 +73,9 @@ SHEAF_API int newTimePeriodWithSeconds(sheaf_time_period_s **out, int years, int
  * newTimePeriodFromString - a period from "INF" or "[-]PnYnMnDTnHnM[nS]".
  *
  * Years, months, days, hours and minutes must all be present ("PT2H" is
- * refused); seconds are optional. 2 for no text or a text that does not
- * read; nothing is handed out then.
+ * refused); seconds are optional, a fraction of them is passed over. 2 for
+ * no text or a text that does not read, also one with anything after the
+ * period (two periods joined by "~"); nothing is handed out then.
  */
 SHEAF_API int newTimePeriodFromString(sheaf_time_period_s **out, const char *text) {
     if (!out || !text) return SHEAF_ERR_INVALID;
@@ -88,6 +90,7 @@ SHEAF_API int newTimePeriodFromString(sheaf_time_period_s **out, const char *tex
     int years = kUnread, months = kUnread, days = kUnread;
     int hours = kUnread, minutes = kUnread, seconds = kUnread;
     int read = 0;
+    bool whole = false;
     if (std::strlen(text) >= kMinPeriodText) {
         const char *p = text;
         if (*p == '-') {
@@ -95,10 +98,10 @@ SHEAF_API int newTimePeriodFromString(sheaf_time_period_s **out, const char *tex
             ++p;
         }
         int *const fields[] = {&years, &months, &days, &hours, &minutes, &seconds};
-        read = sheaf::scanInts(p, kPeriodPattern, fields);
+        read = sheaf::scanWhole(p, kPeriodPattern, fields, &whole, kSecondsIndex);
     }
     /* Seconds may be left out, but what is written must not be negative. */
-    if (read < kRequiredComponents || years < 0 || months < 0 || days < 0 || hours < 0 ||
+    if (!whole || read < kRequiredComponents || years < 0 || months < 0 || days < 0 || hours < 0 ||
         minutes < 0 || (read > kRequiredComponents && seconds < 0)) {
         destroyTimePeriod(tp);
         return SHEAF_ERR_INVALID;

@@ -33,14 +33,21 @@ inline bool scanOneInt(const char *text, int *value, bool *minus, const char **e
     return true;
 }
 
+/* No number of the pattern may carry a fraction. */
+const int kNoFraction = -1;
+
 /* Reads text against a pattern of literal characters, blanks (any run of
  * white space, also none) and %d conversions, and stops at the first
  * mismatch as sscanf does. values[i] receives the i-th number; numbers
  * not reached keep what the caller put there. minus, when given, receives
  * for each number read whether it carried a minus sign (a "-00" offset is
- * 0, yet west of UTC). Returns how many numbers were read. */
+ * 0, yet west of UTC). rest, when given, receives the first character of
+ * the text that was not taken. A fraction ('.' and digits) right after the
+ * number at index `fraction` is passed over. Returns how many numbers were
+ * read. */
 inline int scanInts(const char *text, const char *pattern, int *const values[],
-                    bool *minus = nullptr) {
+                    bool *minus = nullptr, const char **rest = nullptr,
+                    int fraction = kNoFraction) {
     int read = 0;
     const char *t = text;
     for (const char *p = pattern; *p; ++p) {
@@ -48,11 +55,16 @@ inline int scanInts(const char *text, const char *pattern, int *const values[],
             int v = 0;
             bool neg = false;
             const char *end = nullptr;
-            if (!scanOneInt(t, &v, &neg, &end)) return read;
+            if (!scanOneInt(t, &v, &neg, &end)) break;
             *values[read] = v;
             if (minus) minus[read] = neg;
-            ++read;
             t = end;
+            if (read == fraction && t[0] == '.' && std::isdigit(static_cast<unsigned char>(t[1]))) {
+                ++t;
+                while (std::isdigit(static_cast<unsigned char>(*t)))
+                    ++t;
+            }
+            ++read;
             ++p;
         } else if (std::isspace(static_cast<unsigned char>(*p))) {
             while (std::isspace(static_cast<unsigned char>(*t)))
@@ -60,9 +72,23 @@ inline int scanInts(const char *text, const char *pattern, int *const values[],
         } else if (*t == *p) {
             ++t;
         } else {
-            return read;
+            break;
         }
     }
+    if (rest) *rest = t;
+    return read;
+}
+
+/* scanInts that also tells in *whole whether the text held nothing past
+ * what the pattern took: it may end before the pattern does, but any text
+ * after the pattern or after a mismatch is left over. The fraction is for
+ * seconds: stored texts may carry them, the records have no place for
+ * them. */
+inline int scanWhole(const char *text, const char *pattern, int *const values[], bool *whole,
+                     int fraction = kNoFraction, bool *minus = nullptr) {
+    const char *rest = nullptr;
+    const int read = scanInts(text, pattern, values, minus, &rest, fraction);
+    *whole = *rest == '\0';
     return read;
 }
 

@@ -112,6 +112,19 @@ std::string periodText(const sheaf_time_period_s *tp) {
     return toStringTimePeriod(buf, tp);
 }
 
+/* Reads text with a FromString function and checks its status; the record
+ * read, or none when the text was refused (and then none was handed out). */
+template <class Record>
+Record *readText(int (*fromString)(Record **, const char *), const char *text, int status) {
+    Record *record = nullptr;
+    const int got = fromString(&record, text);
+    EXPECT_EQ(status, got) << text;
+    if (got != 0) {
+        EXPECT_EQ(nullptr, record) << text;
+    }
+    return got == 0 ? record : nullptr;
+}
+
 const char kInvalidPairTrace[] = "lower value must always be less than \t\t\t\t\tthe upper value "
                                  "unless the upper value \t\t\t\t\tis a negative 'relative' value";
 
@@ -257,6 +270,19 @@ struct DateTimeText {
     int offset_hours, offset_minutes, zulu;
 };
 
+/* Reads c.text and checks the status, and for a stamp read its text and
+ * offset fields. */
+void expectDateTimeReads(const DateTimeText &c) {
+    sheaf_int_date_time_s *dt = readText(newDateTimeFromString, c.text, c.status);
+    if (!dt) return;
+    EXPECT_EQ(c.printed ? c.printed : c.text, dateTimeText(dt)) << c.text;
+    EXPECT_EQ(c.offset_hours, getOffset(dt)) << c.text;
+    EXPECT_EQ(c.offset_minutes, getOffsetMinute(dt)) << c.text;
+    EXPECT_EQ(c.zulu, getZulu(dt)) << c.text;
+    EXPECT_EQ(nullptr, getINF(dt));
+    destroyDateTime(dt);
+}
+
 TEST(DateTimeTest, FromStringReadsAndPrintsBack) {
     const DateTimeText cases[] = {
         {"2011-03-04T05:06:07Z", 0, nullptr, 0, 0, 1},
@@ -289,23 +315,35 @@ TEST(DateTimeTest, FromStringReadsAndPrintsBack) {
         {"", 2, nullptr, 0, 0, 0},
         {"inf", 2, nullptr, 0, 0, 0},
     };
-    for (const DateTimeText &c : cases) {
-        sheaf_int_date_time_s *dt = nullptr;
-        ASSERT_EQ(c.status, newDateTimeFromString(&dt, c.text)) << c.text;
-        if (c.status != 0) {
-            EXPECT_EQ(nullptr, dt) << c.text;
-            continue;
-        }
-        EXPECT_EQ(c.printed ? c.printed : c.text, dateTimeText(dt)) << c.text;
-        EXPECT_EQ(c.offset_hours, getOffset(dt)) << c.text;
-        EXPECT_EQ(c.offset_minutes, getOffsetMinute(dt)) << c.text;
-        EXPECT_EQ(c.zulu, getZulu(dt)) << c.text;
-        EXPECT_EQ(nullptr, getINF(dt));
-        destroyDateTime(dt);
-    }
+    for (const DateTimeText &c : cases)
+        expectDateTimeReads(c);
     sheaf_int_date_time_s *dt = nullptr;
     EXPECT_EQ(2, newDateTimeFromString(&dt, nullptr));
     EXPECT_EQ(2, newDateTimeFromString(nullptr, "2011-03-04T05:06:07Z"));
+}
+
+TEST(DateTimeTest, FromStringRefusesTextAfterTheStamp) {
+    const DateTimeText cases[] = {
+        {"2011-03-04T05:06:07Z~2012-01-01T00:00:00Z", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07+09:00~2012-01-01T00:00:00+09:00", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07+09:00 2012-01-01T00:00:00+09:00", 2, nullptr, 0, 0, 0},
+        /* The "Z" chose the pattern, but an offset stands where it belongs. */
+        {"2011-03-04T05:06:07+09:00Z", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07ZZ", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07Z ", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07+09:00 ", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07+09:00:00", 2, nullptr, 0, 0, 0},
+        /* A fraction of the seconds is passed over where it always was. */
+        {"2011-03-04T05:06:07.5Z", 0, "2011-03-04T05:06:07Z", 0, 0, 1},
+        {"2011-03-04T05:06:07.125Z", 0, "2011-03-04T05:06:07Z", 0, 0, 1},
+        {"2011-03-04T05:06:07.5Z~", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07.Z", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07.5.5Z", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06.5:07Z", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07.5+09:00", 2, nullptr, 0, 0, 0},
+    };
+    for (const DateTimeText &c : cases)
+        expectDateTimeReads(c);
 }
 
 TEST(DateTimeTest, FromStringFillsTheFields) {
@@ -540,6 +578,17 @@ struct PeriodText {
     int seconds, negative;
 };
 
+/* Reads c.text and checks the status, and for a period read its text,
+ * seconds and sign. */
+void expectPeriodReads(const PeriodText &c) {
+    sheaf_time_period_s *tp = readText(newTimePeriodFromString, c.text, c.status);
+    if (!tp) return;
+    EXPECT_EQ(c.printed ? c.printed : c.text, periodText(tp)) << c.text;
+    EXPECT_EQ(c.seconds, getSeconds(tp)) << c.text;
+    EXPECT_EQ(c.negative, getNegativeDuration(tp)) << c.text;
+    destroyTimePeriod(tp);
+}
+
 TEST(TimePeriodTest, FromStringNeedsYearsToMinutes) {
     const PeriodText cases[] = {
         {"P0Y0M1DT2H30M", 0, "P0Y0M1DT02H30M", -1, 0},
@@ -557,21 +606,38 @@ TEST(TimePeriodTest, FromStringNeedsYearsToMinutes) {
         {"P0Y0M0DT0H0M-5S", 2, nullptr, 0, 0},
         {"P99999999999Y0M0DT0H0M", 2, nullptr, 0, 0},
     };
-    for (const PeriodText &c : cases) {
-        sheaf_time_period_s *tp = nullptr;
-        ASSERT_EQ(c.status, newTimePeriodFromString(&tp, c.text)) << c.text;
-        if (c.status != 0) {
-            EXPECT_EQ(nullptr, tp) << c.text;
-            continue;
-        }
-        EXPECT_EQ(c.printed ? c.printed : c.text, periodText(tp)) << c.text;
-        EXPECT_EQ(c.seconds, getSeconds(tp)) << c.text;
-        EXPECT_EQ(c.negative, getNegativeDuration(tp)) << c.text;
-        destroyTimePeriod(tp);
-    }
+    for (const PeriodText &c : cases)
+        expectPeriodReads(c);
     sheaf_time_period_s *tp = nullptr;
     EXPECT_EQ(2, newTimePeriodFromString(&tp, nullptr));
     EXPECT_EQ(2, newTimePeriodFromString(nullptr, "INF"));
+}
+
+TEST(TimePeriodTest, FromStringRefusesTextAfterThePeriod) {
+    const PeriodText cases[] = {
+        /* Two periods make a range only with blanks around the "~". */
+        {"P0Y0M0DT0H5M~P0Y0M1DT0H0M", 2, nullptr, 0, 0},
+        {"P0Y0M0DT0H5M ~ P0Y0M1DT0H0M", 2, nullptr, 0, 0},
+        {"P0Y0M0DT0H5M~", 2, nullptr, 0, 0},
+        {"-P0Y0M1DT2H5M~P0Y0M0DT0H0M", 2, nullptr, 0, 0},
+        {"P0Y0M1DT2H30M15S~P0Y0M2DT0H0M", 2, nullptr, 0, 0},
+        {"P0Y0M1DT2H30MX", 2, nullptr, 0, 0},
+        {"P0Y0M1DT2H30M15SS", 2, nullptr, 0, 0},
+        {"P0Y0M1DT2H30M ", 2, nullptr, 0, 0},
+        {"INF~P0Y0M1DT0H0M", 2, nullptr, 0, 0},
+        /* A fraction of the seconds is passed over; the whole seconds stay. */
+        {"P0Y0M0DT0H0M15.5S", 0, "P0Y0M0DT00H00M15S", 15, 0},
+        {"-P0Y0M1DT2H5M7.25S", 0, "-P0Y0M1DT02H05M07S", 7, 1},
+        {"P0Y0M0DT0H0M15.5", 0, "P0Y0M0DT00H00M15S", 15, 0},
+        {"P0Y0M0DT0H0M15", 0, "P0Y0M0DT00H00M15S", 15, 0},
+        {"P0Y0M0DT0H0M15.5S~P0Y0M1DT0H0M", 2, nullptr, 0, 0},
+        {"P0Y0M0DT0H0M15.S", 2, nullptr, 0, 0},
+        {"P0Y0M0DT0H0M15.5.5S", 2, nullptr, 0, 0},
+        {"P0Y0M0DT0H5.5M", 2, nullptr, 0, 0},
+        {"P0Y0M0DT0H5M.5S", 2, nullptr, 0, 0},
+    };
+    for (const PeriodText &c : cases)
+        expectPeriodReads(c);
 }
 
 TEST(TimePeriodTest, ZeroSecondsAreNotWrittenAndReadBackAsNone) {

@@ -9,6 +9,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -94,11 +95,12 @@ bool place(DOMElement *root, const std::string &devCapPath, DOMElement *state) {
 StateWriter::StateWriter() = default;
 
 std::vector<long> StateWriter::enumerationCodes(const RangeLong &range, bool keepMinusOne) {
+    // The walk starts at the first code that is written, so the bound
+    // counts only written codes however far below zero the range reaches.
+    const long first = std::max(range.getLower(), keepMinusOne ? -1L : 0L);
     std::vector<long> codes;
-    long count = 0;
-    for (long code = range.getLower(); code <= range.getUpper() && count < ENUMERATION_CODES_PER_RANGE;
-         ++code, ++count) {
-        if (code >= 0 || (code == -1 && keepMinusOne)) codes.push_back(code);
+    for (long code = first; code <= range.getUpper() && static_cast<long>(codes.size()) < ENUMERATION_CODES_PER_RANGE; ++code) {
+        codes.push_back(code);
         if (code == range.getUpper()) break; // no overflow past the largest long
     }
     return codes;

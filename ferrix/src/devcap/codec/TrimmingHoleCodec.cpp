@@ -92,13 +92,12 @@ std::string holeKeyword(const std::string &name, long code) {
 // The codes of a range as the bounded expansion gives them, with one log
 // line when the range holds more than the expansion writes.
 std::vector<long> rangeCodes(const RangeLong &range, bool keepMinusOne, const std::string &name) {
-    const long lower = range.getLower();
-    const long upper = range.getUpper();
-    if (upper >= lower && upper - lower >= StateWriter::ENUMERATION_CODES_PER_RANGE) {
+    std::vector<long> codes = StateWriter::enumerationCodes(range, keepMinusOne);
+    if (!codes.empty() && codes.back() < range.getUpper()) {
         DevCapUtil::OUT("Error: Range " + range.toString() + " of " + name + " holds too many codes; only the first " +
                         std::to_string(StateWriter::ENUMERATION_CODES_PER_RANGE) + " are written");
     }
-    return StateWriter::enumerationCodes(range, keepMinusOne);
+    return codes;
 }
 
 } // namespace
