@@ -1,10 +1,14 @@
 #include "testsupport/fake_ipp_server.h"
 
+#include "testsupport/test_scheduler.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +17,14 @@ namespace testsupport {
 namespace {
 
 const int kPollMs = 50;
+
+// Every GET is answered with the test scheduler's fixture PPD.
+std::string readPpd() {
+    std::ifstream in(TestScheduler::fixturePpd(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 } // namespace
 
@@ -47,13 +59,36 @@ std::vector<std::string> FakeIppServer::requests() const {
     return requests_;
 }
 
+std::vector<std::size_t> FakeIppServer::connectionsOf(const std::string &request) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::size_t> numbers;
+    for (std::size_t i = 0; i < requests_.size(); ++i)
+        if (requests_[i] == request) numbers.push_back(connectionOf_[i]);
+    return numbers;
+}
+
+void FakeIppServer::record(std::string request, std::size_t connection) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back(std::move(request));
+    connectionOf_.push_back(connection);
+}
+
 ipp_status_t FakeIppServer::statusFor(ipp_op_t operation) {
     std::lock_guard<std::mutex> lock(mutex_);
-    requests_.emplace_back(ippOpString(operation));
     const auto found = script_.find(operation);
     if (found == script_.end() || found->second.empty()) return IPP_STATUS_ERROR_NOT_FOUND;
     const std::size_t turn = asked_[operation]++;
     return found->second[std::min(turn, found->second.size() - 1)];
+}
+
+bool FakeIppServer::sendPpd(http_t *http) {
+    const std::string ppd = readPpd();
+    httpClearFields(http);
+    httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "text/plain");
+    httpSetLength(http, ppd.size());
+    return httpWriteResponse(http, HTTP_STATUS_OK) == 0 &&
+           httpWrite2(http, ppd.data(), ppd.size()) == static_cast<ssize_t>(ppd.size()) &&
+           httpFlushWrite(http) >= 0;
 }
 
 void FakeIppServer::serve() {
@@ -62,11 +97,11 @@ void FakeIppServer::serve() {
         if (poll(&ready, 1, kPollMs) <= 0) continue;
         http_t *http = httpAcceptConnection(listener_, 1);
         if (http == nullptr) continue;
-        clients_.emplace_back([this, http] {
+        clients_.emplace_back([this, http, connection = clients_.size() + 1] {
             // Each client for as long as it keeps its connection.
             while (!stopping_) {
                 if (!httpWait(http, kPollMs)) continue;
-                if (!answer(http)) break;
+                if (!answer(http, connection)) break;
             }
             httpClose(http);
         });
@@ -74,14 +109,18 @@ void FakeIppServer::serve() {
     for (auto &client : clients_) client.join();
 }
 
-bool FakeIppServer::answer(http_t *http) {
+bool FakeIppServer::answer(http_t *http, std::size_t connection) {
     char uri[1024];
     const http_state_t state = httpReadRequest(http, uri, sizeof uri);
-    if (state != HTTP_STATE_POST) return false;
+    if (state != HTTP_STATE_POST && state != HTTP_STATE_GET) return false;
     http_status_t status;
     while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
     }
     if (status != HTTP_STATUS_OK) return false;
+    if (state == HTTP_STATE_GET) {
+        record(std::string("GET ") + uri, connection);
+        return sendPpd(http);
+    }
     // A client with a request body waits for leave to send it.
     if (httpGetExpect(http) == HTTP_STATUS_CONTINUE &&
         httpWriteResponse(http, HTTP_STATUS_CONTINUE) != 0)
@@ -96,6 +135,7 @@ bool FakeIppServer::answer(http_t *http) {
     }
     ipp_t *response = ippNewResponse(request);
     const ipp_op_t operation = ippGetOperation(request);
+    record(ippOpString(operation), connection);
     const ipp_status_t answer = statusFor(operation);
     if (silent_.count(operation) != 0) {
         ippDelete(request);
@@ -106,10 +146,13 @@ bool FakeIppServer::answer(http_t *http) {
     }
     ippSetStatusCode(response, answer);
     if (operation == IPP_OP_GET_PRINTER_ATTRIBUTES && answer == IPP_STATUS_OK) {
+        const std::string self = "ipp://127.0.0.1:" + std::to_string(port_) + "/printers/taken";
         ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "taken");
         ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_URI, "printer-uri-supported", nullptr,
-                     "ipp://127.0.0.1/printers/taken");
+                     self.c_str());
     }
+    if (operation == IPP_OP_CREATE_JOB && answer == IPP_STATUS_OK)
+        ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", ++jobs_);
     ippDelete(request);
     httpClearFields(http);
     httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");

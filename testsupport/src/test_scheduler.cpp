@@ -93,10 +93,11 @@ bool reaped(pid_t pid) {
 } // namespace
 
 std::unique_ptr<TestScheduler> TestScheduler::start(std::string *why,
-                                                    const std::vector<std::string> &refused) {
+                                                    const std::vector<std::string> &refused,
+                                                    JobHistory history) {
     std::unique_ptr<TestScheduler> scheduler(new TestScheduler());
     std::string reason;
-    if (!scheduler->launch(&reason, refused)) {
+    if (!scheduler->launch(&reason, refused, history)) {
         if (why != nullptr) *why = reason;
         return nullptr;
     }
@@ -111,7 +112,8 @@ TestScheduler::~TestScheduler() {
     }
 }
 
-bool TestScheduler::launch(std::string *why, const std::vector<std::string> &refused) {
+bool TestScheduler::launch(std::string *why, const std::vector<std::string> &refused,
+                           JobHistory history) {
     if (access(kScheduler, X_OK) != 0 || access(kExecHelper, X_OK) != 0) {
         *why = "cupsd is not installed (cups-daemon)";
         return false;
@@ -157,7 +159,10 @@ bool TestScheduler::launch(std::string *why, const std::vector<std::string> &ref
     const std::string config = "Listen 127.0.0.1:" + std::to_string(port_) + "\n" +
                                "LogLevel info\nAccessLogLevel all\nMaxLogSize 0\n"
                                "Browsing No\nWebInterface No\nDefaultAuthType None\n"
-                               "ErrorPolicy abort-job\n"
+                               "ErrorPolicy abort-job\n" +
+                               (history == JobHistory::None
+                                    ? "PreserveJobHistory No\nPreserveJobFiles No\n"
+                                    : "") +
                                "<Policy default>\n" + denied + "<Limit All>\nOrder allow,deny\nAllow all\n"
                                "</Limit>\n</Policy>\n"
                                "<Location />\nOrder allow,deny\nAllow all\n</Location>\n";
@@ -257,8 +262,9 @@ std::string TestScheduler::fixturePpd() { return std::string(kDataDir) + "/comma
 std::string TestScheduler::deviceUri(const std::string &host) { return "fakedev://" + host + "/"; }
 
 void TestScheduler::setFilterMode(FilterMode mode) {
-    const char *word = mode == FilterMode::Fail ? "fail\n"
+    const char *word = mode == FilterMode::Fail    ? "fail\n"
                        : mode == FilterMode::Sleep ? "sleep\n"
+                       : mode == FilterMode::Slow  ? "slow\n"
                                                    : "answer\n";
     writeFile(dir_ + "/filter-mode", word, 0644);
 }

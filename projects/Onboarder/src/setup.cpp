@@ -14,26 +14,41 @@ namespace onboarder {
 namespace {
 
 // Removes the temporary queue and closes the connection however Onboard
-// ends. A removal the scheduler could not take (the connection broke or
-// timed out) is tried once more on a new connection.
+// ends. A removal the scheduler refused or could not take (the connection
+// broke or timed out) is tried once more on a new connection.
 class QueueRemoval {
   public:
     QueueRemoval(http_t *http, const char *uri) : http_(http), uri_(uri) {}
     ~QueueRemoval() {
-        if (RemovePrinter(http_, uri_) >= IPP_STATUS_ERROR_INTERNAL) {
-            httpClose(http_);
-            http_ = ConnectScheduler();
-            if (http_ != nullptr) RemovePrinter(http_, uri_);
-        }
-        httpClose(http_);
+        if (!done_) remove();
     }
     QueueRemoval(const QueueRemoval &) = delete;
     QueueRemoval &operator=(const QueueRemoval &) = delete;
     http_t *http() const { return http_; }
 
+    // False when the queue may have been left behind.
+    bool remove() {
+        done_ = true;
+        bool removed = gone(RemovePrinter(http_, uri_));
+        if (!removed) {
+            httpClose(http_);
+            http_ = ConnectScheduler();
+            removed = http_ != nullptr && gone(RemovePrinter(http_, uri_));
+        }
+        httpClose(http_);
+        http_ = nullptr;
+        return removed;
+    }
+
   private:
+    // A queue the scheduler does not know is as gone as a deleted one.
+    static bool gone(ipp_status_t status) {
+        return status == IPP_STATUS_OK || status == IPP_STATUS_ERROR_NOT_FOUND;
+    }
+
     http_t *http_;
     const char *uri_;
+    bool done_ = false;
 };
 
 int runSteps(http_t *http, const char *deviceUri, const char *ppdPath, char *name, char *uri) {
@@ -63,8 +78,10 @@ int Onboard(const char *deviceUri, const char *ppdPath) {
     if (http == nullptr) return 1;
     char name[kQueueNameSize] = "";
     char uri[kQueueUriSize] = "";
-    const QueueRemoval removal(http, uri);
-    return runSteps(removal.http(), deviceUri, ppdPath, name, uri);
+    QueueRemoval removal(http, uri);
+    const int result = runSteps(removal.http(), deviceUri, ppdPath, name, uri);
+    // A queue left behind is never a success.
+    return removal.remove() ? result : 1;
 }
 
 int ToolMain(int argc, char **argv) {

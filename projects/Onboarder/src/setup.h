@@ -12,7 +12,8 @@ bool RunningOnSnowLeopardOrLater();
 
 // Sets up the queue of the device with the PPD and copies the configured
 // PPD to standard output: 0 on success, 1 on any failure. The temporary
-// queue is removed on every way out.
+// queue is removed on every way out; a queue that could not be removed
+// fails the run.
 int Onboard(const char *deviceUri, const char *ppdPath);
 
 // The program: 0 on success, 1 on failure, -1 when the signal handlers

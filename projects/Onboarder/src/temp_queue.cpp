@@ -35,7 +35,9 @@ ipp_status_t sendQueueRequest(http_t *http, ipp_op_t operation, const char *uri)
     return cupsLastError();
 }
 
-enum class JobState { Active, Completed, Ended, Unknown };
+// Gone: the scheduler no longer knows the job. One that keeps no job
+// history forgets a job as soon as it has ended, so how it ended is lost.
+enum class JobState { Active, Completed, Ended, Gone, Unknown };
 
 JobState pollJob(http_t *http, const char *name, int jobId) {
     char uri[kQueueUriSize];
@@ -48,7 +50,8 @@ JobState pollJob(http_t *http, const char *name, int jobId) {
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                  "job-state");
     ipp_t *response = cupsDoRequest(http, request, "/");
-    JobState state = JobState::Unknown;
+    JobState state = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? JobState::Gone
+                                                                   : JobState::Unknown;
     ipp_attribute_t *attr = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
     if (cupsLastError() == IPP_STATUS_OK && attr != nullptr) {
         switch (static_cast<ipp_jstate_t>(ippGetInteger(attr, 0))) {
@@ -155,7 +158,7 @@ int WaitJob(http_t *http, const char *name, int jobId, std::chrono::milliseconds
     for (;;) {
         if (terminateRequested()) return EINTR;
         const JobState state = pollJob(http, name, jobId);
-        if (state == JobState::Completed) return 0;
+        if (state == JobState::Completed || state == JobState::Gone) return 0;
         if (state == JobState::Ended) return ECANCELED;
         if (state == JobState::Unknown) return EIO;
         if (terminateRequested()) return EINTR;

@@ -45,10 +45,11 @@ ipp_status_t ResumePrinter(http_t *http, const char *uri);
 ipp_status_t RemovePrinter(http_t *http, const char *uri);
 
 // Waits until the job has left the queue, following it by its id: 0 once
-// it completed; ECANCELED when it was cancelled, aborted or stopped; EINTR when the
-// terminate flag stopped the wait (an interrupted sleep sets the flag);
-// EIO when the scheduler could not say; ETIMEDOUT past limit; another
-// error number when the sleep failed.
+// it completed or the scheduler no longer knows it (one that keeps no job
+// history forgets a job as it ends); ECANCELED when it was cancelled,
+// aborted or stopped; EINTR when the terminate flag stopped the wait (an
+// interrupted sleep sets the flag); EIO when the scheduler could not say;
+// ETIMEDOUT past limit; another error number when the sleep failed.
 int WaitJob(http_t *http, const char *name, int jobId,
             std::chrono::milliseconds limit = kJobWaitLimit);
 

@@ -8,6 +8,7 @@
 #include "platform/vendor.h"
 #include "testsupport/process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <pthread.h>
@@ -184,8 +185,54 @@ TEST_F(QueueTest, WaitFollowsTheJobToItsEnd) {
     cupsCancelJob2(http_.get(), name_, sleeping, 0);
     EXPECT_EQ(WaitJob(http_.get(), name_, sleeping, std::chrono::seconds(10)), ECANCELED);
 
-    // A job the scheduler does not know.
-    EXPECT_EQ(WaitJob(http_.get(), name_, 9999), EIO);
+    // A job the scheduler does not know has left the queue.
+    EXPECT_EQ(WaitJob(http_.get(), name_, 9999), 0);
+}
+
+class NoHistoryQueueTest : public QueueTest {
+  protected:
+    testsupport::TestScheduler::JobHistory jobHistory() const override {
+        return testsupport::TestScheduler::JobHistory::None;
+    }
+    // Whether the scheduler still lists the job, finished ones included.
+    bool known(int job) const {
+        cups_job_t *jobs = nullptr;
+        const int count = cupsGetJobs2(http_.get(), &jobs, name_, 0, CUPS_WHICHJOBS_ALL);
+        const bool listed = std::any_of(jobs, jobs + std::max(count, 0),
+                                        [job](const cups_job_t &entry) { return entry.id == job; });
+        cupsFreeJobs(count, jobs);
+        return listed;
+    }
+};
+
+TEST_F(NoHistoryQueueTest, JobTheSchedulerForgotHasLeftTheQueue) {
+    makeQueue();
+    struct Case {
+        const char *what;
+        testsupport::TestScheduler::FilterMode mode;
+        bool goneBeforeTheWait;
+        std::size_t minPolls, maxPolls;
+    } cases[] = {
+        {"gone at the first poll", testsupport::TestScheduler::FilterMode::Answer, true, 1, 1},
+        {"gone after polls", testsupport::TestScheduler::FilterMode::Slow, false, 3, 100},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        scheduler_->setFilterMode(c.mode);
+        const std::size_t before = requests("Get-Job-Attributes").size();
+        const int job = RegisterDefaultCustomPapersCommandJob(http_.get(), name_);
+        ASSERT_GT(job, 0);
+        if (c.goneBeforeTheWait) {
+            ASSERT_TRUE(testsupport::waitFor([&] { return !known(job); }, std::chrono::seconds(10)));
+        }
+        EXPECT_EQ(WaitJob(http_.get(), name_, job, std::chrono::seconds(10)), 0);
+        const std::vector<std::string> polls = requests("Get-Job-Attributes");
+        const std::size_t count = polls.size() - before;
+        EXPECT_GE(count, c.minPolls);
+        EXPECT_LE(count, c.maxPolls);
+        EXPECT_EQ(polls.back(), "Get-Job-Attributes client-error-not-found");
+    }
+    EXPECT_EQ(scheduler_->commandFiles().size(), 2u); // both jobs ran
 }
 
 TEST_F(QueueTest, SignalInTheSleepEndsTheWait) {

@@ -70,52 +70,75 @@ class RunTest : public SchedulerTest {
 };
 
 TEST_F(RunTest, SetsUpTheQueueEndToEnd) {
-    const auto run = tool(args());
-    const std::vector<std::string> seen = scheduler_->requests();
-    const std::string ppdPath = "/printers/" + queueName(seen) + ".ppd";
-    EXPECT_TRUE(run.exited);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    // Standard output is the scheduler's PPD with the configuration's lines.
-    const auto fixture = lineSet(onboarder_test::readFile(ppd()));
-    const auto printed = lineSet(run.out);
-    EXPECT_EQ(minus(printed, fixture),
-              (std::set<std::string>{"*VCAutoConfigured: True", "*VCCapabilityBytes: 0"}));
-    EXPECT_TRUE(minus(fixture, printed).empty());
-    EXPECT_EQ(scheduler_->commandFiles(),
-              (std::vector<std::string>{std::string("#CUPS-COMMAND\n") +
-                                            platform::kVendorDomainPrefix +
-                                            ".RegisterDefaultCustomPapers metric\n",
-                                        "#CUPS-COMMAND\nAutoConfigure\n"}));
-    EXPECT_EQ(scheduler_->commandFiles().at(1).size(), 28u);
-    // The request sequence, with the polls of the two waits folded.
-    std::vector<std::string> folded;
-    for (const auto &request : seen)
-        if (folded.empty() || folded.back() != request || request.find("Get-Job") != 0)
-            folded.push_back(request);
-    EXPECT_EQ(folded, (std::vector<std::string>{
-                          "Get-Printer-Attributes client-error-not-found",
-                          "CUPS-Get-Default client-error-not-found",
-                          "CUPS-Get-Printers client-error-not-found",
-                          "CUPS-Add-Modify-Printer successful-ok",
-                          "CUPS-Accept-Jobs successful-ok",
-                          "Resume-Printer successful-ok",
-                          "Get-Printer-Attributes successful-ok",
-                          "Get-Printer-Attributes successful-ok",
-                          "Create-Job successful-ok",
-                          "Send-Document successful-ok",
-                          "Get-Job-Attributes successful-ok",
-                          "Get-Printer-Attributes successful-ok",
-                          "Get-Printer-Attributes successful-ok",
-                          "Create-Job successful-ok",
-                          "Send-Document successful-ok",
-                          "Get-Job-Attributes successful-ok",
-                          "Get-Printer-Attributes successful-ok",
-                          "GET " + ppdPath + " 200",
-                          "CUPS-Delete-Printer successful-ok",
-                      }));
-    EXPECT_TRUE(scheduler_->queues().empty());
-    EXPECT_TRUE(tmp_.entries().empty());
+    struct Case {
+        const char *what;
+        TestScheduler::JobHistory history;
+        // What the scheduler answers the polls of a wait: a scheduler
+        // without history forgets a job as it ends.
+        std::set<std::string> pollAnswers;
+    } cases[] = {
+        {"job history kept", TestScheduler::JobHistory::Kept, {"successful-ok"}},
+        {"no job history", TestScheduler::JobHistory::None,
+         {"successful-ok", "client-error-not-found"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        startScheduler(c.history);
+        if (HasFatalFailure()) return;
+        const auto run = tool(args());
+        const std::vector<std::string> seen = scheduler_->requests();
+        const std::string ppdPath = "/printers/" + queueName(seen) + ".ppd";
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        // Standard output is the scheduler's PPD with the configuration's lines.
+        const auto fixture = lineSet(onboarder_test::readFile(ppd()));
+        const auto printed = lineSet(run.out);
+        EXPECT_EQ(minus(printed, fixture),
+                  (std::set<std::string>{"*VCAutoConfigured: True", "*VCCapabilityBytes: 0"}));
+        EXPECT_TRUE(minus(fixture, printed).empty());
+        EXPECT_EQ(scheduler_->commandFiles(),
+                  (std::vector<std::string>{std::string("#CUPS-COMMAND\n") +
+                                                platform::kVendorDomainPrefix +
+                                                ".RegisterDefaultCustomPapers metric\n",
+                                            "#CUPS-COMMAND\nAutoConfigure\n"}));
+        EXPECT_EQ(scheduler_->commandFiles().at(1).size(), 28u);
+        // The request sequence, with the polls of the two waits folded.
+        const std::string poll = "Get-Job-Attributes ";
+        std::vector<std::string> folded;
+        for (const auto &request : seen) {
+            if (request.compare(0, poll.size(), poll) == 0) {
+                EXPECT_EQ(c.pollAnswers.count(request.substr(poll.size())), 1u) << request;
+                if (folded.empty() || folded.back() != "Get-Job-Attributes")
+                    folded.push_back("Get-Job-Attributes");
+            } else {
+                folded.push_back(request);
+            }
+        }
+        EXPECT_EQ(folded, (std::vector<std::string>{
+                              "Get-Printer-Attributes client-error-not-found",
+                              "CUPS-Get-Default client-error-not-found",
+                              "CUPS-Get-Printers client-error-not-found",
+                              "CUPS-Add-Modify-Printer successful-ok",
+                              "CUPS-Accept-Jobs successful-ok",
+                              "Resume-Printer successful-ok",
+                              "Get-Printer-Attributes successful-ok",
+                              "Get-Printer-Attributes successful-ok",
+                              "Create-Job successful-ok",
+                              "Send-Document successful-ok",
+                              "Get-Job-Attributes",
+                              "Get-Printer-Attributes successful-ok",
+                              "Get-Printer-Attributes successful-ok",
+                              "Create-Job successful-ok",
+                              "Send-Document successful-ok",
+                              "Get-Job-Attributes",
+                              "Get-Printer-Attributes successful-ok",
+                              "GET " + ppdPath + " 200",
+                              "CUPS-Delete-Printer successful-ok",
+                          }));
+        EXPECT_TRUE(scheduler_->queues().empty());
+        EXPECT_TRUE(tmp_.entries().empty());
+    }
 }
 
 TEST_F(RunTest, HandsTheDevicesCapabilitiesToTheQueue) {

@@ -22,12 +22,7 @@ class SchedulerTest : public ::testing::Test {
     void SetUp() override {
         std::string why;
         if (!testsupport::enterPrivateNetwork(&why)) GTEST_SKIP() << why;
-        scheduler_ = testsupport::TestScheduler::start(&why, refusedOperations());
-        ASSERT_TRUE(scheduler_) << why;
-        scheduler_->exportClientEnvironment();
-        cupsSetServer(nullptr);
-        ippSetPort(scheduler_->port());
-        setenv("TMPDIR", tmp_.path().c_str(), 1);
+        startScheduler(jobHistory());
         onboarder::gTerminate = 0;
     }
     void TearDown() override {
@@ -37,6 +32,23 @@ class SchedulerTest : public ::testing::Test {
 
     // Operations the scheduler refuses to every client.
     virtual std::vector<std::string> refusedOperations() const { return {}; }
+    virtual testsupport::TestScheduler::JobHistory jobHistory() const {
+        return testsupport::TestScheduler::JobHistory::Kept;
+    }
+    // Replaces the test's scheduler by a new one with that history, and
+    // points this process's client at it.
+    void startScheduler(testsupport::TestScheduler::JobHistory history) {
+        std::string why;
+        scheduler_.reset();
+        // The scheduler's own directory is no business of the clients' TMPDIR.
+        unsetenv("TMPDIR");
+        scheduler_ = testsupport::TestScheduler::start(&why, refusedOperations(), history);
+        ASSERT_TRUE(scheduler_) << why;
+        scheduler_->exportClientEnvironment();
+        cupsSetServer(nullptr);
+        ippSetPort(scheduler_->port());
+        setenv("TMPDIR", tmp_.path().c_str(), 1);
+    }
 
     // The requests the scheduler saw whose operation starts with prefix.
     std::vector<std::string> requests(const std::string &prefix = "") const {

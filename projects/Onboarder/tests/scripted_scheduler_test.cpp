@@ -4,12 +4,18 @@
 #include "temp_queue.h"
 #include "terminate.h"
 
+#include "test_util.h"
+
 #include "testsupport/fake_ipp_server.h"
+#include "testsupport/private_network.h"
+#include "testsupport/process.h"
 #include "testsupport/test_scheduler.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace onboarder;
 using testsupport::FakeIppServer;
@@ -120,6 +126,81 @@ TEST_F(ScriptedTest, NameDrawsAreBounded) {
                       std::count(asked.begin(), asked.end(), "Get-Printer-Attributes")),
                   c.lookups);
         httpClose(http);
+        server_.reset();
+    }
+}
+
+TEST_F(ScriptedTest, OnlyAJobTheSchedulerDoesNotKnowHasLeftTheQueue) {
+    struct Case {
+        ipp_status_t poll;
+        int result;
+    } cases[] = {
+        {IPP_STATUS_ERROR_NOT_FOUND, 0},
+        {IPP_STATUS_ERROR_FORBIDDEN, EIO},
+        {IPP_STATUS_ERROR_INTERNAL, EIO},
+        {IPP_STATUS_OK, EIO}, // an answer without the job's state
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(ippErrorString(c.poll));
+        start({{IPP_OP_GET_JOB_ATTRIBUTES, {c.poll}}});
+        http_t *http = ConnectScheduler();
+        ASSERT_TRUE(http);
+        EXPECT_EQ(WaitJob(http, "QUEUE", 7, std::chrono::seconds(5)), c.result);
+        EXPECT_EQ(server_->requests(), std::vector<std::string>{"Get-Job-Attributes"});
+        httpClose(http);
+        server_.reset();
+    }
+}
+
+TEST_F(ScriptedTest, QueueThatCannotBeRemovedFailsTheRun) {
+    std::string why;
+    // The capability query must find no device on this machine's port 80.
+    if (!testsupport::enterPrivateNetwork(&why)) GTEST_SKIP() << why;
+    // A scheduler that takes the whole run and forgets each job as it is
+    // polled; only its answers to the delete differ.
+    const FakeIppServer::Script run = {
+        {IPP_OP_GET_PRINTER_ATTRIBUTES, {IPP_STATUS_ERROR_NOT_FOUND, IPP_STATUS_OK}},
+        {IPP_OP_CUPS_ADD_MODIFY_PRINTER, {IPP_STATUS_OK}},
+        {IPP_OP_CUPS_ACCEPT_JOBS, {IPP_STATUS_OK}},
+        {IPP_OP_RESUME_PRINTER, {IPP_STATUS_OK}},
+        {IPP_OP_CREATE_JOB, {IPP_STATUS_OK}},
+        {IPP_OP_SEND_DOCUMENT, {IPP_STATUS_OK}},
+    };
+    struct Case {
+        std::vector<ipp_status_t> deletes;
+        int status;
+        std::size_t tries; // each on a connection of its own
+    } cases[] = {
+        {{IPP_STATUS_OK}, 0, 1},
+        {{IPP_STATUS_ERROR_NOT_FOUND}, 0, 1}, // already gone
+        {{IPP_STATUS_ERROR_FORBIDDEN, IPP_STATUS_OK}, 0, 2},
+        {{IPP_STATUS_ERROR_FORBIDDEN}, 1, 2},
+        {{IPP_STATUS_ERROR_SERVICE_UNAVAILABLE}, 1, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << ippErrorString(c.deletes.front()) << " then "
+                                        << ippErrorString(c.deletes.back()));
+        FakeIppServer::Script script = run;
+        script[IPP_OP_CUPS_DELETE_PRINTER] = c.deletes;
+        start(script);
+        onboarder_test::TempDir tmp;
+        testsupport::RunOptions options;
+        options.argv = {ONBOARDER_PATH, kDevice, kPpdFile};
+        options.env = {{"CUPS_SERVER", "127.0.0.1"},
+                       {"IPP_PORT", std::to_string(server_->port())},
+                       {"TMPDIR", tmp.path()}};
+        options.unsetEnv = {"PLATFORM_SYSTEM_VERSION"};
+        const auto result = testsupport::run(options);
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, c.status);
+        // The PPD is copied before the removal; the status tells whether to take it.
+        EXPECT_EQ(result.out, onboarder_test::readFile(kPpdFile));
+        EXPECT_EQ(result.err, "");
+        const auto tries = server_->connectionsOf("CUPS-Delete-Printer");
+        EXPECT_EQ(tries.size(), c.tries);
+        EXPECT_EQ(std::set<std::size_t>(tries.begin(), tries.end()).size(), c.tries);
+        EXPECT_EQ(server_->requests().back(), "CUPS-Delete-Printer");
+        EXPECT_TRUE(tmp.entries().empty());
         server_.reset();
     }
 }

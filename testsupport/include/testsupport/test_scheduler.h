@@ -3,7 +3,8 @@
 // free port, no authentication, jobs aborted when a filter fails. Its fake
 // backend serves the scheme "fakedev"; queues made from fixturePpd() run
 // command jobs through a fake command filter that records each command
-// file. Stopped and removed when the object goes, whatever happened.
+// file. It keeps the history of finished jobs unless told to keep none.
+// Stopped and removed when the object goes, whatever happened.
 #ifndef TESTSUPPORT_TEST_SCHEDULER_H
 #define TESTSUPPORT_TEST_SCHEDULER_H
 
@@ -22,6 +23,13 @@ class TestScheduler {
         Answer, // record, answer AutoConfigure with PPD lines, succeed
         Fail,   // record and fail: the job is aborted
         Sleep,  // record and sleep 30 s: the job stays active
+        Slow,   // record, take a second, then as Answer
+    };
+
+    // What the scheduler keeps of a job that has left the queue.
+    enum class JobHistory {
+        Kept, // the default: the finished job is still known by its id
+        None, // PreserveJobHistory No: forgotten, with its files, once finished
     };
 
     // Starts the scheduler and waits (bounded) until it accepts
@@ -29,7 +37,8 @@ class TestScheduler {
     // operations named in refused (such as "CUPS-Accept-Jobs") are denied
     // to every client.
     static std::unique_ptr<TestScheduler> start(std::string *why,
-                                                const std::vector<std::string> &refused = {});
+                                                const std::vector<std::string> &refused = {},
+                                                JobHistory history = JobHistory::Kept);
     ~TestScheduler();
     TestScheduler(const TestScheduler &) = delete;
     TestScheduler &operator=(const TestScheduler &) = delete;
@@ -63,7 +72,7 @@ class TestScheduler {
 
   private:
     TestScheduler() = default;
-    bool launch(std::string *why, const std::vector<std::string> &refused);
+    bool launch(std::string *why, const std::vector<std::string> &refused, JobHistory history);
     void stop();
 
     std::string dir_;
