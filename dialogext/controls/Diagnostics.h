@@ -75,6 +75,8 @@ class DIALOGEXT_API QV27T4W8_CLS_VHSaveDriverSettingsController : public platfor
     platform::PropertyList report();
     bool writeReport(const std::string &path);
 
+    // The print-settings keys of the items named by the bundle list
+    // plistName; of the built-in secret items when that list cannot be read.
     const std::vector<std::string> &forbiddenKeys();
     platform::PrintSettings filteredPrintSettingsCopy();
     // The driver folder: "Printers/TARVO" of the local library folder.
@@ -96,6 +98,9 @@ class DIALOGEXT_API QV27T4W8_CLS_VHSaveDriverSettingsController : public platfor
     std::string deviceURI() const;
 
   private:
+    // The settings vocabulary's secret items: the build's copy of the bundle's list.
+    static const std::vector<std::string> &secretItemNames();
+
     std::string plistName_;
     std::optional<std::vector<std::string>> forbiddenKeys_;
 };

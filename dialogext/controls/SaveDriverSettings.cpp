@@ -88,9 +88,15 @@ const std::vector<std::string> &QV27T4W8_CLS_VHSaveDriverSettingsController::for
     forbiddenKeys_ = std::vector<std::string>();
     auto bundle = QV27T4W8_CLS_Metadata::sharedInstance()->bundle();
     auto list = bundle && !plistName_.empty() ? bundle->propertyListResource(plistName_) : std::nullopt;
-    if (list)
+    // A missing or damaged list must not put a password into the file.
+    std::vector<std::string> names = secretItemNames();
+    if (list && list->isArray()) {
+        names.clear();
         for (const auto &name : list->arrayValue())
-            forbiddenKeys_->push_back(QV27T4W8_CLS_PSDKeyConversion::pmprintsettingsKeyForPsdKey(name.string()));
+            if (name.isString()) names.push_back(name.string());
+    }
+    for (const auto &name : names)
+        forbiddenKeys_->push_back(QV27T4W8_CLS_PSDKeyConversion::pmprintsettingsKeyForPsdKey(name));
     return *forbiddenKeys_;
 }
 

@@ -9,6 +9,7 @@
 #include "features/SPModel.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
+#include "model/PDEPanels.h"
 #include "model/PPD.h"
 #include "model/PSDKeyConversion.h"
 
@@ -22,7 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -213,6 +217,115 @@ TEST_F(DiagnosticsTest, ReportHasTheFifteenKeysAndNoForbiddenValues) {
     platform::FilePanel::setResponder(nullptr);
     controller->saveDriverSettings();
     EXPECT_EQ(access(path.c_str(), F_OK), -1);
+}
+
+namespace {
+
+const char kMarker[] = "MarkerOfTheLoginPassword7731";
+const char kListName[] = "diagnostics_forbidden_keys";
+
+std::string fileText(const std::string &path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void eachView(const std::shared_ptr<platform::View> &view, const std::function<void(const platform::ObjectRef &)> &fn) {
+    if (!view) return;
+    fn(view);
+    for (const auto &sub : view->subviews()) eachView(sub, fn);
+}
+
+// A copy of the plug-in's bundle whose forbidden-key list is missing (no
+// listText) or replaced by listText.
+std::string bundleCopy(const std::string &dir, const char *listText) {
+    const std::string from = DIALOGEXT_BUNDLE_DIR;
+    for (const std::string &d : {dir, dir + "/Contents", dir + "/Contents/Resources"}) mkdir(d.c_str(), 0755);
+    for (const char *part : {"Info.plist", "Modules"})
+        symlink((from + "/Contents/" + part).c_str(), (dir + "/Contents/" + part).c_str());
+    const std::string resources = from + "/Contents/Resources";
+    if (DIR *handle = opendir(resources.c_str())) {
+        while (struct dirent *entry = readdir(handle)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == ".." || name == std::string(kListName) + ".plist") continue;
+            symlink((resources + "/" + name).c_str(), (dir + "/Contents/Resources/" + name).c_str());
+        }
+        closedir(handle);
+    }
+    if (listText) std::ofstream(dir + "/Contents/Resources/" + kListName + ".plist") << listText;
+    return dir;
+}
+
+} // namespace
+
+// The printer panels of the loaded plug-in over a model whose PSD offers the
+// login password: the report saved from the panel's button empties it,
+// whether or not the bundle's list can be read.
+TEST_F(DiagnosticsTest, ReportFromThePanelKeepsTheLoginPasswordOut) {
+    const std::string psd = root_ + "/psd";
+    mkdir(psd.c_str(), 0755);
+    std::ofstream(psd + "/secret_model.psd")
+        << "<?xml version=\"1.0\"?><psd version=\"1.0\"><model id=\"secret_model\">"
+           "<item name=\"loginusername\" type=\"string\" default=\"someone\" priority=\"1\">"
+           "<string min=\"0\" max=\"63\" chartype=\"printableascii\"/></item>"
+           "<item name=\"loginpassword\" type=\"string\" default=\"" << kMarker << "\" priority=\"2\">"
+           "<string min=\"0\" max=\"63\" chartype=\"printableascii\"/></item>"
+           "</model></psd>";
+    fixture::OpenedPpd ppd(fixture::basePpd("", psd, "secret_model"));
+    ASSERT_TRUE(ppd.handle()) << ppd.error();
+    const std::string passwordKey = QV27T4W8_CLS_PSDKeyConversion::pmprintsettingsKeyForPsdKey("loginpassword");
+    const struct {
+        const char *name;
+        std::string bundle;
+    } cases[] = {
+        {"the bundle's list", DIALOGEXT_BUNDLE_DIR},
+        {"list missing", bundleCopy(root_ + "/missing.bundle", nullptr)},
+        {"list damaged", bundleCopy(root_ + "/damaged.bundle", "<plist version=\"1.0\"><array><string>")},
+        {"list no array", bundleCopy(root_ + "/dict.bundle", "<plist version=\"1.0\"><dict/></plist>")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::PpdPrintDialogHost host(ppd.document(), std::make_shared<platform::RecordingPrinter>("q"));
+        std::string error;
+        auto plugin = platform::loadPrintDialogPlugin(platform::Bundle::open(c.bundle), &error);
+        ASSERT_TRUE(plugin) << error;
+        auto panels = plugin->PDEPanelsForType(platform::kPrinterPanelType, &host);
+        for (const auto &panel : panels) panel->saveValuesAndReturnError(nullptr);
+        ASSERT_EQ(host.printSettings()->values().count(passwordKey), 1u);
+        ASSERT_EQ(host.printSettings()->values().at(passwordKey), kMarker); // what a leak would show
+
+        std::vector<std::shared_ptr<platform::Button>> buttons;
+        for (const auto &panel : panels)
+            if (auto base = std::dynamic_pointer_cast<QV27T4W8_CLS_PDEPanelBase>(panel))
+                eachView(base->panelView(), [&buttons](const platform::ObjectRef &object) {
+                    auto button = std::dynamic_pointer_cast<platform::Button>(object);
+                    if (button && button->action() == "saveDriverSettings:") buttons.push_back(button);
+                });
+        ASSERT_EQ(buttons.size(), 1u);
+        const std::string path = root_ + "/report.plist";
+        unlink(path.c_str());
+        platform::FilePanel::setResponder(
+            [&path](const platform::FilePanel &) { return std::optional<std::string>(path); });
+        buttons[0]->performClick();
+
+        const std::string text = fileText(path);
+        EXPECT_EQ(text.find(kMarker), std::string::npos);
+        auto read = platform::readPropertyListFile(path);
+        ASSERT_TRUE(read.value) << read.error;
+        const PL *settings = read.value->find("Print Settings");
+        ASSERT_TRUE(settings);
+        ASSERT_TRUE(settings->stringForKey(passwordKey));
+        EXPECT_EQ(settings->stringForKey(passwordKey), "");
+        // Only the secret goes: the login name stays for support to read.
+        EXPECT_EQ(settings->stringForKey(QV27T4W8_CLS_PSDKeyConversion::pmprintsettingsKeyForPsdKey("loginusername")),
+                  "someone");
+        EXPECT_NE(read.value->stringForKey("Filter argv[5]")->find(passwordKey + "="), std::string::npos);
+
+        panels.clear();
+        plugin.reset();
+        QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
 }
 
 TEST_F(DiagnosticsTest, TextResourceAndHostDelegate) {

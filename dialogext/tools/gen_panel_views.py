@@ -8,7 +8,7 @@ import os
 import re
 from xml.sax.saxutils import escape
 
-KINDS = {"popup": 28, "checkbox": 26, "field": 28, "window": 34, "list": 150, "text": 70}
+KINDS = {"popup": 28, "checkbox": 26, "field": 28, "window": 34, "report": 34, "list": 150, "text": 70}
 WIDTH = 470
 GROUP = 26
 MARGIN = 14
@@ -52,6 +52,11 @@ def label(ident, frame, text):
     return f'<object class="TextField" id="{ident}" frame="{frame}">{attr("stringValue", text)}{LABEL}</object>'
 
 
+def button(n, y, title, selector, target):
+    return (f'<object class="Button" id="c{n}" frame="34 {y} 200 28">{attr("title", title)}'
+            f'<action selector="{selector}" target="{target}"/></object>')
+
+
 def panel_view(name, rows, strings):
     height = 2 * MARGIN + sum(KINDS[kind] for _, _, kind, _ in rows)
     height += GROUP * len(collections.OrderedDict.fromkeys(group for group, _, _, _ in rows))
@@ -74,9 +79,12 @@ def panel_view(name, rows, strings):
         elif kind == "checkbox":
             views.append(f'<object class="QV27T4W8_CLS_VHCheckBox" id="c{n}" frame="34 {y} 420 20">{bound}</object>')
         elif kind == "window":
-            views.append(f'<object class="Button" id="c{n}" frame="34 {y} 200 28">{attr("title", title)}'
-                         f'<action selector="showModalWindow:" target="w{n}"/></object>')
+            views.append(button(n, y, title, "showModalWindow:", f"w{n}"))
             objects.append(f'<object class="QV27T4W8_CLS_VHWindowController" id="w{n}">{attr("xibName", item)}</object>')
+        elif kind == "report":
+            views.append(button(n, y, title, "saveDriverSettings:", f"r{n}"))
+            objects.append(f'<object class="QV27T4W8_CLS_VHSaveDriverSettingsController" id="r{n}">'
+                           f'{attr("plistName", item)}</object>')
         elif kind == "list":
             columns = "".join(f'<object class="TableColumn" id="col{n}_{c}">{attr("identifier", c)}'
                               f'{attr("title", strings.get(c, c))}</object>' for c in LIST_COLUMNS)
