@@ -91,6 +91,8 @@ void QV27T4W8_CLS_JDFImportExportController::importJDF() {
     }
     std::vector<std::string> unconverted;
     if (result == -1) unconverted = model.errorPsdItem();
+    // A failure that names no item still warns, with a line of its own.
+    const bool unnamed = result == -1 && unconverted.empty();
     PSDItemList items = model.updateCapsDB();
     // A special page that could not be read is named by the list it belongs to.
     if (!model.updateSPModel()) unconverted.push_back("psp_list");
@@ -102,5 +104,6 @@ void QV27T4W8_CLS_JDFImportExportController::importJDF() {
         else
             keys.push_back(name);
     }
+    if (unnamed) keys.push_back("import_partial_error");
     if (!items.empty() || !keys.empty()) showAlertForItems(items, keys);
 }

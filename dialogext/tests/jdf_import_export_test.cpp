@@ -4,6 +4,7 @@
 #include "PpdFixture.h"
 #include "features/JDFImportExport.h"
 #include "features/SPModel.h"
+#include "import_result_tickets.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
 #include "model/PPD.h"
@@ -18,6 +19,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 
@@ -261,4 +264,41 @@ TEST_F(JDFTest, RoundTripThroughAJdfFile) {
     controller.importJDF();
     EXPECT_TRUE(alerts().empty());
     EXPECT_EQ(value("staple"), "topleft");
+}
+
+TEST_F(JDFTest, ImportWarnsOfWhatItCouldNotApply) {
+    const std::string unapplied = "Some settings of the job ticket could not be applied:\n";
+    const struct {
+        const char *what;
+        std::function<void(nimbic_test::TicketBuilder &)> fill;
+        bool withheld; // a converter fails
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"clean", [](nimbic_test::TicketBuilder &) {}, false, {}},
+        {"unknown tray", nimbic_test::unknownTray, false, {unapplied + "\n- Input tray"}},
+        {"exception anchored Right/Top", nimbic_test::exceptionAnchoredRightTop, false, {unapplied + "\n- sp_exception_shiftimage"}},
+        {"one of each",
+         [](nimbic_test::TicketBuilder &t) {
+             nimbic_test::unknownTray(t);
+             nimbic_test::exceptionAnchoredRightTop(t);
+         },
+         false, {unapplied + "\n- Input tray\n- sp_exception_shiftimage"}},
+        {"failing converter", nimbic_test::exceptionImageShift, true,
+         {unapplied + "\n- Further settings that could not be identified; check the dialog before printing."}},
+    };
+    QV27T4W8_CLS_JDFImportExportController controller;
+    for (const auto &c : cases) {
+        nimbic_test::TicketBuilder ticket;
+        c.fill(ticket);
+        const std::string path = dir_ + "/ticket.jdf";
+        std::ofstream(path) << ticket.jdf();
+        answerPanels(path);
+        platform::Alert::clearHistory();
+        {
+            std::unique_ptr<nimbic_test::WithheldMagnification> withheld;
+            if (c.withheld) withheld.reset(new nimbic_test::WithheldMagnification);
+            controller.importJDF();
+        }
+        EXPECT_EQ(alerts(), c.warnings) << c.what;
+    }
 }

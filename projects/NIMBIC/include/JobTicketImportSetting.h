@@ -72,10 +72,11 @@ class NIMBIC_API JobTicketImportSetting {
     void setObserver(JTImportSettingObserverBase *observer);
     void setErrorItemNimbic(const wchar_t *nimbicItem);
     unsigned int getErrorItemNumber();
-    // The unset items as a JSON array of strings, in two calls: with a null
-    // buffer length becomes the text's length plus 1 (0 for no items); with a
-    // buffer, length is its capacity in characters and the text is copied
-    // only when it fits.
+    // The unset items as a JSON array of strings, the job's as reported and
+    // then each special page's once, in two calls: with a null buffer length
+    // becomes the text's length plus 1 (0 for no items); with a buffer,
+    // length is its capacity in characters and the text is copied only when
+    // it fits.
     void getErrorPsdItemString(wchar_t *buffer, int &length);
     void checkImportSettingData();
     // Empties the import side and the options and catalog names the last

@@ -16,6 +16,7 @@
 #include <cwctype>
 #include <exception>
 #include <locale>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -54,6 +55,19 @@ bool startsWith(const std::wstring &text, const std::wstring &prefix) {
 
 bool contains(const std::list<std::wstring> &list, const std::wstring &text) {
     return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+// The job's unset items as reported, then those of the special pages, kind
+// by kind: a page's item is named once, and not again when the job named it.
+std::list<std::wstring> unsetItems(const std::list<std::wstring> &job,
+                                   const JobTicketImportSetting::SpecialPagesErrorMap &pages) {
+    std::list<std::wstring> all = job;
+    std::set<std::wstring> named(job.begin(), job.end());
+    for (const auto &kind : pages)
+        for (const auto &range : kind.second)
+            for (const std::wstring &item : range.second)
+                if (named.insert(item).second) all.push_back(item);
+    return all;
 }
 
 // The value text divided by ten to the digits, the decimal point shifted in
@@ -254,12 +268,13 @@ unsigned int JobTicketImportSetting::getErrorItemNumber() {
 }
 
 void JobTicketImportSetting::getErrorPsdItemString(wchar_t *buffer, int &length) {
-    if (errorPsdItems.empty()) {
+    const std::list<std::wstring> items = unsetItems(errorPsdItems, errorSpecialPagesItems);
+    if (items.empty()) {
         length = 0;
         return;
     }
     std::wstring text = L"[";
-    for (const std::wstring &item : errorPsdItems) {
+    for (const std::wstring &item : items) {
         if (text.size() > 1) text += L',';
         text += json_text::quoted(item);
     }

@@ -123,10 +123,13 @@ bool JobTicketImporter::importJdfSetting(const wchar_t *jdfPath, void *store,
         converters.back()->convertJT2PSD();
         if (converters.back()->failed()) converted = false;
     }
-    // 7. to 9.
+    // 7. to 9. An item a special page left unset fails the import as one of
+    // the job's does: both are in the error array the dialog reads.
     ticket.reset();
     settings->checkImportSettingData();
-    return settings->getErrorItemNumber() < 1 && converted;
+    int unset = 0;
+    settings->getErrorPsdItemString(nullptr, unset);
+    return unset < 1 && converted;
 }
 
 void JobTicketImporter::exportJdf(const wchar_t *& /*path*/) {}
