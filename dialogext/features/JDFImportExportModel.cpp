@@ -11,8 +11,10 @@
 #include <Job.h>
 #include <JobTicketImportSetting.h>
 #include <JobTicketImporter.h>
+#include <KeywordConverter.h>
 #include <MagnificationMap.h>
 #include <MediaCatalogValueConverter.h>
+#include <NimbicItemDefinition.h>
 #include <SpecialPagesType.h>
 #include <StringUtl.h>
 
@@ -79,6 +81,18 @@ bool isFontItem(const std::string &name) {
 }
 
 std::string psdFont(const std::string &value) { return toUtf8String(FontConverter::toPSDValue(wide(value))); }
+
+// The halftone list's value for a ticket's screening family: the family
+// itself where the list offers it (as it does the PPD's halftones), else the
+// list's own value of that screening.
+std::string halftoneChoice(const QV27T4W8_CLS_CapsDB &capsDB, const std::string &family) {
+    if (auto item = std::dynamic_pointer_cast<QV27T4W8_CLS_PickOneItem>(capsDB.item("phlftn_set")))
+        for (const auto &element : item->elementList())
+            if (element && element->value() && element->value()->stringValue() == family) return family;
+    auto psd = varnholt_driver::KeywordConverter::toPsdValue(varnholt_driver::nimbic::halftone_cbox::itemname,
+                                                             wide(family));
+    return psd ? toUtf8String(*psd) : family;
+}
 
 // The range of a start and end page: length 0 (open) when the end lies before the start.
 SPPageRange rangeOf(std::int64_t start, std::int64_t end) {
@@ -414,7 +428,8 @@ PSDItemList QV27T4W8_CLS_JDFImportExportModel::updateCapsDB() {
     }
     auto halftone = imported.find("phlftn_name");
     if (halftone != imported.end()) {
-        imported["phlftn_set"] = halftone->second;
+        imported["phlftn_set"] =
+            QV27T4W8_CLS_Value::valueWithString(halftoneChoice(*capsDB_, halftone->second->stringValue()));
         imported.erase("phlftn_name");
     }
     skip.insert(units.begin(), units.end());

@@ -220,6 +220,7 @@ TEST_F(JDFTest, ImportedPagesBecomeRecords) {
 TEST_F(JDFTest, RoundTripThroughAJdfFile) {
     const std::string path = dir_ + "/ticket.jdf";
     set("staple", "topleft");
+    set("phlftn_set", "175line");
     for (auto c : {QV27T4W8_CLS_ChapterRecord::recordWithRange({1, 4}), QV27T4W8_CLS_ChapterRecord::recordWithRange({5, 0})})
         model_->addRecord(c);
     model_->addRecord(std::make_shared<QV27T4W8_CLS_ExceptionRecord>(SPPageRange{3, 2}));
@@ -231,12 +232,16 @@ TEST_F(JDFTest, RoundTripThroughAJdfFile) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("<JDF"), std::string::npos);
+    EXPECT_NE(text.str().find("ScreeningFamily=\"175Line\""), std::string::npos);
     ASSERT_EQ(platform::FilePanel::history().back().allowedFileTypes, std::vector<std::string>{"jdf"});
 
     set("staple", "off");
+    set("phlftn_set", "printersetting");
     model_->removeAllRecords();
     controller.importJDF();
     EXPECT_EQ(value("staple"), "topleft");
+    // The ticket's screening family comes back as the list's value.
+    EXPECT_EQ(value("phlftn_set"), "175line");
     std::string kinds;
     for (const auto &r : model_->allRecords()) kinds += r->type() ? std::string(r->type()) + " " : "? ";
     EXPECT_EQ(kinds, "chapter exception chapter ");

@@ -2,7 +2,7 @@
 set(EXPORT_OUT ${CMAKE_CURRENT_BINARY_DIR}/generated/export)
 set(EXPORT_GEN ${CMAKE_CURRENT_SOURCE_DIR}/tools/gen_export_tables.py)
 
-foreach(table media finishing layout marks)
+foreach(table media finishing layout marks sides)
   set(source ${CMAKE_CURRENT_SOURCE_DIR}/data/export_${table}.tsv)
   add_custom_command(
     OUTPUT ${EXPORT_OUT}/export_${table}.inc

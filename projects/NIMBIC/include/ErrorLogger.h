@@ -1,6 +1,7 @@
 // The error log of libnimbic: records on the standard error stream. After
-// each start of a job ticket (initEventSource) only the first gated report is
-// written; generateErrorLog writes every time.
+// each start (initEventSource) at level kEveryError every gated report is
+// written, at any other level only the first; generateErrorLog writes every
+// time.
 #ifndef NIMBIC_ERROR_LOGGER_H
 #define NIMBIC_ERROR_LOGGER_H
 
@@ -19,15 +20,22 @@ class NIMBIC_API ErrorLogger {
         kSheafError = 2003,
     };
 
+    // Levels of initEventSource.
+    enum Level {
+        kFirstError = 1,
+        kEveryError = 2,
+    };
+
     ErrorLogger();
     ~ErrorLogger();
     ErrorLogger(const ErrorLogger &) = delete;
     ErrorLogger &operator=(const ErrorLogger &) = delete;
 
     // Records show the second text (the version) and the third (the source
-    // name); a null text keeps the earlier one. Re-arms the gate.
+    // name); a null text keeps the earlier one. Keeps the level and re-arms
+    // the gate.
     void initEventSource(const wchar_t *name, const wchar_t *version, const wchar_t *source,
-                         const wchar_t *extra, unsigned int kind);
+                         const wchar_t *extra, unsigned int level);
 
     // Gated reports; function and line identify the call site and are not
     // shown.
@@ -50,12 +58,15 @@ class NIMBIC_API ErrorLogger {
     void generatePrintSettingLog(std::map<std::wstring, std::wstring> &settings);
 
   private:
+    // Whether a gated report is written now.
+    bool open() const;
     void gated(int code, const std::wstring &message);
 
     std::wstring name_;
     std::wstring version_;
     std::wstring source_;
     std::wstring extra_;
+    unsigned int level_;
     bool written_;
 };
 

@@ -82,17 +82,23 @@ std::wstring widen(const char *text) {
 
 } // namespace
 
-ErrorLogger::ErrorLogger() : written_(false) {}
+ErrorLogger::ErrorLogger() : level_(kFirstError), written_(false) {}
 
 ErrorLogger::~ErrorLogger() = default;
 
 void ErrorLogger::initEventSource(const wchar_t *name, const wchar_t *version,
-                                  const wchar_t *source, const wchar_t *extra, unsigned int) {
+                                  const wchar_t *source, const wchar_t *extra,
+                                  unsigned int level) {
     if (name != nullptr) name_ = name;
     if (version != nullptr) version_ = version;
     if (source != nullptr) source_ = source;
     if (extra != nullptr) extra_ = extra;
+    level_ = level;
     written_ = false;
+}
+
+bool ErrorLogger::open() const {
+    return level_ == kEveryError || !written_;
 }
 
 void ErrorLogger::gated(int code, const std::wstring &message) {
@@ -102,35 +108,35 @@ void ErrorLogger::gated(int code, const std::wstring &message) {
 
 void ErrorLogger::generateValueErrorLog(const wchar_t *, int, const wchar_t *item,
                                         const wchar_t *value) {
-    if (written_) return;
+    if (!open()) return;
     gated(kValueError, format(kValueMessage, orEmpty(item), orEmpty(value)));
 }
 
 void ErrorLogger::generateSHEAFValueErrorLog(const wchar_t *function, int line, const char *item,
                                              const char *value) {
-    if (written_) return;
+    if (!open()) return;
     const std::wstring wideItem = widen(item);
     const std::wstring wideValue = widen(value);
     generateValueErrorLog(function, line, wideItem.c_str(), wideValue.c_str());
 }
 
 void ErrorLogger::generateSHEAFErrorLog(const wchar_t *, int) {
-    if (written_) return;
+    if (!open()) return;
     gated(kSheafError, kSheafMessage);
 }
 
 void ErrorLogger::generateMemoryErrorLog(const wchar_t *, int) {
-    if (written_) return;
+    if (!open()) return;
     gated(kMemoryError, kMemoryMessage);
 }
 
 void ErrorLogger::generateLoadErrorLog(const wchar_t *, int, const wchar_t *file) {
-    if (written_) return;
+    if (!open()) return;
     gated(kLoadError, format(kLoadMessage, orEmpty(file)));
 }
 
 void ErrorLogger::generateItemErrorLog(const wchar_t *, int, const wchar_t *item) {
-    if (written_) return;
+    if (!open()) return;
     gated(kItemError, format(kItemMessage, orEmpty(item)));
 }
 

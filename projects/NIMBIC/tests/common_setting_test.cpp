@@ -131,7 +131,7 @@ TEST(CommonSetting, AlignmentAndFitByObjectKind) {
         {CommonSetting::kJobObject, L"off", L"reducetoprintsize", "job-fit-policy-position-x",
          "job-fit-policy-position-y", "job-fit-policy", "job-rotate-policy", 3, 1, 2, 4, false, 0},
         {CommonSetting::kJobObject, L"odd", L"odd", "job-fit-policy-position-x",
-         "job-fit-policy-position-y", "job-fit-policy", "job-rotate-policy", 3, 1, 1, 4, false, 1},
+         "job-fit-policy-position-y", "job-fit-policy", "job-rotate-policy", 3, 1, 1, 4, false, 2},
         {CommonSetting::kPageCellObject, L"on", L"fittoprintsize",
          "page-cell-fit-policy-position-x", "page-cell-fit-policy-position-y",
          "page-cell-fit-policy", "page-cell-rotate-policy", 2, 2, 1, 4, false, 0},

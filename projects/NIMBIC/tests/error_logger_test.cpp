@@ -73,9 +73,35 @@ TEST(ErrorLogger, EveryCodeAndMessage) {
     }
 }
 
-TEST(ErrorLogger, OneGatedRecordPerTicket) {
+// Every faulty item of a run has its record at level 2, only the first at
+// level 1 and at any other.
+TEST(ErrorLogger, RecordsByLevel) {
+    const struct {
+        unsigned level;
+        const char *records;
+    } cases[] = {
+        {ErrorLogger::kEveryError, "ERROR:  (1.0.0)[2002] Unexpected value: outputtray was Top\n"
+                                   "ERROR:  (1.0.0)[2002] Unexpected value: staple was x\n"
+                                   "ERROR:  (1.0.0)[2002] Unexpected value: punch was y\n"},
+        {ErrorLogger::kFirstError, "ERROR:  (1.0.0)[2002] Unexpected value: outputtray was Top\n"},
+        {0, "ERROR:  (1.0.0)[2002] Unexpected value: outputtray was Top\n"},
+    };
+    for (const auto &c : cases) {
+        ErrorLogger log;
+        log.initEventSource(L"drv", L"1.0.0", L"", L"", c.level);
+        EXPECT_EQ(captured([&] {
+                      log.generateValueErrorLog(L"f", 1, L"outputtray", L"Top");
+                      log.generateSHEAFValueErrorLog(L"f", 2, "staple", "x");
+                      log.generateValueErrorLog(L"f", 3, L"punch", L"y");
+                  }),
+                  c.records)
+            << c.level;
+    }
+}
+
+TEST(ErrorLogger, OneGatedRecordPerStartAtLevelOne) {
     ErrorLogger log;
-    startTicket(log);
+    log.initEventSource(L"drv", L"1.0.0", L"", L"", ErrorLogger::kFirstError);
     const std::string first = captured([&] {
         log.generateValueErrorLog(L"f", 1, L"outputtray", L"Top");
         log.generateValueErrorLog(L"f", 2, L"staple", L"x");
@@ -87,8 +113,8 @@ TEST(ErrorLogger, OneGatedRecordPerTicket) {
     });
     EXPECT_EQ(first, "ERROR:  (1.0.0)[2002] Unexpected value: outputtray was Top\n");
 
-    // The next ticket writes its first error again.
-    startTicket(log);
+    // The next start writes its first error again.
+    log.initEventSource(L"drv", L"1.0.0", L"", L"", ErrorLogger::kFirstError);
     EXPECT_EQ(captured([&] {
                   log.generateSHEAFErrorLog(L"f", 8);
                   log.generateSHEAFErrorLog(L"f", 9);
@@ -98,7 +124,7 @@ TEST(ErrorLogger, OneGatedRecordPerTicket) {
 
 TEST(ErrorLogger, UngatedRecordsNeitherWaitForNorArmTheGate) {
     ErrorLogger log;
-    startTicket(log);
+    log.initEventSource(L"drv", L"1.0.0", L"", L"", ErrorLogger::kFirstError);
     const std::string out = captured([&] {
         log.generateErrorLog(L"f", 1, 0, 2002, L"one");
         log.generateSHEAFErrorLog(L"f", 2);
@@ -186,6 +212,7 @@ TEST(ErrorLogger, TheLibraryLogger) {
                   _errlogger.generateSHEAFErrorLog(L"f", 1);
                   _errlogger.generateSHEAFErrorLog(L"f", 2);
               }),
+              "ERROR:  (1.0.0)[2003] SHEAF internal error occured\n"
               "ERROR:  (1.0.0)[2003] SHEAF internal error occured\n");
 }
 

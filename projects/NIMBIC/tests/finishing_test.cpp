@@ -123,10 +123,15 @@ TEST(Binding, RingAndPerfectBinding) {
         return a;
     };
     const Case cases[] = {
-        // libsheaf makes no binding of type 0 (result 2), so none is attached.
-        {"ring off",
+        // Without a ring the binding carries the output bin only.
+        {"ring off, ring binder tray",
          with(ringJob, {{L"ring_finishing", L"off"}, {L"outputtray", L"ring_binder_tray"}}), ring,
-         "job-binding", boost::none, 0, 0},
+         "job-binding",
+         Attributes{{"binding-type", "7"}, {"binding-output-bin-name", "Bottom"}}, 0, 0},
+        // libsheaf makes no binding of type 0 (result 2), so none is attached.
+        {"ring off, other tray",
+         with(ringJob, {{L"ring_finishing", L"off"}, {L"outputtray", L"finisheruppertray"}}),
+         ring, "job-binding", boost::none, 0, 0},
         {"ring right, turned, 1up", with(ringJob, {{L"ring_finishing", L"rightortop"}}), ring,
          "job-binding", Attributes{{"binding-type", "5"}, {"binding-reference-edge", "2"}}, 2, 0},
         {"ring right, 4_up still turns",

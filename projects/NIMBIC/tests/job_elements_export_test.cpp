@@ -115,9 +115,9 @@ TEST(CropMarks, OffMarksAreStillAttachedWithTheirNames) {
         {{{L"cropmarks", L"off"}, {L"cropmarks_center", L"off"}, {L"cropmarks_style", L"roman"},
           {L"cropmarks_center_style", L"withcircle"}},
          SHEAF_TRIM_BLEED_MARK_NAME_TRIM_MARK, SHEAF_REGISTER_MARK_NAME_REGISTER_MARK, 0},
-        // Unknown styles and switches fall back (a run logs its first record only).
+        // Unknown styles and switches fall back, each with its record.
         {{{L"cropmarks", L"maybe"}, {L"cropmarks_style", L"gothic"}},
-         SHEAF_TRIM_BLEED_MARK_NAME_TRIM_MARK, SHEAF_REGISTER_MARK_NAME_REGISTER_MARK, 1},
+         SHEAF_TRIM_BLEED_MARK_NAME_TRIM_MARK, SHEAF_REGISTER_MARK_NAME_REGISTER_MARK, 4},
     };
     for (const auto &c : cases) {
         CropMarks m(c.items);
@@ -160,7 +160,7 @@ TEST(CropMarks, CornerMarks) {
          3, 0, 7.25, 9.0, std::string("Points"), 0},
         // An unknown side, length and unit: both sides, the margin edge, millimetres.
         {{{L"cropmarks_printmode", L"edge"}, {L"cropmarks_length", L"long"}}, 3, 1, none, none,
-         none, 1},
+         none, 2},
         {{{L"cropmarks_printmode", L"bothsides"}, {L"cropmarks_length", L"custom"},
           {L"cropmark_measurement_unit", L"cm"}, {L"cropmark_horizontal_mm", L"1"},
           {L"cropmark_vertical_mm", L"1"}},
@@ -605,7 +605,7 @@ TEST(AuditInfo, PasswordOnlyInTheClientMode) {
     EXPECT_EQ(textOf(off.run.job.get(), "job-authentication-login-name"), none);
     ClientAudit odd({{L"use_authentication", L"ask"}, {L"authentication_name", L"ann"}});
     EXPECT_EQ(textOf(odd.run.job.get(), "job-authentication-login-name"), none);
-    EXPECT_EQ(countOf(odd.log, "[2002]"), 1);
+    EXPECT_EQ(countOf(odd.log, "Unexpected value: use_authentication was ask"), 1) << odd.log;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "compiled_locales.h"
 #include "export_test_support.h"
+#include "import_fixture.h"
+#include "ticket_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,41 @@ TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {
     const Ticket ticket(contents(path));
     ASSERT_TRUE(ticket.ok());
     EXPECT_EQ(textOf(ticket.job(), "job-process-color-model"), std::string("DeviceCMYK"));
+}
+
+// Each faulty value of an export has its record, and so has each of the
+// import that follows it.
+TEST_F(JobExport, EveryFaultyValueOfTheExportAndOfTheNextImportIsRecorded) {
+    JobTicketImportSetting faultyItems;
+    for (const auto &item : {std::make_pair(L"sampleprint", L"sometimes"),
+                             std::make_pair(L"fusersetting", L"gentle"),
+                             std::make_pair(L"jobtype", L"later")})
+        faultyItems.setExportItemSetting(item.first, item.second);
+    quiet(faultyItems);
+    for (const auto &item : kDialogJob)
+        faultyItems.setExportItemSetting(item.first, item.second);
+    const fs::path path = dir / "ticket.jdf";
+    bool ok = false;
+    const std::string exportLog = records([&] {
+        ok = job.generateJobTicket(&faultyItems, wide(path), L"", L"drv", L"1.2.3", L"", L"",
+                                   true);
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(exportLog, "ERROR:  (1.2.3)[2002] Unexpected value: sample_set_print was sometimes\n"
+                         "ERROR:  (1.2.3)[2002] Unexpected value: fuser_setting was gentle\n"
+                         "ERROR:  (1.2.3)[2002] Unexpected value: job_input_mode was later\n");
+
+    // A two-sided job without a binding edge, ring-bound at the right.
+    sheaf_int_object_s *ring = nullptr;
+    ASSERT_EQ(newBinding(&ring, 5, 3), SHEAF_OK);
+    TicketBuilder faultyTicket;
+    faultyTicket.integer("job-sides", 5).integer("job-binding-edge", 3).object("job-binding", ring);
+    ASSERT_EQ(faultyTicket.status(), SHEAF_OK);
+    const std::string ticket = faultyTicket.jdf();
+    const std::string importLog = records([&] { importText(ticket); });
+    EXPECT_EQ(importLog, "ERROR:  (1.2.3)[2002] Unexpected value: job-binding-edge was 3\n"
+                         "ERROR:  (1.2.3)[2002] Unexpected value: binding-type was 5\n"
+                         "ERROR:  (1.2.3)[2002] Unexpected value: binding-reference-edge was 3\n");
 }
 
 TEST(JobExportLocale, DocumentSizeFollowsTheUsersMeasurementSystem) {

@@ -62,15 +62,16 @@ TEST(JobFinishing, OutputHandling) {
         {"reverse only", with({{L"reverse_order", L"on"}}), {{"job-page-delivery", "4"}}, 0},
         {"stacking only", with({{L"stacking", L"on"}}), {{"job-page-delivery", "5"}}, 0},
         // Two records; the log shows the first, for "stacking".
-        {"reverse empty", with({{L"reverse_order", L""}}), {{"job-page-delivery", "2"}}, 1},
+        {"reverse empty", with({{L"reverse_order", L""}}), {{"job-page-delivery", "2"}}, 2},
         {"image shift in points",
          with({{L"margin_measurementunit", L"point"}}),
          {{"job-image-shift-units", "Points"}},
          0},
+        // The units step and the shift step each record the unit.
         {"image shift unit unknown",
          with({{L"margin_measurementunit", L"cm"}}),
          {{"job-image-shift-units", "Millimeters"}},
-         1},
+         2},
         {"unknown finishing type", with({{L"finishingtype", L"glue"}}), {{"job-collate", "3"}}, 1},
     };
     for (const auto &c : cases) {

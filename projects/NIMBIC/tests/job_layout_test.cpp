@@ -77,10 +77,11 @@ TEST(JobLayout, LayoutsAndBindingEdges) {
           {"job-number-up-presentation-direction", "-"},
           {"job-orientation-hint", "Portrait"}},
          0},
+        // The grid step and the page cell's size each record it.
         {"unknown N-up",
          {{L"n_up", L"custom"}},
          {{"job-number-up-x", "1"}, {"job-number-up-presentation-direction", "-"}},
-         1},
+         2},
         {"speed gang-up",
          {{L"layouttype", L"gangup"}, {L"ganguptype", L"speed"}},
          {{"job-number-up-distribution", "velacrest:CutAndStack"},

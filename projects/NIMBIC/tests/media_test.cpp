@@ -223,14 +223,14 @@ TEST(Media, ManualSettings) {
                {"media-front-coatings", "2"},
                {"media-front-coating-detail", "1"}}),
          0, 0, 0, nullptr},
-        // Two records; the log shows the first of a run.
+        // Paper source, size and weight setting are each recorded.
         {"empty paper source",
          {{L"standardpages_inputtray", L"tray2"}},
          L"",
          {{"media-input-tray-name", "Tray-2"}},
          0,
          0,
-         1,
+         3,
          nullptr},
         {"unknown job tray", with(kManual, {{L"standardpages_inputtray", L"tray99"}}), L"",
          autoTray, 0, 0, 1, nullptr},

@@ -747,6 +747,174 @@ TEST(RoundTrip, ExportImportExport) {
     }
 }
 
+// What a ticket holds of the screening, the sides and the output bin, as
+// text ("-" for an attribute it lacks): "job-sides", the first page range's
+// "page-range-sides", the first screening's "screening-family" and the
+// binding's "binding-type" and "binding-output-bin-name".
+const std::map<std::string, std::string> kNoScreeningSidesOrBin = {
+    {"job-sides", "-"},
+    {"page-range-sides", "-"},
+    {"screening-family", "-"},
+    {"binding-type", "-"},
+    {"binding-output-bin-name", "-"}};
+
+std::map<std::string, std::string> screeningSidesAndBin(const std::string &jdf) {
+    std::map<std::string, std::string> out = kNoScreeningSidesOrBin;
+    sheaf_int_object_s *ticket = nullptr;
+    if (newJobTicketInfoFromString(&ticket, jdf.c_str()).code != SHEAF_OK) return {};
+    // The first value of an attribute, read before its copy is released;
+    // objects stay their parent's.
+    auto read = [&](sheaf_int_object_s *object, const char *name) -> sheaf_int_object_s * {
+        sheaf_int_attr_s *attr = object != nullptr ? get(object, name) : nullptr;
+        sheaf_int_object_s *child = nullptr;
+        if (attr != nullptr && hasNextValue(attr)) {
+            const std::string type = getValueType(attr);
+            void *value = nextValue(attr);
+            if (type == VT_INTEGER)
+                out[name] = std::to_string(*static_cast<int *>(value));
+            else if (type == VT_STRING)
+                out[name] = static_cast<const char *>(value);
+            else if (type == VT_OBJECT)
+                child = static_cast<sheaf_int_object_s *>(value);
+        }
+        destroyAttribute(attr);
+        return child;
+    };
+    sheaf_int_object_s *job = getJob(ticket);
+    read(job, "job-sides");
+    read(read(job, "job-page-ranges"), "page-range-sides");
+    read(read(job, "job-screenings"), "screening-family");
+    sheaf_int_object_s *binding = read(job, "job-binding");
+    read(binding, "binding-type");
+    read(binding, "binding-output-bin-name");
+    destroy(ticket);
+    return out;
+}
+
+// The halftone from either of its items, every value of "duplex" for the
+// job and for an exception page, and the ring binder's tray without a ring:
+// what the ticket holds, and that the ticket is written again unchanged
+// from what the import gives back.
+TEST(RoundTrip, ScreeningSidesAndOutputBin) {
+    struct Case {
+        const char *what;
+        std::vector<Setting> settings;
+        // The ticket's attributes, those not named being absent.
+        std::map<std::string, std::string> ticket;
+        // Dialog items as they come back.
+        std::vector<Setting> back = {};
+        // The value of "sp_exception_duplex" for an exception page 2 to 3,
+        // and what comes back for it.
+        const wchar_t *exception = nullptr;
+        const wchar_t *exceptionBack = nullptr;
+        // Whether the ticket is written again unchanged.
+        bool fixed = true;
+    };
+    // A one-sided job comes back on the long edge: a job whose exception
+    // pages turn on the short edge is two-sided.
+    const Setting shortEdgeJob = {L"duplex", L"shortedgetoporleft"};
+    const Case cases[] = {
+        // The dialog moves an imported name to the list's item.
+        {"halftone from the list",
+         {{L"phlftn_name", L"printersetting"}, {L"phlftn_set", L"150dot"}},
+         {{"screening-family", "150Dot"}, {"job-sides", "3"}},
+         {{L"phlftn_name", L"150Dot"}}},
+        {"halftone typed in",
+         {{L"phlftn_name", L"House screen"}, {L"phlftn_set", L"175line"}},
+         {{"screening-family", "House screen"}, {"job-sides", "3"}},
+         {{L"phlftn_name", L"House screen"}}},
+        {"halftone of the printer",
+         {{L"phlftn_name", L"printersetting"}, {L"phlftn_set", L"printersetting"}},
+         {{"job-sides", "3"}},
+         {{L"phlftn_name", L"printersetting"}}},
+        {"one-sided", {{L"duplex", L"off"}}, {{"job-sides", "3"}}, {{L"duplex", L"off"}}},
+        {"long edge", {{L"duplex", L"longedgeleftortop"}}, {{"job-sides", "5"}},
+         {{L"duplex", L"longedgeleftortop"}}},
+        {"short edge", {{L"duplex", L"shortedgetoporleft"}}, {{"job-sides", "4"}},
+         {{L"duplex", L"shortedgetoporleft"}}},
+        {"long edge, any side", {{L"duplex", L"longedgeleftortoporright"}}, {{"job-sides", "5"}},
+         {{L"duplex", L"longedgeleftortop"}}},
+        {"short edge, any side", {{L"duplex", L"shortedgetoporleftorright"}},
+         {{"job-sides", "4"}}, {{L"duplex", L"shortedgetoporleft"}}},
+        {"long edge from the back", {{L"duplex", L"backsidelongedgeleftortoporright"}},
+         {{"job-sides", "5"}}, {{L"duplex", L"longedgeleftortop"}}},
+        {"short edge from the back", {{L"duplex", L"backsideshortedgetoporleftorright"}},
+         {{"job-sides", "4"}}, {{L"duplex", L"shortedgetoporleft"}}},
+        // A two-sided job's exception pages printed on both sides turn on
+        // the job's edge.
+        {"long-edge job, exception on both sides",
+         {{L"duplex", L"longedgeleftortoporright"}},
+         {{"job-sides", "5"}, {"page-range-sides", "5"}},
+         {},
+         L"bothsides",
+         L"bothsides"},
+        {"short-edge job, exception on both sides",
+         {{L"duplex", L"shortedgetoporleftorright"}},
+         {{"job-sides", "4"}, {"page-range-sides", "4"}},
+         {},
+         L"bothsides",
+         L"bothsides"},
+        // An exception page names its own edge; it comes back printed on
+        // both sides, which the job's edge turns.
+        {"exception one-sided", {}, {{"job-sides", "3"}, {"page-range-sides", "3"}}, {}, L"off",
+         L"frontside"},
+        {"exception long edge", {}, {{"job-sides", "3"}, {"page-range-sides", "5"}}, {},
+         L"longedgeleftortop", L"bothsides"},
+        {"exception short edge", {shortEdgeJob}, {{"job-sides", "4"}, {"page-range-sides", "4"}},
+         {}, L"shortedgetoporleft", L"bothsides"},
+        {"exception long edge, any side", {}, {{"job-sides", "3"}, {"page-range-sides", "5"}}, {},
+         L"longedgeleftortoporright", L"bothsides"},
+        {"exception short edge, any side", {shortEdgeJob},
+         {{"job-sides", "4"}, {"page-range-sides", "4"}}, {}, L"shortedgetoporleftorright",
+         L"bothsides"},
+        {"exception long edge from the back", {},
+         {{"job-sides", "3"}, {"page-range-sides", "5"}}, {}, L"backsidelongedgeleftortoporright",
+         L"bothsides"},
+        {"exception short edge from the back", {shortEdgeJob},
+         {{"job-sides", "4"}, {"page-range-sides", "4"}}, {}, L"backsideshortedgetoporleftorright",
+         L"bothsides"},
+        // Without a ring the binding carries the ring binder's tray alone;
+        // the import reads such a binding as standard finishing.
+        {"ring binder tray without a ring",
+         {{L"finishingtype", L"ringbind"}, {L"ringbinding", L"off"},
+          {L"outputtray", L"ring_binder_tray"}},
+         {{"job-sides", "3"}, {"binding-type", "7"}, {"binding-output-bin-name", "Bottom"}},
+         {{L"finishingtype", L"standard"}},
+         nullptr,
+         nullptr,
+         false},
+        {"ring binder tray with a ring",
+         {{L"finishingtype", L"ringbind"}, {L"ringbinding", L"leftortop"},
+          {L"outputtray", L"ring_binder_tray"}},
+         {{"job-sides", "3"}, {"binding-type", "5"}, {"binding-output-bin-name", "Bottom"}},
+         {{L"ringbinding", L"leftortop"}}},
+    };
+    for (const Case &c : cases) {
+        std::vector<Page> pages;
+        if (c.exception != nullptr)
+            pages.push_back({E_SP_EXCEPTION,
+                             {{L"psp_exception_pagerange_start", L"2"},
+                              {L"psp_exception_pagerange_end", L"3"},
+                              {L"sp_exception_duplex", c.exception}}});
+        const Trip trip = roundTrip(c.settings, pages, {}, {}, L"copies:0;");
+        ASSERT_FALSE(trip.first.empty()) << c.what;
+        EXPECT_EQ(trip.failure, "") << c.what;
+        std::map<std::string, std::string> expected = kNoScreeningSidesOrBin;
+        for (const auto &a : c.ticket)
+            expected[a.first] = a.second;
+        EXPECT_EQ(screeningSidesAndBin(trip.first), expected) << c.what;
+        if (c.fixed) {
+            EXPECT_TRUE(sameTicket(trip.second, trip.first)) << c.what;
+        }
+        for (const Setting &b : c.back)
+            expectBack(c.what, trip.items, b.item, b.value);
+        if (c.exception == nullptr) continue;
+        const auto exceptions = trip.pages.find(E_SP_EXCEPTION);
+        ASSERT_TRUE(exceptions != trip.pages.end() && exceptions->second.size() == 1) << c.what;
+        expectBack(c.what, exceptions->second.front(), L"sp_exception_duplex", c.exceptionBack);
+    }
+}
+
 // Every value the export's tables tell apart, one set each: it comes back,
 // and the ticket it gives is written again from what came back.
 TEST(RoundTrip, EveryValueOfAnItem) {

@@ -18,6 +18,7 @@ namespace {
 const sheaf_binding_t kCoverApplication = 2;
 const sheaf_binding_t kRingAndHoleMaking = 5;
 const sheaf_binding_t kRingHoleMakingOnly = 6;
+const sheaf_binding_t kOutputBinOnly = 7;
 
 } // namespace
 
@@ -70,8 +71,11 @@ void Binding::setRingBind() {
     if (m_status->getNimbicStatus() != JobStatus::kOk) return;
     if (item(L"finishingtype", function) != L"ringbind") return;
     const std::wstring ring = item(L"ring_finishing", function);
-    const sheaf_binding_t type = getType(ring);
     const std::string bin = getOutPutBinName();
+    // Without a ring the binding still carries the output bin; libsheaf
+    // takes no binding without a type.
+    sheaf_binding_t type = getType(ring);
+    if (type == 0 && !bin.empty()) type = kOutputBinOnly;
     sheaf_reference_edge_t edge = 0;
     if (ring != L"off") getReferenceEdge(ring.c_str(), edge);
     setBindingAttribute(type, bin, edge);

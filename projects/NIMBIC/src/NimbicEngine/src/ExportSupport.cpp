@@ -7,6 +7,18 @@
 
 namespace nimbic_engine {
 
+namespace {
+
+#include "export/export_sides.inc"
+
+} // namespace
+
+int twoSidedSides(const std::wstring &duplex) {
+    for (const TwoSidedSidesRow &row : kTwoSidedSides)
+        if (duplex == row.duplex) return row.sides;
+    return 0;
+}
+
 std::wstring readItem(JobIF &items, const std::wstring &item, const wchar_t *function, int line) {
     wchar_t buffer[JobIF::ITEM_BUFFER_SIZE] = {};
     items._JobTicketInfo_getItemValue(item.c_str(), buffer, __FILE__, function, line);

@@ -18,6 +18,14 @@ std::wstring readItem(JobIF &items, const std::wstring &item, const wchar_t *fun
 void logValueError(const wchar_t *function, int line, const std::wstring &item,
                    const std::wstring &value);
 
+// libsheaf's sides of a job or a page range.
+const int kOneSidedBackFlipX = 1, kOneSidedBackFlipY = 2, kOneSidedFront = 3, kTwoSidedFlipX = 4,
+          kTwoSidedFlipY = 5;
+
+// The sides of a two-sided "duplex" value: kTwoSidedFlipY for the long
+// edge, kTwoSidedFlipX for the short one; 0 for any other value.
+int twoSidedSides(const std::wstring &duplex);
+
 // x rounded to the nearest thousandth, halves upward (the floor of
 // x * 1000 + 0.5), in double arithmetic throughout: negative values round
 // as positive ones do, so -10 stays -10.

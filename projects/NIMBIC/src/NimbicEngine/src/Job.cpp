@@ -38,8 +38,6 @@ namespace nimbic_engine {
 
 namespace {
 
-// Every error is logged, with its function and line.
-const unsigned kLogEveryError = 2;
 const unsigned short kEncodeControlCharacters = 1;
 // Bytes of the document name, terminator included.
 const std::size_t kDocumentNameBytes = 260;
@@ -132,7 +130,7 @@ bool Job::generateJobTicket(JobTicketImportSetting *store, const std::wstring &p
     m_status->iniNimbicStatus();
     m_jobIF = boost::make_shared<JobIF>(store, m_status, unused);
     _errlogger.initEventSource(driverName.c_str(), driverVersion.c_str(), sourceName.c_str(),
-                               logDirectory.c_str(), kLogEveryError);
+                               logDirectory.c_str(), ErrorLogger::kEveryError);
     m_jobIF->_SHEAF_setControlCharacterEncoding(kEncodeControlCharacters);
     bool written = false;
     render(
@@ -216,7 +214,7 @@ void Job::initiateJob() {
     const std::wstring sourceName = m_source ? cut(m_source->getSourceName()) : std::wstring();
     const std::wstring logDirectory = m_source ? cut(m_source->getLogDirectory()) : std::wstring();
     _errlogger.initEventSource(driverName.c_str(), driverVersion.c_str(), sourceName.c_str(),
-                               logDirectory.c_str(), kLogEveryError);
+                               logDirectory.c_str(), ErrorLogger::kEveryError);
     createMember(documentName().c_str());
 }
 

@@ -35,8 +35,6 @@ template <std::size_t N> const Grid *findGrid(const Grid (&table)[N], const std:
 }
 
 const int kFoldGather = 1, kGatherFold = 2;
-const int kTwoSidedFlipX = 4, kTwoSidedFlipY = 5, kOneSidedFront = 3;
-const int kOneSidedBackFlipX = 1, kOneSidedBackFlipY = 2;
 const sheaf_presentation_direction_t kXyz = 1, kyXz = 3;
 const sheaf_binding_edge_t kBottom = 1, kLeft = 2, kTop = 5;
 
@@ -197,13 +195,11 @@ void Job::setDuplex(std::wstring prefix, sheaf_int_object_s *&object) {
         setOneSide(prefix, object);
         return;
     }
-    int sides = kOneSidedFront;
-    if (duplex == L"longedgeleftortop")
-        sides = kTwoSidedFlipY;
-    else if (duplex == L"shortedgetoporleft")
-        sides = kTwoSidedFlipX;
-    else
+    int sides = twoSidedSides(duplex);
+    if (sides == 0) {
+        sides = kOneSidedFront;
         logValueError(function, __LINE__, L"duplex", duplex);
+    }
     m_jobIF->_SHEAF_setIntegerAttribute(object, "job-sides", sides, __FILE__, function, __LINE__);
 }
 

@@ -1,6 +1,7 @@
 #include "JobTicketImporter.h"
 
 #include "ChainedFilterMediaSizeDetector.h"
+#include "ErrorLogger.h"
 #include "ImportItemSurveillant.h"
 #include "JT2PSDConverter.h"
 #include "JobTicketImportSetting.h"
@@ -104,6 +105,9 @@ bool JobTicketImporter::importJdfSetting(const wchar_t *jdfPath, void *store,
     // 1. The store forgets every earlier result, the option table included,
     // and no earlier file's layout is handed on, whatever fails later.
     settings->clearData();
+    // Every error of this import is logged, as every error of an export is;
+    // the source names stay those of the last export.
+    _errlogger.initEventSource(nullptr, nullptr, nullptr, nullptr, ErrorLogger::kEveryError);
     JT2PSDConverter::m_orientation.clear();
     JT2PSDConverter::m_common_nup = 0;
     // Released last, after the ticket.

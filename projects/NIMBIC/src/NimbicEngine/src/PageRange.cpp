@@ -14,9 +14,6 @@ namespace nimbic_engine {
 
 namespace {
 
-const int kOneSidedBackFlipX = 1, kOneSidedBackFlipY = 2, kOneSidedFront = 3, kTwoSidedFlipX = 4,
-          kTwoSidedFlipY = 5;
-
 int zeroBased(const std::wstring &page) {
     const int number = _wtoi(page.c_str());
     return number > 0 ? number - 1 : -1;
@@ -92,9 +89,15 @@ void PageRange::setDuplex(std::wstring prefix, sheaf_int_object_s *&object) {
     const std::wstring duplex = readItem(*m_jobIF, prefix + L"duplex", function, __LINE__);
     if (duplex == L"use_job_setting") return;
     const bool longEdge = m_referenceItem->getJobAxis() == 1;
-    int sides = kOneSidedFront;
-    if (duplex == L"bothside") sides = longEdge ? kTwoSidedFlipY : kTwoSidedFlipX;
-    if (duplex == L"backside") sides = longEdge ? kOneSidedBackFlipY : kOneSidedBackFlipX;
+    // "bothside" and "backside" take the job's edge; a two-sided value of
+    // the job's vocabulary names its own.
+    int sides = twoSidedSides(duplex);
+    if (duplex == L"bothside")
+        sides = longEdge ? kTwoSidedFlipY : kTwoSidedFlipX;
+    else if (duplex == L"backside")
+        sides = longEdge ? kOneSidedBackFlipY : kOneSidedBackFlipX;
+    else if (sides == 0)
+        sides = kOneSidedFront;
     m_jobIF->_SHEAF_setIntegerAttribute(object, "page-range-sides", sides, __FILE__, function,
                                         __LINE__);
 }

@@ -68,7 +68,7 @@ int ReferenceItem::getJobAxis() {
         jobAxis_ = (oneSide == L"back_shortedge" || oneSide == L"front_shortedge") ? kShortEdge
                                                                                    : kLongEdge;
     } else {
-        jobAxis_ = duplex == L"longedgeleftortop" ? kLongEdge : kShortEdge;
+        jobAxis_ = twoSidedSides(duplex) == kTwoSidedFlipY ? kLongEdge : kShortEdge;
     }
     return jobAxis_;
 }

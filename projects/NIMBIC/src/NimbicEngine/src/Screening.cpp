@@ -32,7 +32,10 @@ Screening::~Screening() {
 
 void Screening::setScreening() {
     const wchar_t *function = L"Screening::setScreening";
-    const std::wstring halftone = readItem(*m_jobIF, L"halftone", function, __LINE__);
+    // A name typed in wins over the screening chosen from the list.
+    std::wstring halftone = readItem(*m_jobIF, L"halftone", function, __LINE__);
+    if (halftone.empty() || halftone == kPrinterSetting)
+        halftone = readItem(*m_jobIF, L"halftone_cbox", function, __LINE__);
     if (halftone.empty() || halftone == kPrinterSetting) {
         m_keepPrinterSetting = true;
         return;
