@@ -75,8 +75,8 @@ class DIALOGEXT_API QV27T4W8_CLS_VHSaveDriverSettingsController : public platfor
     platform::PropertyList report();
     bool writeReport(const std::string &path);
 
-    // The print-settings keys of the items named by the bundle list
-    // plistName; of the built-in secret items when that list cannot be read.
+    // The print-settings keys of the built-in secret items and of the items
+    // named by the bundle list plistName.
     const std::vector<std::string> &forbiddenKeys();
     platform::PrintSettings filteredPrintSettingsCopy();
     // The driver folder: "Printers/TARVO" of the local library folder.

@@ -88,13 +88,13 @@ const std::vector<std::string> &QV27T4W8_CLS_VHSaveDriverSettingsController::for
     forbiddenKeys_ = std::vector<std::string>();
     auto bundle = QV27T4W8_CLS_Metadata::sharedInstance()->bundle();
     auto list = bundle && !plistName_.empty() ? bundle->propertyListResource(plistName_) : std::nullopt;
-    // A missing or damaged list must not put a password into the file.
+    // The built-in secrets always go: a missing, damaged or emptied list
+    // must not put a password into the file.
     std::vector<std::string> names = secretItemNames();
-    if (list && list->isArray()) {
-        names.clear();
+    if (list && list->isArray())
         for (const auto &name : list->arrayValue())
-            if (name.isString()) names.push_back(name.string());
-    }
+            if (name.isString() && std::find(names.begin(), names.end(), name.string()) == names.end())
+                names.push_back(name.string());
     for (const auto &name : names)
         forbiddenKeys_->push_back(QV27T4W8_CLS_PSDKeyConversion::pmprintsettingsKeyForPsdKey(name));
     return *forbiddenKeys_;

@@ -283,6 +283,9 @@ TEST_F(DiagnosticsTest, ReportFromThePanelKeepsTheLoginPasswordOut) {
         {"list missing", bundleCopy(root_ + "/missing.bundle", nullptr)},
         {"list damaged", bundleCopy(root_ + "/damaged.bundle", "<plist version=\"1.0\"><array><string>")},
         {"list no array", bundleCopy(root_ + "/dict.bundle", "<plist version=\"1.0\"><dict/></plist>")},
+        {"list empty", bundleCopy(root_ + "/empty.bundle", "<plist version=\"1.0\"><array/></plist>")},
+        {"list of no names",
+         bundleCopy(root_ + "/numbers.bundle", "<plist version=\"1.0\"><array><integer>1</integer></array></plist>")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

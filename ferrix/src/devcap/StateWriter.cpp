@@ -99,7 +99,8 @@ std::vector<long> StateWriter::enumerationCodes(const RangeLong &range, bool kee
     // counts only written codes however far below zero the range reaches.
     const long first = std::max(range.getLower(), keepMinusOne ? -1L : 0L);
     std::vector<long> codes;
-    for (long code = first; code <= range.getUpper() && static_cast<long>(codes.size()) < ENUMERATION_CODES_PER_RANGE; ++code) {
+    for (long code = first;
+         code <= range.getUpper() && static_cast<long>(codes.size()) < ENUMERATION_CODES_PER_RANGE; ++code) {
         codes.push_back(code);
         if (code == range.getUpper()) break; // no overflow past the largest long
     }

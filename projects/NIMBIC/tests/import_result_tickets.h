@@ -14,6 +14,8 @@
 
 #include "ticket_builder.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <sheaf.h>
 
@@ -85,6 +87,10 @@ nimbic_engine::MagnificationMap::getInstance(const wchar_t *text) {
     using Accessor = boost::shared_ptr<MagnificationMap> (*)(const wchar_t *);
     static const Accessor library = reinterpret_cast<Accessor>(
         dlsym(RTLD_NEXT, "_ZN13nimbic_engine16MagnificationMap11getInstanceEPKw"));
+    if (library == nullptr) {
+        std::fputs("import_result_tickets.h: libnimbic's MagnificationMap::getInstance not found\n", stderr);
+        std::abort();
+    }
     if (text == nullptr && nimbic_test::magnificationWithheld())
         throw std::domain_error("MagnificationMap: Initilizing with no data.");
     return library(text);

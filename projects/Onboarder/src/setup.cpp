@@ -29,7 +29,8 @@ class QueueRemoval {
     // False when the queue may have been left behind.
     bool remove() {
         done_ = true;
-        bool removed = gone(RemovePrinter(http_, uri_));
+        // No URI: the set-up ended before any queue was made.
+        bool removed = uri_[0] == '\0' || gone(RemovePrinter(http_, uri_));
         if (!removed) {
             httpClose(http_);
             http_ = ConnectScheduler();
