@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -143,6 +144,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "0 ~ 9223372036854775806|9223372036854775807 ~ -9223372036854775808 b:A a:D|"
                 "-9223372036854775807 ~ -1"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+/* A run list built by hand need not cover the pages once; its runs are
+ * searched in list order, the first run holding the page being split. */
+TEST(RunBuilder, HandBuiltOverlappingRunsAreSearchedInListOrder) {
+    run_s *first = nullptr, *second = nullptr;
+    ASSERT_EQ(newRun(&first, range(0, 9)), 0);
+    ASSERT_EQ(newRun(&second, range(5, -1)), 0);
+    first->next = second;
+    second->previous = first;
+    auto *runs = static_cast<run_list_s *>(std::calloc(1, sizeof(run_list_s)));
+    ASSERT_NE(runs, nullptr);
+    runs->head = first;
+    Values sheets("job-insert-sheets", VT_OBJECT);
+    sheaf_int_object_s *header = insertSheet(2, {{7, 7}});
+    sheets.add(header);
+    addInsertSheetRuns(runs, sheets.attr);
+    EXPECT_EQ(describe(runs, {{header, "A"}}), "0 ~ 6|7 ~ 9 b:A|5 ~ -1");
+    destroyRunList(runs);
+}
 
 TEST(RunBuilder, PageOrderPutsNegativePagesLast) {
     EXPECT_EQ(comparePageOrder(3, 3), 0);

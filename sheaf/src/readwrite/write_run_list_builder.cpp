@@ -53,7 +53,7 @@ run_s *splitRun(run_s *run, long page, bool before) {
     return created;
 }
 
-/* No run can be split at the first page (before) or the last (after) of page order. */
+/* Whether page - 1 (before) or page + 1 (after) would leave the range of pages. */
 bool unsplittable(long page, bool before) { return before ? page == LONG_MIN : page == LONG_MAX; }
 
 void resetHead(run_list_s *runs) {
@@ -65,21 +65,33 @@ struct PageOrder {
     bool operator()(long a, long b) const { return comparePageOrder(a, b) < 0; }
 };
 
+/* The page after p in page order (LONG_MIN after LONG_MAX). */
+long nextPage(long p) { return p == LONG_MAX ? LONG_MIN : p + 1; }
+
 /*
  * The runs of a list by their first page, in page order: the runs that
  * getRuns builds cover every page once, so the run holding a page is the
  * last one beginning at or before it. Placing n sheets and start pages then
- * finds each run without walking the list.
+ * finds each run without walking the list. A list that covers the pages
+ * otherwise (built by hand) is walked by getRun instead.
  */
 class RunIndex {
   public:
     explicit RunIndex(run_list_s *runs) : runs_(runs) {
-        for (run_s *run = runs->head; run; run = run->next)
-            byFirst_.emplace(getLower(run->pages), run);
+        const run_s *last = nullptr;
+        for (run_s *run = runs->head; run && covering_; last = run, run = run->next) {
+            long first = getLower(run->pages);
+            covering_ = comparePageOrder(first, getUpper(run->pages)) <= 0 &&
+                        (last ? getUpper(last->pages) != -1 && first == nextPage(getUpper(last->pages))
+                              : first == 0 && !run->previous);
+            byFirst_.emplace(first, run);
+        }
+        covering_ = covering_ && last && getUpper(last->pages) == -1;
     }
 
     /* What getRun gives for the page. */
     int get(run_s **out, long page, bool before) {
+        if (!covering_) return getRun(out, runs_, page, before);
         *out = nullptr;
         auto at = byFirst_.upper_bound(page);
         if (at == byFirst_.begin()) return SHEAF_OK;
@@ -101,6 +113,7 @@ class RunIndex {
 
   private:
     run_list_s *runs_;
+    bool covering_ = true;
     std::map<long, run_s *, PageOrder> byFirst_;
 };
 
