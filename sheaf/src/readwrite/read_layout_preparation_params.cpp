@@ -102,19 +102,12 @@ class PageRangeIndex {
     explicit PageRangeIndex(sheaf_int_object_s *job) : job_(job) {
         for (void *p : objects(job, "job-page-ranges")) {
             auto *range = static_cast<sheaf_int_object_s *>(p);
-            existing_.push_back(range);
             if (auto *first = static_cast<sheaf_int_range_s *>(firstObject(range, "page-range-pages")))
                 ranges_.emplace(std::make_pair(getLower(first), getUpper(first)), range); /* the first one counts */
         }
     }
-    ~PageRangeIndex() {
-        if (added_.empty()) return;
-        std::vector<void *> all(existing_.begin(), existing_.end());
-        all.insert(all.end(), added_.begin(), added_.end());
-        /* On failure the job keeps its list and the new page ranges go. */
-        if (setList(job_, "job-page-ranges", VT_OBJECT, all) != SHEAF_OK)
-            for (sheaf_int_object_s *r : added_) destroy(r);
-    }
+    /* On failure the job keeps its list and the new page ranges go. */
+    ~PageRangeIndex() { appendValues(job_, "job-page-ranges", VT_OBJECT, added_); }
     PageRangeIndex(const PageRangeIndex &) = delete;
     PageRangeIndex &operator=(const PageRangeIndex &) = delete;
     sheaf_int_object_s *job() const { return job_; }
@@ -134,7 +127,7 @@ class PageRangeIndex {
 
   private:
     sheaf_int_object_s *job_;
-    std::vector<sheaf_int_object_s *> existing_, added_;
+    std::vector<void *> added_;
     std::map<std::pair<long, long>, sheaf_int_object_s *> ranges_;
 };
 
