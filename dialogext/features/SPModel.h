@@ -19,12 +19,17 @@
 
 class DIALOGEXT_API QV27T4W8_CLS_SPMSnapshot {
   public:
-    explicit QV27T4W8_CLS_SPMSnapshot(SPRecordList records) : records_(std::move(records)) {}
+    // placed: the records stand where the model's placing by page keeps them
+    // (a model's own snapshot says so; a list from elsewhere is not trusted).
+    explicit QV27T4W8_CLS_SPMSnapshot(SPRecordList records, bool placed = false)
+        : records_(std::move(records)), placed_(placed) {}
     static std::shared_ptr<QV27T4W8_CLS_SPMSnapshot> initWithSPRecordList(SPRecordList records);
     const SPRecordList &records() const { return records_; }
+    bool placed() const { return placed_; }
 
   private:
     SPRecordList records_;
+    bool placed_;
 };
 
 // The ordered special pages of the job.
@@ -39,7 +44,11 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     void addRecord(const SPRecordPtr &record);
     // Removes every stored record equal to record.
     void removeRecord(const QV27T4W8_CLS_SPRecord &record);
-    void removeAllRecords() { records_.clear(); }
+    void removeAllRecords() {
+        records_.clear();
+        placed_ = true;
+        longestChapter_ = longestException_ = 0;
+    }
     // The stored records of a class (not copies).
     template <typename T> SPRecordList allRecordsWithClass() const {
         SPRecordList out;
@@ -70,6 +79,11 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     // never names an earlier command job's pages.
     bool publishCFFCommand() const;
 
+    // Sets value under key on a copy of every chapter, in its place, and
+    // answers true where that is what taking the chapters out and adding
+    // them back would give; otherwise changes nothing and answers false.
+    bool setValueOnEveryChapter(const ValuePtr &value, const std::string &key);
+
     static SPRecordList VH_validateRecords(const SPRecordList &records, const SPRecordPtr &newRecord);
     // Insertion sort: stays well defined for a comparison that is not a
     // strict weak order.
@@ -78,8 +92,28 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     static std::string VH_serializeDictionary(const platform::PropertyList &dictionary);
 
   private:
+    // The first record the rules let record touch in the list made of
+    // records_ and tail (in that order); its replacement list in replacement.
+    SPRecordPtr firstTouched(const QV27T4W8_CLS_SPRecord &record, const SPRecordList &tail,
+                             std::optional<SPRecordList> &replacement) const;
+    // VH_validateRecords on records_ followed by tail: touched records leave
+    // records_ or tail, the records that stay are appended to tail.
+    void validate(const SPRecordPtr &record, SPRecordList &tail);
+    void insertPlaced(const SPRecordPtr &record);
+    void notePlaced(const QV27T4W8_CLS_SPRecord &record);
+
     SPRecordList records_;
     SPRecordPtr editingRecord_;
+    // Every record has a place by page, records_ is in that order and no two
+    // records touch each other under the overwrite rules: an addition then
+    // meets only the records near its place. A blank front cover (which the
+    // comparison puts after every chapter but before every sheet), an
+    // exception without a start page or a record of no known kind ends it
+    // until the list is emptied; the list is then kept by the rules as given.
+    bool placed_ = true;
+    // The longest closed chapter and exception ever placed, which bound how
+    // far before a record's pages one of them can reach.
+    std::uint64_t longestChapter_ = 0, longestException_ = 0;
 };
 
 // Rebuilds the special-pages list when the finishing items change while
