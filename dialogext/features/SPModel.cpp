@@ -90,17 +90,25 @@ std::optional<Place> placeOf(const QV27T4W8_CLS_SPRecord &record) {
     return std::nullopt;
 }
 
-// The positions of the records of a placed list placed from first to last.
-std::pair<std::size_t, std::size_t> placedBetween(const SPRecordList &records, const Place &first,
+// The positions, within the stretch [from, to) of a list in the order of
+// places, of the records placed from first to last.
+std::pair<std::size_t, std::size_t> placedBetween(const SPRecordList &records, std::size_t from,
+                                                  std::size_t to, const Place &first,
                                                   const Place &last) {
-    auto from =
-        std::lower_bound(records.begin(), records.end(), first,
-                         [](const SPRecordPtr &r, const Place &p) { return *placeOf(*r) < p; });
-    auto to = std::upper_bound(from, records.end(), last, [](const Place &p, const SPRecordPtr &r) {
+    // Records registered in page order land at the end; a front cover
+    // looked for in a book without one is missed at the start.
+    if (from == to || *placeOf(*records[to - 1]) < first) return {to, to};
+    if (last < *placeOf(*records[from])) return {from, from};
+    auto begin = records.begin() + static_cast<std::ptrdiff_t>(from);
+    auto end = records.begin() + static_cast<std::ptrdiff_t>(to);
+    auto lower = std::lower_bound(begin, end, first, [](const SPRecordPtr &r, const Place &p) {
+        return *placeOf(*r) < p;
+    });
+    auto upper = std::upper_bound(lower, end, last, [](const Place &p, const SPRecordPtr &r) {
         return p < *placeOf(*r);
     });
-    return {static_cast<std::size_t>(from - records.begin()),
-            static_cast<std::size_t>(to - records.begin())};
+    return {static_cast<std::size_t>(lower - records.begin()),
+            static_cast<std::size_t>(upper - records.begin())};
 }
 
 bool closedRange(SPPageRange r) {
@@ -156,25 +164,35 @@ void QV27T4W8_CLS_SPModel::VH_sortRecords(SPRecordList &records) {
 }
 
 void QV27T4W8_CLS_SPModel::addRecord(const SPRecordPtr &record) {
-    if (!placed_ || !record || !placeOf(*record)) {
+    // A front cover replaces a blank one, which leaves the records around it
+    // to the whole sort.
+    bool placedAddition = placed_ && record && placeOf(*record) &&
+                          !(blank_ != kNoBlank && record->kind() == Kind::Frontcover);
+    if (!placedAddition) {
         if (placed_ && !record) return; // the sort would leave the list as it is
         SPRecordList list = VH_validateRecords(records_, record);
         VH_sortRecords(list);
         records_ = std::move(list);
-        placed_ = false;
+        settle();
         return;
     }
     SPRecordList tail;
     validate(record, tail);
-    if (std::all_of(tail.begin(), tail.end(),
-                    [](const SPRecordPtr &r) { return placeOf(*r).has_value(); })) {
+    if (blankStays() && std::all_of(tail.begin(), tail.end(), [](const SPRecordPtr &r) {
+            return placeOf(*r).has_value();
+        })) {
         for (const auto &r : tail)
             insertPlaced(r);
         return;
     }
     records_.insert(records_.end(), tail.begin(), tail.end());
     VH_sortRecords(records_);
-    placed_ = false;
+    settle();
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> QV27T4W8_CLS_SPModel::stretches() const {
+    if (blank_ == kNoBlank) return {{0, records_.size()}};
+    return {{0, blank_}, {blank_ + 1, records_.size()}};
 }
 
 // Which existing records the rules can touch, for a placed record and a
@@ -188,8 +206,9 @@ void QV27T4W8_CLS_SPModel::addRecord(const SPRecordPtr &record) {
 // - a front cover: chapters (R1), the cover (R3), sheets (R4) and exceptions
 //   (R6), all placed on pages 1 and 2;
 // - a back cover: the back cover (R3).
-// All of these lie within the places listed for each; the first of them in
-// list order that the rules answer for is the one the whole list would give.
+// A blank front cover touches front covers only. All of these lie within the
+// places listed for each; the first of them in list order that the rules
+// answer for is the one the whole list would give.
 SPRecordPtr QV27T4W8_CLS_SPModel::firstTouched(const QV27T4W8_CLS_SPRecord &record,
                                                const SPRecordList &tail,
                                                std::optional<SPRecordList> &replacement) const {
@@ -232,9 +251,12 @@ SPRecordPtr QV27T4W8_CLS_SPModel::firstTouched(const QV27T4W8_CLS_SPRecord &reco
             break;
         }
         std::vector<std::size_t> candidates;
-        for (const auto &span : spans)
-            for (auto [i, end] = placedBetween(records_, span.first, span.second); i < end; ++i)
-                candidates.push_back(i);
+        for (const auto &stretch : stretches())
+            for (const auto &span : spans)
+                for (auto [i, end] = placedBetween(records_, stretch.first, stretch.second,
+                                                   span.first, span.second);
+                     i < end; ++i)
+                    candidates.push_back(i);
         std::sort(candidates.begin(), candidates.end());
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
         for (std::size_t i : candidates)
@@ -253,25 +275,50 @@ void QV27T4W8_CLS_SPModel::validate(const SPRecordPtr &record, SPRecordList &tai
         return;
     }
     auto equal = [&](const SPRecordPtr &r) { return touched->isEqual(*r); };
-    // Records equal to a placed one share its place.
-    std::optional<Place> place = placed_ ? placeOf(*touched) : std::nullopt;
-    auto [from, to] = place ? placedBetween(records_, *place, *place)
-                            : std::make_pair(std::size_t{0}, records_.size());
-    auto first = records_.begin() + static_cast<std::ptrdiff_t>(from),
-         last = records_.begin() + static_cast<std::ptrdiff_t>(to);
-    records_.erase(std::remove_if(first, last, equal), last);
+    if (std::optional<Place> place = placeOf(*touched)) {
+        // Records equal to a placed one share its place.
+        auto all = stretches();
+        for (auto stretch = all.rbegin(); stretch != all.rend(); ++stretch) {
+            auto [from, to] =
+                placedBetween(records_, stretch->first, stretch->second, *place, *place);
+            auto first = records_.begin() + static_cast<std::ptrdiff_t>(from);
+            auto last = records_.begin() + static_cast<std::ptrdiff_t>(to);
+            auto kept = std::remove_if(first, last, equal);
+            if (blank_ != kNoBlank && to <= blank_) blank_ -= static_cast<std::size_t>(last - kept);
+            records_.erase(kept, last);
+        }
+    } else {
+        const QV27T4W8_CLS_SPRecord *blank = blank_ != kNoBlank ? records_[blank_].get() : nullptr;
+        records_.erase(std::remove_if(records_.begin(), records_.end(), equal), records_.end());
+        auto at = std::find_if(records_.begin(), records_.end(),
+                               [&](const SPRecordPtr &r) { return r.get() == blank; });
+        blank_ = blank && at != records_.end() ? static_cast<std::size_t>(at - records_.begin())
+                                               : kNoBlank;
+    }
     tail.erase(std::remove_if(tail.begin(), tail.end(), equal), tail.end());
     for (const auto &r : *replacement)
         validate(r, tail);
 }
 
 // Where the insertion sort would leave it: past every record of a later
-// place, then past the records of its own place that it goes before.
+// place, then past the records of its own place that it goes before. A blank
+// front cover stops all but chapters.
 void QV27T4W8_CLS_SPModel::insertPlaced(const SPRecordPtr &record) {
     Place place = *placeOf(*record);
-    auto [first, at] = placedBetween(records_, place, place);
-    while (at != first && record->compare(*records_[at - 1]) == -1)
-        --at;
+    auto scan = [&](std::size_t from, std::size_t to) {
+        auto [first, at] = placedBetween(records_, from, to, place, place);
+        while (at != first && record->compare(*records_[at - 1]) == -1)
+            --at;
+        return at;
+    };
+    std::size_t at;
+    if (blank_ == kNoBlank) {
+        at = scan(0, records_.size());
+    } else {
+        at = scan(blank_ + 1, records_.size());
+        if (at == blank_ + 1 && record->kind() == Kind::Chapter) at = scan(0, blank_);
+        if (at <= blank_) ++blank_;
+    }
     records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(at), record);
     notePlaced(*record);
 }
@@ -286,10 +333,40 @@ void QV27T4W8_CLS_SPModel::notePlaced(const QV27T4W8_CLS_SPRecord &record) {
     }
 }
 
+// The sort leaves a blank front cover where it is when a chapter (or
+// nothing) stands before it and no chapter right after it.
+bool QV27T4W8_CLS_SPModel::blankStays() const {
+    if (blank_ == kNoBlank) return true;
+    return (blank_ == 0 || records_[blank_ - 1]->kind() == Kind::Chapter) &&
+           (blank_ + 1 == records_.size() || records_[blank_ + 1]->kind() != Kind::Chapter);
+}
+
+void QV27T4W8_CLS_SPModel::settle() {
+    placed_ = false;
+    blank_ = kNoBlank;
+    longestChapter_ = longestException_ = 0;
+    if (!built_) return;
+    std::optional<Place> previous;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        std::optional<Place> place = placeOf(*records_[i]);
+        if (!place) {
+            // Only a blank front cover may stand outside the order.
+            if (records_[i]->kind() != Kind::Frontcover || blank_ != kNoBlank) return;
+            blank_ = i;
+            previous.reset();
+            continue;
+        }
+        if (previous && *place < *previous) return;
+        previous = place;
+        notePlaced(*records_[i]);
+    }
+    placed_ = blankStays();
+}
+
 bool QV27T4W8_CLS_SPModel::setValueOnEveryChapter(const ValuePtr &value, const std::string &key) {
     // Chapters touch no other record of a placed list, so each one added
-    // back would return to its place.
-    if (!placed_) return false;
+    // back would return to its place; past a blank front cover it need not.
+    if (!placed_ || blank_ != kNoBlank) return false;
     for (auto &record : records_)
         if (record->kind() == Kind::Chapter) {
             record = record->copy();
@@ -302,18 +379,23 @@ void QV27T4W8_CLS_SPModel::removeRecord(const QV27T4W8_CLS_SPRecord &record) {
     records_.erase(std::remove_if(records_.begin(), records_.end(),
                                   [&](const SPRecordPtr &stored) { return record.isEqual(*stored); }),
                    records_.end());
+    settle();
+}
+
+void QV27T4W8_CLS_SPModel::removeAllRecords() {
+    records_.clear();
+    built_ = true;
+    settle();
 }
 
 std::shared_ptr<QV27T4W8_CLS_SPMSnapshot> QV27T4W8_CLS_SPModel::createSnapshot() const {
-    return std::make_shared<QV27T4W8_CLS_SPMSnapshot>(copies(records_), placed_);
+    return std::make_shared<QV27T4W8_CLS_SPMSnapshot>(copies(records_), built_);
 }
 
 bool QV27T4W8_CLS_SPModel::restoreSnapshot(const QV27T4W8_CLS_SPMSnapshot &snapshot) {
     records_ = copies(snapshot.records());
-    placed_ = snapshot.placed();
-    longestChapter_ = longestException_ = 0;
-    for (const auto &record : records_)
-        notePlaced(*record);
+    built_ = snapshot.built();
+    settle();
     return true;
 }
 

@@ -19,17 +19,18 @@
 
 class DIALOGEXT_API QV27T4W8_CLS_SPMSnapshot {
   public:
-    // placed: the records stand where the model's placing by page keeps them
-    // (a model's own snapshot says so; a list from elsewhere is not trusted).
-    explicit QV27T4W8_CLS_SPMSnapshot(SPRecordList records, bool placed = false)
-        : records_(std::move(records)), placed_(placed) {}
+    // built: the records are a model's own, each added through the
+    // overwrite rules, so that no two of them touch (a list from elsewhere
+    // is not taken to be).
+    explicit QV27T4W8_CLS_SPMSnapshot(SPRecordList records, bool built = false)
+        : records_(std::move(records)), built_(built) {}
     static std::shared_ptr<QV27T4W8_CLS_SPMSnapshot> initWithSPRecordList(SPRecordList records);
     const SPRecordList &records() const { return records_; }
-    bool placed() const { return placed_; }
+    bool built() const { return built_; }
 
   private:
     SPRecordList records_;
-    bool placed_;
+    bool built_;
 };
 
 // The ordered special pages of the job.
@@ -44,11 +45,7 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     void addRecord(const SPRecordPtr &record);
     // Removes every stored record equal to record.
     void removeRecord(const QV27T4W8_CLS_SPRecord &record);
-    void removeAllRecords() {
-        records_.clear();
-        placed_ = true;
-        longestChapter_ = longestException_ = 0;
-    }
+    void removeAllRecords();
     // The stored records of a class (not copies).
     template <typename T> SPRecordList allRecordsWithClass() const {
         SPRecordList out;
@@ -61,6 +58,7 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
         records_.erase(std::remove_if(records_.begin(), records_.end(),
                                       [](const SPRecordPtr &r) { return std::dynamic_pointer_cast<T>(r) != nullptr; }),
                        records_.end());
+        settle();
         return out;
     }
     const SPRecordList &recordList() const { return records_; }
@@ -92,6 +90,10 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     static std::string VH_serializeDictionary(const platform::PropertyList &dictionary);
 
   private:
+    static constexpr std::size_t kNoBlank = static_cast<std::size_t>(-1);
+    // The stretches of records_ that stand in the order of places: all of
+    // it, or the parts before and after the blank front cover.
+    std::vector<std::pair<std::size_t, std::size_t>> stretches() const;
     // The first record the rules let record touch in the list made of
     // records_ and tail (in that order); its replacement list in replacement.
     SPRecordPtr firstTouched(const QV27T4W8_CLS_SPRecord &record, const SPRecordList &tail,
@@ -101,18 +103,27 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     void validate(const SPRecordPtr &record, SPRecordList &tail);
     void insertPlaced(const SPRecordPtr &record);
     void notePlaced(const QV27T4W8_CLS_SPRecord &record);
+    bool blankStays() const;
+    // Works out placed_, blank_ and the longest ranges from the list.
+    void settle();
 
     SPRecordList records_;
     SPRecordPtr editingRecord_;
-    // Every record has a place by page, records_ is in that order and no two
-    // records touch each other under the overwrite rules: an addition then
-    // meets only the records near its place. A blank front cover (which the
-    // comparison puts after every chapter but before every sheet), an
-    // exception without a start page or a record of no known kind ends it
-    // until the list is emptied; the list is then kept by the rules as given.
+    // Every record was added through the overwrite rules (or is a copy of
+    // such a list), so no two of them touch each other.
+    bool built_ = true;
+    // Besides: every record but a blank front cover has a place by page, and
+    // the records before and after that cover each stand in the order of
+    // places, where the sort leaves them. An addition then meets only the
+    // records near its place and goes where the sort would put it. The
+    // comparison puts a blank cover after every chapter and before every
+    // other record, so sheets and exceptions added later stay after it. An
+    // exception without a start page or a record of no known kind leaves the
+    // list to the whole-list rules until it is gone.
     bool placed_ = true;
-    // The longest closed chapter and exception ever placed, which bound how
-    // far before a record's pages one of them can reach.
+    std::size_t blank_ = kNoBlank;
+    // The longest closed chapter and exception placed, which bound how far
+    // before a record's pages one of them can reach.
     std::uint64_t longestChapter_ = 0, longestException_ = 0;
 };
 

@@ -407,7 +407,7 @@ TEST(SPModel, ChangesMatchTheLiteralRules) {
         case 2:
             return exception(pick(20) == 0 ? 0 : 1 + page(), length());
         case 3:
-            return front(modes[pick(pick(6) == 0 ? 4 : 2)]);
+            return front(modes[pick(pick(6) == 0 ? 4 : 3)]);
         case 4:
             return back();
         case 5:
