@@ -46,7 +46,8 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     // Removes every stored record equal to record.
     void removeRecord(const QV27T4W8_CLS_SPRecord &record);
     void removeAllRecords();
-    // The stored records of a class (not copies).
+    // The stored records of a class (not copies). The model keeps its
+    // order by their positions: take a record out before moving it.
     template <typename T> SPRecordList allRecordsWithClass() const {
         SPRecordList out;
         for (const auto &record : records_)
@@ -110,7 +111,8 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     SPRecordList records_;
     SPRecordPtr editingRecord_;
     // Every record was added through the overwrite rules (or is a copy of
-    // such a list), so no two of them touch each other.
+    // such a list): none touches one added before it, and between records
+    // with a place by page that holds both ways.
     bool built_ = true;
     // Besides: every record but a blank front cover has a place by page, and
     // the records before and after that cover each stand in the order of
