@@ -365,8 +365,17 @@ void QV27T4W8_CLS_SPModel::settle() {
 
 bool QV27T4W8_CLS_SPModel::setValueOnEveryChapter(const ValuePtr &value, const std::string &key) {
     // Chapters touch no other record of a placed list, so each one added
-    // back would return to its place; past a blank front cover it need not.
-    if (!placed_ || blank_ != kNoBlank) return false;
+    // back would return to its place. A blank front cover stays where it is
+    // when only chapters stand before it, and those come back before it when
+    // they come before everything after it.
+    if (!placed_) return false;
+    if (blank_ != kNoBlank) {
+        for (std::size_t i = 0; i < blank_; ++i)
+            if (records_[i]->kind() != Kind::Chapter) return false;
+        if (blank_ > 0 && blank_ + 1 < records_.size() &&
+            !(*placeOf(*records_[blank_ - 1]) < *placeOf(*records_[blank_ + 1])))
+            return false;
+    }
     for (auto &record : records_)
         if (record->kind() == Kind::Chapter) {
             record = record->copy();
