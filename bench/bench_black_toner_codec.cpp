@@ -4,14 +4,12 @@
 #include "DeviceCap.h"
 #include "DeviceCapFactory.h"
 
+#include "growth_reporter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -49,41 +47,8 @@ void buildCapabilitySet(benchmark::State &state) {
     state.counters["ops"] = static_cast<double>(state.range(0));
 }
 
-// Keeps the time per size to print the growth after the runs.
-class GrowthReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs) {
-            const auto ops = run.counters.find("ops");
-            if (ops != run.counters.end() && run.iterations > 0) times[ops->second] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (auto later = times.begin(); later != times.end(); ++later) {
-            if (later == times.begin()) continue;
-            const auto earlier = std::prev(later);
-            const double doublings = std::log2(later->first / earlier->first);
-            const double ratio = std::pow(later->second / earlier->second, 1.0 / doublings);
-            std::printf("%g -> %g ops: time ratio per doubling %.2f (goal at most about 2.2)\n", earlier->first,
-                        later->first, ratio);
-        }
-    }
-
-  private:
-    std::map<double, double> times;
-};
-
 } // namespace
 
 BENCHMARK(buildCapabilitySet)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    GrowthReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runWithGrowthReport(argc, argv, "ops"); }

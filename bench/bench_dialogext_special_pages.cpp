@@ -1,11 +1,17 @@
-// Special pages under load: registering inserted sheets one by one (each
-// passes the overwrite rules and the sort), and one chapter refresh, which
-// takes every chapter out of the model and adds it back, at two sizes.
+// Special pages under load, at N = 1,000 to 8,000: registering N inserted
+// sheets one by one (each passes the overwrite rules and the sort), and one
+// staple change with N chapters, which rewrites the finishing of every
+// chapter. After the figures the run prints the time ratio per doubling of
+// N (linear: 2).
 #include "features/SPModel.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
 
+#include "growth_reporter.h"
+
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -18,6 +24,7 @@ void BM_RegisterInsertionSheets(benchmark::State &state) {
             model->addRecord(QV27T4W8_CLS_InsertionRecord::recordWithPage(page, page % 2 == 0));
         benchmark::DoNotOptimize(model->recordList().size());
     }
+    state.counters["n"] = static_cast<double>(state.range(0));
     state.SetLabel("sheets " + std::to_string(state.range(0)));
 }
 
@@ -39,12 +46,18 @@ void BM_RefreshChapters(benchmark::State &state) {
         db->setValue(val(on ? "on" : "off"), "staple");
     }
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
+    state.counters["n"] = static_cast<double>(state.range(0));
     state.SetLabel("chapters " + std::to_string(state.range(0)));
+}
+
+void sizes(benchmark::internal::Benchmark *b) {
+    for (int n : {1000, 2000, 4000, 8000})
+        b->Arg(n);
 }
 
 } // namespace
 
-BENCHMARK(BM_RegisterInsertionSheets)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RefreshChapters)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterInsertionSheets)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshChapters)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) { return runWithGrowthReport(argc, argv, "n"); }

@@ -36,6 +36,88 @@ std::shared_ptr<QV27T4W8_CLS_TableItem> tableItem(const QV27T4W8_CLS_CapsDB &db,
     return std::dynamic_pointer_cast<QV27T4W8_CLS_TableItem>(db.item(name));
 }
 
+using Kind = QV27T4W8_CLS_SPRecord::Kind;
+
+// A record's place by page. For two records of different places compare:
+// answers -1 exactly for the one of the smaller place; within a page the
+// chapter starting there comes first, then the sheets before it, the front
+// cover (page 1), the exception starting there and the sheets after it.
+// Sheets of negative pages come before page 0, the back cover after all.
+struct Place {
+    int tier;
+    std::uint64_t page;
+    int rank;
+    bool operator<(const Place &o) const {
+        return tier != o.tier ? tier < o.tier : page != o.page ? page < o.page : rank < o.rank;
+    }
+};
+enum Rank { kChapterRank, kSheetBeforeRank, kFrontcoverRank, kExceptionRank, kSheetAfterRank };
+Place onPage(std::uint64_t page, int rank) {
+    return {1, page, rank};
+}
+const Place kFrontcoverPlace = onPage(1, kFrontcoverRank);
+
+// None for records the comparison does not order by page: a blank front
+// cover, an exception without a start page, a record of no known kind.
+std::optional<Place> placeOf(const QV27T4W8_CLS_SPRecord &record) {
+    switch (record.kind()) {
+    case Kind::Chapter:
+        return onPage(static_cast<const QV27T4W8_CLS_ChapterRecord &>(record).pageRange().location,
+                      kChapterRank);
+    case Kind::Frontcover:
+        if (static_cast<const QV27T4W8_CLS_FrontcoverRecord &>(record).pageRange().location != 1)
+            return std::nullopt;
+        return kFrontcoverPlace;
+    case Kind::Backcover:
+        return Place{2, 0, 0};
+    case Kind::Exception: {
+        std::uint64_t start =
+            static_cast<const QV27T4W8_CLS_ExceptionRecord &>(record).pageRange().location;
+        if (start == 0) return std::nullopt;
+        return onPage(start, kExceptionRank);
+    }
+    case Kind::Insertion:
+    case Kind::Index: {
+        const auto &sheet = static_cast<const QV27T4W8_CLS_SPSheetRecord &>(record);
+        int rank = sheet.beforePage() ? kSheetBeforeRank : kSheetAfterRank;
+        if (sheet.page() >= 0) return onPage(static_cast<std::uint64_t>(sheet.page()), rank);
+        // Keeps the order of negative pages.
+        return Place{0, static_cast<std::uint64_t>(sheet.page()) ^ (std::uint64_t{1} << 63), rank};
+    }
+    case Kind::Unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The positions, within the stretch [from, to) of a list in the order of
+// places, of the records placed from first to last.
+std::pair<std::size_t, std::size_t> placedBetween(const SPRecordList &records, std::size_t from,
+                                                  std::size_t to, const Place &first,
+                                                  const Place &last) {
+    // Records registered in page order land at the end; a front cover
+    // looked for in a book without one is missed at the start.
+    if (from == to || *placeOf(*records[to - 1]) < first) return {to, to};
+    if (last < *placeOf(*records[from])) return {from, from};
+    auto begin = records.begin() + static_cast<std::ptrdiff_t>(from);
+    auto end = records.begin() + static_cast<std::ptrdiff_t>(to);
+    auto lower = std::lower_bound(begin, end, first, [](const SPRecordPtr &r, const Place &p) {
+        return *placeOf(*r) < p;
+    });
+    auto upper = std::upper_bound(lower, end, last, [](const Place &p, const SPRecordPtr &r) {
+        return p < *placeOf(*r);
+    });
+    return {static_cast<std::size_t>(lower - records.begin()),
+            static_cast<std::size_t>(upper - records.begin())};
+}
+
+bool closedRange(SPPageRange r) {
+    return r.length > 0 && r.location != kSPPageNone;
+}
+std::uint64_t pagesBefore(std::uint64_t page, std::uint64_t reach) {
+    return page >= reach ? page - reach + 1 : 0;
+}
+
 } // namespace
 
 void QV27T4W8_CLS_SPTableDataFactory::refreshTableItem(const std::string &name) {
@@ -82,23 +164,247 @@ void QV27T4W8_CLS_SPModel::VH_sortRecords(SPRecordList &records) {
 }
 
 void QV27T4W8_CLS_SPModel::addRecord(const SPRecordPtr &record) {
-    SPRecordList list = VH_validateRecords(records_, record);
-    VH_sortRecords(list);
-    records_ = std::move(list);
+    // A front cover replaces a blank one, which leaves the records around it
+    // to the whole sort.
+    bool placedAddition = placed_ && record && placeOf(*record) &&
+                          !(blank_ != kNoBlank && record->kind() == Kind::Frontcover);
+    if (!placedAddition) {
+        if (placed_ && !record) return; // the sort would leave the list as it is
+        SPRecordList list = VH_validateRecords(records_, record);
+        VH_sortRecords(list);
+        records_ = std::move(list);
+        settle();
+        return;
+    }
+    SPRecordList tail;
+    validate(record, tail);
+    if (blankStays() && std::all_of(tail.begin(), tail.end(), [](const SPRecordPtr &r) {
+            return placeOf(*r).has_value();
+        })) {
+        for (const auto &r : tail)
+            insertPlaced(r);
+        return;
+    }
+    records_.insert(records_.end(), tail.begin(), tail.end());
+    VH_sortRecords(records_);
+    settle();
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> QV27T4W8_CLS_SPModel::stretches() const {
+    if (blank_ == kNoBlank) return {{0, records_.size()}};
+    return {{0, blank_}, {blank_ + 1, records_.size()}};
+}
+
+// Which existing records the rules can touch, for a placed record and a
+// placed list of records that touch nothing among themselves:
+// - a sheet: the front cover (R5) and the sheets of its own place (R8);
+// - a chapter: the front cover (R1) and, when closed, the closed exceptions
+//   it overlaps (R2): those starting on its pages, and the one before it
+//   reaching into them, no longer than the longest exception;
+// - an exception: the front cover (R7) and, when closed, the closed chapters
+//   and exceptions it overlaps (R2, R9), found the same way;
+// - a front cover: chapters (R1), the cover (R3), sheets (R4) and exceptions
+//   (R6), all placed on pages 1 and 2;
+// - a back cover: the back cover (R3).
+// A blank front cover touches front covers only. All of these lie within the
+// places listed for each; the first of them in list order that the rules
+// answer for is the one the whole list would give.
+SPRecordPtr QV27T4W8_CLS_SPModel::firstTouched(const QV27T4W8_CLS_SPRecord &record,
+                                               const SPRecordList &tail,
+                                               std::optional<SPRecordList> &replacement) const {
+    auto touches = [&](const SPRecordPtr &existing) {
+        replacement = record.overwriteRecord(*existing);
+        return replacement.has_value();
+    };
+    std::optional<Place> place = placed_ ? placeOf(record) : std::nullopt;
+    if (!place) {
+        for (const auto &existing : records_)
+            if (touches(existing)) return existing;
+    } else {
+        std::vector<std::pair<Place, Place>> spans;
+        auto coverage = [&](SPPageRange r, std::uint64_t reach) {
+            if (closedRange(r) && reach > 0)
+                spans.push_back({onPage(pagesBefore(r.location, reach), kChapterRank),
+                                 onPage(r.lastPage(), kExceptionRank)});
+        };
+        switch (record.kind()) {
+        case Kind::Chapter:
+            spans.push_back({kFrontcoverPlace, kFrontcoverPlace});
+            coverage(static_cast<const QV27T4W8_CLS_ChapterRecord &>(record).pageRange(),
+                     longestException_);
+            break;
+        case Kind::Exception:
+            spans.push_back({kFrontcoverPlace, kFrontcoverPlace});
+            coverage(static_cast<const QV27T4W8_CLS_ExceptionRecord &>(record).pageRange(),
+                     std::max(longestChapter_, longestException_));
+            break;
+        case Kind::Frontcover:
+            spans.push_back({onPage(1, kChapterRank), onPage(2, kExceptionRank)});
+            break;
+        case Kind::Insertion:
+        case Kind::Index:
+            spans.push_back({kFrontcoverPlace, kFrontcoverPlace});
+            spans.push_back({*place, *place});
+            break;
+        default:
+            spans.push_back({*place, *place});
+            break;
+        }
+        std::vector<std::size_t> candidates;
+        for (const auto &stretch : stretches())
+            for (const auto &span : spans)
+                for (auto [i, end] = placedBetween(records_, stretch.first, stretch.second,
+                                                   span.first, span.second);
+                     i < end; ++i)
+                    candidates.push_back(i);
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (std::size_t i : candidates)
+            if (touches(records_[i])) return records_[i];
+    }
+    for (const auto &existing : tail)
+        if (touches(existing)) return existing;
+    return nullptr;
+}
+
+void QV27T4W8_CLS_SPModel::validate(const SPRecordPtr &record, SPRecordList &tail) {
+    std::optional<SPRecordList> replacement;
+    SPRecordPtr touched = firstTouched(*record, tail, replacement);
+    if (!touched) {
+        tail.push_back(record);
+        return;
+    }
+    auto equal = [&](const SPRecordPtr &r) { return touched->isEqual(*r); };
+    if (std::optional<Place> place = placeOf(*touched)) {
+        // Records equal to a placed one share its place.
+        auto all = stretches();
+        for (auto stretch = all.rbegin(); stretch != all.rend(); ++stretch) {
+            auto [from, to] =
+                placedBetween(records_, stretch->first, stretch->second, *place, *place);
+            auto first = records_.begin() + static_cast<std::ptrdiff_t>(from);
+            auto last = records_.begin() + static_cast<std::ptrdiff_t>(to);
+            auto kept = std::remove_if(first, last, equal);
+            if (blank_ != kNoBlank && to <= blank_) blank_ -= static_cast<std::size_t>(last - kept);
+            records_.erase(kept, last);
+        }
+    } else {
+        const QV27T4W8_CLS_SPRecord *blank = blank_ != kNoBlank ? records_[blank_].get() : nullptr;
+        records_.erase(std::remove_if(records_.begin(), records_.end(), equal), records_.end());
+        auto at = std::find_if(records_.begin(), records_.end(),
+                               [&](const SPRecordPtr &r) { return r.get() == blank; });
+        blank_ = blank && at != records_.end() ? static_cast<std::size_t>(at - records_.begin())
+                                               : kNoBlank;
+    }
+    tail.erase(std::remove_if(tail.begin(), tail.end(), equal), tail.end());
+    for (const auto &r : *replacement)
+        validate(r, tail);
+}
+
+// Where the insertion sort would leave it: past every record of a later
+// place, then past the records of its own place that it goes before. A blank
+// front cover stops all but chapters.
+void QV27T4W8_CLS_SPModel::insertPlaced(const SPRecordPtr &record) {
+    Place place = *placeOf(*record);
+    auto scan = [&](std::size_t from, std::size_t to) {
+        auto [first, at] = placedBetween(records_, from, to, place, place);
+        while (at != first && record->compare(*records_[at - 1]) == -1)
+            --at;
+        return at;
+    };
+    std::size_t at;
+    if (blank_ == kNoBlank) {
+        at = scan(0, records_.size());
+    } else {
+        at = scan(blank_ + 1, records_.size());
+        if (at == blank_ + 1 && record->kind() == Kind::Chapter) at = scan(0, blank_);
+        if (at <= blank_) ++blank_;
+    }
+    records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(at), record);
+    notePlaced(*record);
+}
+
+void QV27T4W8_CLS_SPModel::notePlaced(const QV27T4W8_CLS_SPRecord &record) {
+    if (record.kind() == Kind::Chapter) {
+        SPPageRange r = static_cast<const QV27T4W8_CLS_ChapterRecord &>(record).pageRange();
+        if (closedRange(r)) longestChapter_ = std::max(longestChapter_, r.length);
+    } else if (record.kind() == Kind::Exception) {
+        SPPageRange r = static_cast<const QV27T4W8_CLS_ExceptionRecord &>(record).pageRange();
+        if (closedRange(r)) longestException_ = std::max(longestException_, r.length);
+    }
+}
+
+// The sort leaves a blank front cover where it is when a chapter (or
+// nothing) stands before it and no chapter right after it.
+bool QV27T4W8_CLS_SPModel::blankStays() const {
+    if (blank_ == kNoBlank) return true;
+    return (blank_ == 0 || records_[blank_ - 1]->kind() == Kind::Chapter) &&
+           (blank_ + 1 == records_.size() || records_[blank_ + 1]->kind() != Kind::Chapter);
+}
+
+void QV27T4W8_CLS_SPModel::settle() {
+    placed_ = false;
+    blank_ = kNoBlank;
+    longestChapter_ = longestException_ = 0;
+    if (!built_) return;
+    std::optional<Place> previous;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        std::optional<Place> place = placeOf(*records_[i]);
+        if (!place) {
+            // Only a blank front cover may stand outside the order.
+            if (records_[i]->kind() != Kind::Frontcover || blank_ != kNoBlank) return;
+            blank_ = i;
+            previous.reset();
+            continue;
+        }
+        if (previous && *place < *previous) return;
+        previous = place;
+        notePlaced(*records_[i]);
+    }
+    placed_ = blankStays();
+}
+
+bool QV27T4W8_CLS_SPModel::setValueOnEveryChapter(const ValuePtr &value, const std::string &key) {
+    // Chapters touch no other record of a placed list, so each one added
+    // back would return to its place. A blank front cover stays where it is
+    // when only chapters stand before it, and those come back before it when
+    // they come before everything after it.
+    if (!placed_) return false;
+    if (blank_ != kNoBlank) {
+        for (std::size_t i = 0; i < blank_; ++i)
+            if (records_[i]->kind() != Kind::Chapter) return false;
+        if (blank_ > 0 && blank_ + 1 < records_.size() &&
+            !(*placeOf(*records_[blank_ - 1]) < *placeOf(*records_[blank_ + 1])))
+            return false;
+    }
+    for (auto &record : records_)
+        if (record->kind() == Kind::Chapter) {
+            record = record->copy();
+            record->setObject(value, key);
+        }
+    return true;
 }
 
 void QV27T4W8_CLS_SPModel::removeRecord(const QV27T4W8_CLS_SPRecord &record) {
     records_.erase(std::remove_if(records_.begin(), records_.end(),
                                   [&](const SPRecordPtr &stored) { return record.isEqual(*stored); }),
                    records_.end());
+    settle();
+}
+
+void QV27T4W8_CLS_SPModel::removeAllRecords() {
+    records_.clear();
+    built_ = true;
+    settle();
 }
 
 std::shared_ptr<QV27T4W8_CLS_SPMSnapshot> QV27T4W8_CLS_SPModel::createSnapshot() const {
-    return std::make_shared<QV27T4W8_CLS_SPMSnapshot>(copies(records_));
+    return std::make_shared<QV27T4W8_CLS_SPMSnapshot>(copies(records_), built_);
 }
 
 bool QV27T4W8_CLS_SPModel::restoreSnapshot(const QV27T4W8_CLS_SPMSnapshot &snapshot) {
     records_ = copies(snapshot.records());
+    built_ = snapshot.built();
+    settle();
     return true;
 }
 
@@ -201,14 +507,10 @@ std::vector<ValuePtr> QV27T4W8_CLS_ChapterRefresh::VH_finishingValuesWithApplyFi
 
 SPRecordList QV27T4W8_CLS_ChapterRefresh::VH_popAllChapterRecords() {
     auto model = QV27T4W8_CLS_Metadata::sharedInstance()->specialPagesModel();
-    SPRecordList out;
-    if (!model) return out;
-    for (const auto &record : model->allRecords())
-        if (record->type() && std::string(record->type()) == QV27T4W8_CLS_ChapterRecord::typeText()) {
-            model->removeRecord(*record);
-            out.push_back(record);
-        }
-    return out;
+    // Records equal to a chapter are chapters: taking them all out at once
+    // removes what removing each chapter's equals would.
+    return model ? copies(model->popAllRecordsWithClass<QV27T4W8_CLS_ChapterRecord>())
+                 : SPRecordList();
 }
 
 void QV27T4W8_CLS_ChapterRefresh::VH_pushAllChapterRecords(const SPRecordList &records) {
@@ -221,8 +523,12 @@ void QV27T4W8_CLS_ChapterRefresh::VH_updateChapterRecordsWithStapleValue(const V
                                                                          const ValuePtr &fold) {
     const std::pair<const ValuePtr *, const char *> steps[] = {
         {&staple, "psp_chapter_staple"}, {&punch, "psp_chapter_punch"}, {&fold, "psp_chapter_fold"}};
+    auto model = QV27T4W8_CLS_Metadata::sharedInstance()->specialPagesModel();
     for (const auto &step : steps) {
         if (!*step.first) continue;
+        if (model &&
+            model->setValueOnEveryChapter(onOff((*step.first)->stringValue()), step.second))
+            continue;
         SPRecordList chapters = VH_popAllChapterRecords();
         for (const auto &chapter : chapters) chapter->setObject(onOff((*step.first)->stringValue()), step.second);
         VH_pushAllChapterRecords(chapters);

@@ -19,12 +19,18 @@
 
 class DIALOGEXT_API QV27T4W8_CLS_SPMSnapshot {
   public:
-    explicit QV27T4W8_CLS_SPMSnapshot(SPRecordList records) : records_(std::move(records)) {}
+    // built: the records are a model's own, each added through the
+    // overwrite rules, so that no two of them touch (a list from elsewhere
+    // is not taken to be).
+    explicit QV27T4W8_CLS_SPMSnapshot(SPRecordList records, bool built = false)
+        : records_(std::move(records)), built_(built) {}
     static std::shared_ptr<QV27T4W8_CLS_SPMSnapshot> initWithSPRecordList(SPRecordList records);
     const SPRecordList &records() const { return records_; }
+    bool built() const { return built_; }
 
   private:
     SPRecordList records_;
+    bool built_;
 };
 
 // The ordered special pages of the job.
@@ -39,8 +45,9 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     void addRecord(const SPRecordPtr &record);
     // Removes every stored record equal to record.
     void removeRecord(const QV27T4W8_CLS_SPRecord &record);
-    void removeAllRecords() { records_.clear(); }
-    // The stored records of a class (not copies).
+    void removeAllRecords();
+    // The stored records of a class (not copies). The model keeps its
+    // order by their positions: take a record out before moving it.
     template <typename T> SPRecordList allRecordsWithClass() const {
         SPRecordList out;
         for (const auto &record : records_)
@@ -52,6 +59,7 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
         records_.erase(std::remove_if(records_.begin(), records_.end(),
                                       [](const SPRecordPtr &r) { return std::dynamic_pointer_cast<T>(r) != nullptr; }),
                        records_.end());
+        settle();
         return out;
     }
     const SPRecordList &recordList() const { return records_; }
@@ -70,6 +78,11 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     // never names an earlier command job's pages.
     bool publishCFFCommand() const;
 
+    // Sets value under key on a copy of every chapter, in its place, and
+    // answers true where that is what taking the chapters out and adding
+    // them back would give; otherwise changes nothing and answers false.
+    bool setValueOnEveryChapter(const ValuePtr &value, const std::string &key);
+
     static SPRecordList VH_validateRecords(const SPRecordList &records, const SPRecordPtr &newRecord);
     // Insertion sort: stays well defined for a comparison that is not a
     // strict weak order.
@@ -78,8 +91,42 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     static std::string VH_serializeDictionary(const platform::PropertyList &dictionary);
 
   private:
+    static constexpr std::size_t kNoBlank = static_cast<std::size_t>(-1);
+    // The stretches of records_ that stand in the order of places: all of
+    // it, or the parts before and after the blank front cover.
+    std::vector<std::pair<std::size_t, std::size_t>> stretches() const;
+    // The first record the rules let record touch in the list made of
+    // records_ and tail (in that order); its replacement list in replacement.
+    SPRecordPtr firstTouched(const QV27T4W8_CLS_SPRecord &record, const SPRecordList &tail,
+                             std::optional<SPRecordList> &replacement) const;
+    // VH_validateRecords on records_ followed by tail: touched records leave
+    // records_ or tail, the records that stay are appended to tail.
+    void validate(const SPRecordPtr &record, SPRecordList &tail);
+    void insertPlaced(const SPRecordPtr &record);
+    void notePlaced(const QV27T4W8_CLS_SPRecord &record);
+    bool blankStays() const;
+    // Works out placed_, blank_ and the longest ranges from the list.
+    void settle();
+
     SPRecordList records_;
     SPRecordPtr editingRecord_;
+    // Every record was added through the overwrite rules (or is a copy of
+    // such a list): none touches one added before it, and between records
+    // with a place by page that holds both ways.
+    bool built_ = true;
+    // Besides: every record but a blank front cover has a place by page, and
+    // the records before and after that cover each stand in the order of
+    // places, where the sort leaves them. An addition then meets only the
+    // records near its place and goes where the sort would put it. The
+    // comparison puts a blank cover after every chapter and before every
+    // other record, so sheets and exceptions added later stay after it. An
+    // exception without a start page or a record of no known kind leaves the
+    // list to the whole-list rules until it is gone.
+    bool placed_ = true;
+    std::size_t blank_ = kNoBlank;
+    // The longest closed chapter and exception placed, which bound how far
+    // before a record's pages one of them can reach.
+    std::uint64_t longestChapter_ = 0, longestException_ = 0;
 };
 
 // Rebuilds the special-pages list when the finishing items change while

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sys/stat.h>
 
 namespace {
@@ -323,6 +325,53 @@ TEST(SPModel, OverwriteRules) {
         {"R9 split", {exception(2, 8)}, exception(4, 2), "X2-3 X4-5 X6-9"},
         {"R9 cover", {exception(4, 2)}, exception(1, 20), "X1-20"},
         {"R9 open overlaps nothing", {exception(4, 2)}, exception(1, 0), "X1- X4-5"},
+        // How far the rules reach among many records, and which of several
+        // touched records goes first.
+        {"R2 reaches back over sheets",
+         {exception(1, 9), insertion(2, false), tab(3, true), insertion(4, false)},
+         chapter(5, 2),
+         "X1-4 I>2 T<3 I>4 C5-6 X5-6 X7-9"},
+        {"R2 past an open chapter",
+         {exception(2, 9), chapter(4, 0), insertion(5, true)},
+         chapter(7, 1),
+         "X2-6 C4- I<5 C7 X7 X8-10"},
+        {"R2 stops at a closed chapter",
+         {chapter(1, 3), exception(2, 2), insertion(3, false), chapter(4, 3)},
+         chapter(8, 2),
+         "C1-3 X2-3 I>3 C4-6 C8-9"},
+        {"R2 over three chapters",
+         {chapter(1, 4), insertion(4, false), chapter(5, 4), tab(7, true), chapter(9, 0)},
+         exception(3, 8),
+         "C1-4 X3-4 I>4 C5-8 X5-8 T<7 C9- X9-10"},
+        {"R2 chapter inside an exception",
+         {exception(2, 8), insertion(6, true)},
+         chapter(4, 2),
+         "X2-3 C4-5 X4-5 I<6 X6-9"},
+        {"R8 among neighbours",
+         {insertion(2, false), insertion(3, true), insertion(3, false), tab(4, true)},
+         tab(3, false),
+         "I>2 I<3 T>3 T<4"},
+        {"R8 before and after", {insertion(3, false), tab(3, true)}, insertion(3, true), "I<3 I>3"},
+        {"R4 R1 R6 first in list order",
+         {chapter(2, 3), insertion(1, false), exception(2, 4)},
+         front("bothsides"),
+         "Ffrontside C2-4 X2-4 X5"},
+        {"R5 far from the cover",
+         {chapter(1, 1), front("bothsides"), insertion(7, true)},
+         insertion(1, false),
+         "C1 Ffrontside I>1 I<7"},
+        {"R7 R9 first in list order",
+         {front("bothsides"), exception(2, 2), exception(5, 1)},
+         exception(1, 6),
+         "Fleaveblank X1-6"},
+        {"R3 after sheets",
+         {insertion(1, true), front("frontside"), insertion(1, false)},
+         front("bothsides"),
+         "I<1 Fbothsides"},
+        {"R9 many pieces",
+         {exception(1, 2), insertion(3, true), exception(3, 3), exception(6, 0), exception(7, 4)},
+         exception(2, 7),
+         "X1 X2-8 I<3 X6- X9-10"},
     };
     for (const auto &k : cases) {
         auto model = QV27T4W8_CLS_SPModel::model();
@@ -335,6 +384,97 @@ TEST(SPModel, OverwriteRules) {
               describe(*chapter(2, 1)->overwriteRecord(*front("bothsides"))));
     EXPECT_FALSE(back()->overwriteRecord(*front("bothsides")));
     EXPECT_FALSE(QV27T4W8_CLS_SPRecord().overwriteRecord(*back()));
+}
+
+// Every change of the model against the literal rules on a plain list: each
+// addition validated against the whole list and the whole list sorted again,
+// each chapter refresh taking every chapter out and adding it back. Small
+// pages make the records meet often; blank covers, open ranges, page 0 and
+// records of no known kind are among them.
+TEST(SPModel, ChangesMatchTheLiteralRules) {
+    Context c;
+    std::mt19937 random(95);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const char *const modes[] = {"frontside", "bothsides", "leaveblank", "backside"};
+    int pages = 8;
+    auto anyRecord = [&]() -> SPRecordPtr {
+        auto page = [&] { return static_cast<std::uint64_t>(pick(pages)); };
+        auto length = [&] { return static_cast<std::uint64_t>(pick(pages / 2 + 1)); };
+        switch (pick(pick(40) == 0 ? 8 : 7)) {
+        case 0:
+        case 1:
+            return chapter(1 + page(), length());
+        case 2:
+            return exception(pick(20) == 0 ? 0 : 1 + page(), length());
+        case 3:
+            return front(modes[pick(pick(6) == 0 ? 4 : 3)]);
+        case 4:
+            return back();
+        case 5:
+            return insertion(pick(pages + 1) - 1, pick(2) == 0);
+        case 6:
+            return tab(pick(pages + 1), pick(2) == 0);
+        default:
+            return std::make_shared<QV27T4W8_CLS_SPRecord>();
+        }
+    };
+    auto text = [](const SPRecordList &records) {
+        std::string out;
+        for (const auto &r : records)
+            out += describe(r) + "{" +
+                   dictText(r->serializableDictionary().value_or(SPStringDictionary())) + "} ";
+        return out;
+    };
+    for (int run = 0; run < 300; ++run) {
+        // Short books, where every record meets the others, and long ones.
+        pages = run % 2 ? 40 : 8;
+        c.model->removeAllRecords();
+        SPRecordList expected;
+        for (int step = 0; step < (run % 2 ? 80 : 24); ++step) {
+            int what = pick(20);
+            std::string doing;
+            if (what < 15) {
+                SPRecordPtr r = anyRecord();
+                doing = "add " + describe(r);
+                expected = QV27T4W8_CLS_SPModel::VH_validateRecords(expected, r->copy());
+                QV27T4W8_CLS_SPModel::VH_sortRecords(expected);
+                c.model->addRecord(r);
+            } else if (what < 17 && !expected.empty()) {
+                SPRecordPtr r =
+                    expected[static_cast<std::size_t>(pick(static_cast<int>(expected.size())))]
+                        ->copy();
+                doing = "remove " + describe(r);
+                expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                              [&](const SPRecordPtr &e) { return r->isEqual(*e); }),
+                               expected.end());
+                c.model->removeRecord(*r);
+            } else if (what < 18) {
+                doing = "snapshot";
+                c.model->restoreSnapshot(*c.model->createSnapshot());
+            } else {
+                const char *value = pick(2) == 0 ? "off" : "on";
+                doing = std::string("staple ") + value;
+                SPRecordList chapters;
+                for (const auto &r : expected)
+                    if (r->kind() == QV27T4W8_CLS_SPRecord::Kind::Chapter)
+                        chapters.push_back(r->copy());
+                for (const auto &r : chapters)
+                    expected.erase(
+                        std::remove_if(expected.begin(), expected.end(),
+                                       [&](const SPRecordPtr &e) { return r->isEqual(*e); }),
+                        expected.end());
+                for (const auto &r : chapters) {
+                    r->setObject(val(value), "psp_chapter_staple");
+                    expected = QV27T4W8_CLS_SPModel::VH_validateRecords(expected, r);
+                    QV27T4W8_CLS_SPModel::VH_sortRecords(expected);
+                }
+                QV27T4W8_CLS_ChapterRefresh::VH_updateChapterRecordsWithStapleValue(
+                    val(value), nullptr, nullptr);
+            }
+            ASSERT_EQ(text(c.model->recordList()), text(expected))
+                << "run " << run << " step " << step << ": " << doing;
+        }
+    }
 }
 
 TEST(SPModel, ListOperations) {
