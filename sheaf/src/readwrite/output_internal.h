@@ -22,6 +22,11 @@ std::vector<void *> valuesOf(sheaf_int_attr_s *attr);
 /* Append an object to a list attribute of holder (the holder takes it);
  * the object is destroyed when the holder refuses it. The set's status. */
 int appendObject(sheaf_int_object_s *holder, const char *listName, sheaf_int_object_s *object);
+/* Append values of the type to a list attribute of holder in one set (the
+ * holder takes them); they are freed when the holder refuses them. The
+ * set's status. */
+int appendValues(sheaf_int_object_s *holder, const char *listName, const char *valueType,
+                 const std::vector<void *> &added);
 /* A clone of the media of the first list entry with that ID, or NULL. */
 sheaf_int_object_s *cloneListedMedia(id_element_s **mediaList, const char *id);
 /* The page texts of a page-list text ("0~4", "7"), in order. */

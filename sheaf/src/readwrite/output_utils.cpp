@@ -32,13 +32,20 @@ std::vector<void *> valuesOf(sheaf_int_attr_s *attr) {
 
 int appendObject(sheaf_int_object_s *holder, const char *listName, sheaf_int_object_s *object) {
     if (!object) return SHEAF_ERR_INVALID;
+    return appendValues(holder, listName, VT_OBJECT, {object});
+}
+
+int appendValues(sheaf_int_object_s *holder, const char *listName, const char *valueType,
+                 const std::vector<void *> &added) {
+    if (added.empty()) return SHEAF_OK;
     std::vector<void *> values = Attr(holder, listName).pointers();
-    values.push_back(object);
+    values.insert(values.end(), added.begin(), added.end());
     values.push_back(nullptr);
-    int status = setObjectsAttribute(holder, listName, values.data());
+    int status = sheaf::setMany(holder, listName, valueType, values.data());
     if (status != SHEAF_OK) {
         sheaf_trace("call to addValue failed for %s: internal error \n", listName);
-        destroy(object);
+        for (void *value : added)
+            freeValue(value, valueType);
     }
     return status;
 }

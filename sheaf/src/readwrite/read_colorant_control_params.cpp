@@ -9,6 +9,7 @@
  * ColorantControl say about its name.
  */
 #include "color_internal.h"
+#include "read_internal.h"
 
 #include "sheaf_color.h"
 
@@ -123,16 +124,21 @@ SHEAF_API int readPageRangeElements(DOMElement *colorantControl, sheaf_int_objec
     int status = SHEAF_OK;
     ElementList children;
     getElements(colorantControl, children.out());
+    PageRanges ranges(job);
     for (element_info_s *child : children) {
         std::string runIndex, model;
         if (!isNamed(child, "ColorantControl") || !attrText(child->element, "RunIndex", &runIndex)) continue;
-        sheaf_int_object_s *pageRange = nullptr;
-        status = findPageRangeObject(&pageRange, job, runIndex.c_str());
-        if (status != SHEAF_OK || !pageRange) continue;
+        if (!job) {
+            status = SHEAF_ERR_INVALID;
+            continue;
+        }
+        sheaf_int_object_s *pageRange = ranges.find(runIndex.c_str(), &status);
+        if (!pageRange) continue;
         if (attrText(child->element, "ProcessColorModel", &model))
             status = setStringAttribute(pageRange, "page-range-process-color-model",
                                         fromStrGetProcessColorModel(model.c_str()));
     }
+    if (ranges.commit() != SHEAF_OK) status = SHEAF_ERR_MEMORY;
     return status;
 }
 

@@ -178,6 +178,8 @@ SHEAF_API void readOutputBinName(DOMElement *link, sheaf_int_object_s *job) {
     if (!link || !job) return;
     ElementList children;
     getElements(getComponentFromComponentLink(link), children.out());
+    PageRanges ranges(job);
+    int status = SHEAF_OK;
     for (element_info_s *child : children) {
         if (isNamed(child, "Location")) {
             ElementAttr bin(child->element, "LocationName");
@@ -187,8 +189,7 @@ SHEAF_API void readOutputBinName(DOMElement *link, sheaf_int_object_s *job) {
         if (!isNamed(child, "Component")) continue;
         ElementAttr runIndex(child->element, "RunIndex");
         if (runIndex.value()) {
-            sheaf_int_object_s *range = nullptr;
-            if (findPageRangeObject(&range, job, runIndex.value()) == SHEAF_OK && range)
+            if (sheaf_int_object_s *range = ranges.find(runIndex.value(), &status))
                 readOutputBinNameFromParentComponent(child->element, range, "page-range-output-bin-name");
             continue;
         }
@@ -197,8 +198,7 @@ SHEAF_API void readOutputBinName(DOMElement *link, sheaf_int_object_s *job) {
         for (DOMElement *nested : childrenNamed(child->element, "Component")) {
             ElementAttr nestedIndex(nested, "RunIndex");
             if (!nestedIndex.value()) continue;
-            sheaf_int_object_s *range = nullptr;
-            if (findPageRangeObject(&range, job, nestedIndex.value()) == SHEAF_OK && range)
+            if (sheaf_int_object_s *range = ranges.find(nestedIndex.value(), &status))
                 readOutputBinNameFromParentComponent(nested, range, "page-range-output-bin-name");
             break;
         }
@@ -220,6 +220,8 @@ SHEAF_API void readAmountPool(DOMElement *link, sheaf_int_object_s *job, const c
     const char *edgeName = nullptr;
     const char *finishing = pageRangeFinishing(process, &edgeName);
     int inForce = 0;
+    PageRanges ranges(job);
+    int status = SHEAF_OK;
     for (DOMElement *pool : childrenNamed(link, "AmountPool")) {
         for (DOMElement *amount : childrenNamed(pool, "PartAmount")) {
             AttrList attrs;
@@ -236,8 +238,7 @@ SHEAF_API void readAmountPool(DOMElement *link, sheaf_int_object_s *job, const c
                 if (cover && binding) readCoverPart(part, text, binding);
                 if (!finishing) continue;
                 for (const std::string &page : pageTexts(text.c_str())) {
-                    sheaf_int_object_s *range = nullptr;
-                    if (findPageRangeObject(&range, job, page.c_str()) == SHEAF_OK && range)
+                    if (sheaf_int_object_s *range = ranges.find(page.c_str(), &status))
                         if (auto *object = jobObject(range, finishing))
                             setIntegerAttribute(object, edgeName, inForce);
                 }

@@ -54,13 +54,6 @@ std::vector<std::string> pageTextsOfElements(element_info_s **elements) {
     return out;
 }
 
-/* The job's page range of a page text, found or made; NULL when neither. */
-sheaf_int_object_s *pageRangeOf(sheaf_int_object_s *job, const std::string &pageText, int *status) {
-    sheaf_int_object_s *range = nullptr;
-    *status = findPageRangeObject(&range, job, pageText.c_str());
-    return *status == SHEAF_OK ? range : nullptr;
-}
-
 /* Set an object on its holder; the object is destroyed when refused. */
 int takeObject(sheaf_int_object_s *holder, const char *name, sheaf_int_object_s *object) {
     int status = setObjectAttribute(holder, name, object);
@@ -288,9 +281,10 @@ SHEAF_API int readFoldingParamsResource(DOMElement *element, sheaf_int_object_s 
         takeObject(job, "job-folding", folding);
     AttrList partitions;
     getRunIndexLvlAttrs(element, partitions.out());
+    PageRanges ranges(job);
     for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
         int status = SHEAF_OK;
-        sheaf_int_object_s *range = pageRangeOf(job, page, &status);
+        sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
         folding = nullptr;
         if (range && createFoldingObjectWithComponent(ticket, element, &folding, partitions.get(), nullptr,
                                                       page.c_str()) == SHEAF_OK)
@@ -382,13 +376,15 @@ SHEAF_API int readHoleMakingParamsResource(DOMElement *element, sheaf_int_object
     getRunIndexLvlElements(element, partitionElements.out());
     std::vector<std::string> pages = pageTextsOfAttrs(partitions.get());
     if (pages.empty()) pages = pageTextsOfElements(partitionElements.get());
+    PageRanges ranges(job);
     for (const std::string &page : pages) {
-        sheaf_int_object_s *range = pageRangeOf(job, page, &status);
+        sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
         if (!range) continue;
         sheaf_int_object_s *making = nullptr;
         status = createHoleMakingObject(&making, partitions.get(), partitionElements.get(), nullptr, page.c_str());
         if (making) status = takeObject(range, "page-range-hole-making", making);
     }
+    if (ranges.commit() != SHEAF_OK) status = SHEAF_ERR_MEMORY;
     sheaf_trace("<< Leaving readHoleMakingParamsResource \n");
     return status;
 }
@@ -451,9 +447,10 @@ SHEAF_API int readStitchingParamsResource(DOMElement *element, sheaf_int_object_
     if (stitching) takeObject(job, "job-stitching", stitching);
     AttrList partitions;
     getRunIndexLvlAttrs(element, partitions.out());
+    PageRanges ranges(job);
     for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
         int status = SHEAF_OK;
-        sheaf_int_object_s *range = pageRangeOf(job, page, &status);
+        sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
         stitching = nullptr;
         createStitchingObject(&stitching, partitions.get(), nullptr, page.c_str());
         if (range && stitching)
@@ -519,13 +516,15 @@ SHEAF_API int readTrimmingParamsResource(DOMElement *element, sheaf_int_object_s
     int status = SHEAF_OK;
     AttrList partitions;
     getRunIndexLvlAttrs(element, partitions.out());
+    PageRanges ranges(job);
     for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
-        sheaf_int_object_s *range = pageRangeOf(job, page, &status);
+        sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
         if (!range) continue;
         trimming = nullptr;
         createTrimmingObject(&trimming, partitions.get(), nullptr, page.c_str());
         if (trimming) takeObject(range, "page-range-trimming", trimming);
     }
+    if (ranges.commit() != SHEAF_OK) status = SHEAF_ERR_MEMORY;
     sheaf_trace("<< Leaving readTrimmingParamsResource \n");
     return status;
 }

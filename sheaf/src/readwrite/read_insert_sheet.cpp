@@ -89,14 +89,6 @@ int jobSheetType(const char *usage) {
     return sameText(usage, "Header") ? 2 : sameText(usage, "Trailer") ? 1 : 0;
 }
 
-/* Append a start page to the object's start-page list. */
-int appendStartPage(sheaf_int_object_s *object, const char *listName, sheaf_int_start_page_s *page) {
-    std::vector<void *> values = Attr(object, listName).pointers();
-    values.push_back(page);
-    values.push_back(nullptr);
-    return sheaf::setMany(object, listName, VT_START_PAGE, values.data());
-}
-
 } // namespace
 
 extern "C" {
@@ -222,7 +214,10 @@ SHEAF_API int readInsertSheetElements(DOMElement *runList, sheaf_int_object_s *t
     if (!runList || !target) return SHEAF_OK;
     ElementList elements;
     getRunLvlElements(runList, elements.out());
-    return RunSheetIndex(elements.get(), runPages).read(target, run, mediaList);
+    RunSheetIndex sheets(elements.get(), runPages);
+    int status = sheets.read(target, run, mediaList);
+    sheets.commit();
+    return status;
 }
 
 } // extern "C"
@@ -248,11 +243,27 @@ const std::vector<const run_pages_s *> &RunSheetIndex::pagesOf(const char *run) 
     return found == pages_.end() ? none : found->second;
 }
 
-int RunSheetIndex::read(sheaf_int_object_s *target, const char *run, id_element_s **mediaList) const {
+RunSheetIndex::Read &RunSheetIndex::readFor(sheaf_int_object_s *target, const char *run) {
+    auto made = readOf_.emplace(target, read_.size());
+    if (made.second)
+        read_.push_back({target, run ? "document-insert-sheets" : "job-insert-sheets",
+                         run ? "document-start-pages" : "job-start-pages", {}, {}});
+    return read_[made.first->second];
+}
+
+void RunSheetIndex::commit() {
+    for (Read &r : read_) {
+        appendValues(r.target, r.sheetList, VT_OBJECT, r.sheets);
+        appendValues(r.target, r.startList, VT_START_PAGE, r.starts);
+    }
+    read_.clear();
+    readOf_.clear();
+}
+
+int RunSheetIndex::read(sheaf_int_object_s *target, const char *run, id_element_s **mediaList) {
     if (!target) return SHEAF_OK;
     sheaf_trace(">> Entering readInsertSheetElements \n");
-    const char *sheetList = run ? "document-insert-sheets" : "job-insert-sheets";
-    const char *startList = run ? "document-start-pages" : "job-start-pages";
+    Read &into = readFor(target, run);
     int status = SHEAF_OK;
     static const std::vector<element_info_s *> noSheets;
     const std::vector<element_info_s *> *entries = &sheets_;
@@ -276,9 +287,8 @@ int RunSheetIndex::read(sheaf_int_object_s *target, const char *run, id_element_
                     continue;
                 }
                 if (name.value()) setDescription(page, fromStrGetStartPageDescription(name.value()));
-                if (appendStartPage(target, startList, page) == SHEAF_OK) break;
-                sheaf_trace("call to addValue failed for %s: internal error \n", startList);
-                destroyStartPage(page);
+                into.starts.push_back(page);
+                break;
             }
             continue;
         }
@@ -328,7 +338,7 @@ int RunSheetIndex::read(sheaf_int_object_s *target, const char *run, id_element_
         if (folding && setObjectAttribute(sheet, "insert-sheet-folding", folding) != SHEAF_OK) destroy(folding);
         if (markLayout) readMark(markLayout, sheet, "insert-sheet-marks");
         if (name.value()) setIntegerAttribute(sheet, "insert-sheet-content", 3);
-        appendObject(target, sheetList, sheet);
+        into.sheets.push_back(sheet);
     }
     sheaf_trace("<< Leaving readInsertSheetElements \n");
     return status;

@@ -11,6 +11,7 @@
 #include "sheaf_jdf_reader.h"
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,14 +49,65 @@ class RunSheetIndex {
     /* Whether an InsertSheet stands in the run's partition. */
     bool hasSheets(const char *run) const;
     /* What readInsertSheetElements does: the sheets of the run, or of every
-     * run when run is NULL, appended to target. */
-    int read(sheaf_int_object_s *target, const char *run, id_element_s **mediaList) const;
+     * run when run is NULL, for target; they join its lists at commit. */
+    int read(sheaf_int_object_s *target, const char *run, id_element_s **mediaList);
+    /* Append what was read to each target's lists, one set per list, so
+     * that a document of many runs does not set a growing list per run. */
+    void commit();
+    ~RunSheetIndex() { commit(); }
+    RunSheetIndex(const RunSheetIndex &) = delete;
+    RunSheetIndex &operator=(const RunSheetIndex &) = delete;
 
   private:
+    struct Read {
+        sheaf_int_object_s *target;
+        const char *sheetList, *startList;
+        std::vector<void *> sheets, starts;
+    };
     const std::vector<const run_pages_s *> &pagesOf(const char *run) const;
+    Read &readFor(sheaf_int_object_s *target, const char *run);
     std::vector<element_info_s *> sheets_; /* document order */
     std::unordered_map<std::string, std::vector<element_info_s *>> byRun_;
     std::unordered_map<std::string, std::vector<const run_pages_s *>> pages_;
+    std::vector<Read> read_; /* in the order the targets were first read */
+    std::unordered_map<sheaf_int_object_s *, size_t> readOf_;
+};
+
+/*
+ * The page ranges of one target (a job or a document), found by their first
+ * range; new ones are kept aside and set on the target in one go (commit,
+ * also on destruction), so that a reader meeting n page ranges neither
+ * searches nor sets a growing list n times. While one is alive for a
+ * target, page ranges of that target are found through it only.
+ */
+class PageRanges {
+  public:
+    explicit PageRanges(sheaf_int_object_s *target);
+    ~PageRanges() { commit(); }
+    PageRanges(const PageRanges &) = delete;
+    PageRanges &operator=(const PageRanges &) = delete;
+
+    /* The slot of the page range that the page text names, made when
+     * there is none; valid until the next find. 0; 1 when memory runs out;
+     * the range's status when the text names no valid range (nothing is
+     * made). */
+    int find(const char *pageText, sheaf_int_object_s **&slot);
+    /* The page range itself, or NULL with the status of find. */
+    sheaf_int_object_s *find(const char *pageText, int *status);
+    /* Set the grown list on the target; the new page ranges are freed when
+     * that fails. 0 or the set's status. */
+    int commit();
+
+  private:
+    /* A setter may have put another object into a slot of an existing one. */
+    bool changed() const;
+    std::vector<sheaf_int_object_s *> snapshot() const;
+
+    sheaf_int_object_s *target_;
+    std::vector<sheaf_int_object_s *> list_;
+    std::map<std::pair<long, long>, size_t> byRange_;
+    size_t original_ = 0;
+    std::vector<sheaf_int_object_s *> committed_;
 };
 
 /* The first ResourceAudit of the first AuditPool of the JDF node holding

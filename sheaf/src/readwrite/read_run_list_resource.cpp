@@ -267,6 +267,7 @@ SHEAF_API int readRunListRunLvlElements(DOMElement *runList, sheaf_int_object_s 
         auto layout = layouts.find(id);
         if (layout != layouts.end()) sheets.read(layout->second, e->firstLvlValue, mediaList);
     }
+    sheets.commit();
     sheaf_trace("<< Leaving readRunListRunLvlElements \n");
     return SHEAF_OK;
 }

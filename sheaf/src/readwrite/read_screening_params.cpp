@@ -106,17 +106,18 @@ SHEAF_API int readTrappingDetailsResource(DOMElement *element, sheaf_int_object_
     getRunIndexLvlAttrs(element, attrs.out());
     char **runIndexes = nullptr;
     if (job && attrs.get() && createRunIndexListFromAttrs(attrs.get(), &runIndexes) == SHEAF_OK) {
+        PageRanges ranges(job);
         for (char **runIndex = runIndexes; runIndex && *runIndex; ++runIndex) {
             char **pages = nullptr;
             if (parsePages(*runIndex, &pages) != SHEAF_OK) continue;
             for (char **page = pages; page && *page; ++page) {
-                sheaf_int_object_s *pageRange = nullptr;
-                status = findPageRangeObject(&pageRange, job, *page);
-                if (status == SHEAF_OK && pageRange) setTrapping(pageRange, "page-range-trapping", attrs.get(), *page);
+                if (sheaf_int_object_s *pageRange = ranges.find(*page, &status))
+                    setTrapping(pageRange, "page-range-trapping", attrs.get(), *page);
                 std::free(*page);
             }
             std::free(pages);
         }
+        if (ranges.commit() != SHEAF_OK) status = SHEAF_ERR_MEMORY;
     }
     std::free(runIndexes);
     sheaf_trace("<< Leaving readTrappingDetailsResource \n");

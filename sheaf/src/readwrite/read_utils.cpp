@@ -236,93 +236,84 @@ const char *pageRangeList(sheaf_int_object_s *target) {
 
 using RangeKey = std::pair<long, long>;
 
-/*
- * The page ranges of one target, found by their first range; new ones are
- * kept aside and set on the target in one go (commit), so that reading n
- * page ranges does not set a growing list n times.
- */
-class PageRanges {
-  public:
-    explicit PageRanges(sheaf_int_object_s *target) : target_(target) {
-        for (void *p : objects(target, pageRangeList(target))) {
-            auto *range = static_cast<sheaf_int_object_s *>(p);
-            list_.push_back(range);
-            auto *pages = static_cast<sheaf_int_range_s *>(firstObject(range, "page-range-pages"));
-            if (pages) byRange_.emplace(RangeKey(getLower(pages), getUpper(pages)), list_.size() - 1);
-        }
-        original_ = list_.size();
-        committed_ = snapshot();
-    }
-    ~PageRanges() { commit(); }
-    PageRanges(const PageRanges &) = delete;
-    PageRanges &operator=(const PageRanges &) = delete;
+} // namespace
 
-    /* The slot of the page range that the page text names, made when
-     * there is none. 0; 1 when memory runs out; the range's status when the
-     * text names no valid range (nothing is made). */
-    int find(const char *pageText, sheaf_int_object_s **&slot) {
-        sheaf_trace(">> Entering findPageRangeObject \n");
-        std::string text = pageText ? pageText : "";
-        if (text.find('~') != std::string::npos) {
-            std::string packed;
-            for (char ch : text)
-                if (ch != ' ') packed += ch;
-            text = packed;
-        }
-        long lower = 0, upper = 0;
-        pageTextRange(text.c_str(), &lower, &upper);
-        auto found = byRange_.find(RangeKey(lower, upper));
-        if (found != byRange_.end()) {
-            slot = &list_[found->second];
-            return SHEAF_OK;
-        }
-        sheaf_int_range_s *range = nullptr;
-        int status = newRange(&range, lower, upper);
-        if (status != SHEAF_OK) return status;
-        sheaf_int_object_s *pageRange = nullptr;
-        if (newPageRange(&pageRange, range, nullptr) != SHEAF_OK) {
-            destroyRange(range);
-            return SHEAF_ERR_MEMORY;
-        }
-        list_.push_back(pageRange);
-        byRange_.emplace(RangeKey(lower, upper), list_.size() - 1);
-        slot = &list_.back();
-        sheaf_trace("<< Leaving findPageRangeObject \n");
+namespace sheaf::rw {
+
+PageRanges::PageRanges(sheaf_int_object_s *target) : target_(target) {
+    for (void *p : objects(target, pageRangeList(target))) {
+        auto *range = static_cast<sheaf_int_object_s *>(p);
+        list_.push_back(range);
+        auto *pages = static_cast<sheaf_int_range_s *>(firstObject(range, "page-range-pages"));
+        if (pages) byRange_.emplace(RangeKey(getLower(pages), getUpper(pages)), list_.size() - 1);
+    }
+    original_ = list_.size();
+    committed_ = snapshot();
+}
+
+int PageRanges::find(const char *pageText, sheaf_int_object_s **&slot) {
+    sheaf_trace(">> Entering findPageRangeObject \n");
+    std::string text = pageText ? pageText : "";
+    if (text.find('~') != std::string::npos) {
+        std::string packed;
+        for (char ch : text)
+            if (ch != ' ') packed += ch;
+        text = packed;
+    }
+    long lower = 0, upper = 0;
+    pageTextRange(text.c_str(), &lower, &upper);
+    auto found = byRange_.find(RangeKey(lower, upper));
+    if (found != byRange_.end()) {
+        slot = &list_[found->second];
         return SHEAF_OK;
     }
-
-    /* Set the grown list on the target; the new page ranges are freed when
-     * that fails. 0 or the set's status. */
-    int commit() {
-        if (list_.size() == original_ && !changed()) return SHEAF_OK;
-        std::vector<void *> values(list_.begin(), list_.end());
-        values.push_back(nullptr);
-        int status = setObjectsAttribute(target_, pageRangeList(target_), values.data());
-        if (status != SHEAF_OK) {
-            for (size_t i = original_; i < list_.size(); ++i)
-                destroy(list_[i]);
-            list_.resize(original_);
-            for (auto it = byRange_.begin(); it != byRange_.end();)
-                it = it->second >= original_ ? byRange_.erase(it) : std::next(it);
-        }
-        original_ = list_.size();
-        committed_ = snapshot();
-        return status;
+    sheaf_int_range_s *range = nullptr;
+    int status = newRange(&range, lower, upper);
+    if (status != SHEAF_OK) return status;
+    sheaf_int_object_s *pageRange = nullptr;
+    if (newPageRange(&pageRange, range, nullptr) != SHEAF_OK) {
+        destroyRange(range);
+        return SHEAF_ERR_MEMORY;
     }
+    list_.push_back(pageRange);
+    byRange_.emplace(RangeKey(lower, upper), list_.size() - 1);
+    slot = &list_.back();
+    sheaf_trace("<< Leaving findPageRangeObject \n");
+    return SHEAF_OK;
+}
 
-  private:
-    /* A setter may have put another object into a slot of an existing one. */
-    bool changed() const { return snapshot() != committed_; }
-    std::vector<sheaf_int_object_s *> snapshot() const {
-        return std::vector<sheaf_int_object_s *>(list_.begin(), list_.begin() + original_);
+sheaf_int_object_s *PageRanges::find(const char *pageText, int *status) {
+    sheaf_int_object_s **slot = nullptr;
+    *status = find(pageText, slot);
+    return *status == SHEAF_OK ? *slot : nullptr;
+}
+
+int PageRanges::commit() {
+    if (list_.size() == original_ && !changed()) return SHEAF_OK;
+    std::vector<void *> values(list_.begin(), list_.end());
+    values.push_back(nullptr);
+    int status = setObjectsAttribute(target_, pageRangeList(target_), values.data());
+    if (status != SHEAF_OK) {
+        for (size_t i = original_; i < list_.size(); ++i)
+            destroy(list_[i]);
+        list_.resize(original_);
+        for (auto it = byRange_.begin(); it != byRange_.end();)
+            it = it->second >= original_ ? byRange_.erase(it) : std::next(it);
     }
+    original_ = list_.size();
+    committed_ = snapshot();
+    return status;
+}
 
-    sheaf_int_object_s *target_;
-    std::vector<sheaf_int_object_s *> list_;
-    std::map<RangeKey, size_t> byRange_;
-    size_t original_ = 0;
-    std::vector<sheaf_int_object_s *> committed_;
-};
+bool PageRanges::changed() const { return snapshot() != committed_; }
+
+std::vector<sheaf_int_object_s *> PageRanges::snapshot() const {
+    return std::vector<sheaf_int_object_s *>(list_.begin(), list_.begin() + original_);
+}
+
+} // namespace sheaf::rw
+
+namespace {
 
 /* ---- Partition records and their levels --------------------------------- */
 
