@@ -154,8 +154,9 @@ void exportRoad(benchmark::State &state, int kinds) {
     state.counters["n"] = n;
 }
 
-// One whole import of a ticket exported with N pages of the kind.
-void importRoad(benchmark::State &state, int kinds) {
+// One whole import of a ticket exported with N pages of the kind; "pages"
+// counts those that came back.
+void importRoad(benchmark::State &state, int kinds, E_SPECIAL_PAGES_TYPE kind) {
     const int n = static_cast<int>(state.range(0));
     const std::string path = ticketPath("import", n);
     const std::wstring widePath(path.begin(), path.end());
@@ -170,20 +171,25 @@ void importRoad(benchmark::State &state, int kinds) {
         }
     }
     nimbic_engine::JobTicketImporter importer(L"");
+    int pages = 0;
     for (auto _ : state) {
         JobTicketImportSetting store;
         benchmark::DoNotOptimize(
             importer.importJdfSetting(widePath.c_str(), &store, L"", nullptr, L""));
+        pages = store.getAmountOfSpecialPagesSettings(kind);
     }
     std::remove(path.c_str());
     state.counters["n"] = n;
+    state.counters["pages"] = pages;
 }
 
 void ExportChapters(benchmark::State &state) { exportRoad(state, kChapters); }
 void ExportSpecialPages(benchmark::State &state) { exportRoad(state, kAll); }
-void ImportInsertions(benchmark::State &state) { importRoad(state, kInsertions); }
-void ImportChapters(benchmark::State &state) { importRoad(state, kChapters); }
-void ImportExceptionPages(benchmark::State &state) { importRoad(state, kExceptions); }
+void ImportInsertions(benchmark::State &state) { importRoad(state, kInsertions, E_SP_INSERTION); }
+void ImportChapters(benchmark::State &state) { importRoad(state, kChapters, E_SP_CHAPTER); }
+void ImportExceptionPages(benchmark::State &state) {
+    importRoad(state, kExceptions, E_SP_EXCEPTION);
+}
 
 #define SIZES                                                                                      \
     ->ArgName("n")->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)
