@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <string>
@@ -123,7 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"LaterStartPageReplaces", {}, {{4, 2}, {4, 2}}, "0 ~ 3|4 ~ -1 front"},
         /* Two billion pages cost one split, not a walk over every page. */
         RunCase{"HugeRange", {{1, {{5, 2000000005}}}, {2, {{7, 2000000000}}}}, {},
-                "0 ~ 6|7 ~ 2000000005 b:B a:A|2000000006 ~ -1"}),
+                "0 ~ 6|7 ~ 2000000005 b:B a:A|2000000006 ~ -1"},
+        /* Sheets and start pages out of page order land in the runs earlier ones split off. */
+        RunCase{"OutOfOrder",
+                {{1, {{9, 9}}}, {2, {{4, 4}}}, {2, {{12, 12}}}, {1, {{2, 2}}}, {2, {{9, 9}}}, {1, {{4, 4}}}},
+                {{10, 1}, {4, 2}, {3, 2}, {0, 2}},
+                "0 ~ 2 a:D front|3 front|4 b:B a:F front|5 ~ 8|9 b:E a:A|10 ~ 11 back|12 ~ -1 b:C"},
+        RunCase{"MixedSigns", {{2, {{-5, -5}}}, {2, {{7, 7}}}, {1, {{-2, -2}}}, {1, {{3, 3}}}, {2, {{-1, -1}}}},
+                {{-5, 1}, {8, 2}, {-1, 2}},
+                "0 ~ 3 a:D|4 ~ 6|7 b:B|8 ~ -6 front|-5 ~ -2 b:A a:C back|-1 b:E front"},
+        RunCase{"StartPagesInTrailerRuns", {{1, {{5, 5}}}, {1, {{2, 8}}}}, {{6, 2}, {3, 1}, {9, 1}},
+                "0 ~ 2|3 ~ 5 a:A back|6 ~ 8 a:B front|9 ~ -1 back"},
+        /* No run ends before the first page of page order or begins after its last. */
+        RunCase{"ExtremePages",
+                {{2, {{LONG_MAX, LONG_MAX}}}, {1, {{LONG_MAX, LONG_MAX}}}, {2, {{LONG_MIN, LONG_MIN}}},
+                 {1, {{LONG_MIN, LONG_MIN}}}},
+                {{LONG_MIN, 2}},
+                "0 ~ 9223372036854775806|9223372036854775807 ~ -9223372036854775808 b:A a:D|"
+                "-9223372036854775807 ~ -1"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RunBuilder, PageOrderPutsNegativePagesLast) {

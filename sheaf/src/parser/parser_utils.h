@@ -15,6 +15,7 @@
 #include <xercesc/util/XMLException.hpp>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -137,12 +138,16 @@ void setAttr(DOMElement *element, const XMLCh *name, const XMLCh *value);
 void appendNode(DOMNode *parent, DOMNode *child);
 void insertNode(DOMNode *parent, DOMNode *child, DOMNode *before);
 
-/* Growing NULL-terminated arrays of malloc'd records: realloc'd one entry at
- * a time with room for the terminator. */
+/* Growing NULL-terminated arrays of malloc'd records, with room for the
+ * terminator; grown by doubling, so that a list of n children costs no n
+ * copies of itself. */
 template <typename T> bool appendRecord(T ***array, int *count, T *record) {
-    void *grown = std::realloc(*array, sizeof(T *) * (static_cast<size_t>(*count) + 2));
-    if (!grown) return false;
-    *array = static_cast<T **>(grown);
+    size_t need = sizeof(T *) * (static_cast<size_t>(*count) + 2);
+    if (!*array || malloc_usable_size(*array) < need) {
+        void *grown = std::realloc(*array, need * 2);
+        if (!grown) return false;
+        *array = static_cast<T **>(grown);
+    }
     (*array)[(*count)++] = record;
     (*array)[*count] = nullptr;
     return true;

@@ -7,6 +7,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 
 using namespace sheaf::rw;
 
@@ -23,6 +25,120 @@ size_t sheetCount(sheaf_int_object_s **sheets) {
 /* Whether p lies in the run in page order. */
 bool holds(const run_s *run, long p) {
     return comparePageOrder(getLower(run->pages), p) <= 0 && comparePageOrder(p, getUpper(run->pages)) <= 0;
+}
+
+/* Whether the run begins at page (before) or ends at it (after). */
+bool bounds(const run_s *run, long page, bool before) {
+    return before ? getLower(run->pages) == page : getUpper(run->pages) == page;
+}
+
+/*
+ * Split the run that holds page (and neither begins nor ends there): before,
+ * a new run first ~ page - 1 goes in front and the run now begins at page;
+ * after, a new run first ~ page goes in front and the run now begins at
+ * page + 1. The new run; NULL when memory runs out.
+ */
+run_s *splitRun(run_s *run, long page, bool before) {
+    /* The run holds the page past its first page (before) or short of its
+     * last page (after), so both parts are non-empty and p - 1, p + 1 stay
+     * in range. */
+    sheaf_int_range_s *pages = nullptr;
+    run_s *created = nullptr;
+    if (newRange(&pages, getLower(run->pages), before ? page - 1 : page) != SHEAF_OK ||
+        newRun(&created, pages) != SHEAF_OK) {
+        destroyRange(pages);
+        return nullptr;
+    }
+    insertBeforeExistingRun(created, run);
+    return created;
+}
+
+/* No run can be split at the first page (before) or the last (after) of page order. */
+bool unsplittable(long page, bool before) { return before ? page == LONG_MIN : page == LONG_MAX; }
+
+void resetHead(run_list_s *runs) {
+    while (runs->head && runs->head->previous)
+        runs->head = runs->head->previous;
+}
+
+struct PageOrder {
+    bool operator()(long a, long b) const { return comparePageOrder(a, b) < 0; }
+};
+
+/*
+ * The runs of a list by their first page, in page order: the runs that
+ * getRuns builds cover every page once, so the run holding a page is the
+ * last one beginning at or before it. Placing n sheets and start pages then
+ * finds each run without walking the list.
+ */
+class RunIndex {
+  public:
+    explicit RunIndex(run_list_s *runs) : runs_(runs) {
+        for (run_s *run = runs->head; run; run = run->next)
+            byFirst_.emplace(getLower(run->pages), run);
+    }
+
+    /* What getRun gives for the page. */
+    int get(run_s **out, long page, bool before) {
+        *out = nullptr;
+        auto at = byFirst_.upper_bound(page);
+        if (at == byFirst_.begin()) return SHEAF_OK;
+        run_s *run = (--at)->second;
+        if (!holds(run, page)) return SHEAF_OK;
+        if (bounds(run, page, before)) {
+            *out = run;
+            return SHEAF_OK;
+        }
+        if (unsplittable(page, before)) return SHEAF_OK;
+        run_s *created = splitRun(run, page, before);
+        if (!created) return SHEAF_ERR_MEMORY;
+        at->second = created;
+        byFirst_.emplace_hint(std::next(at), getLower(run->pages), run);
+        resetHead(runs_);
+        *out = before ? run : created;
+        return SHEAF_OK;
+    }
+
+  private:
+    run_list_s *runs_;
+    std::map<long, run_s *, PageOrder> byFirst_;
+};
+
+/* The insert sheets of the attribute into the runs of the index. */
+void placeInsertSheets(RunIndex &index, sheaf_int_attr_s *insertSheets) {
+    for (int i = 0; i < getNumValues(insertSheets); ++i) {
+        auto *sheet = static_cast<sheaf_int_object_s *>(sheaf::pointerAt(insertSheets, i));
+        if (!sheet || isInterleave(sheet)) continue;
+        int position = 0;
+        intValue(sheet, "insert-sheet-position", &position);
+        bool before = position == 2;
+        for (void *p : objects(sheet, "insert-sheet-pages")) {
+            auto *range = static_cast<sheaf_int_range_s *>(p);
+            long lower = getLower(range), upper = getUpper(range);
+            if (lower != upper && lower >= 0 && upper < 0) {
+                sheaf_trace("Invalid page range for insert sheet. Not adding to run.\n");
+                break;
+            }
+            if (lower > upper) continue; /* names no page */
+            run_s *run = nullptr;
+            if (index.get(&run, before ? lower : upper, before) == SHEAF_OK && run)
+                addInsertSheetToRun(run, before, sheet);
+        }
+    }
+}
+
+/* The start pages of the attribute onto the runs of the index. */
+void placeStartPages(RunIndex &index, sheaf_int_attr_s *startPages) {
+    for (int i = 0; i < getNumValues(startPages); ++i) {
+        auto *start = static_cast<sheaf_int_start_page_s *>(sheaf::pointerAt(startPages, i));
+        if (!start) continue;
+        run_s *run = nullptr;
+        if (index.get(&run, getPage(start), true) != SHEAF_OK || !run) continue;
+        if (getSheetSide(start) == 1)
+            run->backStartPage = start;
+        else
+            run->frontStartPage = start;
+    }
 }
 
 } // namespace
@@ -105,31 +221,16 @@ SHEAF_API int getRun(run_s **out, run_list_s *runs, long page, int before) {
     if (!out || !runs) return SHEAF_ERR_INVALID;
     *out = nullptr;
     run_s *found = nullptr;
-    for (run_s *run = runs->head; run; run = run->next) {
-        if ((before && getLower(run->pages) == page) || (!before && getUpper(run->pages) == page)) {
-            found = run;
-            break;
-        }
-    }
+    for (run_s *run = runs->head; !found && run; run = run->next)
+        if (bounds(run, page, before)) found = run;
     for (run_s *run = runs->head; !found && run; run = run->next) {
         if (!holds(run, page)) continue;
-        if ((before && page == LONG_MIN) || (!before && page == LONG_MAX)) break;
-        /* A run holding the page from its first page (before) or to its
-         * last page (after) was found above, so the split leaves both parts
-         * non-empty and p - 1, p + 1 stay in range. */
-        long first = getLower(run->pages);
-        long last = before ? page - 1 : page;
-        sheaf_int_range_s *pages = nullptr;
-        run_s *created = nullptr;
-        if (newRange(&pages, first, last) != SHEAF_OK || newRun(&created, pages) != SHEAF_OK) {
-            destroyRange(pages);
-            return SHEAF_ERR_MEMORY;
-        }
-        insertBeforeExistingRun(created, run);
+        if (unsplittable(page, before)) break;
+        run_s *created = splitRun(run, page, before);
+        if (!created) return SHEAF_ERR_MEMORY;
         found = before ? run : created;
     }
-    while (runs->head && runs->head->previous)
-        runs->head = runs->head->previous;
+    resetHead(runs);
     *out = found;
     return SHEAF_OK;
 }
@@ -144,40 +245,15 @@ SHEAF_API int getRun(run_s **out, run_list_s *runs, long page, int before) {
  */
 SHEAF_API void addInsertSheetRuns(run_list_s *runs, sheaf_int_attr_s *insertSheets) {
     if (!runs || !insertSheets) return;
-    for (int i = 0; i < getNumValues(insertSheets); ++i) {
-        auto *sheet = static_cast<sheaf_int_object_s *>(sheaf::pointerAt(insertSheets, i));
-        if (!sheet || isInterleave(sheet)) continue;
-        int position = 0;
-        intValue(sheet, "insert-sheet-position", &position);
-        bool before = position == 2;
-        for (void *p : objects(sheet, "insert-sheet-pages")) {
-            auto *range = static_cast<sheaf_int_range_s *>(p);
-            long lower = getLower(range), upper = getUpper(range);
-            if (lower != upper && lower >= 0 && upper < 0) {
-                sheaf_trace("Invalid page range for insert sheet. Not adding to run.\n");
-                break;
-            }
-            if (lower > upper) continue; /* names no page */
-            run_s *run = nullptr;
-            if (getRun(&run, runs, before ? lower : upper, before) == SHEAF_OK && run)
-                addInsertSheetToRun(run, before, sheet);
-        }
-    }
+    RunIndex index(runs);
+    placeInsertSheets(index, insertSheets);
 }
 
 /* addStartPageRuns() - each start page on the run that begins at its page. */
 SHEAF_API void addStartPageRuns(run_list_s *runs, sheaf_int_attr_s *startPages) {
     if (!runs || !startPages) return;
-    for (int i = 0; i < getNumValues(startPages); ++i) {
-        auto *start = static_cast<sheaf_int_start_page_s *>(sheaf::pointerAt(startPages, i));
-        if (!start) continue;
-        run_s *run = nullptr;
-        if (getRun(&run, runs, getPage(start), 1) != SHEAF_OK || !run) continue;
-        if (getSheetSide(start) == 1)
-            run->backStartPage = start;
-        else
-            run->frontStartPage = start;
-    }
+    RunIndex index(runs);
+    placeStartPages(index, startPages);
 }
 
 /* getRuns() - one run over every page, then the insert sheets and start pages placed. */
@@ -191,8 +267,10 @@ SHEAF_API run_list_s *getRuns(sheaf_int_attr_s *insertSheets, sheaf_int_attr_s *
         std::free(runs);
         return nullptr;
     }
-    addInsertSheetRuns(runs, insertSheets);
-    addStartPageRuns(runs, startPages);
+    /* one index for both: the runs the sheets made are where the start pages go */
+    RunIndex index(runs);
+    if (insertSheets) placeInsertSheets(index, insertSheets);
+    if (startPages) placeStartPages(index, startPages);
     sheaf_trace(">> leaving getRuns\n");
     return runs;
 }
