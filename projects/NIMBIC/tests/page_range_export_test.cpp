@@ -164,6 +164,24 @@ TEST(PageRanges, ChapterStartPages) {
     EXPECT_EQ(e.startPages, (std::vector<std::pair<long, int>>{{0, 2}, {11, 2}}));
 }
 
+// A book of many chapters and a printed back cover: every chapter's start
+// page in chapter order, the back cover's last.
+TEST(PageRanges, ManyChapterStartPagesAndTheBackCover) {
+    const int chapters = 300;
+    Items items = {{L"chapter_number", std::to_wstring(chapters)},
+                   {L"backsheet_number", L"1"},
+                   {L"_backsheet1_back_cover", L"on"},
+                   {L"_backsheet1_back_cover_print", L"bothside"}};
+    std::vector<std::pair<long, int>> expected;
+    for (int n = 1; n <= chapters; ++n) {
+        items[L"_chapter" + std::to_wstring(n) + L"_psp_chapter_pagerange_start"] =
+            std::to_wstring(3 * n - 2);
+        expected.push_back({3 * n - 3, 2});
+    }
+    expected.push_back({-2, 2});
+    EXPECT_EQ(exportOf(items).startPages, expected);
+}
+
 TEST(PageRanges, Keys) {
     std::wstring key;
     nimbic_engine::PageRange::createChapterKeyWithNumber(key, 12);

@@ -122,6 +122,12 @@ void releaseStartPage(void *page) {
     destroyStartPage(static_cast<sheaf_int_start_page_s *>(page));
 }
 
+// Room for one more value before it is made, since a value made must be held
+// or it is lost. The room doubles, so a long list is copied only a few times.
+void roomForOneMore(std::vector<void *> &values) {
+    if (values.size() == values.capacity()) values.reserve(2 * values.size() + 1);
+}
+
 } // namespace
 
 void Job::setJobList(const char *attribute, const char *valueType, std::vector<void *> &values,
@@ -469,7 +475,7 @@ void Job::setChapterStart(std::vector<void *> &startPages, int &count) {
         PageRange::createChapterKeyWithNumber(key, n);
         int start = 0;
         m_pageRange->getPageRangeStartFromKey(key, start);
-        startPages.reserve(startPages.size() + 1);
+        roomForOneMore(startPages);
         sheaf_int_start_page_s *page = nullptr;
         m_jobIF->_SHEAF_newStartPage(&page, start, kFront, __FILE__, function, __LINE__);
         if (page == nullptr) continue;
@@ -484,7 +490,7 @@ void Job::setBackCover(std::vector<void *> &startPages, int &count) {
     if (jobItem(L"_backsheet1_back_cover", function) != L"on" ||
         jobItem(L"_backsheet1_back_cover_print", function) != L"bothside")
         return;
-    startPages.reserve(startPages.size() + 1);
+    roomForOneMore(startPages);
     sheaf_int_start_page_s *page = nullptr;
     m_jobIF->_SHEAF_newStartPage(&page, -2, kFront, __FILE__, function, __LINE__);
     if (page == nullptr) return;
