@@ -51,4 +51,4 @@ void buildCapabilitySet(benchmark::State &state) {
 
 BENCHMARK(buildCapabilitySet)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv) { return runWithGrowthReport(argc, argv, "ops"); }
+int main(int argc, char **argv) { return runWithGrowthReport(argc, argv, sizeInCounter("ops")); }

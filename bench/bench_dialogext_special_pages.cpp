@@ -60,4 +60,4 @@ void sizes(benchmark::internal::Benchmark *b) {
 BENCHMARK(BM_RegisterInsertionSheets)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshChapters)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv) { return runWithGrowthReport(argc, argv, "n"); }
+int main(int argc, char **argv) { return runWithGrowthReport(argc, argv, sizeInCounter("n")); }

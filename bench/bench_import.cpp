@@ -5,7 +5,7 @@
 #include "JobTicketImporter.h"
 #include "MagnificationMap.h"
 
-#include <sheaf.h>
+#include "special_pages_ticket.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,52 +18,10 @@
 
 namespace {
 
-sheaf_int_range_s *range(long lower, long upper) {
-    sheaf_int_range_s *r = nullptr;
-    newRange(&r, lower, upper);
-    return r;
-}
-
-sheaf_int_object_s *media(const char *name) {
-    sheaf_int_object_s *m = nullptr;
-    newMedia(&m, name);
-    setDoubleAttribute(m, "media-x-dimension", 595);
-    setDoubleAttribute(m, "media-y-dimension", 842);
-    return m;
-}
-
-// The JDF text of a job with n of each kind of special page.
+// The JDF text of a job with n of each kind of special page, three pages apart.
 std::string ticketText(int n) {
-    sheaf_int_object_s *document = nullptr, *job = nullptr;
-    newDocument(&document, "document.pdf");
-    newJob(&job, document);
-    std::vector<void *> ranges, sheets;
-    for (int i = 0; i < n; ++i) {
-        sheaf_int_object_s *exception = nullptr;
-        newPageRange(&exception, range(3 * i, 3 * i), media("Plain"));
-        setIntegerAttribute(exception, "page-range-sides", 5);
-        ranges.push_back(exception);
-
-        sheaf_int_range_s *at[] = {range(3 * i + 1, 3 * i + 1), nullptr};
-        sheaf_int_object_s *insertion = nullptr;
-        newInsertSheet(&insertion, 1, at, media("Plain"));
-        setIntegerAttribute(insertion, "insert-sheet-copies", 2);
-        sheets.push_back(insertion);
-
-        sheaf_int_range_s *tabAt[] = {range(3 * i + 2, 3 * i + 2), nullptr};
-        sheaf_int_object_s *tab = nullptr, *mark = nullptr;
-        newInsertSheet(&tab, 1, tabAt, media("TabStock"));
-        newMark(&mark, "Chapter", 270, 10, 0);
-        setIntegerAttribute(mark, "mark-text-font-color", 1);
-        setObjectAttribute(tab, "insert-sheet-marks", mark);
-        sheets.push_back(tab);
-    }
-    ranges.push_back(nullptr);
-    sheets.push_back(nullptr);
-    setObjectsAttribute(job, "job-page-ranges", ranges.data());
-    setObjectsAttribute(job, "job-insert-sheets", sheets.data());
-    sheaf_int_object_s *ticket = nullptr;
-    newJobTicketInfoFromJob(&ticket, job);
+    sheaf_int_object_s *ticket =
+        bench::specialPagesTicket(n, {3, 5, SHEAF_POSITION_TRAILER, false});
     char *text = nullptr;
     writeJobTicketString(ticket, &text);
     const std::string out = text != nullptr ? text : "";

@@ -8,11 +8,11 @@
 #include "JobTicketImporter.h"
 #include "MagnificationMap.h"
 
+#include "growth_reporter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -199,52 +199,9 @@ BENCHMARK(ImportInsertions) SIZES;
 BENCHMARK(ImportChapters) SIZES;
 BENCHMARK(ImportExceptionPages) SIZES;
 
-// Keeps each road's CPU time per N to print its growth after the runs: the
-// processor time, unlike the wall time, hardly changes with the machine's load.
-class GrowthReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs) {
-            const auto n = run.counters.find("n");
-            if (n == run.counters.end() || run.iterations == 0 || run.error_occurred) continue;
-            times[run.run_name.function_name][n->second.value] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto &road : times) {
-            std::printf("%s, time ratio per doubling (goal at most 2.2):", road.first.c_str());
-            for (auto later = road.second.begin(); later != road.second.end(); ++later)
-                if (later != road.second.begin()) printRatio(*std::prev(later), *later);
-            if (road.second.size() > 2) {
-                std::printf(" overall");
-                printRatio(*road.second.begin(), *road.second.rbegin());
-            }
-            std::printf("\n");
-        }
-    }
-
-  private:
-    // " n1->n2 ratio" for two (N, time) pairs, the ratio per doubling of N.
-    static void printRatio(const std::pair<const double, double> &earlier,
-                           const std::pair<const double, double> &later) {
-        const double doublings = std::log2(later.first / earlier.first);
-        std::printf(" %g->%g %.2f", earlier.first, later.first,
-                    std::pow(later.second / earlier.second, 1.0 / doublings));
-    }
-
-    std::map<std::string, std::map<double, double>> times;
-};
-
 } // namespace
 
+// The CPU time, unlike the wall time, hardly changes with the machine's load.
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    GrowthReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithGrowthReport(argc, argv, sizeInCounter("n", RunTime::Cpu));
 }

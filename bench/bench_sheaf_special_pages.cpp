@@ -4,77 +4,21 @@
 // the figures it prints the time ratio per doubling of n (linear: 2), from
 // the fastest thread CPU time of each n over iterations that run every n in
 // turn, which a loaded machine disturbs least.
-#include "sheaf.h"
+#include "growth_reporter.h"
+#include "special_pages_ticket.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdio>
 #include <ctime>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-sheaf_int_range_s *range(long lower, long upper) {
-    sheaf_int_range_s *r = nullptr;
-    newRange(&r, lower, upper);
-    return r;
-}
-
-sheaf_int_object_s *media(const char *name) {
-    sheaf_int_object_s *m = nullptr;
-    newMedia(&m, name);
-    setDoubleAttribute(m, "media-x-dimension", 595);
-    setDoubleAttribute(m, "media-y-dimension", 842);
-    return m;
-}
-
-/* A ticket of n exception ranges, n insertions and n tab sheets, four pages
- * apart; with chapters a start page on the fourth page of each. */
+// Exception pages, insertions and tab sheets four pages apart; with chapters
+// a start page on the fourth page of each set.
 sheaf_int_object_s *specialPagesTicket(int n, bool chapters) {
-    sheaf_int_object_s *document = nullptr, *job = nullptr;
-    newDocument(&document, "document.pdf");
-    newJob(&job, document);
-    std::vector<void *> ranges, sheets;
-    sheaf_int_attr_s *starts = nullptr;
-    newAttribute(&starts, "job-start-pages", VT_START_PAGE, nullptr);
-    for (int i = 0; i < n; ++i) {
-        sheaf_int_object_s *exception = nullptr;
-        newPageRange(&exception, range(4 * i, 4 * i), media("Plain"));
-        setIntegerAttribute(exception, "page-range-sides", 2);
-        ranges.push_back(exception);
-
-        sheaf_int_range_s *at[] = {range(4 * i + 1, 4 * i + 1), nullptr};
-        sheaf_int_object_s *insertion = nullptr;
-        newInsertSheet(&insertion, 1, at, media("Plain"));
-        setIntegerAttribute(insertion, "insert-sheet-copies", 2);
-        sheets.push_back(insertion);
-
-        sheaf_int_range_s *tabAt[] = {range(4 * i + 2, 4 * i + 2), nullptr};
-        sheaf_int_object_s *tab = nullptr, *mark = nullptr;
-        newInsertSheet(&tab, 2, tabAt, media("TabStock"));
-        newMark(&mark, "Chapter", 270, 10, 0);
-        setIntegerAttribute(mark, "mark-text-font-color", 1);
-        setObjectAttribute(tab, "insert-sheet-marks", mark);
-        sheets.push_back(tab);
-
-        if (chapters) {
-            sheaf_int_start_page_s *start = nullptr;
-            newStartPage(&start, 4 * i + 3, 2);
-            addValue(starts, start);
-        }
-    }
-    ranges.push_back(nullptr);
-    sheets.push_back(nullptr);
-    setObjectsAttribute(job, "job-page-ranges", ranges.data());
-    setObjectsAttribute(job, "job-insert-sheets", sheets.data());
-    if (chapters) set(job, starts);
-    destroyAttribute(starts);
-    sheaf_int_object_s *ticket = nullptr;
-    newJobTicketInfoFromJob(&ticket, job);
-    return ticket;
+    return bench::specialPagesTicket(n, {4, 2, SHEAF_POSITION_HEADER, chapters});
 }
 
 /* CPU time of this thread, in milliseconds. */
@@ -146,41 +90,6 @@ void Read(benchmark::State &state) { read(state, false); }
 void WriteWithChapters(benchmark::State &state) { write(state, true); }
 void ReadWithChapters(benchmark::State &state) { read(state, true); }
 
-/* Keeps the fastest time per size of each benchmark to print the growth after the runs. */
-class GrowthReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            for (int n : kSizes) {
-                const auto ms = run.counters.find("ms n=" + std::to_string(n));
-                if (ms != run.counters.end() && ms->second.value > 0)
-                    times_[run.run_name.function_name][n] = ms->second.value;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto &family : times_) {
-            const std::map<int, double> &times = family.second;
-            for (auto later = times.begin(); later != times.end(); ++later) {
-                if (later == times.begin()) continue;
-                const auto earlier = std::prev(later);
-                const double doublings = std::log2(static_cast<double>(later->first) / earlier->first);
-                const double ratio = std::pow(later->second / earlier->second, 1.0 / doublings);
-                std::printf("%-18s n %4d -> %4d: %8.1f -> %8.1f ms, time ratio per doubling %.2f (goal at most 2.2)\n",
-                            family.first.c_str(), earlier->first, later->first, earlier->second,
-                            later->second, ratio);
-            }
-        }
-    }
-
-  private:
-    std::map<std::string, std::map<int, double>> times_;
-};
-
 } // namespace
 
 /* Every size in each of five iterations. */
@@ -191,10 +100,5 @@ BENCHMARK(WriteWithChapters) GROWTH;
 BENCHMARK(ReadWithChapters) GROWTH;
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    GrowthReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithGrowthReport(argc, argv, timePerSizeCounter("ms n="));
 }

@@ -1,13 +1,19 @@
-// The console report of a benchmark run, followed by the time ratio per
-// doubling of the size (linear: 2) between each two sizes of a benchmark.
-// A benchmark gives its size in the counter named when the reporter is made.
+// The console report of a benchmark run, followed by one line per benchmark
+// with the time ratio per doubling of the size (linear: 2) between each two
+// sizes and overall, from the smallest size to the largest.
+//
+// A run gives its sizes and times in one of two ways (see the samplers below):
+// one size per run, in a counter, timed by the run itself; or every size in
+// one run, each timed in a counter of its own.
 #ifndef BENCH_GROWTH_REPORTER_H
 #define BENCH_GROWTH_REPORTER_H
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -17,47 +23,89 @@
 
 class GrowthReporter : public benchmark::ConsoleReporter {
   public:
-    explicit GrowthReporter(std::string sizeCounter)
+    // The (size, time) pairs one run gives.
+    using Sampler = std::function<std::vector<std::pair<double, double>>(const Run &)>;
+
+    explicit GrowthReporter(Sampler sampler)
         : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None),
-          sizeCounter_(std::move(sizeCounter)) {}
+          sampler_(std::move(sampler)) {}
 
     // Keeps the fastest time of each benchmark and size over the repetitions.
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs) {
-            const auto size = run.counters.find(sizeCounter_);
-            if (size == run.counters.end() || run.iterations == 0 ||
-                run.run_type != Run::RT_Iteration)
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred)
                 continue;
-            double &best = times_[run.run_name.function_name][size->second.value];
-            const double t = run.GetAdjustedRealTime();
-            if (best == 0 || t < best) best = t;
+            for (const auto &sample : sampler_(run)) {
+                double &best = times_[run.run_name.function_name][sample.first];
+                if (best == 0 || sample.second < best) best = sample.second;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
+        if (times_.empty()) return;
+        int width = 0;
         for (const auto &family : times_)
-            for (auto later = family.second.begin(); later != family.second.end(); ++later) {
-                if (later == family.second.begin()) continue;
-                const auto earlier = std::prev(later);
-                const double doublings = std::log2(later->first / earlier->first);
-                const double ratio = std::pow(later->second / earlier->second, 1.0 / doublings);
-                std::printf("%s: %g -> %g %s: time ratio per doubling %.2f (goal at most 2.2)\n",
-                            family.first.c_str(), earlier->first, later->first,
-                            sizeCounter_.c_str(), ratio);
-            }
+            width = std::max(width, static_cast<int>(family.first.size()));
+        std::printf("Time ratio per doubling of the size (linear: 2, goal at most 2.2):\n");
+        for (const auto &family : times_) {
+            const std::map<double, double> &times = family.second;
+            if (times.size() < 2) continue;
+            std::printf("  %-*s", width, family.first.c_str());
+            for (auto later = std::next(times.begin()); later != times.end(); ++later)
+                printRatio("", *std::prev(later), *later);
+            printRatio("overall ", *times.begin(), *times.rbegin());
+            std::printf("\n");
+        }
     }
 
   private:
-    std::string sizeCounter_;
+    // "  <label>n1->n2 ratio" for two (size, time) pairs.
+    static void printRatio(const char *label, const std::pair<const double, double> &earlier,
+                           const std::pair<const double, double> &later) {
+        const double doublings = std::log2(later.first / earlier.first);
+        std::printf("  %s%g->%g %.2f", label, earlier.first, later.first,
+                    std::pow(later.second / earlier.second, 1.0 / doublings));
+    }
+
+    Sampler sampler_;
     std::map<std::string, std::map<double, double>> times_;
 };
 
+// One size per run, in the counter `name`; the time is the run's real time
+// per iteration, or its CPU time.
+enum class RunTime { Real, Cpu };
+inline GrowthReporter::Sampler sizeInCounter(std::string name, RunTime time = RunTime::Real) {
+    return [name, time](const GrowthReporter::Run &run) {
+        std::vector<std::pair<double, double>> samples;
+        const auto size = run.counters.find(name);
+        if (size != run.counters.end())
+            samples.emplace_back(size->second.value, time == RunTime::Cpu
+                                                         ? run.GetAdjustedCPUTime()
+                                                         : run.GetAdjustedRealTime());
+        return samples;
+    };
+}
+
+// Every size in one run: the counter "<prefix><size>" holds the time of that size.
+inline GrowthReporter::Sampler timePerSizeCounter(std::string prefix) {
+    return [prefix](const GrowthReporter::Run &run) {
+        std::vector<std::pair<double, double>> samples;
+        for (const auto &counter : run.counters)
+            if (counter.first.compare(0, prefix.size(), prefix) == 0 && counter.second.value > 0)
+                samples.emplace_back(std::stod(counter.first.substr(prefix.size())),
+                                     counter.second.value);
+        return samples;
+    };
+}
+
 // main() of a benchmark program that reports its growth.
-inline int runWithGrowthReport(int argc, char **argv, const char *sizeCounter) {
+inline int runWithGrowthReport(int argc, char **argv, GrowthReporter::Sampler sampler) {
     benchmark::Initialize(&argc, argv);
-    GrowthReporter reporter(sizeCounter);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    GrowthReporter reporter(std::move(sampler));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
