@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sys/stat.h>
 
@@ -390,33 +391,66 @@ TEST(SPModel, OverwriteRules) {
 // addition validated against the whole list and the whole list sorted again,
 // each chapter refresh taking every chapter out and adding it back. Small
 // pages make the records meet often; blank covers, open ranges, page 0 and
-// records of no known kind are among them.
+// records of no known kind are among them. So are the extremes the model's
+// search by place relies on: pages at and around kSPPageNone, 2^63 and
+// 2^64-1, negative sheet pages, last pages that wrap past 2^64-1 or before
+// the start, covers of an unknown print mode, and lists restored from
+// snapshots the model did not make.
 TEST(SPModel, ChangesMatchTheLiteralRules) {
     Context c;
+    auto refresher = QV27T4W8_CLS_ChapterRefresh::start();
     std::mt19937 random(95);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     const char *const modes[] = {"frontside", "bothsides", "leaveblank", "backside"};
+    const char *const unknownModes[] = {"", "sideways"};
+    const std::uint64_t top = ~std::uint64_t{0};
+    const std::uint64_t farStarts[] = {0, 1, kSPPageNone - 1, kSPPageNone, kSPPageNone + 1,
+                                       kSPPageNone + 2, top - 1, top};
+    const std::int64_t farSheets[] = {INT64_MIN, INT64_MIN + 1, -2, -1, 0, INT64_MAX};
     int pages = 8;
-    auto anyRecord = [&]() -> SPRecordPtr {
-        auto page = [&] { return static_cast<std::uint64_t>(pick(pages)); };
-        auto length = [&] { return static_cast<std::uint64_t>(pick(pages / 2 + 1)); };
-        switch (pick(pick(40) == 0 ? 8 : 7)) {
-        case 0:
-        case 1:
-            return chapter(1 + page(), length());
-        case 2:
-            return exception(pick(20) == 0 ? 0 : 1 + page(), length());
-        case 3:
-            return front(modes[pick(pick(6) == 0 ? 4 : 3)]);
-        case 4:
-            return back();
-        case 5:
-            return insertion(pick(pages + 1) - 1, pick(2) == 0);
-        case 6:
-            return tab(pick(pages + 1), pick(2) == 0);
-        default:
-            return std::make_shared<QV27T4W8_CLS_SPRecord>();
+    auto page = [&] { return static_cast<std::uint64_t>(pick(pages)); };
+    auto length = [&] { return static_cast<std::uint64_t>(pick(pages / 2 + 1)); };
+    // Small, or long enough that the last page wraps (from a far start any
+    // length past a few does).
+    auto anyLength = [&] {
+        switch (pick(5)) {
+        case 0: return top - page();
+        case 1: return kSPPageNone + 1 + page();
+        default: return length();
         }
+    };
+    auto farStart = [&] { return farStarts[pick(8)] - (pick(3) == 0 ? page() : 0); };
+    // A last page between 1 and the page before the start.
+    auto backwards = [&](std::uint64_t start) {
+        return 0 - (1 + static_cast<std::uint64_t>(pick(static_cast<int>(start) - 2)));
+    };
+    struct Maker {
+        int weight;
+        std::function<SPRecordPtr()> make;
+    };
+    const Maker makers[] = {
+        {40, [&] { return chapter(1 + page(), length()); }},
+        {12, [&] { return chapter(farStart(), anyLength()); }},
+        {20, [&] { return exception(pick(20) == 0 ? 0 : 1 + page(), length()); }},
+        {12, [&] { return exception(farStart(), anyLength()); }},
+        {6, [&] { std::uint64_t s = 3 + page(); return exception(s, backwards(s)); }},
+        {3, [&] { std::uint64_t s = 3 + page(); return chapter(s, backwards(s)); }},
+        {20, [&] { return front(modes[pick(pick(6) == 0 ? 4 : 3)]); }},
+        {4, [&] { return front(unknownModes[pick(2)]); }},
+        {24, [&] { return back(); }},
+        {20, [&] { return insertion(pick(pages + 1) - 1, pick(2) == 0); }},
+        {6, [&] { return insertion(farSheets[pick(6)], pick(2) == 0); }},
+        {20, [&] { return tab(pick(pages + 1), pick(2) == 0); }},
+        {6, [&] { return tab(farSheets[pick(6)], pick(2) == 0); }},
+        {1, [&] { return std::make_shared<QV27T4W8_CLS_SPRecord>(); }},
+    };
+    int totalWeight = 0;
+    for (const auto &m : makers) totalWeight += m.weight;
+    auto anyRecord = [&]() -> SPRecordPtr {
+        int at = pick(totalWeight);
+        for (const auto &m : makers)
+            if ((at -= m.weight) < 0) return m.make();
+        return nullptr;
     };
     auto text = [](const SPRecordList &records) {
         std::string out;
@@ -425,21 +459,45 @@ TEST(SPModel, ChangesMatchTheLiteralRules) {
                    dictText(r->serializableDictionary().value_or(SPStringDictionary())) + "} ";
         return out;
     };
+    SPRecordList expected;
+    auto add = [&](const SPRecordPtr &r) {
+        expected = QV27T4W8_CLS_SPModel::VH_validateRecords(expected, r);
+        QV27T4W8_CLS_SPModel::VH_sortRecords(expected);
+    };
+    // One finishing key set on every chapter the literal way.
+    auto refresh = [&](const std::string &value, const char *key) {
+        SPRecordList chapters;
+        for (const auto &r : expected)
+            if (r->kind() == QV27T4W8_CLS_SPRecord::Kind::Chapter) chapters.push_back(r->copy());
+        for (const auto &r : chapters)
+            expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                          [&](const SPRecordPtr &e) { return r->isEqual(*e); }),
+                           expected.end());
+        for (const auto &r : chapters) {
+            r->setObject(val(value == "off" ? "off" : "on"), key);
+            add(r);
+        }
+    };
+    const char *const finishingKeys[] = {"psp_chapter_staple", "psp_chapter_punch",
+                                         "psp_chapter_fold"};
+    const char *const finishingItems[] = {"staple", "punch", "fold"};
+    const char *const finishingValues[] = {"off", "on", "left", "saddle"};
+    // The database's finishing values, which it announces only on a change.
+    std::string perJob = "job", items[] = {"off", "off", "off"};
     for (int run = 0; run < 300; ++run) {
         // Short books, where every record meets the others, and long ones.
         pages = run % 2 ? 40 : 8;
         c.model->removeAllRecords();
-        SPRecordList expected;
+        expected.clear();
         for (int step = 0; step < (run % 2 ? 80 : 24); ++step) {
-            int what = pick(20);
+            int what = pick(40);
             std::string doing;
-            if (what < 15) {
+            if (what < 30) {
                 SPRecordPtr r = anyRecord();
                 doing = "add " + describe(r);
-                expected = QV27T4W8_CLS_SPModel::VH_validateRecords(expected, r->copy());
-                QV27T4W8_CLS_SPModel::VH_sortRecords(expected);
+                add(r->copy());
                 c.model->addRecord(r);
-            } else if (what < 17 && !expected.empty()) {
+            } else if (what < 34 && !expected.empty()) {
                 SPRecordPtr r =
                     expected[static_cast<std::size_t>(pick(static_cast<int>(expected.size())))]
                         ->copy();
@@ -448,28 +506,67 @@ TEST(SPModel, ChangesMatchTheLiteralRules) {
                                               [&](const SPRecordPtr &e) { return r->isEqual(*e); }),
                                expected.end());
                 c.model->removeRecord(*r);
-            } else if (what < 18) {
+            } else if (what < 35) {
                 doing = "snapshot";
                 c.model->restoreSnapshot(*c.model->createSnapshot());
+            } else if (what < 36) {
+                // Kept as given, unsorted and possibly touching; the model
+                // must fall back to the whole-list rules from here on.
+                SPRecordList list;
+                if (pick(2) == 0)
+                    for (int i = pick(6); i > 0; --i) list.push_back(anyRecord());
+                else
+                    list = expected;
+                expected.clear();
+                for (const auto &r : list) expected.push_back(r->copy());
+                doing = "restore " + describe(list);
+                c.model->restoreSnapshot(*QV27T4W8_CLS_SPMSnapshot::initWithSPRecordList(list));
+            } else if (what < 37) {
+                doing = "remove all";
+                expected.clear();
+                c.model->removeAllRecords();
             } else {
-                const char *value = pick(2) == 0 ? "off" : "on";
-                doing = std::string("staple ") + value;
-                SPRecordList chapters;
-                for (const auto &r : expected)
-                    if (r->kind() == QV27T4W8_CLS_SPRecord::Kind::Chapter)
-                        chapters.push_back(r->copy());
-                for (const auto &r : chapters)
-                    expected.erase(
-                        std::remove_if(expected.begin(), expected.end(),
-                                       [&](const SPRecordPtr &e) { return r->isEqual(*e); }),
-                        expected.end());
-                for (const auto &r : chapters) {
-                    r->setObject(val(value), "psp_chapter_staple");
-                    expected = QV27T4W8_CLS_SPModel::VH_validateRecords(expected, r);
-                    QV27T4W8_CLS_SPModel::VH_sortRecords(expected);
+                switch (pick(4)) {
+                case 0: {
+                    const char *value = pick(2) == 0 ? "off" : "on";
+                    doing = std::string("staple ") + value;
+                    refresh(value, finishingKeys[0]);
+                    QV27T4W8_CLS_ChapterRefresh::VH_updateChapterRecordsWithStapleValue(
+                        val(value), nullptr, nullptr);
+                    break;
                 }
-                QV27T4W8_CLS_ChapterRefresh::VH_updateChapterRecordsWithStapleValue(
-                    val(value), nullptr, nullptr);
+                case 1: {
+                    // Any of the three, each left alone or set, in that order.
+                    ValuePtr values[3];
+                    doing = "finishing";
+                    for (int i = 0; i < 3; ++i) {
+                        int v = pick(5);
+                        if (v == 4) continue;
+                        values[i] = val(finishingValues[v]);
+                        doing += std::string(" ") + finishingItems[i] + "=" + finishingValues[v];
+                        refresh(finishingValues[v], finishingKeys[i]);
+                    }
+                    QV27T4W8_CLS_ChapterRefresh::VH_updateChapterRecordsWithStapleValue(
+                        values[0], values[1], values[2]);
+                    break;
+                }
+                case 2: {
+                    int i = pick(3);
+                    std::string value = finishingValues[pick(4)];
+                    doing = std::string("set ") + finishingItems[i] + " " + value;
+                    if (value != items[i] && perJob != "job") refresh(value, finishingKeys[i]);
+                    items[i] = value;
+                    c.db->setValue(val(value), finishingItems[i]);
+                    break;
+                }
+                default:
+                    perJob = perJob == "job" ? "chapter" : "job";
+                    doing = "set applyfinishingper " + perJob;
+                    for (int i = 0; i < 3; ++i)
+                        refresh(perJob == "job" ? "off" : items[i], finishingKeys[i]);
+                    c.db->setValue(val(perJob), "applyfinishingper");
+                    break;
+                }
             }
             ASSERT_EQ(text(c.model->recordList()), text(expected))
                 << "run " << run << " step " << step << ": " << doing;
