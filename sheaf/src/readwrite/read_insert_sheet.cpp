@@ -214,10 +214,8 @@ SHEAF_API int readInsertSheetElements(DOMElement *runList, sheaf_int_object_s *t
     if (!runList || !target) return SHEAF_OK;
     ElementList elements;
     getRunLvlElements(runList, elements.out());
-    RunSheetIndex sheets(elements.get(), runPages);
-    int status = sheets.read(target, run, mediaList);
-    sheets.commit();
-    return status;
+    /* The sheets join the target's lists as the index goes. */
+    return RunSheetIndex(elements.get(), runPages).read(target, run, mediaList);
 }
 
 } // extern "C"

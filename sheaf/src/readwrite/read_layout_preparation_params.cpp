@@ -119,7 +119,10 @@ class PageRangeIndex {
         sheaf_int_range_s *pages = nullptr;
         sheaf_int_object_s *range = nullptr;
         if (newRange(&pages, lower, upper) != SHEAF_OK) return nullptr; /* no valid range: none made */
-        if (newPageRange(&range, pages, nullptr) != SHEAF_OK) return nullptr;
+        if (newPageRange(&range, pages, nullptr) != SHEAF_OK) {
+            destroyRange(pages);
+            return nullptr;
+        }
         added_.push_back(range);
         ranges_.emplace(std::make_pair(lower, upper), range);
         return range;
