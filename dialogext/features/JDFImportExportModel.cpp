@@ -97,7 +97,9 @@ std::string halftoneChoice(const QV27T4W8_CLS_CapsDB &capsDB, const std::string 
 // The range of a start and end page: length 0 (open) when the end lies before the start.
 SPPageRange rangeOf(std::int64_t start, std::int64_t end) {
     if (start < 0) start = 0;
-    std::uint64_t length = end < start ? 0 : static_cast<std::uint64_t>(end - start + 1);
+    // In unsigned arithmetic: from page 0 to the last page is 2^63 pages.
+    std::uint64_t length =
+        end < start ? 0 : static_cast<std::uint64_t>(end) - static_cast<std::uint64_t>(start) + 1;
     return {static_cast<std::uint64_t>(start), length};
 }
 

@@ -206,6 +206,14 @@ TEST_F(JDFTest, ImportedPagesBecomeRecords) {
     EXPECT_FALSE(sheet.beforePage());
     EXPECT_NE(value("psp_list"), "");
 
+    // A range from page 0 to the last page (2^63 pages) is counted without
+    // overflow (the sanitizer build stops on one).
+    model.mutableImportSpecialPageData() = {
+        {{"type", "exception"}, {"psp_exception_pagerange_start", "0"},
+         {"psp_exception_pagerange_end", "9223372036854775807"}}};
+    EXPECT_TRUE(model.updateSPModel());
+    EXPECT_EQ(model_->allRecords().size(), 1u);
+
     // A page that could not be read is reported, not lost silently.
     model.mutableImportSpecialPageData() = {{{"type", "bogus"}}, {}};
     EXPECT_FALSE(model.updateSPModel());
