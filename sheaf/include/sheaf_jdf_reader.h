@@ -53,10 +53,12 @@ SHEAF_BEGIN_DECLS
  * readJDFString() - fill ticket from JDF text (XML 1.0, UTF-8).
  *
  * 12 NULL text, 9 XML library not ready, 8 parser failure, 7 with line and
- * column of the parser's complaint, 17 XML version other than "1.0", 18
- * encoding other than UTF-8, 10 no JDF node; the status of a failed store of
- * the node's identity. Problems inside the JDF content are traced and
- * skipped. What was stored before a failure stays in the ticket.
+ * column of the parser's complaint, 17 declared XML version other than
+ * "1.0", 18 declared encoding other than UTF-8, 10 no JDF node; the status
+ * of a failed store of the node's identity. A text without a declaration,
+ * or without an encoding in it, is XML 1.0 in UTF-8. Problems inside the
+ * JDF content are traced and skipped. What was stored before a failure
+ * stays in the ticket.
  */
 SHEAF_API parser_result_s readJDFString(const char *text, sheaf_int_object_s *ticket);
 /* getDOMDocumentInfo() - parse and check the XML declaration; info keeps the

@@ -53,6 +53,13 @@ const char *infText(const char *text) {
     return nullptr;
 }
 
+/* infText of a stamp's text, which may have blanks around it. */
+const char *infValue(const char *text) {
+    if (sheaf::isValueWord(text, kInf)) return kInf;
+    if (sheaf::isValueWord(text, kNegInf)) return kNegInf;
+    return nullptr;
+}
+
 sheaf_int_date_time_s *allocDateTime() {
     return static_cast<sheaf_int_date_time_s *>(std::calloc(1, sizeof(sheaf_int_date_time_s)));
 }
@@ -131,14 +138,17 @@ SHEAF_API int newCurrentDateTime(sheaf_int_date_time_s **out) {
  * newDateTimeFromString - a date-time from "YYYY-MM-DDThh:mm:ssZ",
  * "YYYY-MM-DDThh:mm:ss+hh:mm", "INF" or "-INF".
  *
+ * Blanks around the stamp are passed over, as XML Schema collapses them.
  * 2 for a missing or empty text, a missing component or one outside its
- * range, or anything after the stamp; nothing is handed out then. A
+ * range, or anything else after the stamp; nothing is handed out then. A
  * fraction of the seconds before the "Z" is passed over. "-00:30" keeps
  * its sign.
  */
 SHEAF_API int newDateTimeFromString(sheaf_int_date_time_s **out, const char *text) {
-    if (!text || !*text || !out) return SHEAF_ERR_INVALID;
-    if (const char *inf = infText(text)) {
+    if (!text || !out) return SHEAF_ERR_INVALID;
+    text = sheaf::skipValueBlanks(text);
+    if (!*text) return SHEAF_ERR_INVALID;
+    if (const char *inf = infValue(text)) {
         sheaf_int_date_time_s *dt = allocDateTime();
         if (!dt) return SHEAF_ERR_MEMORY;
         dt->inf = inf;

@@ -73,16 +73,18 @@ SHEAF_API int newTimePeriodWithSeconds(sheaf_time_period_s **out, int years, int
  * newTimePeriodFromString - a period from "INF" or "[-]PnYnMnDTnHnM[nS]".
  *
  * Years, months, days, hours and minutes must all be present ("PT2H" is
- * refused); seconds are optional, a fraction of them is passed over. 2 for
- * no text or a text that does not read, also one with anything after the
- * period (two periods joined by "~"); nothing is handed out then.
+ * refused); seconds are optional, a fraction of them is passed over.
+ * Blanks around the period are passed over, as XML Schema collapses them.
+ * 2 for no text or a text that does not read, also one with anything else
+ * after the period (two periods joined by "~"); nothing is handed out then.
  */
 SHEAF_API int newTimePeriodFromString(sheaf_time_period_s **out, const char *text) {
     if (!out || !text) return SHEAF_ERR_INVALID;
+    text = sheaf::skipValueBlanks(text);
     sheaf_time_period_s *tp = nullptr;
     int rc = newTimePeriod(&tp, 0, 0, 0, 0, 0);
     if (rc != SHEAF_OK) return rc;
-    if (std::strcmp(text, kInf) == 0) {
+    if (sheaf::isValueWord(text, kInf)) {
         tp->inf = kInf;
         *out = tp;
         return SHEAF_OK;

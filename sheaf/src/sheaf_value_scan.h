@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace sheaf {
 
@@ -31,6 +32,28 @@ inline bool scanOneInt(const char *text, int *value, bool *minus, const char **e
     *value = static_cast<int>(v);
     *end = stop;
     return true;
+}
+
+/* The blanks XML Schema collapses around an xs:dateTime or xs:duration
+ * value: the space, and the tab, CR and LF a ticket may carry as character
+ * references. */
+inline bool isValueBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+/* text past the blanks before its value. */
+inline const char *skipValueBlanks(const char *text) {
+    while (isValueBlank(*text))
+        ++text;
+    return text;
+}
+
+/* Whether text, past its leading blanks, is word with nothing but blanks
+ * after it. */
+inline bool isValueWord(const char *text, const char *word) {
+    text = skipValueBlanks(text);
+    const size_t length = std::strlen(word);
+    return std::strncmp(text, word, length) == 0 && *skipValueBlanks(text + length) == '\0';
 }
 
 /* No number of the pattern may carry a fraction. */
@@ -80,15 +103,15 @@ inline int scanInts(const char *text, const char *pattern, int *const values[],
 }
 
 /* scanInts that also tells in *whole whether the text held nothing past
- * what the pattern took: it may end before the pattern does, but any text
- * after the pattern or after a mismatch is left over. The fraction is for
- * seconds: stored texts may carry them, the records have no place for
- * them. */
+ * what the pattern took but blanks: it may end before the pattern does,
+ * but any other text after the pattern or after a mismatch is left over.
+ * The fraction is for seconds: stored texts may carry them, the records
+ * have no place for them. */
 inline int scanWhole(const char *text, const char *pattern, int *const values[], bool *whole,
                      int fraction = kNoFraction, bool *minus = nullptr) {
     const char *rest = nullptr;
     const int read = scanInts(text, pattern, values, minus, &rest, fraction);
-    *whole = *rest == '\0';
+    *whole = *skipValueBlanks(rest) == '\0';
     return read;
 }
 

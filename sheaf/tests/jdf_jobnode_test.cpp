@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -995,6 +997,104 @@ TEST(WholeTicket, WrittenReadAndWrittenAgainIntoTheSameDocument) {
     EXPECT_NE(find(first.root(), "ResourcePool/Media"), nullptr);
     EXPECT_NE(find(first.root(), "ResourcePool/ScreeningParams"), nullptr);
     destroy(back);
+}
+
+/* The first object of an attribute, lent from its holder. */
+sheaf_int_object_s *firstObject(sheaf_int_object_s *holder, const char *name) {
+    sheaf_int_attr_s *a = get(holder, name);
+    auto *o = hasNextValue(a) ? static_cast<sheaf_int_object_s *>(nextValue(a)) : nullptr;
+    destroyAttribute(a);
+    EXPECT_NE(o, nullptr) << name;
+    return o;
+}
+
+/* fillEverything with a time stamp or duration in every place that holds
+ * one, and the given retain. */
+void fillEveryTimeValue(sheaf_int_object_s *ticket, sheaf_int_object_s *retain) {
+    fillEverything(ticket);
+    sheaf_int_object_s *job = getJob(ticket);
+    sheaf_int_object_s *run = made([](sheaf_int_object_s **o) {
+        return newProcessRun(o, dateTime("2026-12-21T10:00:00Z"), 2,
+                             dateTime("2026-12-21T09:00:00-05:00"),
+                             dateTime("2026-12-21T10:00:01+05:45"));
+    });
+    sheaf_time_period_s *tp = nullptr;
+    EXPECT_EQ(newTimePeriodWithSeconds(&tp, 0, 0, 1, 2, 30, 15), 0);
+    EXPECT_EQ(setTimePeriodAttribute(run, "process-run-duration", tp), 0);
+    setOne(job, "job-process-runs", run);
+    setOne(job, "job-retain", retain);
+    sheaf_int_object_s *media = firstObject(job, "job-audit-medias");
+    sheaf_int_object_s *calibration = firstObject(job, "job-calibration-type");
+    const struct {
+        sheaf_int_object_s *holder;
+        const char *name, *stamp;
+    } stamps[] = {
+        {run, "process-run-submission-time", "2026-12-20T08:00:00Z"},
+        {media, "media-calibration-time-stamp", "2026-12-01T01:00:00Z"},
+        {media, "media-amount-used-time-stamp", "2026-12-21T12:00:00Z"},
+        {calibration, "calibration-type-created-time-stamp", "2026-11-01T00:00:00+01:00"},
+        {calibration, "calibration-type-last-calibration-time-stamp", "2026-12-01T00:00:00+01:00"},
+        {firstObject(job, "job-usage-counters"), "usage-counter-time-stamp",
+         "2026-12-21T13:00:00Z"},
+        {job, "job-ink-usages-time-stamp", "2026-12-21T14:00:00Z"},
+        {job, "job-print-after-time", "2026-12-22T06:00:00Z"},
+        {job, "job-print-before-time", "2026-12-22T18:00:00Z"},
+    };
+    for (const auto &s : stamps)
+        EXPECT_EQ(setDateTimeAttribute(s.holder, s.name, dateTime(s.stamp)), 0) << s.name;
+}
+
+/* Blanks around every time stamp and duration of a JDF text: spaces, and
+ * tabs and line ends as character references (the parser turns literal
+ * ones into spaces). The names of the attributes so changed. */
+std::set<std::string> blankTimeValues(std::string &text) {
+    static const std::regex value(
+        R"re(([A-Za-z:]+)="(-?P[0-9][^"]*|[0-9]{4}-[0-9]{2}-[0-9]{2}T[^"]*|-?INF)")re");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), value);
+         it != std::sregex_iterator(); ++it)
+        names.insert((*it)[1]);
+    text = std::regex_replace(text, value, "$1=\" &#9;$2&#13;&#10; \"");
+    return names;
+}
+
+TEST(WholeTicket, BlanksAroundTimeStampsAndDurationsAreReadAndWrittenBack) {
+    const struct {
+        const char *label;
+        int action;
+        const char *retainAttribute; /* and its JDF attribute, among those blanked */
+    } retains[] = {{"kept for a time", 3, "MinDuration"}, {"kept until", 4, "Until"}};
+    for (const auto &r : retains) {
+        SCOPED_TRACE(r.label);
+        sheaf_int_object_s *retain = made([&](sheaf_int_object_s **o) {
+            return newRetain(o, static_cast<sheaf_retain_action_t>(r.action));
+        });
+        if (r.action == 3) {
+            sheaf_time_period_s *tp = nullptr;
+            EXPECT_EQ(newTimePeriod(&tp, 0, 0, 7, 0, 0), 0);
+            EXPECT_EQ(setTimePeriodAttribute(retain, "retain-time-period", tp), 0);
+        } else {
+            EXPECT_EQ(
+                setDateTimeAttribute(retain, "retain-until", dateTime("2027-01-31T23:59:59-03:00")),
+                0);
+        }
+        Ticket t;
+        fillEveryTimeValue(t.ticket, retain);
+        Written first(t.ticket);
+        std::string blanked = first.text;
+        std::set<std::string> expected = {
+            "TimeStamp",        "Start",          "End",
+            "SubmissionTime",   "Duration",       "LastCalibrationTimeStamp",
+            "CreatedTimeStamp", "FirstStart",     "LastEnd",
+            "ExtraDuration",    r.retainAttribute};
+        EXPECT_EQ(blankTimeValues(blanked), expected);
+
+        sheaf_int_object_s *back = nullptr;
+        ASSERT_EQ(newJobTicketInfoFromString(&back, blanked.c_str()).code, 0);
+        Written second(back);
+        EXPECT_EQ(canonical(second.root()), canonical(first.root()));
+        destroy(back);
+    }
 }
 
 } // namespace

@@ -240,6 +240,75 @@ TEST(TicketIo, LinksAndDevicesAreWrittenThrough) {
     EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
+/* ---- The XML declaration ---------------------------------------------------- */
+
+struct DeclarationCase {
+    const char *label;
+    const char *declaration; /* in place of the one the writer wrote */
+    int code;
+    const char *charset; /* jt-charset of the ticket read */
+};
+
+class TicketDeclaration : public ::testing::TestWithParam<DeclarationCase> {};
+
+TEST_P(TicketDeclaration, ReadsAlikeFromTextAndFile) {
+    const DeclarationCase &c = GetParam();
+    Ticket t;
+    fillFrameValues(t);
+    const std::string written = writeText(t.get());
+    const size_t declarationEnd = written.find("?>");
+    ASSERT_EQ(written.rfind("<?xml ", 0), 0u);
+    ASSERT_NE(declarationEnd, std::string::npos);
+    const std::string text = c.declaration + written.substr(declarationEnd + 2);
+    TempDir dir;
+    const std::string path = dir.file("t.jdf");
+    fill(path, text);
+    for (const bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "file" : "text");
+        sheaf_int_object_s *read = nullptr;
+        const parser_result_s r = fromFile ? newJobTicketInfoFromURL(&read, path.c_str())
+                                           : newJobTicketInfoFromString(&read, text.c_str());
+        EXPECT_EQ(r.code, c.code);
+        if (c.code != 0) {
+            EXPECT_EQ(read, nullptr);
+            continue;
+        }
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(textOf(read, "jt-charset"), c.charset);
+        EXPECT_EQ(textOf(getJob(read), "job-id"), "J-9");
+        EXPECT_EQ(treeOf(writeText(read)), treeOf(written));
+        destroy(read);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Declarations, TicketDeclaration,
+    ::testing::Values(
+        DeclarationCase{"utf8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0, "UTF-8"},
+        DeclarationCase{"utf8 lower case", "<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0,
+                        "utf-8"},
+        DeclarationCase{"utf8 mixed case standalone",
+                        "<?xml version=\"1.0\" encoding=\"Utf-8\" standalone=\"yes\"?>", 0,
+                        "Utf-8"},
+        DeclarationCase{"single quotes", "<?xml version='1.0' encoding='UTF-8'?>", 0, "UTF-8"},
+        DeclarationCase{"none", "", 0, "UTF-8"},
+        DeclarationCase{"byte order mark only", "\xEF\xBB\xBF", 0, "UTF-8"},
+        DeclarationCase{"no encoding", "<?xml version=\"1.0\"?>", 0, "UTF-8"},
+        DeclarationCase{"no encoding single quotes", "<?xml version='1.0'?>", 0, "UTF-8"},
+        DeclarationCase{"no encoding standalone", "<?xml version=\"1.0\" standalone=\"no\"?>", 0,
+                        "UTF-8"},
+        DeclarationCase{"no encoding blanks", "<?xml  version = '1.0'\n standalone = 'yes' ?>", 0,
+                        "UTF-8"},
+        DeclarationCase{"byte order mark no encoding", "\xEF\xBB\xBF<?xml version=\"1.0\"?>", 0,
+                        "UTF-8"},
+        DeclarationCase{"xml 1 1", "<?xml version=\"1.1\" encoding=\"UTF-8\"?>", 17, nullptr},
+        DeclarationCase{"xml 1 1 no encoding", "<?xml version='1.1'?>", 17, nullptr},
+        DeclarationCase{"latin1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", 18, nullptr},
+        DeclarationCase{"latin1 standalone",
+                        "<?xml version='1.0' encoding='iso-8859-1' standalone='no'?>", 18, nullptr},
+        DeclarationCase{"us ascii", "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>", 18, nullptr}),
+    LabelName());
+
 TEST(TicketIo, ReadIntoAnExistingTicket) {
     Ticket source;
     fillFrameValues(source);

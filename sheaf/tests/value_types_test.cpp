@@ -330,9 +330,20 @@ TEST(DateTimeTest, FromStringRefusesTextAfterTheStamp) {
         /* The "Z" chose the pattern, but an offset stands where it belongs. */
         {"2011-03-04T05:06:07+09:00Z", 2, nullptr, 0, 0, 0},
         {"2011-03-04T05:06:07ZZ", 2, nullptr, 0, 0, 0},
-        {"2011-03-04T05:06:07Z ", 2, nullptr, 0, 0, 0},
-        {"2011-03-04T05:06:07+09:00 ", 2, nullptr, 0, 0, 0},
         {"2011-03-04T05:06:07+09:00:00", 2, nullptr, 0, 0, 0},
+        /* Blanks around the stamp are passed over (XML Schema collapses
+         * them); any other text after them is not. */
+        {"2011-03-04T05:06:07Z ", 0, "2011-03-04T05:06:07Z", 0, 0, 1},
+        {"2011-03-04T05:06:07+09:00 ", 0, "2011-03-04T05:06:07+09:00", 9, 0, 0},
+        {" 2011-03-04T05:06:07+09:00", 0, "2011-03-04T05:06:07+09:00", 9, 0, 0},
+        {" \t2025-04-11T10:41:52+01:00\r\n ", 0, "2025-04-11T10:41:52+01:00", 1, 0, 0},
+        {"\n2011-03-04T05:06:07-00:30\t", 0, "2011-03-04T05:06:07-00:30", 0, -30, 0},
+        {"\t2011-03-04T05:06:07.5Z\n", 0, "2011-03-04T05:06:07Z", 0, 0, 1},
+        {" \t\r\n", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07Z x", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07+09:00 ~", 2, nullptr, 0, 0, 0},
+        {" 2011-03-04T05:06:07Z ~ 2012-01-01T00:00:00Z ", 2, nullptr, 0, 0, 0},
+        {"2011-03-04T05:06:07 Z", 2, nullptr, 0, 0, 0},
         /* A fraction of the seconds is passed over where it always was. */
         {"2011-03-04T05:06:07.5Z", 0, "2011-03-04T05:06:07Z", 0, 0, 1},
         {"2011-03-04T05:06:07.125Z", 0, "2011-03-04T05:06:07Z", 0, 0, 1},
@@ -358,6 +369,11 @@ TEST(DateTimeTest, FromStringFillsTheFields) {
     destroyDateTime(dt);
 }
 
+struct DateTimeInf {
+    const char *text;
+    const char *inf; /* none: the text is refused */
+};
+
 TEST(DateTimeTest, InfiniteStamps) {
     for (const char *text : {"INF", "-INF"}) {
         sheaf_int_date_time_s *dt = nullptr;
@@ -367,6 +383,15 @@ TEST(DateTimeTest, InfiniteStamps) {
         EXPECT_EQ(-1, getYear(dt));
         EXPECT_EQ(-1, getHour(dt));
         EXPECT_EQ(0, getMonth(dt));
+        destroyDateTime(dt);
+    }
+    /* Blanks around them are passed over as around any stamp. */
+    const DateTimeInf blanked[] = {
+        {" INF\t", "INF"}, {"\r\n-INF ", "-INF"}, {"INF x", nullptr}, {"IN F", nullptr}};
+    for (const DateTimeInf &c : blanked) {
+        sheaf_int_date_time_s *dt = readText(newDateTimeFromString, c.text, c.inf ? 0 : 2);
+        if (!dt) continue;
+        EXPECT_STREQ(c.inf, getINF(dt)) << c.text;
         destroyDateTime(dt);
     }
     sheaf_int_date_time_s *inf = nullptr, *neg = nullptr, *other = nullptr;
@@ -623,8 +648,21 @@ TEST(TimePeriodTest, FromStringRefusesTextAfterThePeriod) {
         {"P0Y0M1DT2H30M15S~P0Y0M2DT0H0M", 2, nullptr, 0, 0},
         {"P0Y0M1DT2H30MX", 2, nullptr, 0, 0},
         {"P0Y0M1DT2H30M15SS", 2, nullptr, 0, 0},
-        {"P0Y0M1DT2H30M ", 2, nullptr, 0, 0},
         {"INF~P0Y0M1DT0H0M", 2, nullptr, 0, 0},
+        /* Blanks around the period are passed over (XML Schema collapses
+         * them); any other text after them is not. */
+        {"P0Y0M1DT2H30M ", 0, "P0Y0M1DT02H30M", -1, 0},
+        {"P0Y0M0DT1H0M0S ", 0, "P0Y0M0DT01H00M", 0, 0},
+        {" P0Y0M1DT2H30M15S", 0, "P0Y0M1DT02H30M15S", 15, 0},
+        {" \t-P0Y0M1DT2H5M\r\n ", 0, "-P0Y0M1DT02H05M", -1, 1},
+        {"\nP0Y0M0DT0H0M15.5S\t", 0, "P0Y0M0DT00H00M15S", 15, 0},
+        {" INF\t", 0, "INF", -1, 0},
+        {" \t\r\n", 2, nullptr, 0, 0},
+        {"P0Y0M1DT2H30M x", 2, nullptr, 0, 0},
+        {"P0Y0M1DT2H30M15S ~", 2, nullptr, 0, 0},
+        {" P0Y0M0DT0H5M ~ P0Y0M1DT0H0M ", 2, nullptr, 0, 0},
+        {"INF ~ P0Y0M1DT0H0M", 2, nullptr, 0, 0},
+        {"- P0Y0M1DT2H5M", 2, nullptr, 0, 0},
         /* A fraction of the seconds is passed over; the whole seconds stay. */
         {"P0Y0M0DT0H0M15.5S", 0, "P0Y0M0DT00H00M15S", 15, 0},
         {"-P0Y0M1DT2H5M7.25S", 0, "-P0Y0M1DT02H05M07S", 7, 1},

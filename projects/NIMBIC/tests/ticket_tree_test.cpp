@@ -168,7 +168,14 @@ TEST(TicketTreeFiles, FailuresAndReading) {
     }
     EXPECT_EQ(what([] { JobObjectTreeFactory factory{std::string()}; }),
               "JobObjectTreeFactory: Invalid JDF string.");
-    EXPECT_FALSE(JobObjectTreeFactory(std::string("<JDF/>")).createJobObjTree());
+    // A ticket without a declaration is XML 1.0 in UTF-8; a declared other
+    // encoding is refused.
+    EXPECT_TRUE(JobObjectTreeFactory(std::string("<JDF/>")).createJobObjTree());
+    EXPECT_TRUE(
+        JobObjectTreeFactory(std::string("<?xml version='1.0'?><JDF/>")).createJobObjTree());
+    EXPECT_FALSE(
+        JobObjectTreeFactory(std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><JDF/>"))
+            .createJobObjTree());
     EXPECT_TRUE(JobTicketSetting().getRootNode()->getNodeList(nullptr).empty());
 
     // A line far longer than the read buffer arrives whole.

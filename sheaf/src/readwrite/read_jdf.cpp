@@ -113,8 +113,9 @@ SHEAF_API parser_result_s readJDFString(const char *text, sheaf_int_object_s *ti
 
 /*
  * getDOMDocumentInfo() - parse the text and accept only XML 1.0 in UTF-8
- * (any case); the declared encoding becomes the ticket's jt-charset. On any
- * failure the record holds nothing.
+ * (any case), also when the declaration or its encoding is left out; the
+ * declared encoding, or "UTF-8" without one, becomes the ticket's
+ * jt-charset. On any failure the record holds nothing.
  */
 SHEAF_API parser_result_s getDOMDocumentInfo(const char *text, document_info_s *info,
                                              sheaf_int_object_s *ticket) {
@@ -133,19 +134,21 @@ SHEAF_API parser_result_s getDOMDocumentInfo(const char *text, document_info_s *
         release();
         return r;
     }
-    if (!info->xmlVersion || std::strcmp(info->xmlVersion, kXMLVersion) != 0) {
-        sheaf_trace("invalid job ticket: unsupported XML version, %s \n",
-                    info->xmlVersion ? info->xmlVersion : "(none)");
+    /* A document without a declaration is XML 1.0, and one that declares no
+     * encoding is UTF-8: this text has no room for a UTF-16 byte-order mark. */
+    const char *version = info->xmlVersion ? info->xmlVersion : kXMLVersion;
+    const char *encoding = info->encoding ? info->encoding : kEncoding;
+    if (std::strcmp(version, kXMLVersion) != 0) {
+        sheaf_trace("invalid job ticket: unsupported XML version, %s \n", version);
         release();
         return code(SHEAF_ERR_XML_VERSION);
     }
-    if (!info->encoding || strcasecmp(info->encoding, kEncoding) != 0) {
-        sheaf_trace("invalid job ticket: unsupported encoding, %s \n",
-                    info->encoding ? info->encoding : "(none)");
+    if (strcasecmp(encoding, kEncoding) != 0) {
+        sheaf_trace("invalid job ticket: unsupported encoding, %s \n", encoding);
         release();
         return code(SHEAF_ERR_ENCODING);
     }
-    int status = setStringAttribute(ticket, "jt-charset", info->encoding);
+    int status = setStringAttribute(ticket, "jt-charset", encoding);
     if (status != SHEAF_OK) {
         sheaf_trace("call to setStringAttribute failed: error code %d \n", status);
         release();

@@ -8,6 +8,7 @@
  */
 #include "jobnode_internal.h"
 #include "read_internal.h"
+#include "sheaf_value_scan.h"
 
 #include <cstring>
 
@@ -32,9 +33,10 @@ const CommentRow kComments[] = {
     {"velacrest:ApiVersion", "jt-api-version-from-jt", true},
 };
 
-/* A NodeInfo time: skipped when it is the placeholder or does not parse. */
+/* A NodeInfo time: skipped when it is the placeholder (blanks around it
+ * count for nothing, as around any stamp) or does not parse. */
 void readNodeTime(sheaf_int_object_s *job, const char *attribute, const char *text) {
-    if (!text || std::strcmp(text, SHEAF_NO_TIME_STAMP) == 0) return;
+    if (!text || sheaf::isValueWord(text, SHEAF_NO_TIME_STAMP)) return;
     sheaf_int_date_time_s *dt = parseDateTime(text);
     if (dt && setDateTimeAttribute(job, attribute, dt) != SHEAF_OK) destroyDateTime(dt);
 }
