@@ -1,5 +1,5 @@
-// A client of the installed dialogext: the model library's text helpers,
-// and the installed plug-in bundle loaded as the print dialog loads it.
+// A client of the installed dialogext: the model library's helpers, whose
+// headers name platform's types and libxml2's.
 //
 // usage: dialogext_client bundle
 #include <model/MeasurementUnitConverter.h>
@@ -7,9 +7,9 @@
 #include <model/TextSplit.h>
 
 #include <platform/bundle.h>
-#include <platform/print_dialog.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 int main(int argc, char **argv) {
@@ -19,16 +19,12 @@ int main(int argc, char **argv) {
     }
     if (splitString("a;b;", ";").size() != 3) return 1;
     auto bundle = platform::Bundle::open(argv[1]);
-    if (!bundle) {
-        std::fprintf(stderr, "dialogext_client: no bundle at %s\n", argv[1]);
+    const auto papers = bundle ? bundle->pathForResource("papers", "plist") : std::nullopt;
+    if (!papers) {
+        std::fprintf(stderr, "dialogext_client: no papers.plist in %s\n", argv[1]);
         return 1;
     }
-    std::string error;
-    auto plugin = platform::loadPrintDialogPlugin(bundle, &error);
-    if (!plugin) {
-        std::fprintf(stderr, "dialogext_client: %s\n", error.c_str());
-        return 1;
-    }
-    std::printf("dialogext: loaded the plug-in of %s\n", bundle->identifier().c_str());
-    return 0;
+    const std::string length = QV27T4W8_CLS_MeasurementUnitConverter::stringValueForIntValue(2970, 1);
+    std::printf("dialogext: %s, 2970e-1 as %s\n", papers->c_str(), length.c_str());
+    return length.empty() ? 1 : 0;
 }
