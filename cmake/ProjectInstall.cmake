@@ -1,23 +1,43 @@
 include(CMakePackageConfigHelpers)
 
-# project_install_library(<target> <pkg-name> <description> [REQUIRES <pc-requires>])
-# Installs a library with its public headers and a pkg-config file.
+# project_install_library(<target> <pkg-name> <description>
+#   [REQUIRES <pc-module>...] [REQUIRES_PRIVATE <pc-module>...] [LIBS_PRIVATE <flag>...])
+# Installs a shared library with the project's version in its file name and
+# a pkg-config file. REQUIRES: what the installed headers include from or a
+# client links with the library; REQUIRES_PRIVATE and LIBS_PRIVATE: what the
+# library itself links, for `pkg-config --static`.
 function(project_install_library target pcname description)
-  cmake_parse_arguments(I "" "REQUIRES" "" ${ARGN})
+  cmake_parse_arguments(I "" "" "REQUIRES;REQUIRES_PRIVATE;LIBS_PRIVATE" ${ARGN})
+  # Installed, the library finds the project's other libraries beside it.
+  set_target_properties(${target} PROPERTIES
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+    INSTALL_RPATH "$ORIGIN")
   install(TARGETS ${target} EXPORT velacrest-driver-targets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${pcname})
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(PC_NAME ${pcname})
   set(PC_DESCRIPTION "${description}")
-  set(PC_REQUIRES "${I_REQUIRES}")
+  list(JOIN I_REQUIRES " " PC_REQUIRES)
+  list(JOIN I_REQUIRES_PRIVATE " " PC_REQUIRES_PRIVATE)
+  list(JOIN I_LIBS_PRIVATE " " PC_LIBS_PRIVATE)
   set(PC_LIB ${target})
   set(PC_VERSION ${PROJECT_VERSION})
+  # The prefix from the file's own folder, so that the installed tree moves.
+  file(RELATIVE_PATH PC_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+  string(REGEX REPLACE "/$" "" PC_PREFIX "${PC_PREFIX}")
   configure_file(${PROJECT_SOURCE_DIR}/cmake/library.pc.in
     ${CMAKE_CURRENT_BINARY_DIR}/${pcname}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pcname}.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endfunction()
+
+# project_install_program(<target>): an installed executable that finds the
+# project's libraries from where it is installed.
+function(project_install_program target)
+  file(RELATIVE_PATH libdir /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${libdir}")
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # project_install_headers(<pkg-name> <dir>): public headers of one library.
