@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string key(int i) { return "menu.item." + std::to_string(i) + ".title"; }
+std::string key(int i) {
+    return "menu.item." + std::to_string(i) + ".title";
+}
 
 std::string stringsText(int count) {
     std::string text = "/* Localised texts */\n";
@@ -22,7 +24,8 @@ std::string stringsText(int count) {
 }
 
 std::string dictionaryText(int count) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (int i = 0; i < count; ++i)
         text += "\t<key>" + key(i) + "</key>\n\t<string>Entry number " + std::to_string(i) +
                 "</string>\n";
@@ -51,14 +54,17 @@ void lookUpEveryKey(benchmark::State &state) {
     const int count = static_cast<int>(state.range(0));
     const auto dictionary = platform::readPropertyList(dictionaryText(count)).value;
     std::vector<std::string> keys;
-    for (int i = 0; i < count; ++i) keys.push_back(key(i));
+    for (int i = 0; i < count; ++i)
+        keys.push_back(key(i));
     for (auto _ : state)
-        for (const auto &k : keys) benchmark::DoNotOptimize(dictionary->find(k));
+        for (const auto &k : keys)
+            benchmark::DoNotOptimize(dictionary->find(k));
     state.counters["entries"] = static_cast<double>(count);
 }
 
 void sizes(benchmark::internal::Benchmark *bench) {
-    for (int entries : {5000, 10000, 20000, 40000}) bench->Arg(entries);
+    for (int entries : {5000, 10000, 20000, 40000})
+        bench->Arg(entries);
     bench->Unit(benchmark::kMillisecond);
 }
 
@@ -68,4 +74,6 @@ BENCHMARK(readStrings)->Apply(sizes);
 BENCHMARK(readDictionary)->Apply(sizes);
 BENCHMARK(lookUpEveryKey)->Apply(sizes);
 
-int main(int argc, char **argv) { return runWithGrowthReport(argc, argv, sizeInCounter("entries")); }
+int main(int argc, char **argv) {
+    return runWithGrowthReport(argc, argv, sizeInCounter("entries"));
+}

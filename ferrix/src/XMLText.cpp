@@ -5,7 +5,9 @@
 
 namespace {
 
-bool isHighSurrogate(XMLCh unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isHighSurrogate(XMLCh unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
 
 } // namespace
 
@@ -23,12 +25,15 @@ Utf16::Utf16(const std::string &utf8, Kind kind, unsigned long maxChars) : units
     }
     if (maxChars > 0 && maxChars < utf8.size()) {
         unsigned long length = 0;
-        while (length < maxChars && units[length]) ++length;
+        while (length < maxChars && units[length])
+            ++length;
         if (length > 0 && units[length] && isHighSurrogate(units[length - 1])) --length;
         units[length] = 0;
     }
 }
 
-Utf16::~Utf16() { UTF8Transcoder::release(&units); }
+Utf16::~Utf16() {
+    UTF8Transcoder::release(&units);
+}
 
 } // namespace xml_text

@@ -45,7 +45,8 @@ template <typename Body> auto guarded(Body &&body) -> decltype(body()) {
     } catch (const XERCES_CPP_NAMESPACE::SAXException &) {
     } catch (const XERCES_CPP_NAMESPACE::OutOfMemoryException &) {
     }
-    throw JtRuntimeException(JtRuntimeException::SHEAF_INVALID_REQUEST, "refused by the XML library");
+    throw JtRuntimeException(JtRuntimeException::SHEAF_INVALID_REQUEST,
+                             "refused by the XML library");
 }
 
 } // namespace xml_text

@@ -68,28 +68,32 @@ const Builder BUILDERS[] = {
      [](JmfFactory &f, const std::string &text) {
          return written(f.newJmf(f.newMessageCommandAbortJob(text)));
      }},
-    {"DeleteJob", [](JmfFactory &f, const std::string &text) {
+    {"DeleteJob",
+     [](JmfFactory &f, const std::string &text) {
          return written(f.newMessageCommandDeleteJob(text));
      }},
-    {"SubmitNewJob", [](JmfFactory &f, const std::string &text) {
+    {"SubmitNewJob",
+     [](JmfFactory &f, const std::string &text) {
          return written(f.newMessageCommandSubmitNewJob(text));
      }},
-    {"KnownDevices query", [](JmfFactory &f, const std::string &text) {
-         return written(f.newMessageQueryDevCap(text));
-     }},
-    {"unknown command", [](JmfFactory &f, const std::string &text) {
+    {"KnownDevices query",
+     [](JmfFactory &f, const std::string &text) { return written(f.newMessageQueryDevCap(text)); }},
+    {"unknown command",
+     [](JmfFactory &f, const std::string &text) {
          return written(f.newMessageResponseUnknownCommand(text));
      }},
-    {"QueueEntry", [](JmfFactory &f, const std::string &text) {
+    {"QueueEntry",
+     [](JmfFactory &f, const std::string &text) {
          return written(f.newQueueEntry(text.c_str(), EQueueEntryStatus::WAITING));
      }},
-    {"DeviceFilter", [](JmfFactory &f, const std::string &text) {
-         return written(f.newDevFilter(text.c_str()));
-     }},
-    {"Comment", [](JmfFactory &f, const std::string &text) {
+    {"DeviceFilter",
+     [](JmfFactory &f, const std::string &text) { return written(f.newDevFilter(text.c_str())); }},
+    {"Comment",
+     [](JmfFactory &f, const std::string &text) {
          return written(f.newCommentDescription(text.c_str()));
      }},
-    {"Subscription", [](JmfFactory &f, const std::string &text) {
+    {"Subscription",
+     [](JmfFactory &f, const std::string &text) {
          return written(f.newSubscription(text.c_str()));
      }},
 };

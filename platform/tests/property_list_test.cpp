@@ -192,7 +192,8 @@ TEST(StringsFile, ReadsEntriesCommentsAndEscapes) {
 
 TEST(StringsFile, ManyEntriesKeepFileOrderAndLastValue) {
     std::string text;
-    for (int i = 0; i < 20000; ++i) text += "\"k" + std::to_string(i) + "\" = \"v" + std::to_string(i) + "\";\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "\"k" + std::to_string(i) + "\" = \"v" + std::to_string(i) + "\";\n";
     text += "\"k7\" = \"repeated\";\n";
     auto r = platform::readStringsFile(text);
     ASSERT_TRUE(r) << r.error;
