@@ -9,6 +9,11 @@
 // "and" between blanks; a condition is ref=value, ref!=value or a bare ref
 // (always true), where ref is an attribute name with or without "@" or a
 // relative path to a descendant's attribute. Texts cross this layer as UTF-8.
+//
+// No exception of the XML library leaves this layer: a value that is not
+// UTF-8, a name the DOM refuses, a document holding a character XML 1.0
+// cannot carry (toString) and any other failure of the library throw
+// JtRuntimeException SHEAF_INVALID_REQUEST.
 #ifndef FERRIX_XML_UTIL_H
 #define FERRIX_XML_UTIL_H
 

@@ -7,6 +7,7 @@
 #include "JtRuntimeException.h"
 #include "JtTimePeriod.h"
 #include "Util.h"
+#include "XMLText.h"
 
 #include <sheaf_api.h>
 #include <sheaf_value_mappings.h>
@@ -272,8 +273,11 @@ XMLUtil::DOMElement *JmfObject::toXML() {
 std::string JmfObject::toStr() {
     delete[] cachedText;
     cachedText = nullptr;
-    element = toXML();
-    element = writeSpecialAttributes();
+    // The classes' writers also work on the DOM directly.
+    xml_text::guarded([&] {
+        element = toXML();
+        element = writeSpecialAttributes();
+    });
     std::string text = XMLUtil::toString(element, true, false);
     if (!text.empty()) cachedText = copyText(text.c_str());
     return cachedText ? cachedText : "";

@@ -3,6 +3,7 @@
 #include "XMLUtil.h"
 
 #include "Util.h"
+#include "XMLText.h"
 
 #include <sheaf_dom.h>
 
@@ -26,19 +27,7 @@ namespace {
 // Initial capacity of the serialiser's memory target.
 constexpr XMLSize_t SERIALIZE_CAPACITY = 1023;
 
-// A UTF-16 copy of a UTF-8 text, released on scope exit.
-class XText {
-  public:
-    explicit XText(const std::string &utf8, unsigned long maxChars = 0)
-        : text(UTF8Transcoder::transcode(utf8.c_str(), maxChars)) {}
-    ~XText() { UTF8Transcoder::release(&text); }
-    XText(const XText &) = delete;
-    XText &operator=(const XText &) = delete;
-    const XMLCh *get() const { return text; }
-
-  private:
-    XMLCh *text;
-};
+using xml_text::Utf16;
 
 std::string utf8(const XMLCh *text) {
     if (!text) return std::string();
@@ -133,13 +122,15 @@ DOMElement *XMLUtil::newElement(std::string name) {
     if (name.empty()) return nullptr;
     DOMImplementation *impl = DOMImplementation::getImplementation();
     if (!impl) return nullptr;
-    DOMDocument *document = impl->createDocument();
+    DOMDocument *document = xml_text::guarded([&] { return impl->createDocument(); });
     if (!document) return nullptr;
     try {
-        XText tag(name);
-        DOMElement *root = document->createElement(tag.get());
-        document->appendChild(root);
-        return root;
+        return xml_text::guarded([&] {
+            Utf16 tag(name);
+            DOMElement *root = document->createElement(tag.get());
+            document->appendChild(root);
+            return root;
+        });
     } catch (...) {
         document->release();
         throw;
@@ -154,21 +145,23 @@ std::string XMLUtil::toString(DOMElement *element, bool wholeDocument, bool pret
     auto *impl =
         static_cast<DOMImplementationLS *>(DOMImplementationRegistry::getDOMImplementation(LS));
     if (!impl) return std::string();
-    document->setXmlStandalone(true);
-    std::unique_ptr<DOMLSSerializer, void (*)(DOMLSSerializer *)> serializer(
-        impl->createLSSerializer(), [](DOMLSSerializer *s) { s->release(); });
-    std::unique_ptr<DOMLSOutput, void (*)(DOMLSOutput *)> output(
-        impl->createLSOutput(), [](DOMLSOutput *o) { o->release(); });
-    DOMConfiguration *config = serializer->getDomConfig();
-    if (prettyPrint && config->canSetParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true))
-        config->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true);
-    MemBufFormatTarget target(SERIALIZE_CAPACITY);
-    static const XMLCh UTF8[] = {chLatin_U, chLatin_T, chLatin_F, chDash, chDigit_8, chNull};
-    output->setEncoding(UTF8);
-    output->setByteStream(&target);
-    DOMNode *node = wholeDocument ? static_cast<DOMNode *>(document) : element;
-    if (!serializer->write(node, output.get())) return std::string();
-    return std::string(reinterpret_cast<const char *>(target.getRawBuffer()), target.getLen());
+    return xml_text::guarded([&] {
+        document->setXmlStandalone(true);
+        std::unique_ptr<DOMLSSerializer, void (*)(DOMLSSerializer *)> serializer(
+            impl->createLSSerializer(), [](DOMLSSerializer *s) { s->release(); });
+        std::unique_ptr<DOMLSOutput, void (*)(DOMLSOutput *)> output(
+            impl->createLSOutput(), [](DOMLSOutput *o) { o->release(); });
+        DOMConfiguration *config = serializer->getDomConfig();
+        if (prettyPrint && config->canSetParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true))
+            config->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, true);
+        MemBufFormatTarget target(SERIALIZE_CAPACITY);
+        static const XMLCh UTF8[] = {chLatin_U, chLatin_T, chLatin_F, chDash, chDigit_8, chNull};
+        output->setEncoding(UTF8);
+        output->setByteStream(&target);
+        DOMNode *node = wholeDocument ? static_cast<DOMNode *>(document) : element;
+        if (!serializer->write(node, output.get())) return std::string();
+        return std::string(reinterpret_cast<const char *>(target.getRawBuffer()), target.getLen());
+    });
 }
 
 std::string XMLUtil::getNodeName(const DOMElement *element) {
@@ -189,14 +182,14 @@ std::string XMLUtil::getTextContent(const DOMElement *element) {
 
 void XMLUtil::setTextContent(DOMElement *element, std::string text) {
     if (!element || text.empty()) return;
-    XText content(text);
-    element->setTextContent(content.get());
+    Utf16 content(text, Utf16::VALUE);
+    xml_text::guarded([&] { element->setTextContent(content.get()); });
 }
 
 DOMNode *XMLUtil::createTextNode(DOMDocument *document, std::string text) {
     if (!document) return nullptr;
-    XText content(text);
-    return document->createTextNode(content.get());
+    Utf16 content(text, Utf16::VALUE);
+    return xml_text::guarded([&] { return document->createTextNode(content.get()); });
 }
 
 std::string XMLUtil::xmlchToString(const XMLCh *text) {
@@ -300,7 +293,7 @@ std::string XMLUtil::getAttributeByPathName(const DOMElement *element, std::stri
     step = Util::trim(step);
     if (!step.empty() && step[0] == '@') step = Util::trim(step.substr(1));
     if (step.empty()) return std::string();
-    XText name(step);
+    Utf16 name(step);
     const DOMAttr *attribute = owner->getAttributeNode(name.get());
     return attribute ? utf8(attribute->getValue()) : std::string();
 }
@@ -320,9 +313,9 @@ DOMElement *XMLUtil::setAttributeByPathName(DOMElement *element, std::string pat
     step = Util::trim(step);
     if (!step.empty() && step[0] == '@') step = Util::trim(step.substr(1));
     if (step.empty()) return element;
-    XText name(step);
-    XText text(value, maxChars);
-    owner->setAttribute(name.get(), text.get());
+    Utf16 name(step);
+    Utf16 text(value, Utf16::VALUE, maxChars);
+    xml_text::guarded([&] { owner->setAttribute(name.get(), text.get()); });
     return element;
 }
 
@@ -361,10 +354,12 @@ DOMElement *XMLUtil::createElementByPathName(DOMElement *element, std::string pa
     }
     DOMDocument *document = element->getOwnerDocument();
     auto append = [&](const std::string &name) {
-        XText tag(name);
-        DOMElement *created = document->createElement(tag.get());
-        element->appendChild(created);
-        return created;
+        Utf16 tag(name);
+        return xml_text::guarded([&] {
+            DOMElement *created = document->createElement(tag.get());
+            element->appendChild(created);
+            return created;
+        });
     };
     if (path.size() >= 3 && path.compare(path.size() - 3, 3, "[+]") == 0) {
         std::string name = Util::trim(path.substr(0, path.size() - 3));

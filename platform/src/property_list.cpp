@@ -364,6 +364,7 @@ PropertyList PropertyList::array(ArrayType items) {
 PropertyList PropertyList::dictionary(DictionaryType entries) {
     PropertyList p;
     p.type_ = Type::Dictionary;
+    p.dict_.reserve(entries.size());
     for (auto &entry : entries) p.set(entry.first, std::move(entry.second));
     return p;
 }
@@ -418,9 +419,8 @@ PropertyList::ArrayType *PropertyList::mutableArray() {
 
 const PropertyList *PropertyList::find(const std::string &key) const {
     if (type_ != Type::Dictionary) return nullptr;
-    for (const auto &entry : dict_)
-        if (entry.first == key) return &entry.second;
-    return nullptr;
+    const auto at = index_.find(key);
+    return at == index_.end() ? nullptr : &dict_[at->second].second;
 }
 
 PropertyList *PropertyList::find(const std::string &key) {
@@ -429,21 +429,28 @@ PropertyList *PropertyList::find(const std::string &key) {
 
 void PropertyList::set(const std::string &key, PropertyList value) {
     if (type_ != Type::Dictionary) return;
-    if (PropertyList *existing = find(key)) {
-        *existing = std::move(value);
+    const auto inserted = index_.emplace(key, dict_.size());
+    if (!inserted.second) {
+        dict_[inserted.first->second].second = std::move(value);
         return;
     }
-    dict_.emplace_back(key, std::move(value));
+    try {
+        dict_.emplace_back(key, std::move(value));
+    } catch (...) {
+        index_.erase(inserted.first);
+        throw;
+    }
 }
 
 bool PropertyList::erase(const std::string &key) {
-    for (auto it = dict_.begin(); it != dict_.end(); ++it) {
-        if (it->first == key) {
-            dict_.erase(it);
-            return true;
-        }
-    }
-    return false;
+    const auto at = index_.find(key);
+    if (at == index_.end()) return false;
+    const std::size_t position = at->second;
+    index_.erase(at);
+    dict_.erase(dict_.begin() + static_cast<std::ptrdiff_t>(position));
+    for (auto &entry : index_)
+        if (entry.second > position) --entry.second;
+    return true;
 }
 
 std::optional<std::string> PropertyList::stringForKey(const std::string &key) const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using platform::PropertyList;
 
@@ -142,6 +143,34 @@ TEST(PropertyList, EditingAndTypedReaders) {
     EXPECT_NE(PropertyList("1"), PropertyList::integer(1));
 }
 
+// Lookups go through a key index: it must follow erasures, replacements,
+// additions and copies in document order.
+TEST(PropertyList, KeyLookupFollowsEditsAndCopies) {
+    PropertyList dict = PropertyList::dictionary();
+    for (int i = 0; i < 1000; ++i) dict.set("k" + std::to_string(i), PropertyList::integer(i));
+    const PropertyList original = dict;
+    EXPECT_TRUE(dict.erase("k0"));
+    EXPECT_TRUE(dict.erase("k500"));
+    dict.set("k999", "last");
+    dict.set("k0", "again");
+    EXPECT_EQ(dict.size(), 999u);
+    EXPECT_EQ(dict.find("k500"), nullptr);
+    EXPECT_EQ(dict.entries().front().first, "k1");
+    EXPECT_EQ(dict.entries()[498].first, "k499");
+    EXPECT_EQ(dict.entries()[499].first, "k501");
+    EXPECT_EQ(dict.entries().back().first, "k0");
+    for (int i = 1; i < 999; ++i) {
+        if (i == 500) continue;
+        EXPECT_EQ(dict.find("k" + std::to_string(i))->integerValue(), i) << i;
+    }
+    EXPECT_EQ(dict.stringForKey("k999"), "last");
+    EXPECT_EQ(&dict.entries()[997].second, dict.find("k999"));
+    EXPECT_EQ(dict.stringForKey("k0"), "again");
+    EXPECT_EQ(original.size(), 1000u);
+    EXPECT_EQ(original.find("k500")->integerValue(), 500);
+    EXPECT_EQ(original.find("k0")->integerValue(), 0);
+}
+
 TEST(StringsFile, ReadsEntriesCommentsAndEscapes) {
     auto r = platform::readStringsFile("\xEF\xBB\xBF/* header */\n"
                                        "\"pdeview_layout\" = \"Layout\";\n"
@@ -159,6 +188,20 @@ TEST(StringsFile, ReadsEntriesCommentsAndEscapes) {
     EXPECT_EQ(d.stringForKey("unquoted_key.1"), "u");
     EXPECT_EQ(d.stringForKey("alone"), "alone");
     EXPECT_EQ(d.stringForKey("jp"), "\xE6\x97\xA5");
+}
+
+TEST(StringsFile, ManyEntriesKeepFileOrderAndLastValue) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "\"k" + std::to_string(i) + "\" = \"v" + std::to_string(i) + "\";\n";
+    text += "\"k7\" = \"repeated\";\n";
+    auto r = platform::readStringsFile(text);
+    ASSERT_TRUE(r) << r.error;
+    ASSERT_EQ(r.value->size(), 20000u);
+    EXPECT_EQ(r.value->entries()[7].first, "k7");
+    EXPECT_EQ(r.value->stringForKey("k7"), "repeated");
+    EXPECT_EQ(r.value->entries().back().first, "k19999");
+    EXPECT_EQ(r.value->stringForKey("k12345"), "v12345");
 }
 
 TEST(StringsFile, RefusesMalformedText) {

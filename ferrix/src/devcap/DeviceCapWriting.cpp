@@ -14,6 +14,7 @@
 #include "JmfFactory.h"
 #include "JtRuntimeException.h"
 #include "StateWriter.h"
+#include "XMLText.h"
 
 #include <xercesc/dom/DOM.hpp>
 
@@ -156,7 +157,8 @@ std::string DeviceCap::getDeviceCapabilityString() {
 }
 
 std::string DeviceCap::toString(bool prettyPrint) {
-    DOMElement *root = createDevCapDOM();
+    // The codecs also work on the DOM directly.
+    DOMElement *root = xml_text::guarded([&] { return createDevCapDOM(); });
     if (root == nullptr) return "";
     std::string text;
     try {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,9 @@ class PropertyList {
     Bytes data_;
     ArrayType array_;
     DictionaryType dict_;
+    // The position of each key in dict_: lookups and insertions stay
+    // constant-time however many entries a dictionary holds.
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 // The result of a read: the tree, or a message saying what was wrong.
