@@ -33,7 +33,7 @@ int main(int argc, char **argv) {
     const int usage = example_support::parseCommandLine(argc, argv, kUsage, {}, 2, line);
     if (usage >= 0) return usage;
     const std::string outPath =
-        line.operand(0, example_support::runFile(argv[0], "devcaps-written.xml"));
+        example_support::fileOperand(line, 0, argv[0], "devcaps-written.xml");
     const std::string replyPath = line.operand(1, EXAMPLE_REPLY);
     try {
         JmfFactory factory("127.0.0.1");

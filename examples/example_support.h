@@ -90,9 +90,11 @@ inline std::string runFile(const char *argv0, const std::string &name) {
     return run + "/" + name;
 }
 
-// The export road's ticket, which the import example reads by default.
-inline std::string defaultSettingsTicket(const char *argv0) {
-    return runFile(argv0, "example-settings.jdf");
+// The operand at index, or the file name in the run folder when there is
+// none (the folder is made only then).
+inline std::string fileOperand(const CommandLine &line, std::size_t index, const char *argv0,
+                               const std::string &name) {
+    return index < line.operands.size() ? line.operands[index] : runFile(argv0, name);
 }
 
 // The list of what the settings example handed over, beside its ticket:
@@ -185,7 +187,8 @@ int ticketArguments(int argc, char **argv, const char *usage, Convert convert,
     if (status >= 0) return status;
     arguments.summary = line.has("--summary");
     useLocaleForNames();
-    arguments.path = line.operand(0, defaultSettingsTicket(argv[0]));
+    // The export road's ticket, which the import reads by default.
+    arguments.path = fileOperand(line, 0, argv[0], "example-settings.jdf");
     if (!arguments.path.empty()) arguments.widePath = convert(arguments.path);
     if (!arguments.widePath.empty()) return -1;
     if (arguments.path.empty())

@@ -117,8 +117,7 @@ int main(int argc, char **argv) {
     example_support::CommandLine line;
     const int usage = example_support::parseCommandLine(argc, argv, kUsage, {}, 1, line);
     if (usage >= 0) return usage;
-    const std::string path =
-        line.operand(0, example_support::runFile(argv[0], "example-ticket.jdf"));
+    const std::string path = example_support::fileOperand(line, 0, argv[0], "example-ticket.jdf");
     sheaf_int_object_s *ticket = buildTicket();
     if (!ticket) return 1;
     errno = 0;

@@ -129,6 +129,9 @@ TEST_F(ProgramsTest, DefaultsGoToTheRunFolderBesideTheProgram) {
     for (const char *path : {SETTINGS_EXAMPLE, IMPORT_EXAMPLE, DEVCAPS_EXAMPLE, TICKET_EXAMPLE})
         fs::copy_file(path, dir_ / "examples" / fs::path(path).filename());
     const std::string run_dir = file("run");
+    // A file given: no run folder is made.
+    ASSERT_EQ(run(file("examples/ticket_example"), {file("given.jdf")}).status, 0);
+    EXPECT_FALSE(fs::exists(run_dir));
     const struct {
         const char *program;
         std::vector<std::string> args;
