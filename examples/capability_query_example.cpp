@@ -5,12 +5,28 @@
 #include "ferrix.h"
 #include "known_devices_reply.h"
 
+#include "example_support.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+namespace {
+
+const char kUsage[] = "usage: capability_query_example [reply]\n"
+                      "Prints the capability query (JMF KnownDevices), reads a device's reply and\n"
+                      "prints every DeviceCap it carries. Writes no file.\n"
+                      "  reply       the device's JMF reply (default: " EXAMPLE_REPLY ")\n"
+                      "  -h, --help  this text\n";
+
+} // namespace
+
 int main(int argc, char **argv) {
-    const std::string replyPath = argc > 1 ? argv[1] : EXAMPLE_REPLY;
+    example_support::CommandLine line;
+    const int usage = example_support::parseCommandLine(argc, argv, kUsage, {}, 1, line);
+    if (usage >= 0) return usage;
+    const std::string replyPath = line.operand(0, EXAMPLE_REPLY);
     try {
         JmfFactory factory("127.0.0.1");
         Jmf *query = factory.newJmf(factory.newMessageQueryDevCap());
@@ -18,8 +34,10 @@ int main(int argc, char **argv) {
         factory.deleteJmf(query);
 
         std::string text;
+        errno = 0;
         if (!known_devices_reply::readFile(replyPath, text)) {
-            std::fprintf(stderr, "capability_query_example: cannot read %s\n", replyPath.c_str());
+            std::fprintf(stderr, "capability_query_example: cannot read %s: %s\n",
+                         replyPath.c_str(), example_support::systemError());
             return 1;
         }
         Jmf *reply = factory.newJmf(text.c_str());

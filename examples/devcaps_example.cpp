@@ -6,15 +6,35 @@
 #include "ferrix.h"
 #include "known_devices_reply.h"
 
+#include "example_support.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace {
+
+const char kUsage[] =
+    "usage: devcaps_example [file [reply]]\n"
+    "Reads a device's JMF reply, turns its first DeviceCap into a capability set\n"
+    "and writes the set as a DevCaps document; prints the number of capabilities.\n"
+    "  file        the DevCaps document written (default: devcaps-written.xml in\n"
+    "              the build's run folder, build/run beside build/examples/devcaps_example)\n"
+    "  reply       the device's JMF reply (default: " EXAMPLE_REPLY ")\n"
+    "  -h, --help  this text\n";
+
+} // namespace
+
 int main(int argc, char **argv) {
-    const std::string outPath = argc > 1 ? argv[1] : "devcaps-written.xml";
-    const std::string replyPath = argc > 2 ? argv[2] : EXAMPLE_REPLY;
+    example_support::CommandLine line;
+    const int usage = example_support::parseCommandLine(argc, argv, kUsage, {}, 2, line);
+    if (usage >= 0) return usage;
+    const std::string outPath =
+        example_support::fileOperand(line, 0, argv[0], "devcaps-written.xml");
+    const std::string replyPath = line.operand(1, EXAMPLE_REPLY);
     try {
         JmfFactory factory("127.0.0.1");
         Jmf *query = factory.newJmf(factory.newMessageQueryDevCap());
@@ -22,8 +42,10 @@ int main(int argc, char **argv) {
         factory.deleteJmf(query);
 
         std::string text;
+        errno = 0;
         if (!known_devices_reply::readFile(replyPath, text)) {
-            std::fprintf(stderr, "devcaps_example: cannot read %s\n", replyPath.c_str());
+            std::fprintf(stderr, "devcaps_example: cannot read %s: %s\n", replyPath.c_str(),
+                         example_support::systemError());
             return 1;
         }
         Jmf *reply = factory.newJmf(text.c_str());
@@ -45,11 +67,17 @@ int main(int argc, char **argv) {
         int count = 0;
         for (set->resetIterator(); set->hasNext(); set->next()) ++count;
         const std::string written = set->toString(true);
+        if (written.empty()) {
+            std::fprintf(stderr, "devcaps_example: the capability set gives no DevCaps text\n");
+            return 1;
+        }
+        errno = 0;
         std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
         out << written;
         out.close();
-        if (written.empty() || !out) {
-            std::fprintf(stderr, "devcaps_example: cannot write %s\n", outPath.c_str());
+        if (!out) {
+            std::fprintf(stderr, "devcaps_example: cannot write %s: %s\n", outPath.c_str(),
+                         example_support::systemError());
             return 1;
         }
         std::printf("capabilities: %d\nDevCaps document: %s\n", count, outPath.c_str());

@@ -6,18 +6,20 @@
 // setting the settings example handed over (its example-settings.sent) is
 // compared with what came back: it prints that all came back, or which did
 // not.
-//
-// usage: import_example [--summary] [file]   (default: example-settings.jdf beside the
-// build directory that holds this program, e.g. build/example-settings.jdf)
 #include <JobTicketImportSetting.h>
 #include <JobTicketImporter.h>
 #include <KeywordConverter.h>
 #include <MagnificationMap.h>
 #include <SpecialPagesType.h>
+#include <StringUtl.h>
+#include <sheaf.h>
 
 #include "example_support.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <map>
@@ -31,6 +33,20 @@ namespace {
 using nimbic_engine::JobTicketImportSetting;
 
 using example_support::narrow;
+
+const char kUsage[] =
+    "usage: import_example [--summary] [file]\n"
+    "Reads a job ticket back through libnimbic's import into a fresh settings\n"
+    "store and prints the dialog items and special pages that came back, the\n"
+    "items left unset and the dialog's result (0 all set, -1 some unset, -2 the\n"
+    "import failed). Then it compares every setting settings_example handed over\n"
+    "(the list beside the ticket, file's name with .sent in place of its\n"
+    "extension) with what came back. Writes no file. Exit status 1 when the\n"
+    "import failed or a setting of the list did not come back.\n"
+    "  --summary   counts in place of the listings\n"
+    "  file        the job ticket read (default: example-settings.jdf in the build's\n"
+    "              run folder, build/run beside build/examples/import_example)\n"
+    "  -h, --help  this text\n";
 
 // What came back, as the dialog reads it: item by item of its own names.
 void printItems(JobTicketImportSetting &store) {
@@ -70,16 +86,22 @@ std::map<std::wstring, std::wstring> pageItems(JobTicketImportSetting &store,
     return JobTicketImportSetting::convertJsonToMap(json.c_str());
 }
 
-std::wstring wide(const std::string &text) {
-    return std::wstring(text.begin(), text.end());
-}
-
 // The settings example's list of what it handed over, compared with what
 // came back; a page is found by its kind and its first item, the page it
-// begins at. Returns how many settings did not come back.
+// begins at. Returns how many settings did not come back, -1 when the list
+// cannot be read.
 int compareWithSent(JobTicketImportSetting &store, const std::string &sentPath) {
+    errno = 0;
     std::ifstream sent(sentPath);
-    if (!sent) return 0;
+    if (!sent) {
+        if (errno == ENOENT) {
+            std::printf("no list of the settings sent at %s: nothing compared\n", sentPath.c_str());
+            return 0;
+        }
+        std::fprintf(stderr, "import_example: cannot read the list of the settings sent %s: %s\n",
+                     sentPath.c_str(), example_support::systemError());
+        return -1;
+    }
     struct Page {
         int kind;
         std::vector<std::pair<std::wstring, std::wstring>> items;
@@ -88,23 +110,29 @@ int compareWithSent(JobTicketImportSetting &store, const std::string &sentPath) 
     int lost = 0, compared = 0;
     std::string line;
     while (std::getline(sent, line)) {
+        if (line.empty()) continue;
         std::vector<std::string> fields;
         std::istringstream split(line);
         for (std::string field; std::getline(split, field, '\t');)
             fields.push_back(field);
         if (line.back() == '\t') fields.push_back("");
         if (fields.size() == 3 && fields[0] == "job") {
-            ++compared;
+            if (compared++ == 0) std::printf("compared with %s\n", sentPath.c_str());
             wchar_t value[JobTicketImportSetting::VALUE_BUFFER_SIZE] = {};
-            const bool back = store.getImportItemSetting(wide(fields[1]).c_str(), value);
+            const bool back = store.getImportItemSetting(toWideString(fields[1]).c_str(), value);
             if (back && narrow(value) == fields[2]) continue;
             ++lost;
             std::printf("  %-44s sent %s, came back %s\n", fields[1].c_str(), fields[2].c_str(),
                         back ? narrow(value).c_str() : "(not imported)");
         } else if (fields.size() == 5 && fields[0] == "page") {
+            char *end = nullptr;
+            const long kind = std::strtol(fields[1].c_str(), &end, 10);
+            if (fields[1].empty() || *end != '\0' || kind < nimbic_engine::E_SP_EXCEPTION ||
+                kind > nimbic_engine::E_SP_TABSTOCK)
+                continue;
             Page &page = pages[fields[1] + "/" + fields[2]];
-            page.kind = std::stoi(fields[1]);
-            page.items.emplace_back(wide(fields[3]), wide(fields[4]));
+            page.kind = static_cast<int>(kind);
+            page.items.emplace_back(toWideString(fields[3]), toWideString(fields[4]));
         }
     }
     for (const auto &entry : pages) {
@@ -117,7 +145,7 @@ int compareWithSent(JobTicketImportSetting &store, const std::string &sentPath) 
             if (first != items.end() && first->second == page.items.front().second) found = items;
         }
         for (const auto &item : page.items) {
-            ++compared;
+            if (compared++ == 0) std::printf("compared with %s\n", sentPath.c_str());
             const auto back = found.find(item.first);
             if (back != found.end() && back->second == item.second) continue;
             ++lost;
@@ -128,7 +156,9 @@ int compareWithSent(JobTicketImportSetting &store, const std::string &sentPath) 
                         back != found.end() ? narrow(back->second).c_str() : "(not imported)");
         }
     }
-    if (lost == 0)
+    if (compared == 0)
+        std::printf("the list %s names no settings: nothing compared\n", sentPath.c_str());
+    else if (lost == 0)
         std::printf("all %d settings sent came back\n", compared);
     else
         std::printf("%d of %d settings sent did not come back\n", lost, compared);
@@ -143,17 +173,28 @@ void printUnset(JobTicketImportSetting &store) {
     std::printf("unset items %s\n", length > 0 ? narrow(text.c_str()).c_str() : "[]");
 }
 
+// Why a ticket did not import: the file cannot be opened, or what libsheaf
+// says of it.
+std::string importFailure(const std::string &path) {
+    errno = 0;
+    if (std::FILE *file = std::fopen(path.c_str(), "r"))
+        std::fclose(file);
+    else
+        return example_support::systemError();
+    sheaf_int_object_s *ticket = nullptr;
+    const parser_result_s r = newJobTicketInfoFromURL(&ticket, path.c_str());
+    if (ticket != nullptr) destroy(ticket);
+    if (r.code == SHEAF_OK) return "the importer refused it";
+    return example_support::sheafReason(r.code) + " at line " + std::to_string(r.line) +
+           ", column " + std::to_string(r.column);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
-    // "--summary" first: counts instead of the listings.
-    const bool summary = argc > 1 && std::string(argv[1]) == "--summary";
-    if (summary) {
-        --argc;
-        ++argv;
-    }
-    const std::string path = argc > 1 ? argv[1] : example_support::defaultSettingsTicket(argv[0]);
-    const std::wstring widePath(path.begin(), path.end());
+    example_support::TicketArguments arguments;
+    const int usage = example_support::ticketArguments(argc, argv, kUsage, toWideString, arguments);
+    if (usage >= 0) return usage;
 
     // The dialog hands over the same magnification list it exported with.
     nimbic_engine::MagnificationMap::getInstance(
@@ -166,13 +207,17 @@ int main(int argc, char **argv) {
         return 1;
     }
     int result = -2;
+    const wchar_t *ticket = arguments.widePath.c_str();
     try {
-        result = importer->importJdfSetting(widePath.c_str(), store.get(), L"", nullptr, L"") ? 0 : -1;
+        result = importer->importJdfSetting(ticket, store.get(), L"", nullptr, L"") ? 0 : -1;
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "importing %s failed: %s\n", path.c_str(), e.what());
+        std::fprintf(stderr, "import_example: cannot import %s: %s (%s)\n", arguments.path.c_str(),
+                     importFailure(arguments.path).c_str(), e.what());
+        std::printf("result %d\n", result);
+        return 1;
     }
-    std::printf("imported %s\n", path.c_str());
-    if (summary) {
+    std::printf("imported %s\n", arguments.path.c_str());
+    if (arguments.summary) {
         int items = 0, pages = 0;
         for (const auto &entry : varnholt_driver::KeywordConverter::mapItemnamePsd2Nimbic()) {
             wchar_t value[JobTicketImportSetting::VALUE_BUFFER_SIZE] = {};
@@ -188,9 +233,5 @@ int main(int argc, char **argv) {
     }
     printUnset(*store);
     std::printf("result %d\n", result);
-    if (result == -2) return 1;
-    const std::string sentPath = example_support::sentListPath(path);
-    std::printf("compared with %s\n", sentPath.c_str());
-    compareWithSent(*store, sentPath);
-    return 0;
+    return compareWithSent(*store, example_support::sentListPath(arguments.path)) == 0 ? 0 : 1;
 }

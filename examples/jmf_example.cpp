@@ -1,12 +1,12 @@
 // The set-up tool's JMF road: the capability query for a host, written as
 // the text the tool posts to the device, then read back as a device's
 // answer would be, with the class and type of every message it holds.
-//
-// usage: jmf_example [host]   (default: printer.local)
 #include <Jmf.h>
 #include <JmfFactory.h>
 #include <JmfMessage.h>
 #include <JtRuntimeException.h>
+
+#include "example_support.h"
 
 #include <cxxabi.h>
 
@@ -17,6 +17,13 @@
 #include <typeinfo>
 
 namespace {
+
+const char kUsage[] =
+    "usage: jmf_example [host]\n"
+    "Builds the capability query (JMF KnownDevices) for a host, prints the text\n"
+    "posted to the device, reads it back and prints its messages. Writes no file.\n"
+    "  host        the device's host name (default: printer.local)\n"
+    "  -h, --help  this text\n";
 
 std::string className(const JmfObject &object) {
     int status = 0;
@@ -29,7 +36,11 @@ std::string className(const JmfObject &object) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const char *host = argc > 1 ? argv[1] : "printer.local";
+    example_support::CommandLine line;
+    const int usage = example_support::parseCommandLine(argc, argv, kUsage, {}, 1, line);
+    if (usage >= 0) return usage;
+    const std::string hostName = line.operand(0, "printer.local");
+    const char *host = hostName.c_str();
     try {
         JmfFactory factory(host);
         std::unique_ptr<Jmf> query(factory.newJmf(factory.newMessageQueryDevCap()));

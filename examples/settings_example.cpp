@@ -4,21 +4,33 @@
 // an insertion and two chapters), the job ticket generated from it, and
 // what libsheaf reads back from the file. Beside the ticket it lists what
 // it handed over (example-settings.sent) for the import example.
-//
-// usage: settings_example [--summary] [file]   (default: example-settings.jdf beside
-// the build directory that holds this program, e.g. build/example-settings.jdf)
 #include <Job.h>
 #include <JobTicketImportSetting.h>
 #include <MagnificationMap.h>
 #include <SpecialPagesType.h>
+#include <StringUtl.h>
 #include <sheaf.h>
 
 #include "example_support.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
+
+const char kUsage[] =
+    "usage: settings_example [--summary] [file]\n"
+    "Puts a few dialog settings of every area into a settings store, generates\n"
+    "the job ticket from it into file, reads the file back through libsheaf and\n"
+    "prints what it read. Beside the ticket it writes the list of the settings\n"
+    "it handed over (file's name with .sent in place of its extension), which\n"
+    "import_example compares with what comes back.\n"
+    "  --summary   one line on what was read back in place of the whole listing\n"
+    "  file        the job ticket written (default: example-settings.jdf in the\n"
+    "              build's run folder, build/run beside build/examples/settings_example)\n"
+    "  -h, --help  this text\n";
 
 using nimbic_engine::JobTicketImportSetting;
 
@@ -119,12 +131,9 @@ const Setting kDefaults[] = {
 
 // Page 3 printed in black and white on A4.
 const Setting kExceptionPage[] = {
-    {L"psp_exception_pagerange_start", L"3"},
-    {L"psp_exception_pagerange_end", L"3"},
-    {L"sp_exception_color_setting", L"blackandwhite"},
-    {L"sp_exception_printsize", L"a4"},
-    {L"psp_exception_paperselectiontype", L"manual"},
-    {L"psp_exception_rotated", L"off"},
+    {L"psp_exception_pagerange_start", L"3"},          {L"psp_exception_pagerange_end", L"3"},
+    {L"sp_exception_color_setting", L"blackandwhite"}, {L"sp_exception_printsize", L"a4"},
+    {L"psp_exception_paperselectiontype", L"manual"},  {L"psp_exception_rotated", L"off"},
 };
 
 // Two chapters, the second one to the end of the document.
@@ -167,17 +176,22 @@ void addPage(JobTicketImportSetting &store, nimbic_engine::E_SPECIAL_PAGES_TYPE 
                  narrow(s.item) + "\t" + narrow(s.value));
     }
     for (const auto &item : items)
-        store.setExportSpecialPageItemSetting(kind, number, item.first.c_str(), item.second.c_str());
+        store.setExportSpecialPageItemSetting(kind, number, item.first.c_str(),
+                                              item.second.c_str());
     store.countUpSpecialSettingNumber(kind, number);
 }
 
 // The list of what was sent, beside the ticket: example-settings.sent.
-bool writeSentList(const std::string &ticketPath) {
+void writeSentList(const std::string &ticketPath) {
     const std::string path = example_support::sentListPath(ticketPath);
+    errno = 0;
     std::FILE *file = std::fopen(path.c_str(), "w");
-    if (file == nullptr) return false;
-    const bool written = std::fputs(sentList.c_str(), file) >= 0;
-    return std::fclose(file) == 0 && written;
+    bool written = file != nullptr && std::fputs(sentList.c_str(), file) >= 0;
+    written = file != nullptr && std::fclose(file) == 0 && written;
+    if (!written)
+        std::fprintf(stderr,
+                     "settings_example: cannot write the list of the settings sent %s: %s\n",
+                     path.c_str(), example_support::systemError());
 }
 
 void printAttributes(sheaf_int_object_s *object, int indent);
@@ -226,13 +240,9 @@ void printObject(const char *title, sheaf_int_object_s *object) {
 } // namespace
 
 int main(int argc, char **argv) {
-    // "--summary" first: a line on what was read back instead of the listing.
-    const bool summary = argc > 1 && std::string(argv[1]) == "--summary";
-    if (summary) {
-        --argc;
-        ++argv;
-    }
-    const std::string path = argc > 1 ? argv[1] : example_support::defaultSettingsTicket(argv[0]);
+    example_support::TicketArguments arguments;
+    const int usage = example_support::ticketArguments(argc, argv, kUsage, toWideString, arguments);
+    if (usage >= 0) return usage;
 
     // Items whose values carry implied decimal digits, as the dialog lists them.
     nimbic_engine::MagnificationMap::getInstance(
@@ -250,25 +260,31 @@ int main(int argc, char **argv) {
     addPage(store, nimbic_engine::E_SP_CHAPTER, 2, kChapter2);
 
     nimbic_engine::Job job;
-    const std::wstring widePath(path.begin(), path.end());
-    if (!job.generateJobTicket(&store, widePath, L"", L"example driver", L"1.0.0", L"", L"",
-                               false)) {
-        std::fprintf(stderr, "generating %s failed\n", path.c_str());
+    // The export says only whether it wrote the ticket; a failed file call
+    // leaves its reason in errno.
+    errno = 0;
+    if (!job.generateJobTicket(&store, arguments.widePath, L"", L"example driver", L"1.0.0", L"",
+                               L"", false)) {
+        std::fprintf(stderr, "settings_example: cannot write the job ticket %s: %s\n",
+                     arguments.path.c_str(),
+                     errno != 0 ? std::strerror(errno) : "the ticket was not generated");
         return 1;
     }
-    std::printf("wrote %s\n", path.c_str());
-    if (!writeSentList(path)) std::fprintf(stderr, "the list of the settings sent was not written\n");
+    std::printf("wrote %s\n", arguments.path.c_str());
+    writeSentList(arguments.path);
 
     sheaf_int_object_s *ticket = nullptr;
-    const parser_result_s r = newJobTicketInfoFromURL(&ticket, path.c_str());
+    errno = 0;
+    const parser_result_s r = newJobTicketInfoFromURL(&ticket, arguments.path.c_str());
     if (r.code != SHEAF_OK) {
-        std::fprintf(stderr, "reading %s failed: code %d at line %d, column %d\n", path.c_str(),
-                     r.code, r.line, r.column);
+        std::fprintf(stderr, "settings_example: cannot read %s: %s at line %d, column %d\n",
+                     arguments.path.c_str(), example_support::sheafReason(r.code).c_str(), r.line,
+                     r.column);
         return 1;
     }
-    std::printf("read %s\n", path.c_str());
+    std::printf("read %s\n", arguments.path.c_str());
     sheaf_int_object_s *jobObject = getJob(ticket);
-    if (summary) {
+    if (arguments.summary) {
         sheaf_int_attr_s **set = nullptr;
         getSetAttributes(jobObject, &set);
         int count = 0;

@@ -1,34 +1,29 @@
 // Builds a small job ticket through libsheaf's public functions (a job with
 // two documents, a media and a few settings), writes it as a JDF file, reads
 // the file back and prints what it read.
-//
-// usage: ticket_example [file]   (default: example-ticket.jdf beside the
-// build directory that holds this program, e.g. build/example-ticket.jdf)
 #include <sheaf.h>
 
+#include "example_support.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 
-/* The parent of a path's directory: build/examples/x -> build. */
-std::string parentDir(const std::string &path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return "..";
-    std::string dir = path.substr(0, slash);
-    slash = dir.rfind('/');
-    if (slash == std::string::npos) return dir == "." ? ".." : ".";
-    return dir.substr(0, slash);
-}
-
-/* build/examples/ticket_example -> build/example-ticket.jdf */
-std::string defaultPath(const char *program) {
-    return parentDir(program) + "/example-ticket.jdf";
-}
+const char kUsage[] =
+    "usage: ticket_example [file]\n"
+    "Builds a small job ticket through libsheaf, writes it as a JDF file, reads\n"
+    "the file back and prints what it read.\n"
+    "  file        the JDF file written (default: example-ticket.jdf in the build's\n"
+    "              run folder, build/run beside build/examples/ticket_example)\n"
+    "  -h, --help  this text\n";
 
 bool check(int status, const char *what) {
-    if (status != SHEAF_OK) std::fprintf(stderr, "%s failed with status %d\n", what, status);
+    if (status != SHEAF_OK)
+        std::fprintf(stderr, "ticket_example: %s failed: %s\n", what,
+                     example_support::statusWords(status).c_str());
     return status == SHEAF_OK;
 }
 
@@ -119,19 +114,28 @@ void printTicket(sheaf_int_object_s *ticket) {
 } // namespace
 
 int main(int argc, char **argv) {
-    std::string path = argc > 1 ? argv[1] : defaultPath(argv[0]);
+    example_support::CommandLine line;
+    const int usage = example_support::parseCommandLine(argc, argv, kUsage, {}, 1, line);
+    if (usage >= 0) return usage;
+    const std::string path = example_support::fileOperand(line, 0, argv[0], "example-ticket.jdf");
     sheaf_int_object_s *ticket = buildTicket();
     if (!ticket) return 1;
+    errno = 0;
     int status = writeJobTicketURL(ticket, path.c_str());
     destroy(ticket);
-    if (!check(status, "writeJobTicketURL")) return 1;
+    if (status != SHEAF_OK) {
+        std::fprintf(stderr, "ticket_example: cannot write %s: %s\n", path.c_str(),
+                     example_support::sheafReason(status).c_str());
+        return 1;
+    }
     std::printf("wrote %s\n", path.c_str());
 
     sheaf_int_object_s *read = nullptr;
+    errno = 0;
     parser_result_s r = newJobTicketInfoFromURL(&read, path.c_str());
     if (r.code != SHEAF_OK) {
-        std::fprintf(stderr, "reading %s failed: code %d at line %d, column %d\n", path.c_str(),
-                     r.code, r.line, r.column);
+        std::fprintf(stderr, "ticket_example: cannot read %s: %s at line %d, column %d\n",
+                     path.c_str(), example_support::sheafReason(r.code).c_str(), r.line, r.column);
         return 1;
     }
     std::printf("read %s\n", path.c_str());

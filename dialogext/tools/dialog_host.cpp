@@ -1,7 +1,10 @@
 // A headless print dialog: loads the plug-in from its bundle over a
 // generated queue PPD, asks for the printer panels, changes a few settings
 // as the panel's controls would, saves, and prints what reached the job.
+// Every file it writes goes to its run folder; a step that fails says so
+// and fails the road.
 #include "PpdFixture.h"
+#include "example_support.h"
 
 #include "controls/Diagnostics.h"
 #include "features/JDFImportExport.h"
@@ -15,6 +18,8 @@
 #include <platform/print_dialog.h>
 #include <platform/view_resource.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <dirent.h>
@@ -23,6 +28,45 @@
 #include <unistd.h>
 
 namespace {
+
+const char kUsage[] =
+    "usage: dialogext_dialog_host [bundle [run-folder]]\n"
+    "Loads the print-dialog plug-in from its bundle over a generated queue PPD,\n"
+    "changes a few settings as the panels' controls would, saves and prints what\n"
+    "reached the print settings; draws the panels and the special-pages dialogs\n"
+    "as PNG files, makes a stand-alone host application (DialogHost.app) and\n"
+    "exports the settings to dialog-ticket.jdf and imports them back, all in\n"
+    "the run folder. Exit status 1 when a step fails.\n"
+    "  bundle      the plug-in's bundle (default: " DIALOGEXT_BUNDLE_DIR ")\n"
+    "  run-folder  where its files go, made when missing (default: " DIALOGEXT_RUN_DIR ")\n"
+    "  -h, --help  this text\n";
+
+// A step that failed, with the file and the system's reason.
+bool failed(const std::string &step, const std::string &path) {
+    std::cerr << "dialog_host: " << step << " " << path << ": " << example_support::systemError() << "\n";
+    return false;
+}
+
+// A picture of a view; false, with the reason, when it cannot be written.
+bool drawn(const platform::View &view, const std::string &path) {
+    errno = 0;
+    if (!platform::write_view_png(view, path)) return failed("cannot draw", path);
+    std::cout << "  drawn " << path << "\n";
+    return true;
+}
+
+// The run folder, made when missing: false when it is no folder.
+bool makeRunFolder(const std::string &runDir) {
+    errno = 0;
+    if (mkdir(runDir.c_str(), 0755) != 0 && errno != EEXIST) return failed("cannot make the run folder", runDir);
+    struct stat folder;
+    if (stat(runDir.c_str(), &folder) != 0) return failed("cannot use the run folder", runDir);
+    if (!S_ISDIR(folder.st_mode)) {
+        errno = ENOTDIR;
+        return failed("cannot use the run folder", runDir);
+    }
+    return true;
+}
 
 void set(const std::string &item, const std::string &value) {
     auto db = QV27T4W8_CLS_Metadata::sharedInstance()->capsDB();
@@ -54,32 +98,32 @@ std::string recordsNow() {
 }
 
 // The special-pages list as a picture.
-void drawSpecialPagesList(const platform::Bundle &bundle, const std::string &runDir) {
+bool drawSpecialPagesList(const platform::Bundle &bundle, const std::string &runDir) {
     auto list = std::make_shared<platform::ViewController>();
-    if (list->loadView("SPSpecialPagesView", bundle) && list->view()) {
-        std::string path = runDir + "/dialog-special-pages.png";
-        if (platform::write_view_png(*list->view(), path)) std::cout << "  drawn " << path << "\n";
-    }
+    if (!list->loadView("SPSpecialPagesView", bundle) || !list->view()) return true;
+    return drawn(*list->view(), runDir + "/dialog-special-pages.png");
 }
 
 // Two of the special-page dialogs as pictures. Drawn before the road adds its
 // pages: an open exception dialog fills its mini list, which the import that
 // follows does not refill while no dialog is open.
-void drawSpecialPageDialogs(const platform::Bundle &bundle, const std::string &runDir) {
+bool drawSpecialPageDialogs(const platform::Bundle &bundle, const std::string &runDir) {
+    bool all = true;
     for (const char *name : {"SPChapterWindow", "SPExceptionWindow"}) {
         auto window = std::make_shared<platform::WindowController>();
         if (!window->loadWindow(name, bundle) || !window->window()) continue;
-        std::string path = runDir + "/dialog-" + name + ".png";
-        if (platform::write_view_png(*window->window()->contentView(), path)) std::cout << "  drawn " << path << "\n";
+        all = drawn(*window->window()->contentView(), runDir + "/dialog-" + name + ".png") && all;
     }
+    return all;
 }
 
 // Each printer panel's view, bound to the settings database, as a picture.
-void drawPanels(const std::vector<std::shared_ptr<platform::PrintDialogPanel>> &panels, const std::string &runDir) {
+bool drawPanels(const std::vector<std::shared_ptr<platform::PrintDialogPanel>> &panels, const std::string &runDir) {
     static const std::map<std::string, std::string> kPictureNames = {
         {"LayoutPDEViewReplacement", "layout"}, {"ColorPDEViewReplacement", "colour"},
         {"PaperPDEViewReplacement", "paper"},   {"TrayPDEViewReplacement", "professional-settings"},
         {"CoverPDEViewReplacement", "version"}};
+    bool all = true;
     for (const auto &panel : panels) {
         auto base = std::dynamic_pointer_cast<QV27T4W8_CLS_PDEPanelBase>(panel);
         auto simple = std::dynamic_pointer_cast<QV27T4W8_CLS_SimplePDEPanel>(panel);
@@ -90,9 +134,9 @@ void drawPanels(const std::vector<std::shared_ptr<platform::PrintDialogPanel>> &
             std::cout << "  panel \"" << panel->panelName() << "\": no view " << viewName << "\n";
             continue;
         }
-        std::string path = runDir + "/dialog-panel-" + name->second + ".png";
-        if (platform::write_view_png(*view, path)) std::cout << "  drawn " << path << "\n";
+        all = drawn(*view, runDir + "/dialog-panel-" + name->second + ".png") && all;
     }
+    return all;
 }
 
 // The road's special pages: two chapters and an exception page, stapled.
@@ -108,14 +152,24 @@ void addRoadPages() {
 
 // Exports the settings with special pages to a JDF file, changes them,
 // imports the file back and prints what differs from before the export.
-void jdfRoundTrip(const std::string &runDir) {
+// Only the ticket this run exported is imported: an earlier run's goes first.
+bool jdfRoundTrip(const std::string &runDir) {
     auto model = QV27T4W8_CLS_Metadata::sharedInstance()->specialPagesModel();
-    if (!model) return;
+    if (!model) return true;
     const auto before = settingsNow();
     const std::string pagesBefore = recordsNow();
     const std::string path = runDir + "/dialog-ticket.jdf";
-    bool written = QV27T4W8_CLS_JDFImportExportModel().exportJDFTicket(path);
-    std::cout << "  export: " << (written ? "written " + path : std::string("failed")) << "\n";
+    errno = 0;
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        std::cout << "  export: failed\n";
+        return failed("cannot remove the earlier ticket", path);
+    }
+    errno = 0;
+    if (!QV27T4W8_CLS_JDFImportExportModel().exportJDFTicket(path)) {
+        std::cout << "  export: failed\n";
+        return failed("cannot export the ticket", path);
+    }
+    std::cout << "  export: written " << path << "\n";
     std::cout << "  special pages exported: " << pagesBefore << "\n";
     set("staple", "off");
     model->removeAllRecords();
@@ -133,32 +187,77 @@ void jdfRoundTrip(const std::string &runDir) {
             std::cout << "    differs: " << entry.first << " was \"" << old->second << "\", now \"" << entry.second << "\"\n";
     }
     std::cout << "  " << differing << " settings differ after the round trip\n";
+    if (result == -2) std::cerr << "dialog_host: cannot import the ticket " << path << "\n";
+    return result != -2;
 }
 
 // A stand-alone host application's bundle: the plug-in's resources and a
-// queue PPD of its own.
+// queue PPD of its own; empty when it cannot be made.
 std::string makeHostBundle(const platform::Bundle &plugin, const std::string &runDir, const std::string &ppdText) {
     const std::string app = runDir + "/DialogHost.app";
-    for (const std::string &dir : {app, app + "/Contents", app + "/Contents/Resources"}) mkdir(dir.c_str(), 0755);
+    for (const std::string &dir : {app, app + "/Contents", app + "/Contents/Resources"})
+        if (!makeRunFolder(dir)) return "";
     const std::string resources = plugin.resourcesPath();
+    bool linked = true;
     if (DIR *dir = opendir(resources.c_str())) {
         while (struct dirent *entry = readdir(dir)) {
             std::string name = entry->d_name;
             if (name == "." || name == "..") continue;
             std::string link = app + "/Contents/Resources/" + name;
             unlink(link.c_str());
-            if (symlink((resources + "/" + name).c_str(), link.c_str()) != 0) std::cerr << "  cannot link " << link << "\n";
+            errno = 0;
+            if (symlink((resources + "/" + name).c_str(), link.c_str()) != 0) linked = failed("cannot link", link);
         }
         closedir(dir);
     }
-    std::ofstream(app + "/Contents/Resources/host.ppd") << ppdText;
-    return app;
+    // Written afresh: the delegate must not start from an earlier run's PPD.
+    const std::string ppd = app + "/Contents/Resources/host.ppd";
+    errno = 0;
+    std::ofstream out(ppd, std::ios::trunc);
+    out << ppdText;
+    out.close();
+    if (!out) {
+        failed("cannot write", ppd);
+        return "";
+    }
+    return linked ? app : "";
+}
+
+// The road's steps that write files, all into runDir; false when one failed.
+bool fileSteps(const platform::Bundle &bundle, std::vector<std::shared_ptr<platform::PrintDialogPanel>> &panels,
+               const std::string &runDir) {
+    if (!makeRunFolder(runDir)) return false;
+    std::cout << "printer panels:\n";
+    bool ok = drawPanels(panels, runDir);
+    panels.clear();
+    // From here on a stand-alone host application runs the dialog's pages:
+    // its delegate builds the shared context from the PPD in its own bundle.
+    std::string app = makeHostBundle(bundle, runDir, fixture::basePpd("", bundle.resourcesPath()));
+    if (app.empty()) return false;
+    auto delegate = QV27T4W8_CLS_AppDelegateImpl::initWithPPD(nullptr, platform::Bundle::open(app));
+    bool started = delegate->applicationWillFinishLaunching();
+    auto db = QV27T4W8_CLS_Metadata::sharedInstance()->capsDB();
+    std::cout << "stand-alone host " << app << ": " << (started ? "started" : "no PPD") << ", "
+              << (db ? db->count() : 0) << " items\n";
+    if (!started) std::cerr << "dialog_host: the stand-alone host did not start from " << app << "\n";
+    ok = started && ok;
+    std::cout << "special pages:\n";
+    ok = drawSpecialPageDialogs(bundle, runDir) && ok;
+    addRoadPages();
+    ok = drawSpecialPagesList(bundle, runDir) && ok;
+    std::cout << "JDF export and import:\n";
+    return jdfRoundTrip(runDir) && ok;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    std::string bundlePath = argc > 1 ? argv[1] : DIALOGEXT_BUNDLE_DIR;
+    example_support::CommandLine line;
+    const int usage = example_support::parseCommandLine(argc, argv, kUsage, {}, 2, line);
+    if (usage >= 0) return usage;
+    example_support::useLocaleForNames();
+    const std::string bundlePath = line.operand(0, DIALOGEXT_BUNDLE_DIR);
+    const std::string runDir = line.operand(1, DIALOGEXT_RUN_DIR);
     auto bundle = platform::Bundle::open(bundlePath);
     if (!bundle) {
         std::cerr << "dialog_host: no bundle at " << bundlePath << "\n";
@@ -205,26 +304,9 @@ int main(int argc, char **argv) {
     if (summary.empty()) std::cout << " (no bound controls)";
     std::cout << "\n";
     for (const auto &entry : summary) std::cout << "  " << entry.first << ": " << entry.second << "\n";
-    std::string runDir = DIALOGEXT_RUN_DIR;
-    mkdir(runDir.c_str(), 0755);
-    std::cout << "printer panels:\n";
-    drawPanels(panels, runDir);
+    const bool ok = fileSteps(*bundle, panels, runDir);
     panels.clear();
-    // From here on a stand-alone host application runs the dialog's pages:
-    // its delegate builds the shared context from the PPD in its own bundle.
-    std::string app = makeHostBundle(*bundle, runDir, fixture::basePpd("", bundle->resourcesPath()));
-    auto delegate = QV27T4W8_CLS_AppDelegateImpl::initWithPPD(nullptr, platform::Bundle::open(app));
-    bool started = delegate->applicationWillFinishLaunching();
-    db = QV27T4W8_CLS_Metadata::sharedInstance()->capsDB();
-    std::cout << "stand-alone host " << app << ": " << (started ? "started" : "no PPD") << ", "
-              << (db ? db->count() : 0) << " items\n";
-    std::cout << "special pages:\n";
-    drawSpecialPageDialogs(*bundle, runDir);
-    addRoadPages();
-    drawSpecialPagesList(*bundle, runDir);
-    std::cout << "JDF export and import:\n";
-    jdfRoundTrip(runDir);
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
     plugin.reset();
-    return 0;
+    return ok ? 0 : 1;
 }

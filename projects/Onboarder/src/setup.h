@@ -4,7 +4,7 @@
 
 namespace onboarder {
 
-inline constexpr char kUsage[] = "usage: Onboarder device_uri ppdfile";
+inline constexpr char kUsage[] = "usage: Onboarder device_uri ppdfile\n";
 
 // The version gate: passes from 10.6 on.
 bool SystemVersionSupported(int major, int minor);

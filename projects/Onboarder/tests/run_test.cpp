@@ -166,7 +166,7 @@ TEST_F(RunTest, HandsTheDevicesCapabilitiesToTheQueue) {
 }
 
 TEST_F(RunTest, CommandLineAndGate) {
-    const std::string usage = "usage: Onboarder device_uri ppdfile";
+    const std::string usage = "usage: Onboarder device_uri ppdfile\n";
     struct Case {
         std::vector<std::string> args;
         const char *version; // PLATFORM_SYSTEM_VERSION, or none

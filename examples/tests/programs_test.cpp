@@ -1,0 +1,270 @@
+// The example programs and the dialog host as a user runs them: their
+// command lines, their default files, file names beyond ASCII, the import's
+// comparison and the messages of a failed step.
+#include <testsupport/process.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Program {
+    const char *name;
+    const char *path;
+    std::size_t operands; // the most it takes
+};
+
+const Program kPrograms[] = {
+    {"ticket_example", TICKET_EXAMPLE, 1},
+    {"settings_example", SETTINGS_EXAMPLE, 1},
+    {"import_example", IMPORT_EXAMPLE, 1},
+    {"jmf_example", JMF_EXAMPLE, 1},
+    {"capability_query_example", CAPABILITY_QUERY_EXAMPLE, 1},
+    {"devcaps_example", DEVCAPS_EXAMPLE, 2},
+    {"dialogext_dialog_host", DIALOG_HOST, 2},
+};
+
+class ProgramsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "programs-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static testsupport::RunResult run(const std::string &program, std::vector<std::string> args,
+                                      std::map<std::string, std::string> env = {}) {
+        testsupport::RunOptions options;
+        options.argv = {program};
+        options.argv.insert(options.argv.end(), args.begin(), args.end());
+        options.env = env;
+        if (!env.count("LANG")) options.env["LANG"] = "C.UTF-8";
+        options.unsetEnv = {"LC_ALL", "LC_CTYPE"};
+        options.limit = std::chrono::seconds(60);
+        return testsupport::run(options);
+    }
+    std::string file(const std::string &name) const { return (dir_ / name).string(); }
+    void write(const std::string &name, const std::string &text) const {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+
+    fs::path dir_;
+};
+
+bool contains(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(ProgramsTest, HelpUnknownOptionsAndTooManyArguments) {
+    for (const Program &p : kPrograms) {
+        const std::string usage = std::string("usage: ") + p.name + " ";
+        for (const char *help : {"--help", "-h"}) {
+            SCOPED_TRACE(std::string(p.name) + " " + help);
+            const auto r = run(p.path, {help});
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.out.rfind(usage, 0), 0u) << r.out;
+            EXPECT_EQ(r.err, "");
+        }
+        std::vector<std::string> tooMany(p.operands + 1, file("surplus"));
+        const struct {
+            std::vector<std::string> args;
+            const char *why;
+        } refused[] = {
+            {{"--bogus"}, "unknown option --bogus\n"},
+            {{file("x"), "-x"}, "unknown option -x\n"},
+            {tooMany, "too many arguments\n"},
+        };
+        for (const auto &c : refused) {
+            SCOPED_TRACE(std::string(p.name) + " " + c.args.front());
+            const auto r = run(p.path, c.args);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_TRUE(contains(r.err, c.why)) << r.err;
+            EXPECT_TRUE(contains(r.err, usage)) << r.err;
+        }
+        // Nothing was written under an option's name or the surplus one.
+        EXPECT_FALSE(fs::exists("--help"));
+        EXPECT_FALSE(fs::exists("-h"));
+        EXPECT_TRUE(fs::is_empty(dir_)) << p.name;
+    }
+}
+
+// Names are converted under the locale, and as UTF-8 where the environment
+// names none.
+TEST_F(ProgramsTest, NonAsciiFileNamesRoundTrip) {
+    for (const char *lang : {"C.UTF-8", "C"}) {
+        SCOPED_TRACE(lang);
+        const std::string ticket = file(std::string("Bücher 日本 ") + lang + ".jdf");
+        const auto written = run(SETTINGS_EXAMPLE, {"--summary", ticket}, {{"LANG", lang}});
+        EXPECT_EQ(written.status, 0) << written.err;
+        EXPECT_TRUE(contains(written.out, "wrote " + ticket + "\n")) << written.out;
+        EXPECT_TRUE(fs::is_regular_file(ticket));
+        const auto read = run(IMPORT_EXAMPLE, {"--summary", ticket}, {{"LANG", lang}});
+        EXPECT_EQ(read.status, 0) << read.err;
+        EXPECT_TRUE(std::regex_search(
+            read.out,
+            std::regex("\nresult 0\ncompared with .*\nall [1-9][0-9]* settings sent came back\n")))
+            << read.out;
+        const auto own =
+            run(TICKET_EXAMPLE, {file(std::string("Tickét ") + lang + ".jdf")}, {{"LANG", lang}});
+        EXPECT_EQ(own.status, 0) << own.err;
+    }
+}
+
+// The defaults lie in the run folder beside the folder of the program,
+// wherever it is started from; the run folder is made when missing.
+TEST_F(ProgramsTest, DefaultsGoToTheRunFolderBesideTheProgram) {
+    fs::create_directory(dir_ / "examples");
+    for (const char *path : {SETTINGS_EXAMPLE, IMPORT_EXAMPLE, DEVCAPS_EXAMPLE, TICKET_EXAMPLE})
+        fs::copy_file(path, dir_ / "examples" / fs::path(path).filename());
+    const std::string run_dir = file("run");
+    // A file given: no run folder is made.
+    ASSERT_EQ(run(file("examples/ticket_example"), {file("given.jdf")}).status, 0);
+    EXPECT_FALSE(fs::exists(run_dir));
+    const struct {
+        const char *program;
+        std::vector<std::string> args;
+        std::string expected;
+    } cases[] = {
+        {"settings_example", {"--summary"}, "wrote " + run_dir + "/example-settings.jdf\n"},
+        {"import_example", {"--summary"}, "imported " + run_dir + "/example-settings.jdf\n"},
+        {"devcaps_example", {}, "DevCaps document: " + run_dir + "/devcaps-written.xml\n"},
+        {"ticket_example", {}, "wrote " + run_dir + "/example-ticket.jdf\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.program);
+        const auto r = run(file(std::string("examples/") + c.program), c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(contains(r.out, c.expected)) << r.out;
+    }
+    EXPECT_TRUE(fs::is_regular_file(run_dir + "/example-settings.sent"));
+    EXPECT_TRUE(fs::is_regular_file(run_dir + "/devcaps-written.xml"));
+}
+
+TEST_F(ProgramsTest, ImportComparesOnlyAListThatIsThere) {
+    const std::string ticket = file("t.jdf");
+    ASSERT_EQ(run(SETTINGS_EXAMPLE, {"--summary", ticket}).status, 0);
+    const struct {
+        const char *name;
+        const char *sent; // nullptr: no list
+        int status;
+        bool compared;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"empty lines",
+         "\njob\tstaple\t2atleft\n\n\njob\tlayout\t2pagepersheet\n\n",
+         0,
+         true,
+         {"compared with " + file("t.sent") + "\n", "all 2 settings sent came back\n"}},
+        {"a setting lost",
+         "job\tstaple\t2atleft\njob\tlayout\t4pagepersheet\n",
+         1,
+         true,
+         {"sent 4pagepersheet, came back 2pagepersheet",
+          "1 of 2 settings sent did not come back\n"}},
+        {"no settings",
+         "\n\nnot a setting\npage\tx\t1\ta\tb\n",
+         0,
+         false,
+         {"names no settings: nothing compared\n"}},
+        {"no list",
+         nullptr,
+         0,
+         false,
+         {"no list of the settings sent at " + file("t.sent") + ": nothing compared\n"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file("t.sent"));
+        if (c.sent) write("t.sent", c.sent);
+        const auto r = run(IMPORT_EXAMPLE, {"--summary", ticket});
+        EXPECT_EQ(r.status, c.status);
+        for (const auto &line : c.expected)
+            EXPECT_TRUE(contains(r.out, line)) << r.out;
+        EXPECT_EQ(contains(r.out, "compared with"), c.compared) << r.out;
+    }
+}
+
+// A failed step names the file and says why, and fails the program.
+TEST_F(ProgramsTest, FailuresNameTheFileAndTheReason) {
+    write("broken.jdf", "<JDF");
+    const std::string missing = file("none/x");
+    const struct {
+        const char *program;
+        std::vector<std::string> args;
+        std::vector<std::string> expected; // on standard error
+    } cases[] = {
+        {TICKET_EXAMPLE,
+         {missing},
+         {"cannot write " + missing + ": No such file or directory, status 4 ("}},
+        {SETTINGS_EXAMPLE,
+         {missing},
+         {"cannot write the job ticket " + missing + ": No such file or directory"}},
+        {DEVCAPS_EXAMPLE, {missing}, {"cannot write " + missing + ": No such file or directory"}},
+        {DEVCAPS_EXAMPLE,
+         {file("d.xml"), missing},
+         {"cannot read " + missing + ": No such file or directory"}},
+        {CAPABILITY_QUERY_EXAMPLE,
+         {missing},
+         {"cannot read " + missing + ": No such file or directory"}},
+        {IMPORT_EXAMPLE, {missing}, {"cannot import " + missing + ": No such file or directory"}},
+        {IMPORT_EXAMPLE,
+         {file("broken.jdf")},
+         {"cannot import " + file("broken.jdf") + ": status 7 (the XML parser"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.args.back());
+        const auto r = run(c.program, c.args);
+        EXPECT_EQ(r.status, 1);
+        for (const auto &line : c.expected)
+            EXPECT_TRUE(contains(r.err, line)) << r.err;
+        EXPECT_FALSE(contains(r.out, "compared with")) << r.out;
+    }
+}
+
+// The dialog road where its files cannot go: the step says so, the road
+// fails, and no earlier run's ticket is imported.
+TEST_F(ProgramsTest, DialogHostFailsWhereItsRunFolderCannotBeWritten) {
+    write("plain-file", "not a folder");
+    fs::create_directories(dir_ / "stale" / "dialog-ticket.jdf" / "kept");
+    const struct {
+        const char *name;
+        std::string runDir;
+        int status;
+        std::string err; // on standard error, "" for none
+        bool imported;
+    } cases[] = {
+        {"a regular file", file("plain-file"), 1,
+         "dialog_host: cannot use the run folder " + file("plain-file") + ": Not a directory\n",
+         false},
+        {"under a regular file", file("plain-file/run"), 1,
+         "dialog_host: cannot make the run folder " + file("plain-file/run") +
+             ": Not a directory\n",
+         false},
+        {"an earlier ticket that cannot go", file("stale"), 1,
+         "dialog_host: cannot remove the earlier ticket " + file("stale/dialog-ticket.jdf"), false},
+        {"a fresh folder", file("fresh"), 0, "", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = run(DIALOG_HOST, {DIALOG_BUNDLE, c.runDir});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_TRUE(contains(r.err, c.err)) << r.err;
+        EXPECT_EQ(contains(r.out, "  import: result 0"), c.imported) << r.out;
+    }
+    EXPECT_TRUE(fs::is_regular_file(file("fresh/dialog-ticket.jdf")));
+    EXPECT_TRUE(fs::is_directory(dir_ / "stale" / "dialog-ticket.jdf" / "kept"));
+}
+
+} // namespace
