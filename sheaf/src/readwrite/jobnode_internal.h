@@ -64,6 +64,28 @@ int setBuiltList(sheaf_int_object_s *holder, sheaf_int_attr_s *list);
 /* Append an object to an object-list attribute of holder (fetch, add,
  * set); the holder takes it over on 0, else it stays the caller's. */
 int appendObject(sheaf_int_object_s *holder, const char *name, sheaf_int_object_s *object);
+/*
+ * The numbered job comments (job-comments) of one read of the JDF node's
+ * comments, kept aside and appended in one set (commit, also on
+ * destruction), so that n comments do not copy a growing list n times.
+ * When the set fails they are appended one by one as they were read.
+ */
+class JobComments {
+  public:
+    explicit JobComments(sheaf_int_object_s *job) : job_(job) {}
+    ~JobComments() { commit(); }
+    JobComments(const JobComments &) = delete;
+    JobComments &operator=(const JobComments &) = delete;
+    void add(const char *text) { texts_.emplace_back(text); }
+    void commit();
+
+  private:
+    sheaf_int_object_s *job_;
+    std::vector<std::string> texts_;
+};
+/* readCommentElement, the numbered job comments into the batch when there is one. */
+parser_result_s readComment(DOMElement *element, sheaf_int_object_s *ticket, JobComments *batch);
+
 /* A new usage counter read from a UsageCounter resource, its link and its
  * audit; NULL when none can be made. */
 sheaf_int_object_s *readUsageCounter(DOMElement *element);
