@@ -20,14 +20,16 @@ const std::vector<int> kSizes = {1000, 2000, 4000, 8000};
 
 sheaf_int_date_time_s *stamp(int i) {
     char text[64];
-    std::snprintf(text, sizeof text, "2026-%02d-%02dT%02d:%02d:%02dZ", 1 + i % 12, 1 + i % 28, i / 3600 % 24,
-                  i / 60 % 60, i % 60);
+    std::snprintf(text, sizeof text, "2026-%02d-%02dT%02d:%02d:%02dZ", 1 + i % 12, 1 + i % 28,
+                  i / 3600 % 24, i / 60 % 60, i % 60);
     sheaf_int_date_time_s *dt = nullptr;
     newDateTimeFromString(&dt, text);
     return dt;
 }
 
-std::string numbered(const char *prefix, int i) { return prefix + std::to_string(i); }
+std::string numbered(const char *prefix, int i) {
+    return prefix + std::to_string(i);
+}
 
 /* A ticket of one job with one document; fill gives the job its list. */
 sheaf_int_object_s *ticketWith(const std::function<void(sheaf_int_object_s *job)> &fill) {
@@ -40,7 +42,8 @@ sheaf_int_object_s *ticketWith(const std::function<void(sheaf_int_object_s *job)
 }
 
 /* n objects made by make(i), set as the job's list. */
-void setList(sheaf_int_object_s *job, const char *name, int n, const std::function<sheaf_int_object_s *(int)> &make) {
+void setList(sheaf_int_object_s *job, const char *name, int n,
+             const std::function<sheaf_int_object_s *(int)> &make) {
     std::vector<void *> list;
     for (int i = 0; i < n; ++i)
         list.push_back(make(i));
@@ -68,7 +71,8 @@ sheaf_int_object_s *mark(int i, bool image) {
     sheaf_int_object_s *m = nullptr;
     newMark(&m, numbered("mark ", i).c_str(), i % 360, i, i);
     if (image) {
-        setStringAttribute(m, "mark-image-filename", numbered("file://marks/image", i).append(".pdf").c_str());
+        setStringAttribute(m, "mark-image-filename",
+                           numbered("file://marks/image", i).append(".pdf").c_str());
         setIntegerAttribute(m, "mark-image-width", 10 + i % 50);
         setIntegerAttribute(m, "mark-image-height", 20 + i % 50);
     }
@@ -111,9 +115,15 @@ const std::vector<Kind> &kinds() {
          },
          nullptr},
         {"modified_audits",
-         [](int n) { return ticketWith([n](sheaf_int_object_s *job) { modifications(job, n, 3); }); }, nullptr},
+         [](int n) {
+             return ticketWith([n](sheaf_int_object_s *job) { modifications(job, n, 3); });
+         },
+         nullptr},
         {"deleted_audits",
-         [](int n) { return ticketWith([n](sheaf_int_object_s *job) { modifications(job, n, 2); }); }, nullptr},
+         [](int n) {
+             return ticketWith([n](sheaf_int_object_s *job) { modifications(job, n, 2); });
+         },
+         nullptr},
         {"audit_medias",
          [](int n) {
              return ticketWith([n](sheaf_int_object_s *job) {
@@ -152,7 +162,8 @@ const std::vector<Kind> &kinds() {
                      newRange(&sheet, 2L * i + 1, 2L * i + 1);
                      sheaf_int_range_s *at[] = {sheet, nullptr};
                      sheaf_int_object_s *o = nullptr;
-                     newInsertSheetWithSheets(&o, i % 2 ? SHEAF_POSITION_TRAILER : SHEAF_POSITION_HEADER, at);
+                     newInsertSheetWithSheets(
+                         &o, i % 2 ? SHEAF_POSITION_TRAILER : SHEAF_POSITION_HEADER, at);
                      setIntegerAttribute(o, "insert-sheet-content", 1 + i % 2);
                      return o;
                  });
@@ -164,7 +175,8 @@ const std::vector<Kind> &kinds() {
              return ticketWith([n](sheaf_int_object_s *job) {
                  setList(job, "job-banner-sheets", n, [](int i) {
                      sheaf_int_object_s *o = nullptr;
-                     newBannerSheet(&o, i % 2 ? SHEAF_BANNER_SHEET_TRAILER : SHEAF_BANNER_SHEET_HEADER);
+                     newBannerSheet(&o,
+                                    i % 2 ? SHEAF_BANNER_SHEET_TRAILER : SHEAF_BANNER_SHEET_HEADER);
                      setStringAttribute(o, "banner-sheet-text", numbered("banner ", i).c_str());
                      return o;
                  });
@@ -194,8 +206,9 @@ const std::vector<Kind> &kinds() {
              });
          },
          [](int i) {
-             return "<StripMark AbsoluteWidth=\"" + std::to_string(1 + i) + "\" MarkContext=\"Cell\" MarkName=\"" +
-                    (i % 2 ? "TrimMark" : "BleedMark") + "\"/>";
+             return "<StripMark AbsoluteWidth=\"" + std::to_string(1 + i) +
+                    "\" MarkContext=\"Cell\" MarkName=\"" + (i % 2 ? "TrimMark" : "BleedMark") +
+                    "\"/>";
          }},
         {"register_marks",
          [](int) {
@@ -208,7 +221,8 @@ const std::vector<Kind> &kinds() {
              });
          },
          [](int i) {
-             return "<StripMark Anchor=\"Center\" MarkContext=\"Cell\" MarkName=\"RegisterMark\" Offset=\"" +
+             return "<StripMark Anchor=\"Center\" MarkContext=\"Cell\" MarkName=\"RegisterMark\" "
+                    "Offset=\"" +
                     std::to_string(1 + i) + " 0\"/>";
          }},
         {"marks_with_images",
@@ -283,8 +297,10 @@ void write(benchmark::State &state, const Kind &kind) {
     std::vector<sheaf_int_object_s *> tickets;
     for (int n : kSizes) {
         sheaf_int_object_s *ticket = nullptr;
-        if (kind.stripMark) newJobTicketInfoFromString(&ticket, textOf(kind, n).c_str());
-        else ticket = kind.ticket(n);
+        if (kind.stripMark)
+            newJobTicketInfoFromString(&ticket, textOf(kind, n).c_str());
+        else
+            ticket = kind.ticket(n);
         tickets.push_back(ticket);
     }
     timeEverySize(state, kSizes, tickets, [](sheaf_int_object_s *ticket) {

@@ -18,13 +18,15 @@ using xercesc::DOMElement;
 
 const int kMany = 240;
 
-std::string numbered(const char *prefix, int i) { return prefix + std::to_string(i); }
+std::string numbered(const char *prefix, int i) {
+    return prefix + std::to_string(i);
+}
 
 /* A distinct time for each i. */
 std::string stampText(int i) {
     char text[32];
-    std::snprintf(text, sizeof text, "2026-%02d-%02dT%02d:%02d:%02dZ", 1 + i % 12, 1 + i % 28, i / 3600 % 24,
-                  i / 60 % 60, i % 60);
+    std::snprintf(text, sizeof text, "2026-%02d-%02dT%02d:%02d:%02dZ", 1 + i % 12, 1 + i % 28,
+                  i / 3600 % 24, i / 60 % 60, i % 60);
     return text;
 }
 
@@ -72,7 +74,8 @@ void fillLists(sheaf_int_object_s *job) {
         ASSERT_EQ(newUsageCounter(&o), 0);
         setStringAttribute(o, "usage-counter-id", numbered("counter", i).c_str());
         setIntegerAttribute(o, "usage-counter-unit", 1 + i % 2);
-        setInts(o, "usage-counter-colorants", i % 2 ? std::vector<int>{3, 1} : std::vector<int>{1 + i % 3});
+        setInts(o, "usage-counter-colorants",
+                i % 2 ? std::vector<int>{3, 1} : std::vector<int>{1 + i % 3});
         if (i % 3) setInts(o, "usage-counter-media-sides", {1 + i % 3});
         setDoubleAttribute(o, "usage-counter-actual-amount", i + 0.5);
         setIntegerAttribute(o, "usage-counter-reason", 1);
@@ -104,8 +107,8 @@ void fillLists(sheaf_int_object_s *job) {
     ASSERT_EQ(setStringsAttribute(job, "job-comments", texts.data()), 0);
 }
 
-const char *const kObjectLists[] = {"job-notification-audits", "job-process-runs", "job-audit-medias",
-                                    "job-usage-counters"};
+const char *const kObjectLists[] = {"job-notification-audits", "job-process-runs",
+                                    "job-audit-medias", "job-usage-counters"};
 
 void expectSameObjects(sheaf_int_object_s *expected, sheaf_int_object_s *actual, const char *name) {
     std::vector<sheaf_int_object_s *> a = objs(expected, name), b = objs(actual, name);
@@ -173,26 +176,35 @@ std::string mixedTicket() {
     std::string pool, links, audits;
     for (int i = 0; i < kMany; ++i) {
         std::string n = std::to_string(i);
-        pool += "<Media Class=\"Consumable\" ID=\"M" + n + "\" Status=\"Available\" Weight=\"" + n + "\"/>";
-        pool += "<UsageCounter Class=\"Consumable\" CounterID=\"c" + n + "\" CounterTypes=\"Impressions " +
-                (i % 2 ? "Color Black" : "Black") + "\" ID=\"UC" + n + "\" Scope=\"Job\" Status=\"Available\"/>";
-        links += "<MediaLink Usage=\"Input\" rRef=\"M" + n + "\" velacrest:AuditOnly=\"true\" ActualAmount=\"" + n + "\"/>";
-        links += "<UsageCounterLink ActualAmount=\"" + n + "\" Usage=\"Input\" rRef=\"UC" + n + "\"/>";
-        audits += "<Notification Class=\"Error\" TimeStamp=\"" + stampText(i) + "\"><Comment Name=\"Description\">note " +
-                  n + "</Comment></Notification>";
-        audits += "<ProcessRun End=\"" + stampText(i) + "\" EndStatus=\"Completed\" Start=\"" + stampText(i) +
-                  "\" TimeStamp=\"" + stampText(i) + "\"/>";
+        pool += "<Media Class=\"Consumable\" ID=\"M" + n + "\" Status=\"Available\" Weight=\"" + n +
+                "\"/>";
+        pool += "<UsageCounter Class=\"Consumable\" CounterID=\"c" + n +
+                "\" CounterTypes=\"Impressions " + (i % 2 ? "Color Black" : "Black") +
+                "\" ID=\"UC" + n + "\" Scope=\"Job\" Status=\"Available\"/>";
+        links += "<MediaLink Usage=\"Input\" rRef=\"M" + n +
+                 "\" velacrest:AuditOnly=\"true\" ActualAmount=\"" + n + "\"/>";
+        links +=
+            "<UsageCounterLink ActualAmount=\"" + n + "\" Usage=\"Input\" rRef=\"UC" + n + "\"/>";
+        audits += "<Notification Class=\"Error\" TimeStamp=\"" + stampText(i) +
+                  "\"><Comment Name=\"Description\">note " + n + "</Comment></Notification>";
+        audits += "<ProcessRun End=\"" + stampText(i) + "\" EndStatus=\"Completed\" Start=\"" +
+                  stampText(i) + "\" TimeStamp=\"" + stampText(i) + "\"/>";
         audits += std::string(i % 2 ? "<Deleted" : "<Modified") + " TimeStamp=\"" + stampText(i) +
-                  "\" XPath=\"ResourceLinkPool/ComponentLink/@Amount=&quot;" + std::to_string(i + 1) + "&quot;\"/>";
-        audits += "<ResourceAudit TimeStamp=\"" + stampText(i) + "\"><MediaLink Usage=\"Input\" rRef=\"M" + n +
+                  "\" XPath=\"ResourceLinkPool/ComponentLink/@Amount=&quot;" +
+                  std::to_string(i + 1) + "&quot;\"/>";
+        audits += "<ResourceAudit TimeStamp=\"" + stampText(i) +
+                  "\"><MediaLink Usage=\"Input\" rRef=\"M" + n +
                   "\" velacrest:AuditOnly=\"true\"/></ResourceAudit>";
         int counter = kMany - 1 - i; /* reverse order */
         audits += "<ResourceAudit Reason=\"ProcessResult\" TimeStamp=\"" + stampText(counter) +
-                  "\"><UsageCounterLink Usage=\"Input\" rRef=\"UC" + std::to_string(counter) + "\"/></ResourceAudit>";
+                  "\"><UsageCounterLink Usage=\"Input\" rRef=\"UC" + std::to_string(counter) +
+                  "\"/></ResourceAudit>";
     }
     for (int i = 0; i < kMany; i += 3)
-        audits += "<ResourceAudit Reason=\"ProcessMaintenance\" TimeStamp=\"2020-01-01T00:00:00Z\"><UsageCounterLink "
-                  "Usage=\"Input\" rRef=\"UC" + std::to_string(i) + "\"/></ResourceAudit>";
+        audits += "<ResourceAudit Reason=\"ProcessMaintenance\" "
+                  "TimeStamp=\"2020-01-01T00:00:00Z\"><UsageCounterLink "
+                  "Usage=\"Input\" rRef=\"UC" +
+                  std::to_string(i) + "\"/></ResourceAudit>";
     pool += "<Media Class=\"Consumable\" ID=\"M0\" Status=\"Available\" Weight=\"999\"/>";
     std::string text = jdfText(kEmptyJobTypes, pool, links);
     return text.replace(text.find("</JDF>"), 6, "<AuditPool>" + audits + "</AuditPool></JDF>");
@@ -220,7 +232,8 @@ TEST(JdfLists, MixedAuditPoolReadInDocumentOrderWithTheFirstOfEachReference) {
         EXPECT_EQ(textOf(counters[i], "usage-counter-id"), numbered("c", i));
         EXPECT_DOUBLE_EQ(doubleOf(counters[i], "usage-counter-actual-amount"), i);
         EXPECT_EQ(timeOf(counters[i], "usage-counter-time-stamp"), stampText(i));
-        EXPECT_EQ(intOf(counters[i], "usage-counter-reason"), fromStrGetUsageCounterReason("ProcessResult"));
+        EXPECT_EQ(intOf(counters[i], "usage-counter-reason"),
+                  fromStrGetUsageCounterReason("ProcessResult"));
         sheaf_int_attr_s *colorants = get(counters[i], "usage-counter-colorants");
         EXPECT_EQ(getNumValues(colorants), i % 2 ? 2 : 1);
         destroyAttribute(colorants);
