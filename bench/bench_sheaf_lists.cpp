@@ -328,15 +328,15 @@ void read(benchmark::State &state, const Kind &kind) {
 } // namespace
 
 int main(int argc, char **argv) {
-    /* Every size in each of three iterations. */
+    /* Every size in each of five iterations. */
     for (const Kind &kind : kinds()) {
         benchmark::RegisterBenchmark((std::string("Read/") + kind.name).c_str(),
                                      [&kind](benchmark::State &s) { read(s, kind); })
-            ->Iterations(3)
+            ->Iterations(5)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("Write/") + kind.name).c_str(),
                                      [&kind](benchmark::State &s) { write(s, kind); })
-            ->Iterations(3)
+            ->Iterations(5)
             ->Unit(benchmark::kMillisecond);
     }
     return runWithGrowthReport(argc, argv, timePerSizeCounter("ms n="));
