@@ -278,4 +278,43 @@ TEST(JdfLists, ElementReadersAppendToWhatTheJobHolds) {
     EXPECT_TRUE(objs(job, "job-audit-medias").empty());
 }
 
+/* A counter's audit copies the first input link of its ID, which is one the
+ * link pool held before the counters were written when there is one. */
+TEST(JdfLists, CounterAuditCopiesTheFirstInputLinkOfItsId) {
+    Ticket t;
+    std::vector<sheaf_int_object_s *> counters;
+    for (int i = 0; i < 3; ++i) {
+        sheaf_int_object_s *o = nullptr;
+        ASSERT_EQ(newUsageCounter(&o), 0);
+        setDoubleAttribute(o, "usage-counter-actual-amount", 10 + i);
+        counters.push_back(o);
+    }
+    setObjects(t.job(), "job-usage-counters", counters);
+    Writer w(t.get());
+    DOMElement *earlier = appendChild(getResourceLinkElement(w.ctx()), "UsageCounterLink");
+    for (attribute_value_s a : {attribute_value_s{"Usage", "Input", nullptr, nullptr},
+                                attribute_value_s{"rRef", "UC1", nullptr, nullptr},
+                                attribute_value_s{"CombinedProcessIndex", "9", nullptr, nullptr}})
+        ASSERT_EQ(addAttr(earlier, &a).code, 0);
+    writeUsageCounters(w.ctx(), t.job());
+
+    std::vector<DOMElement *> links = findAll(w.root(), "ResourceLinkPool/UsageCounterLink");
+    ASSERT_EQ(links.size(), 4u);
+    std::vector<DOMElement *> copies =
+        findAll(w.root(), "AuditPool/ResourceAudit/UsageCounterLink");
+    ASSERT_EQ(copies.size(), 3u);
+    const char *refs[] = {"UC0", "UC1", "UC2"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(attr(copies[i], "rRef"), refs[i]);
+        EXPECT_EQ(attr(copies[i], "ActualAmount"), std::to_string(10 + i));
+    }
+    EXPECT_EQ(attr(copies[1], "CombinedProcessIndex"), "9");
+    EXPECT_EQ(attr(earlier, "ActualAmount"), "11");
+    for (DOMElement *link : links) {
+        if (link != earlier && attr(link, "rRef") == "UC1") {
+            EXPECT_EQ(attr(link, "ActualAmount"), "");
+        }
+    }
+}
+
 } // namespace
