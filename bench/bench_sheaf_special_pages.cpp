@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -21,14 +20,7 @@ sheaf_int_object_s *specialPagesTicket(int n, bool chapters) {
     return bench::specialPagesTicket(n, {4, 2, SHEAF_POSITION_HEADER, chapters});
 }
 
-/* CPU time of this thread, in milliseconds. */
-double threadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-const int kSizes[] = {1000, 2000, 4000, 8000};
+const std::vector<int> kSizes = {1000, 2000, 4000, 8000};
 
 std::string written(sheaf_int_object_s *ticket) {
     char *text = nullptr;
@@ -38,29 +30,11 @@ std::string written(sheaf_int_object_s *ticket) {
     return out;
 }
 
-/* Each iteration runs every size in turn, so that a change of load on the
- * machine falls on all of them alike; the fastest time of each size becomes
- * its counter ("ms n=1000" ...). */
-template <typename Input, typename Step>
-void growth(benchmark::State &state, const std::vector<Input> &inputs, Step step) {
-    std::vector<double> fastest(inputs.size(), 0);
-    for (auto _ : state) {
-        for (size_t i = 0; i < inputs.size(); ++i) {
-            double start = threadMs();
-            step(inputs[i]);
-            double took = threadMs() - start;
-            if (fastest[i] == 0 || took < fastest[i]) fastest[i] = took;
-        }
-    }
-    for (size_t i = 0; i < inputs.size(); ++i)
-        state.counters["ms n=" + std::to_string(kSizes[i])] = fastest[i];
-}
-
 void write(benchmark::State &state, bool chapters) {
     std::vector<sheaf_int_object_s *> tickets;
     for (int n : kSizes)
         tickets.push_back(specialPagesTicket(n, chapters));
-    growth(state, tickets, [](sheaf_int_object_s *ticket) {
+    timeEverySize(state, kSizes, tickets, [](sheaf_int_object_s *ticket) {
         char *text = nullptr;
         writeJobTicketString(ticket, &text);
         benchmark::DoNotOptimize(text);
@@ -77,7 +51,7 @@ void read(benchmark::State &state, bool chapters) {
         texts.push_back(written(ticket));
         destroy(ticket);
     }
-    growth(state, texts, [](const std::string &text) {
+    timeEverySize(state, kSizes, texts, [](const std::string &text) {
         sheaf_int_object_s *read = nullptr;
         newJobTicketInfoFromString(&read, text.c_str());
         benchmark::DoNotOptimize(read);

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -99,6 +100,33 @@ inline GrowthReporter::Sampler timePerSizeCounter(std::string prefix) {
                                      counter.second.value);
         return samples;
     };
+}
+
+// CPU time of this thread, in milliseconds.
+inline double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Every size in one run, timed by step on its input (inputs[i] of sizes[i]):
+// each iteration runs every size in turn, so that a change of load on the
+// machine falls on all of them alike; the fastest thread CPU time of each
+// size becomes its counter "ms n=<size>" (read by timePerSizeCounter("ms n=")).
+template <typename Input, typename Step>
+void timeEverySize(benchmark::State &state, const std::vector<int> &sizes, const std::vector<Input> &inputs,
+                   Step step) {
+    std::vector<double> fastest(inputs.size(), 0);
+    for (auto _ : state) {
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            double start = threadMs();
+            step(inputs[i]);
+            double took = threadMs() - start;
+            if (fastest[i] == 0 || took < fastest[i]) fastest[i] = took;
+        }
+    }
+    for (size_t i = 0; i < inputs.size() && i < sizes.size(); ++i)
+        state.counters["ms n=" + std::to_string(sizes[i])] = fastest[i];
 }
 
 // main() of a benchmark program that reports its growth.

@@ -38,6 +38,10 @@ inline int put(DOMElement *element, const char *name, const std::string &value) 
 /* The last child element named name, or NULL. */
 DOMElement *lastChildElement(DOMElement *parent, const char *name);
 
+/* getUsageCounterResource, with the new resource's input link in *link
+ * (NULL when the DOM layer made none). */
+DOMElement *usageCounterResource(jdf_template_info_s *context, DOMElement **link);
+
 /* The input link that the link pool of the document holds for a resource:
  * its element name followed by "Link" and rRef its ID; NULL without one. */
 DOMElement *inputLinkOf(jdf_template_info_s *context, DOMElement *resource);
@@ -60,6 +64,53 @@ int setBuiltList(sheaf_int_object_s *holder, sheaf_int_attr_s *list);
 /* Append an object to an object-list attribute of holder (fetch, add,
  * set); the holder takes it over on 0, else it stays the caller's. */
 int appendObject(sheaf_int_object_s *holder, const char *name, sheaf_int_object_s *object);
+/*
+ * The numbered job comments (job-comments) of one read of the JDF node's
+ * comments, kept aside and appended in one set (commit, also on
+ * destruction), so that n comments do not copy a growing list n times.
+ * When the set fails they are appended one by one as they were read.
+ */
+class JobComments {
+  public:
+    explicit JobComments(sheaf_int_object_s *job) : job_(job) {}
+    ~JobComments() { commit(); }
+    JobComments(const JobComments &) = delete;
+    JobComments &operator=(const JobComments &) = delete;
+    void add(const char *text) { texts_.emplace_back(text); }
+    void commit();
+
+  private:
+    sheaf_int_object_s *job_;
+    std::vector<std::string> texts_;
+};
+/* readCommentElement, the numbered job comments into the batch when there is one. */
+parser_result_s readComment(DOMElement *element, sheaf_int_object_s *ticket, JobComments *batch);
+
+/* A new usage counter read from a UsageCounter resource, its link and its
+ * audit; NULL when none can be made. */
+sheaf_int_object_s *readUsageCounter(DOMElement *element);
+
+/* Append values collected in one pass to a list attribute of holder with
+ * one fetch and one set, so that n values cost one copy of the list and not
+ * n. True when the holder took them all over; on false it took none and
+ * they stay the caller's, who appends them one by one (what each call
+ * keeps is kept) or frees them. */
+template <typename T>
+bool appendAll(sheaf_int_object_s *holder, const char *name, const char *valueType,
+               const std::vector<T *> &values) {
+    if (values.empty()) return true;
+    sheaf_int_attr_s *list = get(holder, name);
+    int status = list ? SHEAF_OK : newAttribute(&list, name, valueType, nullptr);
+    for (size_t i = 0; status == SHEAF_OK && i < values.size(); ++i)
+        status = addValue(list, values[i]);
+    if (status == SHEAF_OK) status = set(holder, list);
+    destroyAttribute(list);
+    return status == SHEAF_OK;
+}
+/* appendAll for objects; when that fails each is appended on its own as
+ * appendObject does and freed when the holder refuses it. */
+void appendObjects(sheaf_int_object_s *holder, const char *name,
+                   const std::vector<sheaf_int_object_s *> &objects);
 
 } // namespace sheaf::rw::jobnode
 

@@ -144,4 +144,11 @@ int appendObject(sheaf_int_object_s *holder, const char *name, sheaf_int_object_
     return status;
 }
 
+void appendObjects(sheaf_int_object_s *holder, const char *name,
+                   const std::vector<sheaf_int_object_s *> &objects) {
+    if (appendAll(holder, name, VT_OBJECT, objects)) return;
+    for (sheaf_int_object_s *object : objects)
+        if (appendObject(holder, name, object) != SHEAF_OK) destroy(object);
+}
+
 } // namespace sheaf::rw::jobnode

@@ -140,6 +140,52 @@ void appendRecord(sheaf_int_object_s *job, sheaf_int_modified_s *record) {
     destroyAttribute(list);
 }
 
+/*
+ * What the pool walk reads into the job's lists, kept aside and appended
+ * with one set per list when the walk ends (commit, also on destruction),
+ * so that a pool of n audits does not copy a growing list n times. When a
+ * batch cannot be set, its elements are appended one by one as they were
+ * read, so a failing allocation keeps what it kept before and frees the rest.
+ */
+class AuditLists {
+  public:
+    explicit AuditLists(sheaf_int_object_s *job) : job_(job) {}
+    ~AuditLists() { commit(); }
+    AuditLists(const AuditLists &) = delete;
+    AuditLists &operator=(const AuditLists &) = delete;
+
+    std::vector<sheaf_int_object_s *> runs, notifications, medias;
+    std::vector<sheaf_int_modified_s *> records;
+
+    void commit() {
+        appendObjects(job_, "job-process-runs", runs);
+        appendObjects(job_, "job-notification-audits", notifications);
+        appendObjects(job_, "job-audit-medias", medias);
+        if (!appendAll(job_, kModifications, VT_MODIFIED, records))
+            for (sheaf_int_modified_s *record : records)
+                appendRecord(job_, record);
+        runs.clear();
+        notifications.clear();
+        medias.clear();
+        records.clear();
+    }
+
+  private:
+    sheaf_int_object_s *job_;
+};
+
+/* The media of an audit-only MediaLink of the audit, by its rRef: a new
+ * object read from the first entry of the list with that ID, or none. */
+sheaf_int_object_s *auditMedia(DOMElement *audit, id_element_s **mediaList) {
+    DOMElement *link = firstChildNamed(audit, "MediaLink");
+    ElementAttr auditOnly(link, "velacrest:AuditOnly"), ref(link, "rRef");
+    if (!auditOnly.value() || std::strcmp(auditOnly.value(), "true") != 0 || !ref.value()) return nullptr;
+    std::vector<id_element_s *> listed = listedMedia(mediaList, ref.value());
+    sheaf_int_object_s *media = nullptr;
+    if (!listed.empty()) createMediaObject(&media, listed.front()->element);
+    return media;
+}
+
 /* The Created audit into the ticket's project and the job's creator and time. */
 int readCreated(DOMElement *element, sheaf_int_object_s *ticket) {
     sheaf_int_object_s *job = getJob(ticket);
@@ -188,8 +234,8 @@ int readCreated(DOMElement *element, sheaf_int_object_s *ticket) {
     return status;
 }
 
-/* A Modified or Deleted audit as a modification record of the job. */
-int readModified(DOMElement *element, const char *name, int type, sheaf_int_object_s *job) {
+/* A Modified or Deleted audit as a modification record, for the job's list. */
+int readModified(DOMElement *element, const char *name, int type, std::vector<sheaf_int_modified_s *> &records) {
     AttrList attrs;
     if (getAttrs(element, attrs.out()).code != SHEAF_OK) {
         sheaf_trace("call to getAttrs failed for %s: internal error \n", name);
@@ -238,7 +284,7 @@ int readModified(DOMElement *element, const char *name, int type, sheaf_int_obje
         if (status != SHEAF_OK)
             sheaf_trace("call to setModifiedBy failed for %s: error code %d \n", kModifications, status);
     }
-    appendRecord(job, record);
+    records.push_back(record);
     return status;
 }
 
@@ -274,6 +320,7 @@ extern "C" {
  */
 SHEAF_API int readAuditPoolElement(DOMElement *pool, sheaf_int_object_s *ticket, id_element_s **mediaList) {
     sheaf_trace(">> Entering getAuditPoolElement \n");
+    ReadScope scope;
     sheaf_int_object_s *job = getJob(ticket);
     ElementList children;
     if (!pool || getElements(pool, children.out()).code != SHEAF_OK) {
@@ -282,29 +329,31 @@ SHEAF_API int readAuditPoolElement(DOMElement *pool, sheaf_int_object_s *ticket,
     }
     readPhaseTimeElements(pool, job);
     int status = SHEAF_OK;
+    AuditLists lists(job);
     for (element_info_s *child : children) {
         DOMElement *element = child->element;
         if (isNamed(child, "ProcessRun")) {
             sheaf_int_object_s *run = nullptr;
             readProcessRunElement(element, &run);
-            if (run && appendObject(job, "job-process-runs", run) != SHEAF_OK) destroy(run);
+            if (run) lists.runs.push_back(run);
         } else if (isNamed(child, "ResourceAudit")) {
-            readJobAuditMedias(job, element, mediaList);
+            if (sheaf_int_object_s *media = auditMedia(element, mediaList)) lists.medias.push_back(media);
         } else if (isNamed(child, "Notification")) {
             sheaf_int_object_s *audit = nullptr;
             readNotificationElement(element, &audit);
-            if (audit && appendObject(job, "job-notification-audits", audit) != SHEAF_OK) destroy(audit);
+            if (audit) lists.notifications.push_back(audit);
         } else if (isNamed(child, "Created")) {
             status = readCreated(element, ticket);
         } else if (isNamed(child, "Modified") || isNamed(child, "Deleted")) {
             bool modified = isNamed(child, "Modified");
-            status = readModified(element, child->name, modified ? kModifiedRecord : kDeletedRecord, job);
+            status = readModified(element, child->name, modified ? kModifiedRecord : kDeletedRecord, lists.records);
         }
         if (status == kStructureFailed) {
             status = SHEAF_ERR_MEMORY;
             break;
         }
     }
+    lists.commit();
     sheaf_trace("<< Leaving getAuditPoolElement \n");
     return status;
 }
@@ -391,16 +440,8 @@ SHEAF_API void readNotificationElement(DOMElement *element, sheaf_int_object_s *
 
 /* readJobAuditMedias() - the media of an audit-only MediaLink, by its rRef. */
 SHEAF_API void readJobAuditMedias(sheaf_int_object_s *job, DOMElement *audit, id_element_s **mediaList) {
-    DOMElement *link = firstChildNamed(audit, "MediaLink");
-    ElementAttr auditOnly(link, "velacrest:AuditOnly"), ref(link, "rRef");
-    if (!auditOnly.value() || std::strcmp(auditOnly.value(), "true") != 0 || !ref.value()) return;
-    for (id_element_s **entry = mediaList; entry && *entry; ++entry) {
-        if (!(*entry)->ID || std::strcmp((*entry)->ID, ref.value()) != 0) continue;
-        sheaf_int_object_s *media = nullptr;
-        createMediaObject(&media, (*entry)->element);
-        if (media && appendObject(job, "job-audit-medias", media) != SHEAF_OK) destroy(media);
-        return;
-    }
+    sheaf_int_object_s *media = auditMedia(audit, mediaList);
+    if (media && appendObject(job, "job-audit-medias", media) != SHEAF_OK) destroy(media);
 }
 
 /*

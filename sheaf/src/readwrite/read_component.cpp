@@ -110,9 +110,8 @@ SHEAF_API int readComponentResource(DOMElement *element, sheaf_int_object_s *tic
         }
         if (!isNamed(child, "MediaRef")) continue;
         ElementAttr id(child->element, "rRef");
-        id_element_s *entry = nullptr;
-        for (id_element_s **p = mediaList; id.value() && p && *p && !entry; ++p)
-            if (sameText((*p)->ID, id.value())) entry = *p;
+        std::vector<id_element_s *> listed = listedMedia(mediaList, id.value());
+        id_element_s *entry = listed.empty() ? nullptr : listed.front();
         sheaf_int_object_s *media = nullptr;
         if (!entry || createMediaObject(&media, entry->element) != SHEAF_OK || !media) {
             if (media) destroy(media);

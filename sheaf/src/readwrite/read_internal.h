@@ -113,6 +113,9 @@ class PageRanges {
 /* The first ResourceAudit of the first AuditPool of the JDF node holding
  * resource whose first MediaLink child refers to id; NULL when none. */
 DOMElement *findResourceAuditOf(DOMElement *resource, const char *id);
+/* The same for the first child named linkName; inside a ReadScope from an
+ * index of the pool per link name, made on first use. */
+DOMElement *findResourceAudit(DOMElement *resource, const char *linkName, const char *id);
 
 /* The range a page text names: the numbers before and after its first "~",
  * or the one number twice; a malformed number reads as 0. */

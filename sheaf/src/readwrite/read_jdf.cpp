@@ -8,6 +8,7 @@
  * problems inside the JDF content are traced and skipped so that as much of
  * the ticket as possible is read.
  */
+#include "jobnode_internal.h"
 #include "read_internal.h"
 #include "sheaf_jdf_writer.h"
 
@@ -248,11 +249,12 @@ SHEAF_API int readJDFVersionCurrent(element_info_s **children, sheaf_int_object_
     ReadScope scope;
     DOMElement *resourcePool = nullptr;
     DOMElement *auditPool = nullptr;
+    jobnode::JobComments comments(job);
     for (element_info_s **c = children; c && *c; ++c) {
         readExtensions(*c, ticket);
         sheaf_trace("reading JDF Node child element %s \n", (*c)->name);
         if (isNamed(*c, "Comment")) {
-            readCommentElement((*c)->element, ticket);
+            jobnode::readComment((*c)->element, ticket, &comments);
         } else if (isNamed(*c, "NodeInfo")) {
             readNodeInfoElement((*c)->element, ticket);
         } else if (isNamed(*c, "ResourcePool")) {
@@ -266,6 +268,7 @@ SHEAF_API int readJDFVersionCurrent(element_info_s **children, sheaf_int_object_
             if (password.value()) setStringAttribute(job, "job-authentication-password", password.value());
         }
     }
+    comments.commit();
     auto **mediaList = static_cast<id_element_s **>(std::calloc(1, sizeof(id_element_s *)));
     if (resourcePool) readResourcePoolElement(resourcePool, ticket, &mediaList);
     if (auditPool) readAuditPoolElement(auditPool, ticket, mediaList);

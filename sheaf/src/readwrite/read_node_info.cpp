@@ -55,23 +55,51 @@ int setTexts(sheaf_int_object_s *obj, const char *name, std::vector<std::string>
     return setStringsAttribute(obj, name, array.data());
 }
 
+/* The text as job-comment, or as one more value of job-comments (into the
+ * batch when there is one); readJobComments. */
+void readJobComment(DOMElement *comment, sheaf_int_object_s *job, const char *text, JobComments *batch) {
+    if (!text) return;
+    if (!hasValue(job, "job-comment") && !ElementAttr(comment, "ID").value()) {
+        setStringAttribute(job, "job-comment", text);
+        return;
+    }
+    if (batch) {
+        batch->add(text);
+        return;
+    }
+    std::vector<std::string> comments = stringValues(job, "job-comments");
+    comments.emplace_back(text);
+    setTexts(job, "job-comments", comments);
+}
+
 } // namespace
 
-extern "C" {
+namespace sheaf::rw::jobnode {
 
-/*
- * readCommentElement() - a Comment of the JDF node into the attribute its
- * Name stands for; JobDescription comments through readJobComments. The
- * code of storing the API version when that comment was read, else 0.
- */
-SHEAF_API parser_result_s readCommentElement(DOMElement *element, sheaf_int_object_s *ticket) {
+void JobComments::commit() {
+    if (texts_.empty()) return;
+    std::vector<std::string> comments = stringValues(job_, "job-comments");
+    const size_t before = comments.size();
+    comments.insert(comments.end(), texts_.begin(), texts_.end());
+    if (setTexts(job_, "job-comments", comments) != SHEAF_OK) {
+        /* one by one, as each was read: what each set keeps stays */
+        comments.resize(before);
+        for (const std::string &text : texts_) {
+            comments.push_back(text);
+            if (setTexts(job_, "job-comments", comments) != SHEAF_OK) comments.pop_back();
+        }
+    }
+    texts_.clear();
+}
+
+parser_result_s readComment(DOMElement *element, sheaf_int_object_s *ticket, JobComments *batch) {
     parser_result_s result{SHEAF_OK, 0, 0};
     sheaf_trace(">> Entering readCommentElement \n");
     ElementAttr name(element, "Name");
     sheaf_int_object_s *job = getJob(ticket);
     char *text = nullptr;
     if (name.value() && getText(element, &text).code == SHEAF_OK) {
-        if (std::strcmp(name.value(), "JobDescription") == 0) readJobComments(element, job, text);
+        if (std::strcmp(name.value(), "JobDescription") == 0) readJobComment(element, job, text, batch);
         for (const CommentRow &row : kComments) {
             if (std::strcmp(row.name, name.value()) != 0) continue;
             int status = setStringAttribute(row.onTicket ? ticket : job, row.attribute, text);
@@ -83,6 +111,19 @@ SHEAF_API parser_result_s readCommentElement(DOMElement *element, sheaf_int_obje
     return result;
 }
 
+} // namespace sheaf::rw::jobnode
+
+extern "C" {
+
+/*
+ * readCommentElement() - a Comment of the JDF node into the attribute its
+ * Name stands for; JobDescription comments through readJobComments. The
+ * code of storing the API version when that comment was read, else 0.
+ */
+SHEAF_API parser_result_s readCommentElement(DOMElement *element, sheaf_int_object_s *ticket) {
+    return readComment(element, ticket, nullptr);
+}
+
 /*
  * readJobComments() - the text becomes job-comment, unless the job holds
  * one already or the comment has an ID: then it is one more value of
@@ -90,14 +131,7 @@ SHEAF_API parser_result_s readCommentElement(DOMElement *element, sheaf_int_obje
  * into the attributes they were written from.
  */
 SHEAF_API int readJobComments(DOMElement *comment, sheaf_int_object_s *job, const char *text) {
-    if (!text) return SHEAF_OK;
-    if (!hasValue(job, "job-comment") && !ElementAttr(comment, "ID").value()) {
-        setStringAttribute(job, "job-comment", text);
-        return SHEAF_OK;
-    }
-    std::vector<std::string> comments = stringValues(job, "job-comments");
-    comments.emplace_back(text);
-    setTexts(job, "job-comments", comments);
+    readJobComment(comment, job, text, nullptr);
     return SHEAF_OK;
 }
 

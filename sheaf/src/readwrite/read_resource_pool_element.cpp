@@ -5,6 +5,7 @@
  * media indexed, then the colour resources (which name media), and last
  * every other resource goes to the reader of its kind.
  */
+#include "jobnode_internal.h"
 #include "read_internal.h"
 
 #include <cstdlib>
@@ -14,12 +15,14 @@ using namespace sheaf::rw;
 
 namespace {
 
-/* What a last-pass reader is given. */
+/* What a last-pass reader is given; the usage counters read join the
+ * job's list in one set after the pass. */
 struct PoolContext {
     const char *name;
     sheaf_int_object_s *ticket;
     id_element_s **mediaList;
     id_object_s **layoutList;
+    std::vector<sheaf_int_object_s *> *usageCounters;
 };
 
 using PoolReadFn = void (*)(DOMElement *element, const PoolContext &c);
@@ -39,7 +42,10 @@ const PoolReader kPoolReaders[] = {
     {"DigitalPrintingParams", [](DOMElement *e, const PoolContext &c) { readDigitalPrintingParamsResource(e, c.ticket, c.mediaList); }},
     {"Ink", [](DOMElement *e, const PoolContext &c) { readInkResource(e, c.ticket); }},
     {"velacrest:StrippingParams", [](DOMElement *e, const PoolContext &c) { readStrippingParamsResource(e, c.ticket); }},
-    {"UsageCounter", [](DOMElement *e, const PoolContext &c) { readUsageCounterResource(e, c.ticket); }},
+    {"UsageCounter",
+     [](DOMElement *e, const PoolContext &c) {
+         if (sheaf_int_object_s *counter = jobnode::readUsageCounter(e)) c.usageCounters->push_back(counter);
+     }},
     {"FontPolicy", [](DOMElement *e, const PoolContext &c) { readFontPolicyResource(e, c.ticket); }},
     {"PDLResourceAlias", [](DOMElement *e, const PoolContext &c) { readPDLResourceAliasResource(e, c.ticket); }},
     {"velacrest:RecordInfo", [](DOMElement *e, const PoolContext &c) { readRecordInfoElement(e, c.ticket); }},
@@ -116,9 +122,11 @@ SHEAF_API int readResourcePoolElement(DOMElement *pool, sheaf_int_object_s *tick
             readColorantControl(c->element, ticket);
     }
 
+    std::vector<sheaf_int_object_s *> usageCounters;
     for (element_info_s *c : children)
         if (const PoolReader *reader = poolReader(c->name))
-            reader->read(c->element, PoolContext{c->name, ticket, *mediaList, layoutList});
+            reader->read(c->element, PoolContext{c->name, ticket, *mediaList, layoutList, &usageCounters});
+    jobnode::appendObjects(getJob(ticket), "job-usage-counters", usageCounters);
 
     destroyIdObjectList(layoutList);
     destroyIdElementList(fileList);

@@ -28,48 +28,60 @@ const TonerRow kTonerLimits[] = {
     {5, "job-toner-limit-text"},
 };
 
-/*
- * The first ResourceAudit of the resource's JDF node whose first child
- * named linkName refers to rRef: the audits of the node's first AuditPool.
- */
-DOMElement *matchingAudit(DOMElement *resource, const char *linkName, const char *rRef) {
-    DOMElement *node = sheaf::dom::parentElementOf(sheaf::dom::parentElementOf(resource));
-    DOMElement *pool = firstChildNamed(node, "AuditPool");
-    for (DOMElement *audit : childrenNamed(pool, "ResourceAudit"))
-        if (isCorrespondingResourceAudit(audit, linkName, rRef)) return audit;
-    return nullptr;
-}
-
 /* The audit's TimeStamp into a date-time attribute, when it parses. */
 void readAuditTimeStamp(DOMElement *audit, sheaf_int_object_s *obj, const char *name) {
     sheaf_int_date_time_s *dt = parseDateTime(ElementAttr(audit, "TimeStamp").value());
     if (dt && setDateTimeAttribute(obj, name, dt) != SHEAF_OK) destroyDateTime(dt);
 }
 
-/* Append an int to an integer-list attribute of obj. */
-void appendInt(sheaf_int_object_s *obj, const char *name, int value) {
-    std::vector<int> values = intValues(obj, name);
-    values.push_back(value);
+/* Set an integer-list attribute of obj to the values; the status of the set. */
+int setInts(sheaf_int_object_s *obj, const char *name, std::vector<int> values) {
     sheaf_int_attr_s *attr = nullptr;
-    if (newAttribute(&attr, name, VT_INTEGER_LIST, nullptr) != SHEAF_OK) return;
+    int status = newAttribute(&attr, name, VT_INTEGER_LIST, nullptr);
+    if (status != SHEAF_OK) return status;
     for (int &v : values)
         addValue(attr, &v);
-    set(obj, attr);
+    status = set(obj, attr);
     destroyAttribute(attr);
+    return status;
+}
+
+/* Append ints to an integer-list attribute of obj with one set; when obj
+ * refuses them, one by one, each kept when its own set succeeds. */
+void appendInts(sheaf_int_object_s *obj, const char *name, const std::vector<int> &added) {
+    if (added.empty()) return;
+    std::vector<int> values = intValues(obj, name);
+    const size_t before = values.size();
+    values.insert(values.end(), added.begin(), added.end());
+    if (setInts(obj, name, values) == SHEAF_OK) return;
+    values.resize(before);
+    for (int v : added) {
+        values.push_back(v);
+        if (setInts(obj, name, values) != SHEAF_OK) values.pop_back();
+    }
 }
 
 } // namespace
+
+namespace sheaf::rw::jobnode {
+
+sheaf_int_object_s *readUsageCounter(DOMElement *element) {
+    sheaf_int_object_s *counter = nullptr;
+    if (newUsageCounter(&counter) != SHEAF_OK) return nullptr;
+    readUsageCounterAttributes(element, counter);
+    readUsageCounterLink(element, counter);
+    return counter;
+}
+
+} // namespace sheaf::rw::jobnode
 
 extern "C" {
 
 /* readUsageCounterResource() - one more usage counter of the job; 0. */
 SHEAF_API int readUsageCounterResource(DOMElement *element, sheaf_int_object_s *ticket) {
     sheaf_int_object_s *job = getJob(ticket);
-    sheaf_int_object_s *counter = nullptr;
-    if (newUsageCounter(&counter) != SHEAF_OK) return SHEAF_OK;
-    readUsageCounterAttributes(element, counter);
-    readUsageCounterLink(element, counter);
-    if (appendObject(job, "job-usage-counters", counter) != SHEAF_OK) destroy(counter);
+    sheaf_int_object_s *counter = readUsageCounter(element);
+    if (counter && appendObject(job, "job-usage-counters", counter) != SHEAF_OK) destroy(counter);
     return SHEAF_OK;
 }
 
@@ -80,14 +92,17 @@ SHEAF_API int readUsageCounterResource(DOMElement *element, sheaf_int_object_s *
 SHEAF_API void readUsageCounterAttributes(DOMElement *element, sheaf_int_object_s *counter) {
     ElementAttr id(element, "CounterID"), types(element, "CounterTypes");
     if (id.value()) setStringAttribute(counter, "usage-counter-id", id.value());
+    std::vector<int> colorants, sides;
     for (const std::string &token : splitTokens(types.value(), ", ")) {
         if (int unit = fromStrGetUsageCounterUnit(token.c_str()))
             setIntegerAttribute(counter, "usage-counter-unit", unit);
         else if (int colorant = fromStrGetUsageCounterColorants(token.c_str()))
-            appendInt(counter, "usage-counter-colorants", colorant);
+            colorants.push_back(colorant);
         else if (int side = fromStrGetUsageCounterMediaSides(token.c_str()))
-            appendInt(counter, "usage-counter-media-sides", side);
+            sides.push_back(side);
     }
+    appendInts(counter, "usage-counter-colorants", colorants);
+    appendInts(counter, "usage-counter-media-sides", sides);
 }
 
 /* readUsageCounterLink() - the amount used from the input link, then its audit; NULL. */
@@ -105,7 +120,7 @@ SHEAF_API DOMElement *readUsageCounterLink(DOMElement *element, sheaf_int_object
 /* readUsageCounterResourceAudit() - time stamp and reason of the counter's audit. */
 SHEAF_API void readUsageCounterResourceAudit(DOMElement *element, sheaf_int_object_s *counter,
                                              const char *rRef) {
-    DOMElement *audit = matchingAudit(element, "UsageCounterLink", rRef);
+    DOMElement *audit = findResourceAudit(element, "UsageCounterLink", rRef);
     if (!audit) return;
     readAuditTimeStamp(audit, counter, "usage-counter-time-stamp");
     ElementAttr reason(audit, "Reason");
@@ -151,7 +166,7 @@ SHEAF_API void readInkUsages(DOMElement *ink, sheaf_int_object_s *job) {
     if (!link) return;
     ElementAttr ref(link, "rRef");
     if (ref.value())
-        if (DOMElement *audit = matchingAudit(ink, "InkLink", ref.value()))
+        if (DOMElement *audit = findResourceAudit(ink, "InkLink", ref.value()))
             readAuditTimeStamp(audit, job, "job-ink-usages-time-stamp");
     sheaf_int_attr_s *usages = nullptr;
     if (newAttribute(&usages, "job-ink-usages", VT_OBJECT, nullptr) != SHEAF_OK) return;

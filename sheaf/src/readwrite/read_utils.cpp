@@ -70,9 +70,21 @@ struct NodeIndex {
     std::map<std::tuple<std::string, std::string, std::string>, DOMElement *> links;
     /* ID -> first Component of the first ResourcePool */
     std::unordered_map<std::string, DOMElement *> components;
-    /* rRef of the first MediaLink child -> first ResourceAudit of the first AuditPool */
-    std::unordered_map<std::string, DOMElement *> mediaAudits;
+    /* The ResourceAudits of the first AuditPool, in order. */
+    std::vector<DOMElement *> resourceAudits;
+    /* link name -> rRef of the audit's first child so named -> first such audit */
+    std::unordered_map<std::string, std::unordered_map<std::string, DOMElement *>> auditsByLink;
     bool hasLinkPool = false;
+
+    const std::unordered_map<std::string, DOMElement *> &audits(const char *linkName) {
+        auto made = auditsByLink.try_emplace(linkName);
+        if (made.second)
+            for (DOMElement *audit : resourceAudits) {
+                ElementAttr ref(firstChildNamed(audit, linkName), "rRef");
+                if (ref.value()) made.first->second.emplace(ref.value(), audit);
+            }
+        return made.first->second;
+    }
 };
 
 std::string attrText(DOMElement *element, const char *name) {
@@ -107,11 +119,8 @@ NodeIndex buildIndex(DOMElement *node) {
     if (DOMElement *audits = firstChildNamed(node, "AuditPool")) {
         ElementList entries;
         getElements(audits, entries.out());
-        for (element_info_s *a : entries) {
-            if (!isNamed(a, "ResourceAudit")) continue;
-            ElementAttr ref(firstChildNamed(a->element, "MediaLink"), "rRef");
-            if (ref.value()) index.mediaAudits.emplace(ref.value(), a->element);
-        }
+        for (element_info_s *a : entries)
+            if (isNamed(a, "ResourceAudit")) index.resourceAudits.push_back(a->element);
     }
     return index;
 }
@@ -141,19 +150,23 @@ DOMElement *holdingNode(DOMElement *element) {
 } // namespace
 
 DOMElement *findResourceAuditOf(DOMElement *resource, const char *id) {
+    return findResourceAudit(resource, "MediaLink", id);
+}
+
+DOMElement *findResourceAudit(DOMElement *resource, const char *linkName, const char *id) {
     DOMElement *node = holdingNode(resource);
-    if (!node || !id) return nullptr;
+    if (!node || !linkName || !id) return nullptr;
     if (currentIndex) {
-        NodeIndex &index = currentIndex->of(node);
-        auto found = index.mediaAudits.find(id);
-        return found == index.mediaAudits.end() ? nullptr : found->second;
+        const auto &audits = currentIndex->of(node).audits(linkName);
+        auto found = audits.find(id);
+        return found == audits.end() ? nullptr : found->second;
     }
     DOMElement *audits = firstChildNamed(node, "AuditPool");
     if (!audits) return nullptr;
     ElementList entries;
     getElements(audits, entries.out());
     for (element_info_s *a : entries)
-        if (isNamed(a, "ResourceAudit") && isCorrespondingResourceAudit(a->element, "MediaLink", id))
+        if (isNamed(a, "ResourceAudit") && isCorrespondingResourceAudit(a->element, linkName, id))
             return a->element;
     return nullptr;
 }

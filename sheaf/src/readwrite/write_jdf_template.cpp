@@ -4,7 +4,7 @@
  * link the ticket format prescribes; the numbered resources, run lists and
  * the Component resources that connect the combined processes.
  */
-#include "rw_internal.h"
+#include "jobnode_internal.h"
 #include "sheaf_jdf_writer.h"
 
 #include <cstdio>
@@ -206,6 +206,19 @@ DOMElement *cscPartition(jdf_template_info_s *c, DOMElement **kept, const char *
 
 } // namespace
 
+namespace sheaf::rw::jobnode {
+
+DOMElement *usageCounterResource(jdf_template_info_s *c, DOMElement **link) {
+    if (link) *link = nullptr;
+    if (!c) return nullptr;
+    char id[SHEAF_INDEX_TEXT_SIZE];
+    std::snprintf(id, sizeof id, "%s%d", "UC", c->usageCounterCount++);
+    std::string index = indexText(c, kDigitalPrinting, nullptr, "UsageCounter");
+    return makeResource(c, "UsageCounter", id, "Consumable", kInput, index, true, link);
+}
+
+} // namespace sheaf::rw::jobnode
+
 extern "C" {
 
 /* getResourcePoolElement() - the ResourcePool of the root, appended on first use. */
@@ -269,11 +282,7 @@ SHEAF_API DOMElement *getFontPolicyResource(jdf_template_info_s *c) {
 
 /* getUsageCounterResource() - a new UsageCounter "UC%d" on every call. */
 SHEAF_API DOMElement *getUsageCounterResource(jdf_template_info_s *c) {
-    if (!c) return nullptr;
-    char id[SHEAF_INDEX_TEXT_SIZE];
-    std::snprintf(id, sizeof id, "%s%d", "UC", c->usageCounterCount++);
-    std::string index = indexText(c, kDigitalPrinting, nullptr, "UsageCounter");
-    return makeResource(c, "UsageCounter", id, "Consumable", kInput, index, true, nullptr);
+    return sheaf::rw::jobnode::usageCounterResource(c, nullptr);
 }
 
 /* getPDLResourceAliasResource() - a new PDLResourceAlias "PRA%d" on every call. */

@@ -5,6 +5,11 @@
  */
 #include "jobnode_internal.h"
 
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 using namespace sheaf::rw;
 using namespace sheaf::rw::jobnode;
 
@@ -26,6 +31,22 @@ std::string counterTypes(sheaf_int_object_s *counter) {
     return text;
 }
 
+/*
+ * The input links of usage counters that the link pool holds before the
+ * counters are written, the first of each rRef. A counter's own link comes
+ * after them (links of one kind keep their order of creation), so one of
+ * these with its ID is the link inputLinkOf would find; without, its own.
+ */
+std::unordered_map<std::string, DOMElement *> earlierCounterLinks(jdf_template_info_s *context) {
+    std::unordered_map<std::string, DOMElement *> links;
+    for (DOMElement *link : childrenNamed(context ? context->resourceLinkPool : nullptr, "UsageCounterLink")) {
+        ElementAttr ref(link, "rRef"), usage(link, "Usage");
+        if (ref.value() && usage.value() && std::strcmp(usage.value(), "Input") == 0)
+            links.emplace(ref.value(), link);
+    }
+    return links;
+}
+
 } // namespace
 
 extern "C" {
@@ -35,11 +56,18 @@ extern "C" {
  * link and resource audit; its scope is always the job.
  */
 SHEAF_API void writeUsageCounters(jdf_template_info_s *context, sheaf_int_object_s *job) {
-    for (void *p : objects(job, "job-usage-counters")) {
+    std::vector<void *> counters = objects(job, "job-usage-counters");
+    std::unordered_map<std::string, DOMElement *> earlier;
+    if (!counters.empty()) earlier = earlierCounterLinks(context);
+    for (void *p : counters) {
         auto *counter = static_cast<sheaf_int_object_s *>(p);
-        DOMElement *resource = getUsageCounterResource(context);
+        DOMElement *link = nullptr;
+        DOMElement *resource = usageCounterResource(context, &link);
         if (!resource) continue;
-        writeUsageCounterResourceAudit(context, counter, inputLinkOf(context, resource));
+        ElementAttr resourceId(resource, "ID");
+        auto found = resourceId.value() ? earlier.find(resourceId.value()) : earlier.end();
+        if (found != earlier.end()) link = found->second;
+        writeUsageCounterResourceAudit(context, counter, link);
         std::string id;
         if (stringValue(counter, "usage-counter-id", &id)) put(resource, "CounterID", id);
         std::string types = counterTypes(counter);
