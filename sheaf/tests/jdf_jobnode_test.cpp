@@ -385,12 +385,18 @@ TEST(NodeInfo, PriorityAndPrintWindowRoundTripAndPlaceholderIsSkipped) {
     expectSameAttribute(t.job, back.job, "job-priority");
     expectSameAttribute(t.job, back.job, "job-print-after-time");
 
-    ParsedDoc doc("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NodeInfo FirstStart=\"" SHEAF_NO_TIME_STAMP
-                  "\" LastEnd=\"soon\" JobPriority=\"x\"/>");
-    Ticket other;
-    readNodeInfoElement(doc.doc()->getDocumentElement(), other.ticket);
-    EXPECT_EQ(stringOf(other.job, "job-print-after-time"), kNone);
-    EXPECT_EQ(intOf(other.job, "job-priority"), -999); /* 0: not set */
+    /* The placeholder, also with blanks around it, stands for no time. */
+    for (const char *placeholder : {SHEAF_NO_TIME_STAMP, " &#9;" SHEAF_NO_TIME_STAMP "&#10; "}) {
+        SCOPED_TRACE(placeholder);
+        const std::string text =
+            std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NodeInfo FirstStart=\"") +
+            placeholder + "\" LastEnd=\"soon\" JobPriority=\"x\"/>";
+        ParsedDoc doc(text.c_str());
+        Ticket other;
+        readNodeInfoElement(doc.doc()->getDocumentElement(), other.ticket);
+        EXPECT_EQ(stringOf(other.job, "job-print-after-time"), kNone);
+        EXPECT_EQ(intOf(other.job, "job-priority"), -999); /* 0: not set */
+    }
 }
 
 TEST(Authentication, WrittenAsTheFormatAsksAndNeverTraced) {

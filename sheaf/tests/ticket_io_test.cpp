@@ -303,6 +303,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "UTF-8"},
         DeclarationCase{"xml 1 1", "<?xml version=\"1.1\" encoding=\"UTF-8\"?>", 17, nullptr},
         DeclarationCase{"xml 1 1 no encoding", "<?xml version='1.1'?>", 17, nullptr},
+        DeclarationCase{"xml 1 2", "<?xml version=\"1.2\" encoding=\"UTF-8\"?>", 17, nullptr},
+        /* A declaration anywhere but at the very start is no declaration. */
+        DeclarationCase{"after a blank", " <?xml version=\"1.0\"?>", 7, nullptr},
+        DeclarationCase{"after a comment", "<!-- a --><?xml version=\"1.0\"?>", 7, nullptr},
         DeclarationCase{"latin1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", 18, nullptr},
         DeclarationCase{"latin1 standalone",
                         "<?xml version='1.0' encoding='iso-8859-1' standalone='no'?>", 18, nullptr},

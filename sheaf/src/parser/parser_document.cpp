@@ -80,6 +80,23 @@ class SafeDOMParser : public XercesDOMParser, private XMLEntityResolver {
         XercesDOMParser::entityDecl(decl, isPEDecl, isIgnored);
     }
 
+    /* The document holds only the versions it knows (1.0, 1.1) and throws
+     * on any other "1.x" the scanner lets through; the version as declared
+     * is kept here so that the reader can refuse it by its own status. */
+    void XMLDecl(const XMLCh *const version, const XMLCh *const encoding,
+                 const XMLCh *const standalone, const XMLCh *const actualEncoding) override {
+        if (!declared_) {
+            declared_ = true;
+            declaredVersion_ = version ? version : u"";
+        }
+        const bool known = XMLString::equals(version, XMLUni::fgVersion1_0) ||
+                           XMLString::equals(version, XMLUni::fgVersion1_1);
+        XercesDOMParser::XMLDecl(known ? version : nullptr, encoding, standalone, actualEncoding);
+    }
+
+    /* The version of the document's declaration; none without one. */
+    const XMLCh *declaredVersion() const { return declared_ ? declaredVersion_.c_str() : nullptr; }
+
   private:
     InputSource *resolveEntity(XMLResourceIdentifier *resource) override {
         refuse(u"External resource refused: ", resource ? resource->getSystemId() : nullptr,
@@ -104,6 +121,8 @@ class SafeDOMParser : public XercesDOMParser, private XMLEntityResolver {
 
     SecurityManager security_;
     ParserErrorHandler *handler_ = nullptr;
+    bool declared_ = false;
+    std::u16string declaredVersion_;
 };
 
 /* Releases what the DOM's load-save interface made, also on exceptions. */
@@ -239,7 +258,7 @@ parser_result_s getDOMDocument(const char *text, document_info_s *info,
     return guardedResult("getDOMDocument", [&] {
         DOMDocument *doc = parser->getDocument();
         if (!doc) return result(SHEAF_ERR_PARSER_FAILURE);
-        info->xmlVersion = declaredText(doc->getXmlVersion());
+        info->xmlVersion = declaredText(parser->declaredVersion());
         info->encoding = declaredText(doc->getXmlEncoding());
         info->standalone = doc->getXmlStandalone() ? 1 : 0;
         info->document = doc;
