@@ -7,6 +7,7 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <testsupport/path_cases.h>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -238,6 +239,12 @@ TEST(TicketIo, LinksAndDevicesAreWrittenThrough) {
     EXPECT_EQ(writeJobTicketURL(t.get(), "/dev/null"), 0);
     ASSERT_EQ(stat("/dev/null", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST(TicketIo, EveryKindOfPath) {
+    Ticket t;
+    testsupport::expectPathCases(
+        [&](const std::string &path) { return writeJobTicketURL(t.get(), path.c_str()) == 0; }, "<JDF");
 }
 
 TEST(TicketIo, ReadIntoAnExistingTicket) {
