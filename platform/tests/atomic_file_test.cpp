@@ -1,6 +1,7 @@
 // Files at paths a caller names: replaced whole in the folder of the file a
 // link names; devices and pipes written, never replaced.
 #include "platform/atomic_file.h"
+#include "platform/drawing.h"
 #include "platform/property_list.h"
 
 #include <testsupport/path_cases.h>
@@ -18,6 +19,11 @@ TEST(AtomicFile, PropertyListFileOnEveryKindOfPath) {
     const auto plist = platform::PropertyList::dictionary({{"key", "new value"}});
     testsupport::expectPathCases(
         [&](const std::string &path) { return platform::writePropertyListFile(plist, path); }, "new value");
+}
+
+TEST(AtomicFile, PictureOnEveryKindOfPath) {
+    const platform::Bitmap bitmap(2, 2);
+    testsupport::expectPathCases([&](const std::string &path) { return bitmap.writePNG(path); }, "PNG");
 }
 
 TEST(AtomicFile, FailureNamesThePathAndTheReason) {
