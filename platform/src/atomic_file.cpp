@@ -37,7 +37,8 @@ bool followLinks(std::string path, std::string *target) {
         const std::string link(text, static_cast<size_t>(n));
         // a relative link is relative to the link's own folder
         const size_t slash = path.rfind('/');
-        path = link[0] == '/' || slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+        path =
+            link[0] == '/' || slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
     }
     errno = ELOOP;
     return false;
@@ -72,7 +73,8 @@ bool writeInPlace(const std::string &target, const std::string &bytes) {
     const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     const int flags = fcntl(fd, F_GETFL);
-    const bool ok = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 && writeAll(fd, bytes);
+    const bool ok =
+        flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 && writeAll(fd, bytes);
     return closeAfter(fd, ok);
 }
 

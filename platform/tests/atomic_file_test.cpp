@@ -12,18 +12,21 @@ namespace {
 
 TEST(AtomicFile, EveryKindOfPath) {
     testsupport::expectPathCases(
-        [](const std::string &path) { return platform::writeFileAtomically(path, "new text"); }, "new text");
+        [](const std::string &path) { return platform::writeFileAtomically(path, "new text"); },
+        "new text");
 }
 
 TEST(AtomicFile, PropertyListFileOnEveryKindOfPath) {
     const auto plist = platform::PropertyList::dictionary({{"key", "new value"}});
     testsupport::expectPathCases(
-        [&](const std::string &path) { return platform::writePropertyListFile(plist, path); }, "new value");
+        [&](const std::string &path) { return platform::writePropertyListFile(plist, path); },
+        "new value");
 }
 
 TEST(AtomicFile, PictureOnEveryKindOfPath) {
     const platform::Bitmap bitmap(2, 2);
-    testsupport::expectPathCases([&](const std::string &path) { return bitmap.writePNG(path); }, "PNG");
+    testsupport::expectPathCases([&](const std::string &path) { return bitmap.writePNG(path); },
+                                 "PNG");
 }
 
 TEST(AtomicFile, FailureNamesThePathAndTheReason) {

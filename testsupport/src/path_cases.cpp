@@ -11,9 +11,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -81,7 +81,8 @@ std::string entries(const std::string &dir) {
     }
     std::sort(names.begin(), names.end());
     std::string joined;
-    for (const auto &name : names) joined += (joined.empty() ? "" : " ") + name;
+    for (const auto &name : names)
+        joined += (joined.empty() ? "" : " ") + name;
     return joined;
 }
 
@@ -102,8 +103,12 @@ class Folder {
     }
     Folder(const Folder &) = delete;
     Folder &operator=(const Folder &) = delete;
-    std::string a(const std::string &name = "") const { return root_ + "/a" + (name.empty() ? "" : "/" + name); }
-    std::string b(const std::string &name = "") const { return root_ + "/b" + (name.empty() ? "" : "/" + name); }
+    std::string a(const std::string &name = "") const {
+        return root_ + "/a" + (name.empty() ? "" : "/" + name);
+    }
+    std::string b(const std::string &name = "") const {
+        return root_ + "/b" + (name.empty() ? "" : "/" + name);
+    }
 
   private:
     std::string root_;
@@ -198,7 +203,8 @@ Outcome readOnlyFolder(const PathWriter &write, const Folder &folder) {
         _exit(write(folder.a("t")) ? 1 : 0);
     }
     int status = -1;
-    const bool ended = waitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, kChildLimit);
+    const bool ended =
+        waitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, kChildLimit);
     if (!ended) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
@@ -223,13 +229,16 @@ struct Case {
     std::function<std::string(const Folder &, const std::string &mark)> problems;
 };
 
-std::string expect(bool holds, const std::string &what) { return holds ? "" : what + "; "; }
+std::string expect(bool holds, const std::string &what) {
+    return holds ? "" : what + "; ";
+}
 
 // What the folder holds once a file at path was written and nothing else.
 std::string written(const std::string &path, mode_t mode, const std::string &mark) {
     const std::string got = text(path);
     return expect(kindOf(path) == 'f', path + " is a file") +
-           expect(got.find(mark) != std::string::npos, path + " holds the new text, not \"" + got.substr(0, 40) + "\"") +
+           expect(got.find(mark) != std::string::npos,
+                  path + " holds the new text, not \"" + got.substr(0, 40) + "\"") +
            expect(mode == 0 || modeOf(path) == mode, path + " keeps its mode");
 }
 
@@ -250,7 +259,8 @@ std::vector<Case> cases() {
              return ran(boundedWrite(w, f.a("t")));
          },
          [](const Folder &f, const std::string &mark) {
-             return written(f.a("t"), 0640, mark) + expect(entries(f.a()) == "t", "nothing else in a");
+             return written(f.a("t"), 0640, mark) +
+                    expect(entries(f.a()) == "t", "nothing else in a");
          }},
         {"link", true,
          [](const PathWriter &w, const Folder &f) {
@@ -259,7 +269,8 @@ std::vector<Case> cases() {
              return ran(boundedWrite(w, f.a("l")));
          },
          [](const Folder &f, const std::string &mark) {
-             return expect(linkText(f.a("l")) == "t", "the link is kept") + written(f.a("t"), 0640, mark) +
+             return expect(linkText(f.a("l")) == "t", "the link is kept") +
+                    written(f.a("t"), 0640, mark) +
                     expect(entries(f.a()) == "l t", "nothing else in a");
          }},
         {"dangling link", true,
@@ -268,7 +279,8 @@ std::vector<Case> cases() {
              return ran(boundedWrite(w, f.a("l")));
          },
          [](const Folder &f, const std::string &mark) {
-             return expect(linkText(f.a("l")) == "t", "the link is kept") + written(f.a("t"), 0, mark) +
+             return expect(linkText(f.a("l")) == "t", "the link is kept") +
+                    written(f.a("t"), 0, mark) +
                     expect(entries(f.a()) == "l t", "nothing else in a");
          }},
         {"link into another folder", true,
@@ -278,7 +290,8 @@ std::vector<Case> cases() {
              return ran(boundedWrite(w, f.a("l")));
          },
          [](const Folder &f, const std::string &mark) {
-             return expect(linkText(f.a("l")) == "../b/t", "the link is kept") + written(f.b("t"), 0600, mark) +
+             return expect(linkText(f.a("l")) == "../b/t", "the link is kept") +
+                    written(f.b("t"), 0600, mark) +
                     expect(entries(f.a()) == "l", "nothing else in a") +
                     expect(entries(f.b()) == "t", "nothing else in b");
          }},
@@ -289,7 +302,8 @@ std::vector<Case> cases() {
              return ran(boundedWrite(w, f.a("l")));
          },
          [](const Folder &f, const std::string &) {
-             return expect(linkText(f.a("l")) == "m" && linkText(f.a("m")) == "l", "the links are kept") +
+             return expect(linkText(f.a("l")) == "m" && linkText(f.a("m")) == "l",
+                           "the links are kept") +
                     expect(entries(f.a()) == "l m", "nothing else in a");
          }},
         {"device taking everything (1,3)", true,
@@ -306,7 +320,8 @@ std::vector<Case> cases() {
          }},
         {"pipe with a reader", true,
          [](const PathWriter &w, const Folder &f) {
-             if (mkfifo(f.a("p").c_str(), 0600) != 0) return skip(std::string("mkfifo: ") + std::strerror(errno));
+             if (mkfifo(f.a("p").c_str(), 0600) != 0)
+                 return skip(std::string("mkfifo: ") + std::strerror(errno));
              PipeReader reader(f.a("p"));
              if (!reader.ok()) return skip("cannot read the pipe");
              const bool ok = boundedWrite(w, f.a("p"));
@@ -315,12 +330,14 @@ std::vector<Case> cases() {
          },
          [](const Folder &f, const std::string &mark) {
              return expect(kindOf(f.a("p")) == 'p', "the pipe is kept") +
-                    expect(text(f.b("got")).find(mark) != std::string::npos, "the reader got the text") +
+                    expect(text(f.b("got")).find(mark) != std::string::npos,
+                           "the reader got the text") +
                     expect(entries(f.a()) == "p", "nothing else in a");
          }},
         {"pipe without a reader", false,
          [](const PathWriter &w, const Folder &f) {
-             if (mkfifo(f.a("p").c_str(), 0600) != 0) return skip(std::string("mkfifo: ") + std::strerror(errno));
+             if (mkfifo(f.a("p").c_str(), 0600) != 0)
+                 return skip(std::string("mkfifo: ") + std::strerror(errno));
              return ran(boundedWrite(w, f.a("p")));
          },
          [](const Folder &f, const std::string &) {
@@ -333,7 +350,8 @@ std::vector<Case> cases() {
              return ran(boundedWrite(w, f.a("d")));
          },
          [](const Folder &f, const std::string &) {
-             return expect(kindOf(f.a("d")) == 'd' && entries(f.a("d")).empty(), "the directory is kept empty") +
+             return expect(kindOf(f.a("d")) == 'd' && entries(f.a("d")).empty(),
+                           "the directory is kept empty") +
                     expect(entries(f.a()) == "d", "nothing else in a");
          }},
         {"file in a read-only folder", false,
