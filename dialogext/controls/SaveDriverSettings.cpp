@@ -304,17 +304,8 @@ platform::PropertyList QV27T4W8_CLS_VHSaveDriverSettingsController::report() {
 }
 
 bool QV27T4W8_CLS_VHSaveDriverSettingsController::writeReport(const std::string &path) {
-    // Written beside the target and renamed into place: never half a file.
-    const std::string temporary = path + ".partial";
-    if (!platform::writePropertyListFile(report(), temporary)) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    // Never half a file, nor a link or device replaced: see writeFileAtomically.
+    return platform::writePropertyListFile(report(), path);
 }
 
 void QV27T4W8_CLS_VHSaveDriverSettingsController::saveDriverSettings() {

@@ -21,6 +21,7 @@
 #include <platform/print_job.h>
 
 #include <gtest/gtest.h>
+#include <testsupport/path_cases.h>
 
 #include <cstdlib>
 #include <dirent.h>
@@ -217,6 +218,12 @@ TEST_F(DiagnosticsTest, ReportHasTheFifteenKeysAndNoForbiddenValues) {
     platform::FilePanel::setResponder(nullptr);
     controller->saveDriverSettings();
     EXPECT_EQ(access(path.c_str(), F_OK), -1);
+}
+
+TEST_F(DiagnosticsTest, ReportOnEveryKindOfPath) {
+    auto controller = std::make_shared<QV27T4W8_CLS_VHSaveDriverSettingsController>();
+    testsupport::expectPathCases([&](const std::string &path) { return controller->writeReport(path); },
+                                 "<key>Queue Name</key>");
 }
 
 namespace {

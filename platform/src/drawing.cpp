@@ -1,4 +1,5 @@
 #include "platform/drawing.h"
+#include "platform/atomic_file.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -76,7 +77,18 @@ Color Bitmap::pixel(int x, int y) const {
 
 bool Bitmap::writePNG(const std::string &path) const {
     cairo_surface_flush(surface_);
-    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    // Encoded in memory, then written as every named file is: see writeFileAtomically.
+    std::string bytes;
+    const auto append = [](void *closure, const unsigned char *data, unsigned int length) {
+        try { // nothing may unwind through cairo
+            static_cast<std::string *>(closure)->append(reinterpret_cast<const char *>(data), length);
+        } catch (...) {
+            return CAIRO_STATUS_NO_MEMORY;
+        }
+        return CAIRO_STATUS_SUCCESS;
+    };
+    return cairo_surface_write_to_png_stream(surface_, append, &bytes) == CAIRO_STATUS_SUCCESS &&
+           writeFileAtomically(path, bytes);
 }
 
 TextLine::TextLine(const std::string &text, const TextStyle &style) : text_(text), style_(style) {

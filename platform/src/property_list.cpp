@@ -1,4 +1,5 @@
 #include "platform/property_list.h"
+#include "platform/atomic_file.h"
 #include "utf8.h"
 
 #include <libxml/parser.h>
@@ -548,15 +549,7 @@ std::optional<std::string> writePropertyList(const PropertyList &plist, std::str
 bool writePropertyListFile(const PropertyList &plist, const std::string &path,
                            std::string *error) {
     auto text = writePropertyList(plist, error);
-    if (!text) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << *text;
-    out.close();
-    if (!out) {
-        if (error) *error = "cannot write \"" + path + "\"";
-        return false;
-    }
-    return true;
+    return text && writeFileAtomically(path, *text, error);
 }
 
 namespace {

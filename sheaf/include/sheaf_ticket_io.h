@@ -57,8 +57,11 @@ SHEAF_API int writeJobTicketStream(sheaf_int_object_s *ticket, FILE *file);
  * goes to a new file beside it, which is then renamed over it, so a failed
  * write (5 for a full disk, 4 otherwise) leaves the earlier file as it was.
  * The new file keeps the earlier one's permissions; a ticket that holds a
- * PIN or password is readable and writable by its owner only. Other kinds
- * of file (a pipe, a terminal) are written directly. 2 without a path.
+ * PIN or password is readable and writable by its owner only. A symbolic
+ * link is followed to the file it names, which is made when the link
+ * dangles. Other kinds of file (a pipe, a terminal) are written directly,
+ * never replaced; a pipe nobody reads and a directory give 4. 2 without a
+ * path.
  */
 SHEAF_API int writeJobTicketURL(sheaf_int_object_s *ticket, const char *url);
 

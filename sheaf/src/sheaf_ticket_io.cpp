@@ -30,6 +30,8 @@ constexpr int kLineJob = 699;
 constexpr int kLineTicket = 705;
 /* Bytes read from a stream at a time. */
 constexpr size_t kReadChunk = 64 * 1024;
+/* Links followed before giving up, as the kernel's own limit. */
+constexpr int kLinkHops = 40;
 /* Names tried for the new file beside the ticket before giving up. */
 constexpr int kTemporaryNameTries = 16;
 /* Modes of new ticket files (before the umask) */
@@ -103,6 +105,24 @@ bool holdsSecret(sheaf_int_object_s *ticket) {
     return false;
 }
 
+/* The file path names with the links on its last part followed, a dangling
+ * link's target included; false for a cycle. */
+bool followLinks(std::string path, std::string *target) {
+    for (int hop = 0; hop < kLinkHops; ++hop) {
+        char text[PATH_MAX];
+        ssize_t n = ::readlink(path.c_str(), text, sizeof text);
+        if (n < 0) {
+            *target = path; /* no link: the path itself */
+            return true;
+        }
+        if (static_cast<size_t>(n) >= sizeof text) return false;
+        std::string link(text, static_cast<size_t>(n));
+        size_t slash = path.rfind('/');
+        path = link[0] == '/' || slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+    }
+    return false;
+}
+
 /* A new file beside path, opened for writing; -1 when none can be made. */
 int createBeside(const std::string &path, mode_t mode, std::string *made) {
     std::random_device seed;
@@ -149,11 +169,17 @@ int replaceFile(sheaf_int_object_s *ticket, const std::string &path, const struc
     return status;
 }
 
-/* Write straight into a file that is no regular file (a pipe, a terminal). */
+/*
+ * Write straight into a file that is no regular file (a pipe, a terminal).
+ * The open does not wait for a pipe's reader: a pipe nobody reads is refused.
+ */
 int writeInPlace(sheaf_int_object_s *ticket, const std::string &path) {
-    FILE *file = std::fopen(path.c_str(), "w+");
+    int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    int flags = fd >= 0 ? fcntl(fd, F_GETFL) : -1;
+    FILE *file = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(fd, "w") : nullptr;
     if (!file) {
-        sheaf_trace("fopen failed opening file '%s' with mode %s\n", path.c_str(), "w+");
+        sheaf_trace("fopen failed opening file '%s' with mode %s\n", path.c_str(), "w");
+        if (fd >= 0) ::close(fd);
         return SHEAF_ERR_FILE;
     }
     int status = writeJobTicketStream(ticket, file);
@@ -250,15 +276,12 @@ SHEAF_API int writeJobTicketURL(sheaf_int_object_s *ticket, const char *url) {
         sheaf_trace("A valid url must be provided.\n");
         return SHEAF_ERR_INVALID;
     }
-    std::string path = given;
+    /* a link is followed, so the file it names is the one replaced or made */
+    std::string path;
+    if (!followLinks(given, &path)) return SHEAF_ERR_FILE;
     struct stat existing;
     bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(ticket, path);
-    /* a link is followed, so the file it names is the one replaced */
-    if (exists) {
-        char resolved[PATH_MAX];
-        if (realpath(path.c_str(), resolved)) path = resolved;
-    }
     return replaceFile(ticket, path, exists ? &existing : nullptr);
 }
 

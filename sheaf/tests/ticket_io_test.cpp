@@ -7,6 +7,7 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <testsupport/path_cases.h>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -312,6 +313,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "<?xml version='1.0' encoding='iso-8859-1' standalone='no'?>", 18, nullptr},
         DeclarationCase{"us ascii", "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>", 18, nullptr}),
     LabelName());
+
+TEST(TicketIo, EveryKindOfPath) {
+    Ticket t;
+    testsupport::expectPathCases(
+        [&](const std::string &path) { return writeJobTicketURL(t.get(), path.c_str()) == 0; }, "<JDF");
+}
 
 TEST(TicketIo, ReadIntoAnExistingTicket) {
     Ticket source;

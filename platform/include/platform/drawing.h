@@ -35,6 +35,7 @@ class Bitmap {
     // A pixel, rows counted from the top, components 0 to 1 without the
     // premultiplication; transparent outside the bitmap.
     Color pixel(int x, int y) const;
+    // The bitmap as a PNG file at path, by writeFileAtomically.
     bool writePNG(const std::string &path) const;
     cairo_surface_t *surface() const { return surface_; }
 

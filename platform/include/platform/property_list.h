@@ -95,6 +95,8 @@ PropertyListResult readPropertyListFile(const std::string &path);
 // string or key is not valid UTF-8 or holds a character XML cannot carry.
 std::optional<std::string> writePropertyList(const PropertyList &plist,
                                              std::string *error = nullptr);
+// The XML form into the file path names, by writeFileAtomically: a failure
+// leaves the file as it was.
 bool writePropertyListFile(const PropertyList &plist, const std::string &path,
                            std::string *error = nullptr);
 

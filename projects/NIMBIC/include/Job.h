@@ -47,11 +47,13 @@ class NIMBIC_API Job : public CommonSetting {
     Job(const Job &) = delete;
     Job &operator=(const Job &) = delete;
 
-    // Writes the ticket of store's items to path (UTF-8 on disk): into a
-    // temporary file beside it, renamed into place, so that a failed run or
-    // write keeps an existing file. The four texts name the error log's
-    // sources; fixedHost names the document after host "test1". True when
-    // the run succeeded and the file is in place.
+    // Writes the ticket of store's items to path (UTF-8 on disk) as
+    // platform::writeFileAtomically does: a link is followed, a regular file
+    // is replaced only once the ticket is on disk, a device or pipe is
+    // written directly, so that a failed run or write keeps what was there.
+    // The four texts name the error log's sources; fixedHost names the
+    // document after host "test1". True when the run succeeded and the
+    // ticket is written.
     bool generateJobTicket(JobTicketImportSetting *store, const std::wstring &path,
                            const std::wstring &unused, const std::wstring &driverName,
                            const std::wstring &driverVersion, const std::wstring &sourceName,

@@ -8,6 +8,7 @@
 #include "ticket_builder.h"
 
 #include <gtest/gtest.h>
+#include <testsupport/path_cases.h>
 
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,10 @@ TEST_F(JobExport, UnwritablePathsGiveFalseAndKeepWhatIsThere) {
     EXPECT_TRUE(fs::is_directory(dir / "taken"));
     EXPECT_TRUE(fs::is_empty(dir / "taken"));
     EXPECT_EQ(dir.entries(), 1u);
+}
+
+TEST_F(JobExport, EveryKindOfPath) {
+    testsupport::expectPathCases([&](const std::string &path) { return run(path); }, "<JDF");
 }
 
 TEST_F(JobExport, ValueErrorsDoNotFailTheExport) {

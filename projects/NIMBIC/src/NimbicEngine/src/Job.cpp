@@ -24,15 +24,11 @@
 #include "Trimming.h"
 
 #include <boost/make_shared.hpp>
+#include <platform/atomic_file.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace nimbic_engine {
 
@@ -63,44 +59,12 @@ std::wstring cut(const std::wstring &text) {
     return text.substr(0, JobIF::ITEM_BUFFER_SIZE - 1);
 }
 
-// The mode a new file gets from the process's file-creation mask.
-mode_t newFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-bool writeAll(int fd, const char *text) {
-    std::size_t left = std::strlen(text);
-    while (left > 0) {
-        const ssize_t written = write(fd, text, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// The text into a temporary file beside path, then renamed over it; any
-// failure removes the temporary file and leaves path as it was.
+// The text into the file path names, as platform::writeFileAtomically
+// writes it: a failure leaves what the path held.
 bool writeTicketFile(const std::wstring &path, const char *text) {
     const std::unique_ptr<char[]> narrow(JobIF::getMultiByteValue(path.c_str()));
     if (!narrow || narrow[0] == '\0') return false;
-    const std::string target = narrow.get();
-    std::string temporary = target + ".XXXXXX";
-    const int fd = mkstemp(&temporary[0]);
-    if (fd < 0) return false;
-    struct stat existing;
-    const mode_t mode =
-        stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode();
-    bool ok = fchmod(fd, mode) == 0 && writeAll(fd, text);
-    ok = (close(fd) == 0) && ok;
-    ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) unlink(temporary.c_str());
-    return ok;
+    return platform::writeFileAtomically(narrow.get(), text);
 }
 
 } // namespace

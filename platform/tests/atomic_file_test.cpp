@@ -1,0 +1,40 @@
+// Files at paths a caller names: replaced whole in the folder of the file a
+// link names; devices and pipes written, never replaced.
+#include "platform/atomic_file.h"
+#include "platform/drawing.h"
+#include "platform/property_list.h"
+
+#include <testsupport/path_cases.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AtomicFile, EveryKindOfPath) {
+    testsupport::expectPathCases(
+        [](const std::string &path) { return platform::writeFileAtomically(path, "new text"); },
+        "new text");
+}
+
+TEST(AtomicFile, PropertyListFileOnEveryKindOfPath) {
+    const auto plist = platform::PropertyList::dictionary({{"key", "new value"}});
+    testsupport::expectPathCases(
+        [&](const std::string &path) { return platform::writePropertyListFile(plist, path); },
+        "new value");
+}
+
+TEST(AtomicFile, PictureOnEveryKindOfPath) {
+    const platform::Bitmap bitmap(2, 2);
+    testsupport::expectPathCases([&](const std::string &path) { return bitmap.writePNG(path); },
+                                 "PNG");
+}
+
+TEST(AtomicFile, FailureNamesThePathAndTheReason) {
+    std::string error;
+    EXPECT_FALSE(platform::writeFileAtomically("/tmp", "x", &error));
+    EXPECT_EQ(error, "cannot write \"/tmp\": Is a directory");
+    EXPECT_FALSE(platform::writeFileAtomically("/no/such/folder/f", "x", &error));
+    EXPECT_EQ(error, "cannot write \"/no/such/folder/f\": No such file or directory");
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+// The kinds of path a user may name for a file to be written, put through
+// one writer: each writer of the system is held to the same table.
+#ifndef TESTSUPPORT_PATH_CASES_H
+#define TESTSUPPORT_PATH_CASES_H
+
+#include <functional>
+#include <string>
+
+namespace testsupport {
+
+// A writer of the file at a path its caller names; true when it reports
+// success.
+using PathWriter = std::function<bool(const std::string &path)>;
+
+// Puts each kind of path (a new file, a file, a link, a dangling link, a
+// link into another folder, a link cycle, a device that takes everything,
+// a device that refuses every write, a pipe with and without a reader, a
+// directory, a file in a read-only folder) through write, with GoogleTest
+// expectations: the file a link names is the one written and the link is
+// kept; a device or pipe is written to and never replaced; a failure is
+// reported and leaves what was there. mark is a text every output of
+// write holds. A case the machine cannot set up (device nodes need
+// privilege) is named on standard output as skipped. As root, the
+// read-only folder is tried by a child running as user "nobody", since
+// root writes into any folder.
+void expectPathCases(const PathWriter &write, const std::string &mark);
+
+} // namespace testsupport
+
+#endif // TESTSUPPORT_PATH_CASES_H
