@@ -4,13 +4,13 @@
 // writes the set as a DevCaps document. Prints the number of capabilities
 // and where the document went.
 #include "ferrix.h"
+#include <platform/atomic_file.h>
 #include "known_devices_reply.h"
 
 #include "example_support.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,13 +71,9 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "devcaps_example: the capability set gives no DevCaps text\n");
             return 1;
         }
-        errno = 0;
-        std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
-        out << written;
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "devcaps_example: cannot write %s: %s\n", outPath.c_str(),
-                         example_support::systemError());
+        std::string error;
+        if (!platform::writeFileAtomically(outPath, written, &error)) {
+            std::fprintf(stderr, "devcaps_example: %s\n", error.c_str());
             return 1;
         }
         std::printf("capabilities: %d\nDevCaps document: %s\n", count, outPath.c_str());

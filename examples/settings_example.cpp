@@ -9,6 +9,7 @@
 #include <MagnificationMap.h>
 #include <SpecialPagesType.h>
 #include <StringUtl.h>
+#include <platform/atomic_file.h>
 #include <sheaf.h>
 
 #include "example_support.h"
@@ -184,14 +185,10 @@ void addPage(JobTicketImportSetting &store, nimbic_engine::E_SPECIAL_PAGES_TYPE 
 // The list of what was sent, beside the ticket: example-settings.sent.
 void writeSentList(const std::string &ticketPath) {
     const std::string path = example_support::sentListPath(ticketPath);
-    errno = 0;
-    std::FILE *file = std::fopen(path.c_str(), "w");
-    bool written = file != nullptr && std::fputs(sentList.c_str(), file) >= 0;
-    written = file != nullptr && std::fclose(file) == 0 && written;
-    if (!written)
-        std::fprintf(stderr,
-                     "settings_example: cannot write the list of the settings sent %s: %s\n",
-                     path.c_str(), example_support::systemError());
+    std::string error;
+    if (!platform::writeFileAtomically(path, sentList, &error))
+        std::fprintf(stderr, "settings_example: the list of the settings sent: %s\n",
+                     error.c_str());
 }
 
 void printAttributes(sheaf_int_object_s *object, int indent);
