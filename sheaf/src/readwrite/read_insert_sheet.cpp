@@ -226,7 +226,6 @@ int JobSheets::read(element_info_s *entry, id_element_s **mediaList) {
     return SHEAF_OK;
 }
 
-
 void JobSheets::commit() {
     appendValues(job_, "job-insert-sheets", VT_OBJECT, inserts_);
     appendValues(job_, "job-banner-sheets", VT_OBJECT, banners_);
