@@ -572,6 +572,49 @@ TEST(JdfColorReader, ColorantOrderAloneNamesPlanes) {
     EXPECT_FALSE(isSet(static_cast<sheaf_int_object_s *>(planes[1]), "color-plane-print"));
 }
 
+// Many colours, each with what the other children say about its name: the
+// order's print switch, conversion to process colours, the first alias that
+// replaces it and the last Separation op that names it.
+TEST(JdfColorReader, ManyPlanesTakeWhatIsSaidOfTheirNames) {
+    constexpr int kPlanes = 240;
+    std::string colors, order, convert, aliases, ops;
+    auto spec = [](const std::string &name) { return "<SeparationSpec Name=\"" + name + "\"/>"; };
+    for (int i = 0; i < kPlanes; ++i) {
+        std::string name = "S" + std::to_string(i);
+        colors += "<Color Name=\"" + name + "\"/>";
+        if (i % 2 == 0) order += spec(name);
+        if (i % 3 == 0) convert += spec(name);
+        if (i % 4 == 1)
+            aliases += "<ColorantAlias ReplacementColorantName=\"" + name + "\">" + spec("A" + name) +
+                       "</ColorantAlias><ColorantAlias ReplacementColorantName=\"" + name + "\">" + spec("Later") +
+                       "</ColorantAlias>";
+        if (i % 6 == 2)
+            ops += "<ColorSpaceConversionOp SourceObjects=\"Text\">" + spec(name) + "</ColorSpaceConversionOp>";
+        if (i % 12 == 2)
+            ops += "<ColorSpaceConversionOp SourceObjects=\"LineArt\">" + spec(name) + spec(name) +
+                   "</ColorSpaceConversionOp>";
+    }
+    Read r("<?xml version=\"1.0\" encoding=\"UTF-8\"?><JDF ID=\"JDF1\" Type=\"Combined\" Types=\"DigitalPrinting\" "
+           "Version=\"1.4\"><ResourcePool><ColorSpaceConversionParams ID=\"CSC0\">" + ops +
+           "</ColorSpaceConversionParams><ColorantControl ID=\"CC0\"><ColorantOrder>" + order +
+           "</ColorantOrder><ColorantConvertProcess>" + convert + "</ColorantConvertProcess>" + aliases +
+           "<ColorPool>" + colors + "</ColorPool></ColorantControl></ResourcePool></JDF>");
+    std::vector<void *> planes = sheaf::rw::objects(r.job(), "job-color-planes");
+    ASSERT_EQ(planes.size(), size_t(kPlanes));
+    for (int i = 0; i < kPlanes; ++i) {
+        auto *p = static_cast<sheaf_int_object_s *>(planes[i]);
+        EXPECT_EQ(textOf(p, "color-plane-name"), "S" + std::to_string(i));
+        EXPECT_EQ(intOf(p, "color-plane-print"), i % 2 == 0 ? 1 : 0) << i;
+        EXPECT_EQ(isSet(p, "color-plane-convert-to-process"), i % 3 == 0) << i;
+        EXPECT_EQ(textOf(p, "color-plane-names-in-print-file"), i % 4 == 1 ? "AS" + std::to_string(i) : "") << i;
+        sheaf_int_attr_s *types = get(p, "color-plane-object-types");
+        int type = types && hasNextValue(types) ? *static_cast<int *>(nextValue(types)) : 0;
+        destroyAttribute(types);
+        int text = fromStrGetSourceObject("Text"), lineArt = fromStrGetSourceObject("LineArt");
+        EXPECT_EQ(type, i % 12 == 2 ? lineArt : i % 6 == 2 ? text : 0) << i;
+    }
+}
+
 // ---- Toner limits and densities ----------------------------------------------
 
 struct TonerCase {

@@ -163,6 +163,43 @@ TEST(JdfFolding, PageRangeComponentTypeMatchesWholeRanges) {
     EXPECT_EQ(intOf(firstObj(range, "page-range-folding"), "folding-component-type"), 2);
 }
 
+/* Many page ranges, each with finishing of its own: every range reads back
+ * its own, and the ticket read back writes the same partitions again. */
+TEST(JdfFinishing, ManyPageRangesKeepTheirOwnFinishing) {
+    constexpr int kRanges = 120;
+    Ticket t;
+    for (int i = 0; i < kRanges; ++i) {
+        sheaf_int_object_s *range = addPageRange(t.job(), 2 * i, 2 * i + i % 2);
+        ASSERT_EQ(setObjectAttribute(range, "page-range-folding", folding(i % 3 ? "F4-1" : "F6-4", 0, i % 2 + 1)), 0);
+        sheaf_int_object_s *s = nullptr, *trim = nullptr;
+        ASSERT_EQ(newStitching(&s, i % 4 + 1, 0, i % 3 + 2), 0);
+        ASSERT_EQ(setObjectAttribute(range, "page-range-stitching", s), 0);
+        ASSERT_EQ(newTrimming(&trim, SHEAF_TRIMMING_ON), 0);
+        ASSERT_EQ(setDoubleAttribute(trim, "trimming-height", 100 + i), 0);
+        ASSERT_EQ(setObjectAttribute(range, "page-range-trimming", trim), 0);
+    }
+    std::string text = writeText(t.get());
+    Ticket back;
+    readInto(text, back);
+    for (int i = 0; i < kRanges; ++i) {
+        sheaf_int_object_s *range = pageRangeOf(back.job(), 2 * i, 2 * i + i % 2);
+        ASSERT_NE(range, nullptr) << i;
+        sheaf_int_object_s *fold = firstObj(range, "page-range-folding");
+        EXPECT_EQ(textOf(fold, "folding-type"), i % 3 ? "F4-1" : "F6-4") << i;
+        EXPECT_EQ(intOf(fold, "folding-component-type"), i % 2 + 1) << i;
+        EXPECT_EQ(intOf(firstObj(range, "page-range-stitching"), "stitching-count"), i % 4 + 1) << i;
+        EXPECT_DOUBLE_EQ(doubleOf(firstObj(range, "page-range-trimming"), "trimming-height"), 100 + i) << i;
+    }
+    /* The partitions written again are the same (the job level is not
+     * what this test is about). */
+    auto partitions = [](const std::string &jdf) {
+        size_t from = jdf.find("<StitchingParams"), to = jdf.find("</TrimmingParams>");
+        return from == std::string::npos || to == std::string::npos ? std::string() : jdf.substr(from, to - from);
+    };
+    EXPECT_FALSE(partitions(text).empty());
+    EXPECT_EQ(partitions(writeText(back.get())), partitions(text));
+}
+
 sheaf_int_object_s *stitching(int type, int edge = 0, int angle = -1, int count = -1) {
     sheaf_int_object_s *s = nullptr;
     EXPECT_EQ(newStitching(&s, count, edge, type), 0);

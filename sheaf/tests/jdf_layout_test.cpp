@@ -741,6 +741,38 @@ TEST(LayoutReadBack, PageListProcessPagesAndMissingDocumentList) {
     destroy(back);
 }
 
+/* The run-list link's parts give the process pages in order, however many
+ * there are; a part whose last page text is no range adds nothing. */
+TEST(LayoutReadBack, ProcessPagesOfManyLinkPartsInOrder) {
+    constexpr int kParts = 300;
+    std::string parts, expected;
+    for (int i = 0; i < kParts; ++i) {
+        std::string first = std::to_string(3 * i), last = std::to_string(3 * i + 1);
+        parts += "<Part RunIndex=\"" + first + " ~ " + last + "\"/>";
+        expected += (expected.empty() ? "" : " ") + first + " ~ " + last;
+        if (i % 50 == 7) parts += "<Part RunIndex=\"5000 9 ~ 2\"/>";
+        if (i % 50 == 8) {
+            parts += "<Part RunIndex=\"9 ~ 2 " + std::to_string(6000 + i) + "\"/>";
+            expected += " " + std::to_string(6000 + i);
+        }
+    }
+    Ticket t;
+    std::string jdf = writeText(t.get());
+    size_t link = jdf.find("<RunListLink ");
+    ASSERT_NE(link, std::string::npos);
+    size_t close = jdf.find("/>", link);
+    jdf = jdf.substr(0, close) + ">" + parts + "</RunListLink>" + jdf.substr(close + 2);
+    sheaf_int_object_s *back = readBack(jdf);
+    ASSERT_NE(back, nullptr);
+    sheaf_int_attr_s *pages = get(getJob(back), "job-process-pages");
+    std::string read;
+    while (pages && hasNextValue(pages))
+        read += (read.empty() ? "" : " ") + text(static_cast<sheaf_int_range_s *>(nextValue(pages)));
+    destroyAttribute(pages);
+    EXPECT_EQ(read, expected);
+    destroy(back);
+}
+
 TEST(LayoutReadBack, CtmRotationAndOffset) {
     struct {
         std::string ctm;

@@ -216,6 +216,67 @@ TEST(JdfMarks, ImagesAreNumberedRunsOfTheMarksRunList) {
         destroy(m);
 }
 
+/* Many marks, most with an image of their own and some ordered, through a
+ * whole ticket: each comes back with its own image, in order, and the
+ * ticket read back writes the same text again. */
+TEST(JdfMarks, ManyImageMarksKeepTheirImagesAndOrder) {
+    constexpr int kMarks = 300;
+    Ticket t;
+    std::vector<sheaf_int_object_s *> marks;
+    std::vector<void *> values;
+    for (int i = 0; i < kMarks; ++i) {
+        sheaf_int_object_s *m = mark(i % 5 == 4 ? "text only" : "", (i * 90) % 360, i, 2 * i);
+        if (i % 5 != 4) {
+            const std::string file = "file:///logo" + std::to_string(i) + ".pdf";
+            EXPECT_EQ(setStringAttribute(m, "mark-image-filename", file.c_str()), 0);
+            EXPECT_EQ(setIntegerAttribute(m, "mark-image-width", i % 70 + 1), 0);
+        }
+        /* A content object after one mark and another before the next. */
+        if (i % 7 < 2) {
+            EXPECT_EQ(setIntegerAttribute(m, "mark-order", i % 7 + 1), 0);
+        }
+        marks.push_back(m);
+        values.push_back(m);
+    }
+    values.push_back(nullptr);
+    ASSERT_EQ(setObjectsAttribute(t.job(), "job-marks", values.data()), 0);
+    std::string text = writeText(t.get());
+    Ticket back;
+    readInto(text, back);
+    std::vector<sheaf_int_object_s *> read = objs(back.job(), "job-marks");
+    ASSERT_EQ(read.size(), marks.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        EXPECT_EQ(compareObjects(read[i], marks[i]), 0) << i;
+    EXPECT_EQ(writeText(back.get()), text);
+}
+
+/* A mark's image is the first partition of its run in the first run list
+ * linked as marks; other run lists and later partitions of a run are not. */
+TEST(JdfMarks, ImageRunIsTheFirstOfTheFirstMarksRunList) {
+    auto run = [](const char *run, const char *url) {
+        return std::string("<RunList Run=\"") + run + "\"><ByteMap><FileSpec URL=\"" + url +
+               "\"/></ByteMap></RunList>";
+    };
+    std::string pool = "<RunList ID=\"RLD\" PartIDKeys=\"Run\">" + run("0", "documents") + "</RunList>" +
+                       "<RunList ID=\"RLM\" PartIDKeys=\"Run\">" + run("1", "one") + run("0", "zero") +
+                       run("1", "later one") + "</RunList>" + "<RunList ID=\"RLN\" PartIDKeys=\"Run\">" +
+                       run("2", "second list") + "</RunList><LayoutPreparationParams ID=\"LPP0\">";
+    for (const char *r : {"0", "1", "2", "1"})
+        pool += std::string("<velacrest:MarkObject velacrest:MarkRunListRun=\"") + r + "\"/>";
+    pool += "</LayoutPreparationParams>";
+    std::string links = "<RunListLink rRef=\"RLD\" Usage=\"Input\"/>"
+                        "<RunListLink rRef=\"RLM\" Usage=\"Input\" ProcessUsage=\"Marks\"/>"
+                        "<RunListLink rRef=\"RLN\" Usage=\"Input\" ProcessUsage=\"Marks\"/>";
+    Ticket back;
+    readInto(jdfText(kEmptyJobTypes, pool, links), back);
+    std::vector<sheaf_int_object_s *> read = objs(back.job(), "job-marks");
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(textOf(read[0], "mark-image-filename"), "zero");
+    EXPECT_EQ(textOf(read[1], "mark-image-filename"), "one");
+    EXPECT_EQ(textOf(read[2], "mark-image-filename"), "");
+    EXPECT_EQ(textOf(read[3], "mark-image-filename"), "one");
+}
+
 TEST(JdfStripMarks, FirstRegisterAndTrimMarkWrittenAndReadBack) {
     Ticket t;
     std::vector<void *> registers;
@@ -268,6 +329,33 @@ TEST(JdfStripMarks, OffsetNeedsBothNumbers) {
     std::vector<sheaf_int_object_s *> read = objs(back.job(), "job-register-marks");
     ASSERT_EQ(read.size(), 2u);
     EXPECT_DOUBLE_EQ(doubleOf(read[0], "register-mark-offset-x"), kUnset);
+}
+
+/* Strip marks of both kinds in turn, with names of neither kind between
+ * them: each kind keeps its marks in document order. */
+TEST(JdfStripMarks, ManyMixedStripMarksKeepTheirOrder) {
+    constexpr int kEach = 200;
+    std::string strips;
+    for (int i = 0; i < kEach; ++i) {
+        std::string n = std::to_string(i);
+        strips += "<StripMark MarkName=\"" + std::string(i % 2 ? "TrimMark" : "BleedMark") + "\" AbsoluteHeight=\"" +
+                  n + "\"/>";
+        strips += "<StripMark MarkName=\"RegisterMark\" Offset=\"" + n + " 1\"/>";
+        strips += i % 3 ? "<StripMark MarkName=\"Other\"/>" : "<StripMark/>";
+    }
+    Ticket back;
+    readInto(jdfText(kEmptyJobTypes, "<velacrest:StrippingParams ID=\"STR0\">" + strips + "</velacrest:StrippingParams>",
+                     ""),
+             back);
+    std::vector<sheaf_int_object_s *> trims = objs(back.job(), "job-trim-bleed-marks");
+    std::vector<sheaf_int_object_s *> registers = objs(back.job(), "job-register-marks");
+    ASSERT_EQ(trims.size(), size_t(kEach));
+    ASSERT_EQ(registers.size(), size_t(kEach));
+    for (int i = 0; i < kEach; ++i) {
+        EXPECT_EQ(intOf(trims[i], "trim-bleed-mark-name"), i % 2 ? 2 : 1);
+        EXPECT_DOUBLE_EQ(doubleOf(trims[i], "trim-bleed-mark-height"), i);
+        EXPECT_DOUBLE_EQ(doubleOf(registers[i], "register-mark-offset-x"), i);
+    }
 }
 
 TEST(JdfColorControlBar, StripTypeOrSwitchedOff) {

@@ -341,4 +341,97 @@ TEST(JdfRunInsertSheets, RunInsertSheetMarksAndMediaReadBack) {
     destroy(sheet);
 }
 
+/* Many sheets of every kind in one ticket: each list comes back whole and
+ * in order, and the ticket read back writes the same text again. */
+TEST(JdfSpecialSheetLists, ManyOfEachKindKeepTheirOrderThroughWriteAndRead) {
+    constexpr int kEach = 150;
+    Ticket t;
+    std::vector<void *> interleaves, banners, separators;
+    for (int i = 0; i < kEach; ++i) {
+        sheaf_int_object_s *sheet = interleave(i % 2 ? 2 : 1, i % 3, {{3L * i, 3L * i + i % 4}});
+        ASSERT_EQ(setIntegerAttribute(sheet, "insert-sheet-copies", i % 5 + 1), 0);
+        interleaves.push_back(sheet);
+        sheaf_int_object_s *banner = nullptr;
+        ASSERT_EQ(newBannerSheet(&banner, i % 2 + 1), 0);
+        ASSERT_EQ(setStringAttribute(banner, "banner-sheet-text", ("Banner " + std::to_string(i)).c_str()), 0);
+        banners.push_back(banner);
+        int type = i % 3 + 1; /* trailer and header job sheets, slip copies */
+        sheaf_int_object_s *separator = nullptr;
+        ASSERT_EQ(newSeparatorSheet(&separator, type, nullptr), 0);
+        if (type == 3) {
+            ASSERT_EQ(setIntegerAttribute(separator, "separator-sheet-amount", i + 1), 0);
+        }
+        separators.push_back(separator);
+    }
+    const std::vector<std::pair<const char *, std::vector<void *> *>> lists = {
+        {"job-insert-sheets", &interleaves}, {"job-banner-sheets", &banners}, {"job-separator-sheets", &separators}};
+    for (const auto &[name, values] : lists) {
+        std::vector<void *> terminated = *values;
+        terminated.push_back(nullptr);
+        ASSERT_EQ(setObjectsAttribute(t.job(), name, terminated.data()), 0);
+    }
+    std::string text = writeText(t.get());
+    Ticket back;
+    readInto(text, back);
+    for (const auto &[name, values] : lists) {
+        std::vector<sheaf_int_object_s *> read = objs(back.job(), name);
+        ASSERT_EQ(read.size(), values->size()) << name;
+        /* The job sheets of LayoutPreparationParams come before the slip
+         * copies of Disjointing. */
+        std::vector<sheaf_int_object_s *> expected;
+        for (int pass = 0; pass < 2; ++pass)
+            for (void *v : *values) {
+                auto *o = static_cast<sheaf_int_object_s *>(v);
+                bool slip = std::strcmp(name, "job-separator-sheets") == 0 && intOf(o, "separator-sheet-type") == 3;
+                if (slip == (pass == 1)) expected.push_back(o);
+            }
+        for (size_t i = 0; i < read.size(); ++i)
+            EXPECT_EQ(compareObjects(read[i], expected[i]), 0) << name << " " << i;
+    }
+    EXPECT_EQ(writeText(back.get()), text);
+}
+
+/* One InsertSheet element of each kind in turn, in LayoutPreparationParams
+ * and Disjointing, with media named by ID (the first Media of an ID counts). */
+TEST(JdfSpecialSheetLists, MixedInsertSheetsJoinTheirOwnListsInDocumentOrder) {
+    constexpr int kEach = 120;
+    std::string media, layout, disjointing;
+    for (int i = 0; i < kEach; ++i) {
+        std::string n = std::to_string(i);
+        media += "<Media ID=\"M" + n + "\" DescriptiveName=\"Stock " + n + "\"/>";
+        media += "<Media ID=\"M" + n + "\" DescriptiveName=\"Shadow " + n + "\"/>";
+        layout += "<InsertSheet SheetType=\"SeparatorSheet\" SheetUsage=\"Interleaved\" velacrest:SheetIndex=\"" + n +
+                  "\"><Layout><MediaRef rRef=\"M" + n + "\"/></Layout></InsertSheet>";
+        layout += "<InsertSheet velacrest:BannerSheet=\"true\" SheetType=\"JobSheet\" SheetUsage=\"Header\">"
+                  "<Layout><Mark><JobField JobFormat=\"Banner " + n + "\"/></Mark></Layout></InsertSheet>";
+        layout += std::string("<InsertSheet SheetType=\"JobSheet\" SheetUsage=\"") + (i % 2 ? "Header" : "Trailer") +
+                  "\"/>";
+        disjointing += "<InsertSheet SheetType=\"SeparatorSheet\" SheetUsage=\"SlipCopy\" "
+                       "velacrest:SeparatorAmount=\"" + std::to_string(i + 1) + "\"/>";
+    }
+    Ticket back;
+    readInto(jdfText(kEmptyJobTypes,
+                     media + "<LayoutPreparationParams ID=\"LPP0\">" + layout +
+                         "</LayoutPreparationParams><DigitalPrintingParams ID=\"DPP0\"><Disjointing>" + disjointing +
+                         "</Disjointing></DigitalPrintingParams>",
+                     ""),
+             back);
+    std::vector<sheaf_int_object_s *> interleaves = objs(back.job(), "job-insert-sheets");
+    std::vector<sheaf_int_object_s *> banners = objs(back.job(), "job-banner-sheets");
+    std::vector<sheaf_int_object_s *> separators = objs(back.job(), "job-separator-sheets");
+    ASSERT_EQ(interleaves.size(), size_t(kEach));
+    ASSERT_EQ(banners.size(), size_t(kEach));
+    ASSERT_EQ(separators.size(), size_t(2 * kEach));
+    for (int i = 0; i < kEach; ++i) {
+        auto *sheets = reinterpret_cast<sheaf_int_range_s *>(firstObj(interleaves[i], "insert-sheet-sheets"));
+        ASSERT_NE(sheets, nullptr);
+        EXPECT_EQ(getLower(sheets), i);
+        EXPECT_EQ(textOf(firstObj(interleaves[i], "insert-sheet-media"), "media-name"), "Stock " + std::to_string(i));
+        EXPECT_EQ(textOf(banners[i], "banner-sheet-text"), "Banner " + std::to_string(i));
+        EXPECT_EQ(intOf(separators[i], "separator-sheet-type"), i % 2 ? 2 : 1);
+        EXPECT_EQ(intOf(separators[kEach + i], "separator-sheet-type"), 3);
+        EXPECT_EQ(intOf(separators[kEach + i], "separator-sheet-amount"), i + 1);
+    }
+}
+
 } // namespace

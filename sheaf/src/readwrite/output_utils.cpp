@@ -3,6 +3,7 @@
  * marks and special-sheet writers and readers.
  */
 #include "output_internal.h"
+#include "read_internal.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -51,9 +52,8 @@ int appendValues(sheaf_int_object_s *holder, const char *listName, const char *v
 }
 
 sheaf_int_object_s *cloneListedMedia(id_element_s **mediaList, const char *id) {
-    for (id_element_s **p = mediaList; id && p && *p; ++p)
-        if (sameText((*p)->ID, id)) return (*p)->media ? cloneObj((*p)->media) : nullptr;
-    return nullptr;
+    std::vector<id_element_s *> listed = listedMedia(mediaList, id);
+    return !listed.empty() && listed.front()->media ? cloneObj(listed.front()->media) : nullptr;
 }
 
 std::vector<std::string> pageTexts(const char *pageList) {

@@ -87,7 +87,7 @@ sheaf_int_object_s *referencedMedia(DOMElement *op, id_element_s **mediaList) {
             std::string id;
             if (!isNamed(ref, "MediaRef") || !attrText(ref->element, "rRef", &id)) continue;
             std::vector<id_element_s *> listed = listedMedia(mediaList, id.c_str());
-            if (!listed.empty()) media = listed.back()->media;
+            if (!listed.empty()) media = listed.back()->media; /* the last of the ID */
         }
     }
     return media;

@@ -14,6 +14,9 @@
 #include "sheaf_color.h"
 
 #include <cstring>
+#include <memory>
+#include <set>
+#include <unordered_map>
 
 using namespace sheaf::rw;
 
@@ -23,17 +26,6 @@ const char kColorPool[] = "ColorPool";
 const char kColorPoolRef[] = "ColorPoolRef";
 const char kSeparationSpec[] = "SeparationSpec";
 const char kName[] = "Name";
-
-/* Whether a SeparationSpec child of parent has that Name. */
-bool namesPlane(DOMElement *parent, const char *name) {
-    ElementList specs;
-    getElements(parent, specs.out());
-    std::string text;
-    for (element_info_s *spec : specs)
-        if (isNamed(spec, kSeparationSpec) && attrText(spec->element, kName, &text) && text == name)
-            return true;
-    return false;
-}
 
 /* The Name values of the SeparationSpec children, in order. */
 std::vector<std::string> separationNames(DOMElement *parent) {
@@ -76,6 +68,101 @@ void cmykValues(const char *text, double values[4]) {
         if (i < tokens.size() && !convertStringToDouble(tokens[i].c_str(), &values[i])) values[i] = -1;
     }
 }
+
+/*
+ * What the plane readers ask about a plane's name, gathered once from the
+ * colorant control and the pool's first ColorSpaceConversionParams, each
+ * part when first asked: asking the children for every plane made a pool
+ * of n colours cost n * n.
+ */
+class PlaneLookups {
+  public:
+    explicit PlaneLookups(DOMElement *colorantControl) : colorantControl_(colorantControl) {}
+
+    /* Listed in ColorantConvertProcess: converted to process colours. */
+    int convertProcess(sheaf_int_object_s *plane, const char *name) {
+        if (!convert_) {
+            convert_ = std::make_unique<Names>();
+            if (DOMElement *convert = firstChildNamed(colorantControl_, "ColorantConvertProcess"))
+                convert_->add(convert);
+        }
+        if (!convert_->present || !name || !convert_->names.count(name)) return SHEAF_OK;
+        return setIntegerAttribute(plane, "color-plane-convert-to-process", 1);
+    }
+    /* With a ColorantOrder, a plane is printed only when it is listed. */
+    int order(sheaf_int_object_s *plane, const char *name) {
+        if (!order_) {
+            order_ = std::make_unique<Names>();
+            if (DOMElement *order = firstChildNamed(colorantControl_, "ColorantOrder")) order_->add(order);
+        }
+        if (!order_->present || !name) return SHEAF_OK;
+        return setIntegerAttribute(plane, "color-plane-print", order_->names.count(name) ? 1 : 0);
+    }
+    /* The names in the print file of the first ColorantAlias replacing the plane. */
+    int alias(sheaf_int_object_s *plane, const char *name) {
+        if (!name) return SHEAF_OK;
+        if (!aliases_) {
+            aliases_ = std::make_unique<std::unordered_map<std::string, DOMElement *>>();
+            ElementList children;
+            getElements(colorantControl_, children.out());
+            std::string replaced;
+            for (element_info_s *child : children)
+                if (isNamed(child, "ColorantAlias") && attrText(child->element, "ReplacementColorantName", &replaced))
+                    aliases_->emplace(replaced, child->element);
+        }
+        auto found = aliases_->find(name);
+        if (found == aliases_->end()) return SHEAF_OK;
+        std::vector<std::string> names = separationNames(found->second);
+        std::vector<char *> texts;
+        for (std::string &alias : names)
+            texts.push_back(&alias[0]);
+        texts.push_back(nullptr);
+        return setStringsAttribute(plane, "color-plane-names-in-print-file", texts.data());
+    }
+    /* The object types of each Separation op naming the plane, in turn. */
+    int objectTypes(sheaf_int_object_s *plane, const char *name) {
+        if (!name) return SHEAF_OK;
+        if (!objectTypes_) {
+            objectTypes_ = std::make_unique<std::unordered_map<std::string, std::vector<std::string>>>();
+            DOMElement *csc = firstChildNamed(sheaf::dom::parentElementOf(colorantControl_),
+                                              "ColorSpaceConversionParams");
+            ElementList ops;
+            getElements(csc, ops.out());
+            for (element_info_s *op : ops) {
+                std::string objects;
+                if (!isNamed(op, "ColorSpaceConversionOp") || !attrText(op->element, "SourceObjects", &objects))
+                    continue;
+                Names named;
+                named.add(op->element);
+                for (const std::string &n : named.names)
+                    (*objectTypes_)[n].push_back(objects);
+            }
+        }
+        int status = SHEAF_OK;
+        auto found = objectTypes_->find(name);
+        if (found == objectTypes_->end()) return status;
+        for (const std::string &objects : found->second)
+            status = setIntList(plane, "color-plane-object-types",
+                                keywordValues(objects.c_str(), fromStrGetSourceObject));
+        return status;
+    }
+
+  private:
+    /* The Names of an element's SeparationSpec children. */
+    struct Names {
+        bool present = false;
+        std::set<std::string> names;
+        void add(DOMElement *parent) {
+            present = true;
+            for (std::string &n : separationNames(parent))
+                names.insert(std::move(n));
+        }
+    };
+    DOMElement *colorantControl_;
+    std::unique_ptr<Names> convert_, order_;
+    std::unique_ptr<std::unordered_map<std::string, DOMElement *>> aliases_;
+    std::unique_ptr<std::unordered_map<std::string, std::vector<std::string>>> objectTypes_;
+};
 
 DOMElement *poolById(DOMElement *colorantControl, const std::string &id) {
     auto *pool = sheaf::dom::parentElementOf(colorantControl);
@@ -188,6 +275,7 @@ SHEAF_API int readColorPlane(DOMElement *colorantControl, sheaf_int_object_s *jo
 /* readColorPool() - a plane per named Color; a plane whose readers fail is still kept. */
 SHEAF_API int readColorPool(DOMElement *colorantControl, DOMElement *colorPool, sheaf_int_attr_s *planes) {
     int status = SHEAF_OK;
+    PlaneLookups lookups(colorantControl);
     ElementList colors;
     getElements(colorPool, colors.out());
     for (element_info_s *color : colors) {
@@ -196,10 +284,10 @@ SHEAF_API int readColorPool(DOMElement *colorantControl, DOMElement *colorPool, 
         sheaf_int_object_s *plane = nullptr;
         if (newColorPlane(&plane, name.c_str()) != SHEAF_OK) continue;
         readColorElement(color->element, plane);
-        status = readColorantConvertProcess(colorantControl, plane, name.c_str());
-        if (status == SHEAF_OK) status = readColorantOrder(colorantControl, plane, name.c_str());
-        if (status == SHEAF_OK) status = readColorantAlias(colorantControl, plane, name.c_str());
-        if (status == SHEAF_OK) status = readCSCParams(colorantControl, plane, name.c_str());
+        status = lookups.convertProcess(plane, name.c_str());
+        if (status == SHEAF_OK) status = lookups.order(plane, name.c_str());
+        if (status == SHEAF_OK) status = lookups.alias(plane, name.c_str());
+        if (status == SHEAF_OK) status = lookups.objectTypes(plane, name.c_str());
         if (addValue(planes, plane) != SHEAF_OK) destroy(plane);
     }
     return status;
@@ -227,54 +315,21 @@ SHEAF_API int readColorElement(DOMElement *color, sheaf_int_object_s *plane) {
 
 SHEAF_API int readColorantConvertProcess(DOMElement *colorantControl, sheaf_int_object_s *plane,
                                          const char *name) {
-    DOMElement *convert = firstChildNamed(colorantControl, "ColorantConvertProcess");
-    if (!convert || !name || !namesPlane(convert, name)) return SHEAF_OK;
-    return setIntegerAttribute(plane, "color-plane-convert-to-process", 1);
+    return PlaneLookups(colorantControl).convertProcess(plane, name);
 }
 
 /* readColorantOrder() - with a ColorantOrder, a plane is printed only when it is listed. */
 SHEAF_API int readColorantOrder(DOMElement *colorantControl, sheaf_int_object_s *plane, const char *name) {
-    DOMElement *order = firstChildNamed(colorantControl, "ColorantOrder");
-    if (!order || !name) return SHEAF_OK;
-    return setIntegerAttribute(plane, "color-plane-print", namesPlane(order, name) ? 1 : 0);
+    return PlaneLookups(colorantControl).order(plane, name);
 }
 
 SHEAF_API int readColorantAlias(DOMElement *colorantControl, sheaf_int_object_s *plane, const char *name) {
-    if (!name) return SHEAF_OK;
-    ElementList children;
-    getElements(colorantControl, children.out());
-    for (element_info_s *child : children) {
-        std::string replaced;
-        if (!isNamed(child, "ColorantAlias") ||
-            !attrText(child->element, "ReplacementColorantName", &replaced) || replaced != name)
-            continue;
-        std::vector<std::string> names = separationNames(child->element);
-        std::vector<char *> texts;
-        for (std::string &alias : names)
-            texts.push_back(&alias[0]);
-        texts.push_back(nullptr);
-        return setStringsAttribute(plane, "color-plane-names-in-print-file", texts.data());
-    }
-    return SHEAF_OK;
+    return PlaneLookups(colorantControl).alias(plane, name);
 }
 
 /* readCSCParams() - the object types of the last Separation op naming the plane. */
 SHEAF_API int readCSCParams(DOMElement *colorantControl, sheaf_int_object_s *plane, const char *name) {
-    if (!name) return SHEAF_OK;
-    DOMElement *csc = firstChildNamed(sheaf::dom::parentElementOf(colorantControl),
-                                 "ColorSpaceConversionParams");
-    int status = SHEAF_OK;
-    ElementList ops;
-    getElements(csc, ops.out());
-    for (element_info_s *op : ops) {
-        std::string objects;
-        if (!isNamed(op, "ColorSpaceConversionOp") || !attrText(op->element, "SourceObjects", &objects))
-            continue;
-        if (namesPlane(op->element, name))
-            status = setIntList(plane, "color-plane-object-types",
-                                keywordValues(objects.c_str(), fromStrGetSourceObject));
-    }
-    return status;
+    return PlaneLookups(colorantControl).objectTypes(plane, name);
 }
 
 /* readSubstituteColorTable() - the last ColorSpaceSubstitute's table switch. */

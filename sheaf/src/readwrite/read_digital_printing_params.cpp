@@ -49,10 +49,10 @@ void readDisjointing(DOMElement *disjointing, sheaf_int_object_s *job, id_elemen
     int amount = 0;
     ElementAttr offset(disjointing, "OffsetAmount");
     if (convertStringToInt(offset.value(), &amount)) setIntegerAttribute(job, "job-jog-offset-amount", amount);
+    JobSheets sheets(job);
     for (DOMElement *sheet : childrenNamed(disjointing, "InsertSheet")) {
         element_info_s entry{sheet, "InsertSheet", nullptr, nullptr};
-        sheaf_int_object_s *target = job;
-        readInsertSheetElement(&target, &entry, mediaList);
+        sheets.read(&entry, mediaList);
     }
 }
 

@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
+#include <utility>
 
 using namespace sheaf::rw;
 
@@ -52,6 +55,70 @@ std::vector<std::string> pageTextsOfElements(element_info_s **elements) {
     std::vector<std::string> out = pageTextsOf(list);
     std::free(list);
     return out;
+}
+
+/*
+ * Records grouped by the ranges their page lists name, each record once per
+ * range and in the order given: a page range is handed the records that
+ * shouldRead takes for its page text, not every record of the resource,
+ * which made n page ranges cost n * n.
+ */
+template <typename T> class ByRange {
+  public:
+    template <typename PageList> ByRange(T *const *records, PageList pageList) {
+        for (T *const *r = records; r && *r; ++r) {
+            std::set<std::pair<long, long>> named;
+            const std::string pages = pageList(*r);
+            for (const std::string &page : pageTexts(pages.c_str()))
+                if (named.insert(rangeOf(page.c_str())).second) groups_[rangeOf(page.c_str())].push_back(*r);
+        }
+        for (auto &group : groups_)
+            group.second.push_back(nullptr);
+    }
+    /* The records of the page text's range, NULL-terminated (lent). */
+    T **of(const char *pageText) {
+        auto found = groups_.find(rangeOf(pageText));
+        return found == groups_.end() ? none_ : found->second.data();
+    }
+
+  private:
+    static std::pair<long, long> rangeOf(const char *pageText) {
+        std::pair<long, long> range;
+        pageTextRange(pageText, &range.first, &range.second);
+        return range;
+    }
+    std::map<std::pair<long, long>, std::vector<T *>> groups_;
+    T *none_[1] = {nullptr};
+};
+
+using AttrsByRange = ByRange<attribute_value_s>;
+using ElementsByRange = ByRange<element_info_s>;
+
+std::string textOf(const char *text) { return text ? text : ""; }
+
+AttrsByRange byRange(attribute_value_s **attrs) {
+    return AttrsByRange(attrs, [](const attribute_value_s *a) { return textOf(a->secondLvlValue); });
+}
+
+ElementsByRange byRange(element_info_s **elements) {
+    return ElementsByRange(elements, [](const element_info_s *e) { return textOf(e->secondLvlValue); });
+}
+
+/* The last Folding input component of the JDF node holding element, or NULL. */
+DOMElement *foldingComponentOf(DOMElement *element) {
+    DOMElement *node = sheaf::dom::parentElementOf(sheaf::dom::parentElementOf(element));
+    int index = node ? getIndexJDFTypes(node, "Folding") : -1;
+    if (index < 0) return nullptr;
+    DOMElement *found = nullptr;
+    for (DOMElement *links : childrenNamed(node, "ResourceLinkPool"))
+        for (DOMElement *link : childrenNamed(links, "ComponentLink")) {
+            int linkIndex = 0;
+            ElementAttr cpi(link, "CombinedProcessIndex"), usage(link, "Usage");
+            if (sameText(usage.value(), "Input") && convertStringToInt(cpi.value(), &linkIndex) &&
+                linkIndex == index)
+                found = link;
+        }
+    return getComponentFromComponentLink(found);
 }
 
 /* Set an object on its holder; the object is destroyed when refused. */
@@ -234,19 +301,7 @@ SHEAF_API void readFoldingComponentType(sheaf_int_object_s *ticket, DOMElement *
                                         sheaf_int_object_s **object, const char *pageText) {
     (void)ticket;
     if (!element || !object || !*object) return;
-    DOMElement *node = sheaf::dom::parentElementOf(sheaf::dom::parentElementOf(element));
-    int index = node ? getIndexJDFTypes(node, "Folding") : -1;
-    if (index < 0) return;
-    DOMElement *found = nullptr;
-    for (DOMElement *links : childrenNamed(node, "ResourceLinkPool"))
-        for (DOMElement *link : childrenNamed(links, "ComponentLink")) {
-            int linkIndex = 0;
-            ElementAttr cpi(link, "CombinedProcessIndex"), usage(link, "Usage");
-            if (sameText(usage.value(), "Input") && convertStringToInt(cpi.value(), &linkIndex) &&
-                linkIndex == index)
-                found = link;
-        }
-    DOMElement *component = getComponentFromComponentLink(found);
+    DOMElement *component = foldingComponentOf(element);
     if (!component) return;
     if (!pageText) {
         setFoldingComponentType(component, object);
@@ -281,14 +336,23 @@ SHEAF_API int readFoldingParamsResource(DOMElement *element, sheaf_int_object_s 
         takeObject(job, "job-folding", folding);
     AttrList partitions;
     getRunIndexLvlAttrs(element, partitions.out());
+    /* What createFoldingObjectWithComponent does per page range, over the
+     * records and component partitions of its range only. */
+    AttrsByRange levels = byRange(partitions.get());
+    std::vector<DOMElement *> components = childrenNamed(foldingComponentOf(element), "Component");
+    components.push_back(nullptr);
+    ByRange<DOMElement> componentsByRange(components.data(),
+                                          [](DOMElement *c) { return textOf(ElementAttr(c, "RunIndex").value()); });
     PageRanges ranges(job);
     for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
         int status = SHEAF_OK;
         sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
         folding = nullptr;
-        if (range && createFoldingObjectWithComponent(ticket, element, &folding, partitions.get(), nullptr,
-                                                      page.c_str()) == SHEAF_OK)
-            takeObject(range, "page-range-folding", folding);
+        if (!range || createFoldingObject(&folding, levels.of(page.c_str()), nullptr, page.c_str()) != SHEAF_OK)
+            continue;
+        for (DOMElement **c = componentsByRange.of(page.c_str()); *c; ++c)
+            setFoldingComponentType(*c, &folding);
+        takeObject(range, "page-range-folding", folding);
     }
     sheaf_trace("<< Leaving readFoldingParamsResource \n");
     return SHEAF_OK;
@@ -376,12 +440,15 @@ SHEAF_API int readHoleMakingParamsResource(DOMElement *element, sheaf_int_object
     getRunIndexLvlElements(element, partitionElements.out());
     std::vector<std::string> pages = pageTextsOfAttrs(partitions.get());
     if (pages.empty()) pages = pageTextsOfElements(partitionElements.get());
+    AttrsByRange attrLevels = byRange(partitions.get());
+    ElementsByRange elementLevels = byRange(partitionElements.get());
     PageRanges ranges(job);
     for (const std::string &page : pages) {
         sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
         if (!range) continue;
         sheaf_int_object_s *making = nullptr;
-        status = createHoleMakingObject(&making, partitions.get(), partitionElements.get(), nullptr, page.c_str());
+        status = createHoleMakingObject(&making, attrLevels.of(page.c_str()), elementLevels.of(page.c_str()), nullptr,
+                                        page.c_str());
         if (making) status = takeObject(range, "page-range-hole-making", making);
     }
     if (ranges.commit() != SHEAF_OK) status = SHEAF_ERR_MEMORY;
@@ -447,12 +514,13 @@ SHEAF_API int readStitchingParamsResource(DOMElement *element, sheaf_int_object_
     if (stitching) takeObject(job, "job-stitching", stitching);
     AttrList partitions;
     getRunIndexLvlAttrs(element, partitions.out());
+    AttrsByRange levels = byRange(partitions.get());
     PageRanges ranges(job);
     for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
         int status = SHEAF_OK;
         sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
         stitching = nullptr;
-        createStitchingObject(&stitching, partitions.get(), nullptr, page.c_str());
+        createStitchingObject(&stitching, levels.of(page.c_str()), nullptr, page.c_str());
         if (range && stitching)
             takeObject(range, "page-range-stitching", stitching);
         else if (stitching)
@@ -516,12 +584,13 @@ SHEAF_API int readTrimmingParamsResource(DOMElement *element, sheaf_int_object_s
     int status = SHEAF_OK;
     AttrList partitions;
     getRunIndexLvlAttrs(element, partitions.out());
+    AttrsByRange levels = byRange(partitions.get());
     PageRanges ranges(job);
     for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
         sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
         if (!range) continue;
         trimming = nullptr;
-        createTrimmingObject(&trimming, partitions.get(), nullptr, page.c_str());
+        createTrimmingObject(&trimming, levels.of(page.c_str()), nullptr, page.c_str());
         if (trimming) takeObject(range, "page-range-trimming", trimming);
     }
     if (ranges.commit() != SHEAF_OK) status = SHEAF_ERR_MEMORY;

@@ -62,26 +62,26 @@ void readMediaRefs(DOMElement *element, id_element_s **mediaList, Media *media) 
             media->reset(clone);
 }
 
-/* A separator sheet of the type with the media appended to the job; the
+/* A separator sheet of the type with the media kept for the job's list; the
  * creation's status (the media stays with the caller on failure). */
-int appendSeparatorSheet(sheaf_int_object_s *job, int type, Media *media, int amount) {
+int appendSeparatorSheet(std::vector<void *> *sheets, int type, Media *media, int amount) {
     sheaf_int_object_s *sheet = nullptr;
     int status = newSeparatorSheet(&sheet, type, media->get());
     if (status != SHEAF_OK) return status;
     media->release();
     if (amount) setIntegerAttribute(sheet, "separator-sheet-amount", amount);
-    appendObject(job, "job-separator-sheets", sheet);
+    sheets->push_back(sheet);
     return SHEAF_OK;
 }
 
-int appendBannerSheet(sheaf_int_object_s *job, int type, const std::string *text, Media *media) {
+int appendBannerSheet(std::vector<void *> *sheets, int type, const std::string *text, Media *media) {
     sheaf_int_object_s *sheet = nullptr;
     int status = newBannerSheet(&sheet, type);
     if (status != SHEAF_OK) return status;
     if (text) setStringAttribute(sheet, "banner-sheet-text", text->c_str());
     if (media->get() && setObjectAttribute(sheet, "banner-sheet-media", media->get()) == SHEAF_OK)
         media->release();
-    appendObject(job, "job-banner-sheets", sheet);
+    sheets->push_back(sheet);
     return SHEAF_OK;
 }
 
@@ -113,12 +113,34 @@ SHEAF_API void readInsertSheetIndex(sheaf_int_attr_s *attr, const char *text) {
  */
 SHEAF_API int readInsertSheetElement(sheaf_int_object_s **object, element_info_s *entry,
                                      id_element_s **mediaList) {
+    JobSheets sheets(object ? *object : nullptr);
+    return sheets.read(entry, mediaList);
+}
+
+/*
+ * readInsertSheetElements() - the insert sheets and start pages of the runs.
+ * A run insert sheet stands at the first page of each page range of its run
+ * (at the last page for a trailer).
+ */
+SHEAF_API int readInsertSheetElements(DOMElement *runList, sheaf_int_object_s *target, const char *run,
+                                      run_pages_s **runPages, id_element_s **mediaList) {
+    if (!runList || !target) return SHEAF_OK;
+    ElementList elements;
+    getRunLvlElements(runList, elements.out());
+    /* The sheets join the target's lists as the index goes. */
+    return RunSheetIndex(elements.get(), runPages).read(target, run, mediaList);
+}
+
+} // extern "C"
+
+namespace sheaf::rw {
+
+int JobSheets::read(element_info_s *entry, id_element_s **mediaList) {
     DOMElement *element = entry ? entry->element : nullptr;
     AttrList attrs;
     if (element) getAttrs(element, attrs.out());
     if (!attrs.get() || !attrs.get()[0]) return SHEAF_ERR_MEMORY;
-    sheaf_int_object_s *job = object ? *object : nullptr;
-    if (objectType(job) != "SHEAF_JOB") return SHEAF_OK;
+    if (objectType(job_) != "SHEAF_JOB") return SHEAF_OK;
     const char *sheetType = nullptr, *usage = nullptr, *format = nullptr;
     bool banner = false, off = false;
     int amount = 0;
@@ -141,19 +163,19 @@ SHEAF_API int readInsertSheetElement(sheaf_int_object_s **object, element_info_s
     if (off) {
         std::string parent = elementName(sheaf::dom::parentElementOf(element));
         if (banner) {
-            appendBannerSheet(job, 3, nullptr, &media);
+            appendBannerSheet(&banners_, 3, nullptr, &media);
         } else if (parent == "LayoutPreparationParams") {
             if (sameText(sheetType, "JobSheet")) {
-                appendSeparatorSheet(job, 4, &media, 0);
+                appendSeparatorSheet(&separators_, 4, &media, 0);
             } else if (sheetType) {
                 sheaf_int_object_s *sheet = nullptr;
                 if (newInsertSheet(&sheet, 0, nullptr, nullptr) == SHEAF_OK) {
                     setIntegerAttribute(sheet, "insert-sheet-content", 4);
-                    appendObject(job, "job-insert-sheets", sheet);
+                    inserts_.push_back(sheet);
                 }
             }
         } else if (parent == "Disjointing") {
-            appendSeparatorSheet(job, 5, &media, 0);
+            appendSeparatorSheet(&separators_, 5, &media, 0);
         }
         return SHEAF_OK;
     }
@@ -180,8 +202,8 @@ SHEAF_API int readInsertSheetElement(sheaf_int_object_s **object, element_info_s
         /* A slip copy is a separator sheet only; other usages name no sheet
          * (type 0, which the sheet objects refuse). */
         int type = jobSheet ? jobSheetType(usage) : sameText(usage, "SlipCopy") && !banner ? 3 : 0;
-        return banner ? appendBannerSheet(job, type, hasText ? &text : nullptr, &media)
-                      : appendSeparatorSheet(job, type, &media, amount);
+        return banner ? appendBannerSheet(&banners_, type, hasText ? &text : nullptr, &media)
+                      : appendSeparatorSheet(&separators_, type, &media, amount);
     }
     int position = sameText(usage, "InterleavedBefore") ? 2 : 1;
     sheaf_int_object_s *sheet = nullptr;
@@ -200,27 +222,18 @@ SHEAF_API int readInsertSheetElement(sheaf_int_object_s **object, element_info_s
     else if (sameText(format, "Blank")) setIntegerAttribute(sheet, "insert-sheet-content", 1);
     if (media.get() && setObjectAttribute(sheet, "insert-sheet-media", media.get()) == SHEAF_OK) media.release();
     if (copies != -1) setIntegerAttribute(sheet, "insert-sheet-copies", copies);
-    appendObject(job, "job-insert-sheets", sheet);
+    inserts_.push_back(sheet);
     return SHEAF_OK;
 }
 
-/*
- * readInsertSheetElements() - the insert sheets and start pages of the runs.
- * A run insert sheet stands at the first page of each page range of its run
- * (at the last page for a trailer).
- */
-SHEAF_API int readInsertSheetElements(DOMElement *runList, sheaf_int_object_s *target, const char *run,
-                                      run_pages_s **runPages, id_element_s **mediaList) {
-    if (!runList || !target) return SHEAF_OK;
-    ElementList elements;
-    getRunLvlElements(runList, elements.out());
-    /* The sheets join the target's lists as the index goes. */
-    return RunSheetIndex(elements.get(), runPages).read(target, run, mediaList);
+void JobSheets::commit() {
+    appendValues(job_, "job-insert-sheets", VT_OBJECT, inserts_);
+    appendValues(job_, "job-banner-sheets", VT_OBJECT, banners_);
+    appendValues(job_, "job-separator-sheets", VT_OBJECT, separators_);
+    inserts_.clear();
+    banners_.clear();
+    separators_.clear();
 }
-
-} // extern "C"
-
-namespace sheaf::rw {
 
 RunSheetIndex::RunSheetIndex(element_info_s *const *elements, run_pages_s **runPages) {
     for (element_info_s *const *e = elements; e && *e; ++e) {

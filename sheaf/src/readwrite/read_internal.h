@@ -37,6 +37,30 @@ class ReadScope {
 };
 
 /*
+ * The interleaves, banner and separator sheets that the InsertSheet
+ * elements of one resource give the job, kept aside and appended to the
+ * job's three lists in one set each (commit, also on destruction), so that
+ * n sheets do not set a growing list n times. Each list keeps the order the
+ * sheets were read in. When a set fails, the sheets of that list go and the
+ * job keeps the list it had.
+ */
+class JobSheets {
+  public:
+    explicit JobSheets(sheaf_int_object_s *job) : job_(job) {}
+    ~JobSheets() { commit(); }
+    JobSheets(const JobSheets &) = delete;
+    JobSheets &operator=(const JobSheets &) = delete;
+    /* What readInsertSheetElement does for the job; the sheet joins the
+     * job's list at commit. Nothing for a target that is not a job. */
+    int read(element_info_s *entry, id_element_s **mediaList);
+    void commit();
+
+  private:
+    sheaf_int_object_s *job_;
+    std::vector<void *> inserts_, banners_, separators_;
+};
+
+/*
  * The InsertSheet elements of a run list's Run partitions and the run pages,
  * grouped by run key. Without it each document's read would rescan the
  * whole run list, quadratic in the number of documents; the run-list reader
@@ -128,6 +152,11 @@ extern const char kBlanks[];
 /* The entries of the media list with that ID, in list order; inside a
  * ReadScope from an index of the list made on first use. */
 std::vector<id_element_s *> listedMedia(id_element_s **list, const char *id);
+
+/* The Run partition of the pool's marks run list (its first RunList whose
+ * input link has ProcessUsage "Marks") for run, or NULL; inside a ReadScope
+ * from an index of the pool made on first use. */
+DOMElement *markRunPartition(DOMElement *pool, const char *run);
 
 /* addIdElementToList for a list of *count entries, which it updates. */
 int appendIdElement(DOMElement *element, id_element_s ***list, size_t *count);

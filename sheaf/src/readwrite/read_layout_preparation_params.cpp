@@ -227,6 +227,7 @@ SHEAF_API int setLPAttrsToObject(sheaf_int_object_s **target, attribute_value_s 
                 setIntegerAttribute(retain, "retain-print-first", 0);
         }
     }
+    JobSheets sheets(obj);
     for (element_info_s **ep = elements; ep && *ep; ++ep) {
         element_info_s *e = *ep;
         if (!shouldRead(docIndex, pageText, e->firstLvlValue, e->secondLvlValue)) continue;
@@ -237,9 +238,10 @@ SHEAF_API int setLPAttrsToObject(sheaf_int_object_s **target, attribute_value_s 
             if (job) readUnitsComment(e->element, obj, "job-image-shift-units", nullptr);
             readImageShift(e->element, obj, p);
         } else if (isNamed(e, "InsertSheet")) {
-            readInsertSheetElement(target, e, mediaList);
+            sheets.read(e, mediaList);
         }
     }
+    sheets.commit();
     sheaf_trace("<< Leaving setLPAttrsToObject \n");
     return SHEAF_OK;
 }

@@ -49,6 +49,69 @@ int rotationOf(double cosine, double sine) {
     return sine < 0 ? 360 - angle : angle;
 }
 
+/* A new trim or bleed mark read from a StripMark, or NULL. */
+sheaf_int_object_s *newTrimBleedMarkOf(DOMElement *element, int name) {
+    sheaf_int_object_s *mark = nullptr;
+    if (!element || newTrimBleedMark(&mark, name) != SHEAF_OK) return nullptr;
+    readUnitsComment(element, mark, "trim-bleed-mark-height-units", "AbsoluteHeight");
+    AttrList attrs;
+    getAttrs(element, attrs.out());
+    static const struct {
+        const char *jdf, *attribute;
+    } kLengths[] = {{"AbsoluteHeight", "trim-bleed-mark-height"},
+                    {"AbsoluteWidth", "trim-bleed-mark-width"},
+                    {"velacrest:Thickness", "trim-bleed-mark-thickness"}};
+    for (attribute_value_s *a : attrs) {
+        double value = 0;
+        for (const auto &row : kLengths)
+            if (sameText(a->name, row.jdf) && convertStringToDouble(a->value, &value))
+                setDoubleAttribute(mark, row.attribute, value);
+        if (sameText(a->name, "velacrest:NoOp"))
+            setKeyword(mark, "trim-bleed-mark-off", a->value, fromStrGetBoolean);
+        else if (sameText(a->name, "velacrest:PrintMarkToMarginEdge"))
+            setKeyword(mark, "trim-bleed-mark-print-to-margin-edge", a->value, fromStrGetBoolean);
+        else if (sameText(a->name, "MarkSide"))
+            setKeyword(mark, "trim-bleed-mark-side", a->value, fromStrGetMarkSide);
+    }
+    return mark;
+}
+
+/* A new register mark read from a StripMark, or NULL. */
+sheaf_int_object_s *newRegisterMarkOf(DOMElement *element, int name) {
+    sheaf_int_object_s *mark = nullptr;
+    if (!element || newRegisterMark(&mark, name) != SHEAF_OK) return nullptr;
+    readUnitsComment(element, mark, "register-mark-offset-units", "Offset");
+    AttrList attrs;
+    getAttrs(element, attrs.out());
+    for (attribute_value_s *a : attrs) {
+        if (sameText(a->name, "Offset") && a->value) {
+            std::string text = a->value;
+            setPairDoubleAttrs(&mark, &text[0], "register-mark-offset-x", "register-mark-offset-y");
+        } else if (sameText(a->name, "velacrest:NoOp")) {
+            setKeyword(mark, "register-mark-off", a->value, fromStrGetBoolean);
+        } else if (sameText(a->name, "MarkSide")) {
+            setKeyword(mark, "register-mark-side", a->value, fromStrGetMarkSide);
+        }
+    }
+    return mark;
+}
+
+/* A new mark of the kind a StripMark's MarkName names, with the name of
+ * the job's list it goes to; NULL for a name of neither kind. */
+sheaf_int_object_s *newStripMarkOf(DOMElement *element, const char **listName) {
+    ElementAttr name(element, "MarkName");
+    if (!name.value()) return nullptr;
+    if (int trim = fromStrGetTrimBleedMarkName(name.value())) {
+        *listName = "job-trim-bleed-marks";
+        return newTrimBleedMarkOf(element, trim);
+    }
+    if (int reg = fromStrGetRegisterMarkName(name.value())) {
+        *listName = "job-register-marks";
+        return newRegisterMarkOf(element, reg);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 extern "C" {
@@ -110,16 +173,7 @@ SHEAF_API void readMarkRunList(DOMElement *partition, sheaf_int_object_s *mark) 
  */
 SHEAF_API void findMarkRunList(DOMElement *markElement, sheaf_int_object_s *mark, const char *run) {
     if (!run) return;
-    for (DOMElement *runList : childrenNamed(enclosingPool(markElement), "RunList")) {
-        DOMElement *link = getElementLinkFromElement(runList, "Input");
-        if (!sameText(ElementAttr(link, "ProcessUsage").value(), "Marks")) continue;
-        for (DOMElement *partition : childrenNamed(runList, "RunList"))
-            if (sameText(ElementAttr(partition, "Run").value(), run)) {
-                readMarkRunList(partition, mark);
-                return;
-            }
-        return;
-    }
+    if (DOMElement *partition = markRunPartition(enclosingPool(markElement), run)) readMarkRunList(partition, mark);
 }
 
 /* readDeviceMarkAttributes() - anchor and font of the mark's text. */
@@ -231,66 +285,37 @@ SHEAF_API int readMark(DOMElement *holder, sheaf_int_object_s *object, const cha
 
 /* readTrimBleedMark() - one trim or bleed mark appended to the job. */
 SHEAF_API void readTrimBleedMark(DOMElement *element, sheaf_int_object_s *job, int name) {
-    sheaf_int_object_s *mark = nullptr;
-    if (!element || newTrimBleedMark(&mark, name) != SHEAF_OK) return;
-    readUnitsComment(element, mark, "trim-bleed-mark-height-units", "AbsoluteHeight");
-    AttrList attrs;
-    getAttrs(element, attrs.out());
-    static const struct {
-        const char *jdf, *attribute;
-    } kLengths[] = {{"AbsoluteHeight", "trim-bleed-mark-height"},
-                    {"AbsoluteWidth", "trim-bleed-mark-width"},
-                    {"velacrest:Thickness", "trim-bleed-mark-thickness"}};
-    for (attribute_value_s *a : attrs) {
-        double value = 0;
-        for (const auto &row : kLengths)
-            if (sameText(a->name, row.jdf) && convertStringToDouble(a->value, &value))
-                setDoubleAttribute(mark, row.attribute, value);
-        if (sameText(a->name, "velacrest:NoOp"))
-            setKeyword(mark, "trim-bleed-mark-off", a->value, fromStrGetBoolean);
-        else if (sameText(a->name, "velacrest:PrintMarkToMarginEdge"))
-            setKeyword(mark, "trim-bleed-mark-print-to-margin-edge", a->value, fromStrGetBoolean);
-        else if (sameText(a->name, "MarkSide"))
-            setKeyword(mark, "trim-bleed-mark-side", a->value, fromStrGetMarkSide);
-    }
-    appendObject(job, "job-trim-bleed-marks", mark);
+    if (sheaf_int_object_s *mark = newTrimBleedMarkOf(element, name))
+        appendObject(job, "job-trim-bleed-marks", mark);
 }
 
 /* readRegisterMark() - one register mark appended to the job. */
 SHEAF_API void readRegisterMark(DOMElement *element, sheaf_int_object_s *job, int name) {
-    sheaf_int_object_s *mark = nullptr;
-    if (!element || newRegisterMark(&mark, name) != SHEAF_OK) return;
-    readUnitsComment(element, mark, "register-mark-offset-units", "Offset");
-    AttrList attrs;
-    getAttrs(element, attrs.out());
-    for (attribute_value_s *a : attrs) {
-        if (sameText(a->name, "Offset") && a->value) {
-            std::string text = a->value;
-            setPairDoubleAttrs(&mark, &text[0], "register-mark-offset-x", "register-mark-offset-y");
-        } else if (sameText(a->name, "velacrest:NoOp")) {
-            setKeyword(mark, "register-mark-off", a->value, fromStrGetBoolean);
-        } else if (sameText(a->name, "MarkSide")) {
-            setKeyword(mark, "register-mark-side", a->value, fromStrGetMarkSide);
-        }
-    }
-    appendObject(job, "job-register-marks", mark);
+    if (sheaf_int_object_s *mark = newRegisterMarkOf(element, name))
+        appendObject(job, "job-register-marks", mark);
 }
 
 /* readStripMark() - a StripMark by the kind its MarkName names. */
 SHEAF_API void readStripMark(DOMElement *element, sheaf_int_object_s *job) {
-    ElementAttr name(element, "MarkName");
-    if (!name.value()) return;
-    if (int trim = fromStrGetTrimBleedMarkName(name.value()))
-        readTrimBleedMark(element, job, trim);
-    else if (int reg = fromStrGetRegisterMarkName(name.value()))
-        readRegisterMark(element, job, reg);
+    const char *listName = nullptr;
+    if (sheaf_int_object_s *mark = newStripMarkOf(element, &listName)) appendObject(job, listName, mark);
 }
 
-/* readStrippingParamsResource() - every StripMark into the job; 0. */
+/*
+ * readStrippingParamsResource() - every StripMark into the job, each kind
+ * appended to its list in one set; 0. When a set fails, the marks of that
+ * list go and the job keeps the list it had.
+ */
 SHEAF_API int readStrippingParamsResource(DOMElement *element, sheaf_int_object_s *ticket) {
     sheaf_int_object_s *job = ticket ? getJob(ticket) : nullptr;
-    for (DOMElement *strip : childrenNamed(element, "StripMark"))
-        readStripMark(strip, job);
+    std::vector<void *> trims, registers;
+    for (DOMElement *strip : childrenNamed(element, "StripMark")) {
+        const char *listName = nullptr;
+        if (sheaf_int_object_s *mark = newStripMarkOf(strip, &listName))
+            (std::strcmp(listName, "job-trim-bleed-marks") == 0 ? trims : registers).push_back(mark);
+    }
+    appendValues(job, "job-trim-bleed-marks", VT_OBJECT, trims);
+    appendValues(job, "job-register-marks", VT_OBJECT, registers);
     return SHEAF_OK;
 }
 

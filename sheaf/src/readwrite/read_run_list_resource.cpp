@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 using namespace sheaf::rw;
 using namespace sheaf::layout;
@@ -331,20 +332,49 @@ SHEAF_API int setJobProcessPages(sheaf_int_object_s *job, const char *pageList, 
     return status;
 }
 
-/* readRunListLinkElement() - the job's process pages from the link's Part RunIndex texts. */
+/*
+ * readRunListLinkElement() - the job's process pages from the link's Part
+ * RunIndex texts. The ranges of the parts are gathered and set in one go:
+ * setting the grown list per part would copy it once per part. A part whose
+ * last page text is no range adds nothing, as setJobProcessPages does; when
+ * the set fails, the job keeps what it had and the ranges go.
+ */
 SHEAF_API int readRunListLinkElement(DOMElement *element, sheaf_int_object_s *ticket) {
     sheaf_trace(">> Entering readRunListLinkElement \n");
     sheaf_int_object_s *job = getJob(ticket);
     int status = SHEAF_OK;
-    bool first = true;
+    bool any = false;
+    sheaf_int_attr_s *gathered = nullptr;
+    auto freeRanges = [](sheaf_int_attr_s *attr) {
+        for (int i = 0; i < getNumValues(attr); ++i)
+            destroyRange(static_cast<sheaf_int_range_s *>(sheaf::pointerAt(attr, i)));
+    };
     ElementList parts;
     getElements(element, parts.out());
     for (element_info_s *part : parts) {
         std::string pages;
         if (!isNamed(part, "Part") || !attrValue(part->element, kRunIndex, &pages)) continue;
-        status = setJobProcessPages(job, pages.c_str(), first ? 1 : 0);
-        if (status == SHEAF_OK) first = false;
+        /* Each part is still traced as the step it was. */
+        sheaf_trace(">> Entering setJobProcessPages \n");
+        sheaf_int_attr_s *attr = nullptr;
+        status = newAttribute(&attr, "job-process-pages", VT_RANGE, nullptr);
+        if (status == SHEAF_OK) status = addProcessPagesValue(attr, pages.c_str());
+        if (status != SHEAF_OK) {
+            freeRanges(attr);
+        } else if (!gathered) {
+            std::swap(gathered, attr);
+        } else {
+            for (int i = 0; i < getNumValues(attr); ++i) {
+                auto *range = static_cast<sheaf_int_range_s *>(sheaf::pointerAt(attr, i));
+                if (addValue(gathered, range) != SHEAF_OK) destroyRange(range);
+            }
+        }
+        any = any || status == SHEAF_OK;
+        destroyAttribute(attr);
+        sheaf_trace("<< Leaving setJobProcessPages \n");
     }
+    if (any && set(job, gathered) != SHEAF_OK) freeRanges(gathered);
+    destroyAttribute(gathered);
     sheaf_trace("<< Leaving readRunListLinkElement \n");
     return status;
 }

@@ -128,8 +128,13 @@ NodeIndex buildIndex(DOMElement *node) {
 /* The entries of one media list by ID, in list order. */
 using MediaById = std::unordered_map<std::string, std::vector<id_element_s *>>;
 
+/* The partitions of a pool's marks run list by Run, the first of each. */
+using MarkRuns = std::unordered_map<std::string, DOMElement *>;
+
 struct ReadIndex {
     std::unordered_map<const DOMElement *, NodeIndex> nodes;
+    /* Every image mark looked its run up in the pool's run lists. */
+    std::unordered_map<const DOMElement *, MarkRuns> markRuns;
     /* Levels look their media up by ID, which scanned the whole list per
      * level; appending to or freeing any list drops these. */
     std::unordered_map<id_element_s *const *, MediaById> mediaLists;
@@ -187,6 +192,40 @@ std::vector<id_element_s *> listedMedia(id_element_s **list, const char *id) {
     for (id_element_s **p = list; p && *p; ++p)
         if ((*p)->ID && std::strcmp((*p)->ID, id) == 0) found.push_back(*p);
     return found;
+}
+
+namespace {
+
+/* The marks run list of a pool: its first RunList whose input link has
+ * ProcessUsage "Marks"; NULL when there is none. */
+DOMElement *marksRunList(DOMElement *pool) {
+    for (DOMElement *runList : childrenNamed(pool, "RunList")) {
+        ElementAttr usage(getElementLinkFromElement(runList, "Input"), "ProcessUsage");
+        if (usage.value() && std::strcmp(usage.value(), "Marks") == 0) return runList;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DOMElement *markRunPartition(DOMElement *pool, const char *run) {
+    if (!run) return nullptr;
+    if (currentIndex) {
+        auto made = currentIndex->markRuns.try_emplace(pool);
+        MarkRuns &byRun = made.first->second;
+        if (made.second)
+            for (DOMElement *partition : childrenNamed(marksRunList(pool), "RunList")) {
+                ElementAttr key(partition, "Run");
+                if (key.value()) byRun.emplace(key.value(), partition);
+            }
+        auto hit = byRun.find(run);
+        return hit == byRun.end() ? nullptr : hit->second;
+    }
+    for (DOMElement *partition : childrenNamed(marksRunList(pool), "RunList")) {
+        ElementAttr key(partition, "Run");
+        if (key.value() && std::strcmp(key.value(), run) == 0) return partition;
+    }
+    return nullptr;
 }
 
 ReadScope::ReadScope() : owner_(!currentIndex) {
