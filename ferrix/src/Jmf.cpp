@@ -8,9 +8,8 @@
 #include "JtRuntimeException.h"
 #include "MessageTable.h"
 #include "Util.h"
+#include "XMLText.h"
 #include "ferrix.h"
-
-#include <sheaf_dom.h>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -141,20 +140,14 @@ void Jmf::populateAttribute() {
         if (XMLUtil::getNodeName(element) == "Comment") continue;
         if (XMLUtil::getAttributeByPathName(element, "@Type").empty()) continue;
         for (const auto &declaration : namespaces) {
-            XMLCh *name = UTF8Transcoder::transcode(declaration.first.c_str(), 0);
-            XMLCh *value = UTF8Transcoder::transcode(declaration.second.c_str(), 0);
-            try {
-                if (DOMAttr *held = element->getAttributeNode(name))
-                    held->setValue(value);
+            const xml_text::Utf16 name(declaration.first);
+            const xml_text::Utf16 value(declaration.second);
+            xml_text::guarded([&] {
+                if (DOMAttr *held = element->getAttributeNode(name.get()))
+                    held->setValue(value.get());
                 else
-                    declare(element, name, value);
-            } catch (...) {
-                UTF8Transcoder::release(&name);
-                UTF8Transcoder::release(&value);
-                throw;
-            }
-            UTF8Transcoder::release(&name);
-            UTF8Transcoder::release(&value);
+                    declare(element, name.get(), value.get());
+            });
         }
         std::unique_ptr<JmfObject> message(createMessage(element));
         if (messages)
