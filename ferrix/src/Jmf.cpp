@@ -139,17 +139,19 @@ void Jmf::populateAttribute() {
         auto *element = static_cast<DOMElement *>(node);
         if (XMLUtil::getNodeName(element) == "Comment") continue;
         if (XMLUtil::getAttributeByPathName(element, "@Type").empty()) continue;
-        for (const auto &declaration : namespaces) {
-            const xml_text::Utf16 name(declaration.first);
-            const xml_text::Utf16 value(declaration.second);
-            xml_text::guarded([&] {
+        // Reading edits the DOM: the declarations are copied onto the
+        // message, and the message classes import resources into a ticket.
+        std::unique_ptr<JmfObject> message(xml_text::guarded([&] {
+            for (const auto &declaration : namespaces) {
+                const xml_text::Utf16 name(declaration.first);
+                const xml_text::Utf16 value(declaration.second);
                 if (DOMAttr *held = element->getAttributeNode(name.get()))
                     held->setValue(value.get());
                 else
                     declare(element, name.get(), value.get());
-            });
-        }
-        std::unique_ptr<JmfObject> message(createMessage(element));
+            }
+            return createMessage(element);
+        }));
         if (messages)
             messages->addValue(message.get());
         else
