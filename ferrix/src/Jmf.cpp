@@ -8,9 +8,8 @@
 #include "JtRuntimeException.h"
 #include "MessageTable.h"
 #include "Util.h"
+#include "XMLText.h"
 #include "ferrix.h"
-
-#include <sheaf_dom.h>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -140,23 +139,19 @@ void Jmf::populateAttribute() {
         auto *element = static_cast<DOMElement *>(node);
         if (XMLUtil::getNodeName(element) == "Comment") continue;
         if (XMLUtil::getAttributeByPathName(element, "@Type").empty()) continue;
-        for (const auto &declaration : namespaces) {
-            XMLCh *name = UTF8Transcoder::transcode(declaration.first.c_str(), 0);
-            XMLCh *value = UTF8Transcoder::transcode(declaration.second.c_str(), 0);
-            try {
-                if (DOMAttr *held = element->getAttributeNode(name))
-                    held->setValue(value);
+        // Reading edits the DOM: the declarations are copied onto the
+        // message, and the message classes import resources into a ticket.
+        std::unique_ptr<JmfObject> message(xml_text::guarded([&] {
+            for (const auto &declaration : namespaces) {
+                const xml_text::Utf16 name(declaration.first);
+                const xml_text::Utf16 value(declaration.second);
+                if (DOMAttr *held = element->getAttributeNode(name.get()))
+                    held->setValue(value.get());
                 else
-                    declare(element, name, value);
-            } catch (...) {
-                UTF8Transcoder::release(&name);
-                UTF8Transcoder::release(&value);
-                throw;
+                    declare(element, name.get(), value.get());
             }
-            UTF8Transcoder::release(&name);
-            UTF8Transcoder::release(&value);
-        }
-        std::unique_ptr<JmfObject> message(createMessage(element));
+            return createMessage(element);
+        }));
         if (messages)
             messages->addValue(message.get());
         else
