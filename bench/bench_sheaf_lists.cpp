@@ -259,6 +259,9 @@ const std::vector<Kind> &kinds() {
                      newDocument(&d, numbered("document", i).append(".pdf").c_str());
                      setIntegerAttribute(d, "document-number-pages", 4);
                      setIntegerAttribute(d, "sides", 1 + i % 2);
+                     sheaf_int_object_s *c = nullptr;
+                     newContainer(&c, "application/zip", numbered("pack", i).append(".zip").c_str());
+                     setObjectAttribute(d, "document-container", c);
                      addDocument(job, d);
                  }
              });

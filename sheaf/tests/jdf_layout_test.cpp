@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -532,6 +534,43 @@ TEST(LayoutElementWriter, SharedContainerIsWrittenOnce) {
         DOMElement *fs = child(w.resource("LayoutElement", id), "FileSpec");
         EXPECT_EQ(attr(fs, "Compression"), "Deflate");
         EXPECT_EQ(attr(child(child(fs, "Container"), "FileSpecRef"), "rRef"), "Container0");
+    }
+}
+
+TEST(LayoutElementWriter, ManyDocumentsNumberTheirContainersByFirstUse) {
+    /* containers equal in file name and format share the number of the
+     * first; those without a file name are equal when their formats are */
+    const char *const files[] = {"a.zip", "b.zip", nullptr, "a.zip", "c.zip"};
+    const char *const formats[] = {"application/zip", "application/zip", "application/zip",
+                                   "application/x-tar", "application/zip"};
+    constexpr int kDocuments = 400;
+    Ticket t;
+    sheaf_int_object_s *job = t.job();
+    setIntegerAttribute(job, "job-level-pages", 0);
+    for (int i = 1; i < kDocuments; ++i) {
+        sheaf_int_object_s *d = nullptr;
+        newDocument(&d, ("d" + std::to_string(i) + ".pdf").c_str());
+        addDocument(job, d);
+    }
+    sheaf_int_object_s **docs = getDocuments(job);
+    std::vector<std::string> expected; /* rRef of each document */
+    std::vector<std::string> keys;     /* the containers in order of first use */
+    for (int i = 0; i < kDocuments; ++i) {
+        const int kind = (i * 7 + i / 5) % 5;
+        const std::string key = std::string(files[kind] ? files[kind] : "-") + formats[kind];
+        sheaf_int_object_s *c = nullptr;
+        newContainer(&c, formats[kind], files[kind]);
+        setObjectAttribute(docs[i], "document-container", c);
+        auto at = std::find(keys.begin(), keys.end(), key);
+        if (at == keys.end()) at = keys.insert(keys.end(), key);
+        expected.push_back("Container" + std::to_string(at - keys.begin()));
+    }
+    Written w(t.get());
+    std::vector<DOMElement *> specs = children(w.pool(), "FileSpec");
+    ASSERT_EQ(specs.size(), keys.size());
+    for (int i = 0; i < kDocuments; ++i) {
+        DOMElement *fs = child(w.resource("LayoutElement", ("doc" + std::to_string(i)).c_str()), "FileSpec");
+        ASSERT_EQ(attr(child(child(fs, "Container"), "FileSpecRef"), "rRef"), expected[i]) << i;
     }
 }
 

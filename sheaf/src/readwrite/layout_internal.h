@@ -13,6 +13,7 @@
 #include "rw_internal.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sheaf::layout {
@@ -42,6 +43,39 @@ bool attrValue(XERCES_CPP_NAMESPACE::DOMElement *element, const char *name, std:
  */
 int setList(sheaf_int_object_s *object, const char *name, const char *valueType,
             const std::vector<void *> &values);
+
+/*
+ * While alive, findContainerObject answers for the one container list it
+ * was made for from an index of the containers written so far, keyed by
+ * the file name and format that containerEquals compares, instead of
+ * comparing each document's container with every one before it. One per
+ * thread; a list changed by anything else is walked as before.
+ */
+class ContainerIndex {
+  public:
+    explicit ContainerIndex(sheaf_int_object_s ***list);
+    ~ContainerIndex();
+    ContainerIndex(const ContainerIndex &) = delete;
+    ContainerIndex &operator=(const ContainerIndex &) = delete;
+
+    /* The index kept for list, or NULL when none is or it is out of step. */
+    static ContainerIndex *of(sheaf_int_object_s ***list);
+    /* The number of the first container written with key, or -1. */
+    int find(const std::string &key) const;
+    /* The container just appended as number count(), with its key if any. */
+    void appended(const std::string *key);
+    int count() const { return count_; }
+
+  private:
+    sheaf_int_object_s ***list_;
+    ContainerIndex *outer_;
+    std::unordered_map<std::string, int> byKey_;
+    int count_ = 0;
+};
+
+/* What containerEquals compares of a container, as a key; false for an
+ * object the key cannot stand for (not a container, values not texts). */
+bool containerKey(sheaf_int_object_s *container, std::string *key);
 
 } // namespace sheaf::layout
 

@@ -75,14 +75,13 @@ SHEAF_API int readContainerElement(DOMElement *fileSpec, sheaf_int_object_s **do
         for (element_info_s *ref : refs) {
             std::string id;
             if (!isNamed(ref, "FileSpecRef") || !attrValue(ref->element, "rRef", &id)) continue;
-            for (id_element_s **f = fileList; f && *f; ++f) {
-                if (!sameText((*f)->ID, id.c_str())) continue;
-                sheaf_int_object_s *container = nullptr;
-                status = createContainerObject(&container, (*f)->element);
-                if (status == SHEAF_OK && setObjectAttribute(*document, "document-container", container) != SHEAF_OK)
-                    destroy(container);
-                break;
-            }
+            /* the first FileSpec of the ID, found through the reader's index */
+            const std::vector<id_element_s *> named = listedMedia(fileList, id.c_str());
+            if (named.empty()) continue;
+            sheaf_int_object_s *container = nullptr;
+            status = createContainerObject(&container, named.front()->element);
+            if (status == SHEAF_OK && setObjectAttribute(*document, "document-container", container) != SHEAF_OK)
+                destroy(container);
         }
     }
     sheaf_trace("<< Leaving readContainerElement \n");

@@ -8,7 +8,9 @@
 #include "sheaf_color.h"
 #include "sheaf_keywords.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 using namespace sheaf::rw;
 using namespace sheaf::layout;
@@ -34,7 +36,67 @@ void setTraced(DOMElement *element, const char *name, const char *value) {
     if (element && value) traceParserError(setAttr(element, name, value));
 }
 
+thread_local ContainerIndex *currentContainers = nullptr;
+
 } // namespace
+
+namespace sheaf::layout {
+
+ContainerIndex::ContainerIndex(sheaf_int_object_s ***list) : list_(list), outer_(currentContainers) {
+    for (sheaf_int_object_s **p = list && *list ? *list : nullptr; p && *p; ++p) {
+        std::string key;
+        if (containerKey(*p, &key)) byKey_.emplace(key, count_);
+        ++count_;
+    }
+    currentContainers = this;
+}
+
+ContainerIndex::~ContainerIndex() { currentContainers = outer_; }
+
+ContainerIndex *ContainerIndex::of(sheaf_int_object_s ***list) {
+    for (ContainerIndex *index = currentContainers; index; index = index->outer_) {
+        if (index->list_ != list) continue;
+        /* in step when the list still ends where the index does */
+        return *list && (*list)[index->count_] == nullptr ? index : nullptr;
+    }
+    return nullptr;
+}
+
+int ContainerIndex::find(const std::string &key) const {
+    auto hit = byKey_.find(key);
+    return hit == byKey_.end() ? -1 : hit->second;
+}
+
+void ContainerIndex::appended(const std::string *key) {
+    if (key) byKey_.emplace(*key, count_);
+    ++count_;
+}
+
+bool containerKey(sheaf_int_object_s *container, std::string *key) {
+    if (objectType(container) != "SHEAF_CONTAINER") return false;
+    key->clear();
+    for (const char *name : {"container-filename", "container-format"}) {
+        Attr attr(container, name);
+        if (!attr.get()) {
+            key->push_back('\x01');
+            continue;
+        }
+        const char *type = getValueType(attr.get());
+        if (!type || std::strcmp(type, VT_STRING) != 0) return false;
+        /* attributesEqual compares the texts as a multiset */
+        std::vector<std::string> texts;
+        for (void *p : attr.pointers())
+            texts.emplace_back(p ? static_cast<const char *>(p) : "");
+        std::sort(texts.begin(), texts.end());
+        key->append(std::to_string(texts.size())).push_back(':');
+        for (const std::string &text : texts)
+            key->append(std::to_string(text.size())).append(":").append(text);
+        key->push_back('\x02');
+    }
+    return true;
+}
+
+} // namespace sheaf::layout
 
 extern "C" {
 
@@ -58,9 +120,18 @@ SHEAF_API int findContainerObject(jdf_template_info_s *context, sheaf_int_object
                                   sheaf_int_object_s ***containers) {
     auto *container = static_cast<sheaf_int_object_s *>(firstObject(document, "document-container"));
     if (!container || !containers) return -1;
+    ContainerIndex *index = ContainerIndex::of(containers);
+    std::string key;
+    const bool keyed = index && containerKey(container, &key);
     int n = 0;
-    for (; *containers && (*containers)[n]; ++n)
-        if (containerEquals((*containers)[n], container)) return n;
+    if (keyed) {
+        const int found = index->find(key);
+        if (found >= 0) return found;
+        n = index->count();
+    } else {
+        for (; *containers && (*containers)[n]; ++n)
+            if (containerEquals((*containers)[n], container)) return n;
+    }
     writeFileSpec(context, container, n);
     auto **grown = static_cast<sheaf_int_object_s **>(std::realloc(*containers, (n + 2) * sizeof(sheaf_int_object_s *)));
     if (!grown) {
@@ -70,6 +141,7 @@ SHEAF_API int findContainerObject(jdf_template_info_s *context, sheaf_int_object
     grown[n] = container;
     grown[n + 1] = nullptr;
     *containers = grown;
+    if (index) index->appended(keyed ? &key : nullptr);
     return n;
 }
 

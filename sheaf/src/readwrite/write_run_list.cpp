@@ -104,6 +104,7 @@ SHEAF_API void writeRuns(jdf_template_info_s *context, sheaf_int_object_s *job) 
         sheaf_trace("containerList allocation failed \n");
         return;
     }
+    ContainerIndex index(&containers);
     sheaf_int_object_s **documents = getDocuments(job);
     if (!documents) {
         sheaf_trace("getDocuments() function returned NULL pointer \n");
