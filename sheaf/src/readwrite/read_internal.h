@@ -128,6 +128,9 @@ extern const char kBlanks[];
 /* The entries of the media list with that ID, in list order; inside a
  * ReadScope from an index of the list made on first use. */
 std::vector<id_element_s *> listedMedia(id_element_s **list, const char *id);
+/* The first (or the last) of those entries, or NULL; one lookup of the
+ * index, however many entries share the ID. */
+id_element_s *listedMediaEntry(id_element_s **list, const char *id, bool last);
 
 /* addIdElementToList for a list of *count entries, which it updates. */
 int appendIdElement(DOMElement *element, id_element_s ***list, size_t *count);
