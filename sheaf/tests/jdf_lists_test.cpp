@@ -240,6 +240,50 @@ TEST(JdfLists, MixedAuditPoolReadInDocumentOrderWithTheFirstOfEachReference) {
     }
 }
 
+/* Media listed twice under one ID: an audit and a cover take the first
+ * entry, a colour profile op the last, which the job's media is read from. */
+TEST(JdfLists, MediaReferencesTakeTheFirstOrLastEntryOfTheirId) {
+    Ticket t;
+    sheaf_int_object_s *b = nullptr, *cover = nullptr, *media = nullptr;
+    ASSERT_EQ(newBinding(&b, 2, 4), 0);
+    ASSERT_EQ(newMedia(&cover, "Cover stock"), 0);
+    ASSERT_EQ(setObjectAttribute(b, "binding-media", cover), 0);
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-binding", b), 0);
+    ASSERT_EQ(newMedia(&media, "Plain"), 0);
+    ASSERT_EQ(setStringAttribute(media, "media-color-profile-input-rgb-text", "rgb.icc"), 0);
+    ASSERT_EQ(setObjectAttribute(t.job(), "job-media", media), 0);
+    std::string text = writeText(t.get());
+    auto twice = [&text](const std::string &name, const std::string &late) {
+        std::string media = "<Media Class=\"Consumable\" DescriptiveName=\"" + name + "\"";
+        size_t at = text.find(media);
+        ASSERT_NE(at, std::string::npos) << name;
+        size_t end = text.find("/>", at) + 2;
+        std::string again = text.substr(at, end - at);
+        again.replace(again.find(name), name.size(), late);
+        text.insert(end, again);
+    };
+    twice("Plain", "Plain late");
+    twice("Cover stock", "Cover late");
+    text.replace(text.find("</JDF>"), 6,
+                 "<AuditPool><ResourceAudit><MediaLink rRef=\"" +
+                     attr(Jdf(text).find("ResourcePool/Media"), "ID") +
+                     "\" Usage=\"Input\" velacrest:AuditOnly=\"true\"/></ResourceAudit>"
+                     "</AuditPool></JDF>");
+    Ticket back;
+    readInto(text, back);
+    sheaf_int_object_s *binding = firstObj(back.job(), "job-binding");
+    ASSERT_NE(binding, nullptr);
+    ASSERT_NE(firstObj(binding, "binding-media"), nullptr);
+    EXPECT_EQ(textOf(firstObj(binding, "binding-media"), "media-name"), "Cover stock");
+    sheaf_int_object_s *read = firstObj(back.job(), "job-media");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(textOf(read, "media-name"), "Plain late");
+    EXPECT_EQ(textOf(read, "media-color-profile-input-rgb-text"), "rgb.icc");
+    std::vector<sheaf_int_object_s *> audited = objs(back.job(), "job-audit-medias");
+    ASSERT_EQ(audited.size(), 1u);
+    EXPECT_EQ(textOf(audited[0], "media-name"), "Plain");
+}
+
 /* The readers called one element at a time, outside a whole read, give
  * what the whole read gives, and append to what the job already holds. */
 TEST(JdfLists, ElementReadersAppendToWhatTheJobHolds) {

@@ -52,8 +52,8 @@ int appendValues(sheaf_int_object_s *holder, const char *listName, const char *v
 }
 
 sheaf_int_object_s *cloneListedMedia(id_element_s **mediaList, const char *id) {
-    std::vector<id_element_s *> listed = listedMedia(mediaList, id);
-    return !listed.empty() && listed.front()->media ? cloneObj(listed.front()->media) : nullptr;
+    id_element_s *listed = listedMediaEntry(mediaList, id, false);
+    return listed && listed->media ? cloneObj(listed->media) : nullptr;
 }
 
 std::vector<std::string> pageTexts(const char *pageList) {

@@ -180,9 +180,9 @@ sheaf_int_object_s *auditMedia(DOMElement *audit, id_element_s **mediaList) {
     DOMElement *link = firstChildNamed(audit, "MediaLink");
     ElementAttr auditOnly(link, "velacrest:AuditOnly"), ref(link, "rRef");
     if (!auditOnly.value() || std::strcmp(auditOnly.value(), "true") != 0 || !ref.value()) return nullptr;
-    std::vector<id_element_s *> listed = listedMedia(mediaList, ref.value());
+    id_element_s *listed = listedMediaEntry(mediaList, ref.value(), false);
     sheaf_int_object_s *media = nullptr;
-    if (!listed.empty()) createMediaObject(&media, listed.front()->element);
+    if (listed) createMediaObject(&media, listed->element);
     return media;
 }
 

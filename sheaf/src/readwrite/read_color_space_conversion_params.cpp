@@ -86,8 +86,8 @@ sheaf_int_object_s *referencedMedia(DOMElement *op, id_element_s **mediaList) {
         for (element_info_s *ref : refs) {
             std::string id;
             if (!isNamed(ref, "MediaRef") || !attrText(ref->element, "rRef", &id)) continue;
-            std::vector<id_element_s *> listed = listedMedia(mediaList, id.c_str());
-            if (!listed.empty()) media = listed.back()->media; /* the last of the ID */
+            if (id_element_s *listed = listedMediaEntry(mediaList, id.c_str(), true))
+                media = listed->media;
         }
     }
     return media;

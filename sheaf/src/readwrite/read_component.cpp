@@ -110,8 +110,7 @@ SHEAF_API int readComponentResource(DOMElement *element, sheaf_int_object_s *tic
         }
         if (!isNamed(child, "MediaRef")) continue;
         ElementAttr id(child->element, "rRef");
-        std::vector<id_element_s *> listed = listedMedia(mediaList, id.value());
-        id_element_s *entry = listed.empty() ? nullptr : listed.front();
+        id_element_s *entry = listedMediaEntry(mediaList, id.value(), false);
         sheaf_int_object_s *media = nullptr;
         if (!entry || createMediaObject(&media, entry->element) != SHEAF_OK || !media) {
             if (media) destroy(media);

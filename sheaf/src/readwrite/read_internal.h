@@ -152,6 +152,9 @@ extern const char kBlanks[];
 /* The entries of the media list with that ID, in list order; inside a
  * ReadScope from an index of the list made on first use. */
 std::vector<id_element_s *> listedMedia(id_element_s **list, const char *id);
+/* The first (or the last) of those entries, or NULL; one lookup of the
+ * index, however many entries share the ID. */
+id_element_s *listedMediaEntry(id_element_s **list, const char *id, bool last);
 
 /* The Run partition of the pool's marks run list (its first RunList whose
  * input link has ProcessUsage "Marks") for run, or NULL; inside a ReadScope

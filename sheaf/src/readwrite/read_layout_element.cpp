@@ -76,10 +76,10 @@ SHEAF_API int readContainerElement(DOMElement *fileSpec, sheaf_int_object_s **do
             std::string id;
             if (!isNamed(ref, "FileSpecRef") || !attrValue(ref->element, "rRef", &id)) continue;
             /* the first FileSpec of the ID, found through the reader's index */
-            const std::vector<id_element_s *> named = listedMedia(fileList, id.c_str());
-            if (named.empty()) continue;
+            id_element_s *named = listedMediaEntry(fileList, id.c_str(), false);
+            if (!named) continue;
             sheaf_int_object_s *container = nullptr;
-            status = createContainerObject(&container, named.front()->element);
+            status = createContainerObject(&container, named->element);
             if (status == SHEAF_OK && setObjectAttribute(*document, "document-container", container) != SHEAF_OK)
                 destroy(container);
         }

@@ -176,17 +176,27 @@ DOMElement *findResourceAudit(DOMElement *resource, const char *linkName, const 
     return nullptr;
 }
 
+namespace {
+
+/* The index's entries of the list with that ID (NULL for none), the index
+ * made on first use; only inside a ReadScope. */
+const std::vector<id_element_s *> *indexedMedia(id_element_s **list, const char *id) {
+    auto made = currentIndex->mediaLists.try_emplace(list);
+    MediaById &byId = made.first->second;
+    if (made.second)
+        for (id_element_s **p = list; p && *p; ++p)
+            if ((*p)->ID) byId[(*p)->ID].push_back(*p);
+    auto hit = byId.find(id);
+    return hit == byId.end() ? nullptr : &hit->second;
+}
+
+} // namespace
+
 std::vector<id_element_s *> listedMedia(id_element_s **list, const char *id) {
     std::vector<id_element_s *> found;
     if (!id) return found;
     if (currentIndex) {
-        auto made = currentIndex->mediaLists.try_emplace(list);
-        MediaById &byId = made.first->second;
-        if (made.second)
-            for (id_element_s **p = list; p && *p; ++p)
-                if ((*p)->ID) byId[(*p)->ID].push_back(*p);
-        auto hit = byId.find(id);
-        if (hit != byId.end()) found = hit->second;
+        if (const std::vector<id_element_s *> *entries = indexedMedia(list, id)) found = *entries;
         return found;
     }
     for (id_element_s **p = list; p && *p; ++p)
@@ -226,6 +236,21 @@ DOMElement *markRunPartition(DOMElement *pool, const char *run) {
         if (key.value() && std::strcmp(key.value(), run) == 0) return partition;
     }
     return nullptr;
+}
+
+id_element_s *listedMediaEntry(id_element_s **list, const char *id, bool last) {
+    if (!id) return nullptr;
+    if (currentIndex) {
+        const std::vector<id_element_s *> *entries = indexedMedia(list, id);
+        return entries ? (last ? entries->back() : entries->front()) : nullptr;
+    }
+    id_element_s *found = nullptr;
+    for (id_element_s **p = list; p && *p; ++p) {
+        if (!(*p)->ID || std::strcmp((*p)->ID, id) != 0) continue;
+        found = *p;
+        if (!last) break;
+    }
+    return found;
 }
 
 ReadScope::ReadScope() : owner_(!currentIndex) {
