@@ -23,9 +23,21 @@ function(project_install_library target pcname description)
   list(JOIN I_LIBS_PRIVATE " " PC_LIBS_PRIVATE)
   set(PC_LIB ${target})
   set(PC_VERSION ${PROJECT_VERSION})
-  # The prefix from the file's own folder, so that the installed tree moves.
-  file(RELATIVE_PATH PC_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-  string(REGEX REPLACE "/$" "" PC_PREFIX "${PC_PREFIX}")
+  # The prefix from the file's own folder, so that the installed tree moves;
+  # a library folder given as an absolute path fixes the prefix instead.
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+    set(PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+  else()
+    file(RELATIVE_PATH PC_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+    string(REGEX REPLACE "/$" "" PC_PREFIX "\${pcfiledir}/${PC_PREFIX}")
+  endif()
+  set(PC_LIBDIR "${CMAKE_INSTALL_LIBDIR}")
+  set(PC_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}")
+  foreach(dir PC_LIBDIR PC_INCLUDEDIR)
+    if(NOT IS_ABSOLUTE "${${dir}}")
+      set(${dir} "\${prefix}/${${dir}}")
+    endif()
+  endforeach()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/library.pc.in
     ${CMAKE_CURRENT_BINARY_DIR}/${pcname}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pcname}.pc
@@ -35,7 +47,7 @@ endfunction()
 # project_install_program(<target>): an installed executable that finds the
 # project's libraries from where it is installed.
 function(project_install_program target)
-  file(RELATIVE_PATH libdir /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
+  file(RELATIVE_PATH libdir ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
   set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${libdir}")
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
