@@ -232,7 +232,7 @@ TEST_F(ProgramsTest, FailuresNameTheFileAndTheReason) {
         {SETTINGS_EXAMPLE,
          {missing},
          {"cannot write the job ticket " + missing + ": No such file or directory"}},
-        {DEVCAPS_EXAMPLE, {missing}, {"cannot write ", missing, ": No such file or directory"}},
+        {DEVCAPS_EXAMPLE, {missing}, {"cannot write " + missing + ": No such file or directory"}},
         {DEVCAPS_EXAMPLE,
          {file("d.xml"), missing},
          {"cannot read " + missing + ": No such file or directory"}},
