@@ -7,7 +7,6 @@
 
 #include "example_support.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,20 +32,14 @@ int main(int argc, char **argv) {
         std::printf("capability query:\n%s\n\n", query->toStr().c_str());
         factory.deleteJmf(query);
 
-        std::string text;
-        errno = 0;
-        if (!known_devices_reply::readFile(replyPath, text)) {
-            std::fprintf(stderr, "capability_query_example: cannot read %s: %s\n",
-                         replyPath.c_str(), example_support::systemError());
+        std::vector<std::string> caps;
+        if (!known_devices_reply::readDeviceCaps(factory, replyPath, "capability_query_example",
+                                                 caps))
             return 1;
-        }
-        Jmf *reply = factory.newJmf(text.c_str());
-        const std::vector<std::string> caps = known_devices_reply::deviceCapTexts(reply);
-        factory.deleteJmf(reply);
         std::printf("DeviceCap texts of %s:\n", replyPath.c_str());
         for (std::size_t i = 0; i < caps.size(); ++i)
             std::printf("  %zu: %s\n", i + 1, caps[i].c_str());
-        return caps.empty() ? 1 : 0;
+        return 0;
     } catch (const JtRuntimeException &e) {
         std::fprintf(stderr, "capability_query_example: JMF error, code %d\n", e.getCode());
         return 1;

@@ -41,17 +41,10 @@ int main(int argc, char **argv) {
         std::printf("capability query:\n%s\n\n", query->toStr().c_str());
         factory.deleteJmf(query);
 
-        std::string text;
-        errno = 0;
-        if (!known_devices_reply::readFile(replyPath, text)) {
-            std::fprintf(stderr, "devcaps_example: cannot read %s: %s\n", replyPath.c_str(),
-                         example_support::systemError());
+        std::vector<std::string> caps;
+        if (!known_devices_reply::readDeviceCaps(factory, replyPath, "devcaps_example", caps))
             return 1;
-        }
-        Jmf *reply = factory.newJmf(text.c_str());
-        const std::vector<std::string> caps = known_devices_reply::deviceCapTexts(reply);
-        factory.deleteJmf(reply);
-        const std::string deviceCap = caps.empty() ? std::string() : caps.front();
+        const std::string deviceCap = caps.front();
         if (deviceCap.empty()) {
             std::fprintf(stderr, "devcaps_example: no DeviceCap in %s\n", replyPath.c_str());
             return 1;

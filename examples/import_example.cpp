@@ -42,7 +42,8 @@ const char kUsage[] =
     "import failed). Then it compares every setting settings_example handed over\n"
     "(the list beside the ticket, file's name with .sent in place of its\n"
     "extension) with what came back. Writes no file. Exit status 1 when the\n"
-    "import failed or a setting of the list did not come back.\n"
+    "import failed, the list cannot be read or a setting of it did not come\n"
+    "back.\n"
     "  --summary   counts in place of the listings\n"
     "  file        the job ticket read (default: example-settings.jdf in the build's\n"
     "              run folder, build/run beside build/examples/import_example)\n"
@@ -91,16 +92,17 @@ std::map<std::wstring, std::wstring> pageItems(JobTicketImportSetting &store,
 // begins at. Returns how many settings did not come back, -1 when the list
 // cannot be read.
 int compareWithSent(JobTicketImportSetting &store, const std::string &sentPath) {
-    errno = 0;
-    std::ifstream sent(sentPath);
-    if (!sent) {
-        if (errno == ENOENT) {
-            std::printf("no list of the settings sent at %s: nothing compared\n", sentPath.c_str());
-            return 0;
-        }
+    const auto unreadable = [&sentPath] {
         std::fprintf(stderr, "import_example: cannot read the list of the settings sent %s: %s\n",
                      sentPath.c_str(), example_support::systemError());
         return -1;
+    };
+    errno = 0;
+    std::ifstream sent(sentPath);
+    if (!sent) {
+        if (errno != ENOENT) return unreadable();
+        std::printf("no list of the settings sent at %s: nothing compared\n", sentPath.c_str());
+        return 0;
     }
     struct Page {
         int kind;
@@ -110,6 +112,8 @@ int compareWithSent(JobTicketImportSetting &store, const std::string &sentPath) 
     int lost = 0, compared = 0;
     std::string line;
     while (std::getline(sent, line)) {
+        // A list whose lines end in CR LF compares as one ending in LF.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         std::vector<std::string> fields;
         std::istringstream split(line);
@@ -135,6 +139,8 @@ int compareWithSent(JobTicketImportSetting &store, const std::string &sentPath) 
             page.items.emplace_back(toWideString(fields[3]), toWideString(fields[4]));
         }
     }
+    // A folder opens as a file but gives a read error.
+    if (sent.bad()) return unreadable();
     for (const auto &entry : pages) {
         const Page &page = entry.second;
         const auto kind = static_cast<nimbic_engine::E_SPECIAL_PAGES_TYPE>(page.kind);

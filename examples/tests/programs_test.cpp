@@ -161,6 +161,8 @@ TEST_F(ProgramsTest, ImportComparesOnlyAListThatIsThere) {
         int status;
         bool compared;
         std::vector<std::string> expected;
+        bool folder = false;  // a folder in the list's place
+        std::string err = ""; // on standard error
     } cases[] = {
         {"empty lines",
          "\njob\tstaple\t2atleft\n\n\njob\tlayout\t2pagepersheet\n\n",
@@ -183,22 +185,41 @@ TEST_F(ProgramsTest, ImportComparesOnlyAListThatIsThere) {
          0,
          false,
          {"no list of the settings sent at " + file("t.sent") + ": nothing compared\n"}},
+        {"CR LF lines",
+         "job\tstaple\t2atleft\r\njob\tlayout\t2pagepersheet\r\n",
+         0,
+         true,
+         {"all 2 settings sent came back\n"}},
+        {"a folder",
+         nullptr,
+         1,
+         false,
+         {},
+         true,
+         "cannot read the list of the settings sent " + file("t.sent") + ": Is a directory\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(file("t.sent"));
+        fs::remove_all(file("t.sent"));
         if (c.sent) write("t.sent", c.sent);
+        if (c.folder) fs::create_directory(file("t.sent"));
         const auto r = run(IMPORT_EXAMPLE, {"--summary", ticket});
         EXPECT_EQ(r.status, c.status);
         for (const auto &line : c.expected)
             EXPECT_TRUE(contains(r.out, line)) << r.out;
         EXPECT_EQ(contains(r.out, "compared with"), c.compared) << r.out;
+        EXPECT_TRUE(contains(r.err, c.err)) << r.err;
     }
 }
 
 // A failed step names the file and says why, and fails the program.
 TEST_F(ProgramsTest, FailuresNameTheFileAndTheReason) {
     write("broken.jdf", "<JDF");
+    write("empty.jmf", "");
+    write("no-caps.jmf", "<JMF xmlns='http://www.CIP4.org/JDFSchema_1_1' SenderID='press' "
+                         "Version='1.3'><Response Type='KnownDevices' ID='r1' ReturnCode='0'>"
+                         "<DeviceList/></Response></JMF>");
+    fs::create_directory(dir_ / "folder");
     const std::string missing = file("none/x");
     const struct {
         const char *program;
@@ -220,6 +241,19 @@ TEST_F(ProgramsTest, FailuresNameTheFileAndTheReason) {
         {CAPABILITY_QUERY_EXAMPLE,
          {missing},
          {"cannot read " + missing + ": No such file or directory"}},
+        {CAPABILITY_QUERY_EXAMPLE,
+         {file("folder")},
+         {"cannot read " + file("folder") + ": Is a directory"}},
+        {CAPABILITY_QUERY_EXAMPLE,
+         {file("empty.jmf")},
+         {file("empty.jmf") + " is no JMF reply: invalid: an empty text"}},
+        {CAPABILITY_QUERY_EXAMPLE,
+         {file("no-caps.jmf")},
+         {"no DeviceCap in " + file("no-caps.jmf")}},
+        {DEVCAPS_EXAMPLE,
+         {file("d.xml"), file("folder")},
+         {"cannot read " + file("folder") + ": Is a directory"}},
+        {DEVCAPS_EXAMPLE, {file("d.xml"), file("no-caps.jmf")}, {"no DeviceCap in "}},
         {IMPORT_EXAMPLE, {missing}, {"cannot import " + missing + ": No such file or directory"}},
         {IMPORT_EXAMPLE,
          {file("broken.jdf")},
