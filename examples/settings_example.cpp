@@ -183,12 +183,12 @@ void addPage(JobTicketImportSetting &store, nimbic_engine::E_SPECIAL_PAGES_TYPE 
 }
 
 // The list of what was sent, beside the ticket: example-settings.sent.
-void writeSentList(const std::string &ticketPath) {
+bool writeSentList(const std::string &ticketPath) {
     const std::string path = example_support::sentListPath(ticketPath);
     std::string error;
-    if (!platform::writeFileAtomically(path, sentList, &error))
-        std::fprintf(stderr, "settings_example: the list of the settings sent: %s\n",
-                     error.c_str());
+    if (platform::writeFileAtomically(path, sentList, &error)) return true;
+    std::fprintf(stderr, "settings_example: the list of the settings sent: %s\n", error.c_str());
+    return false;
 }
 
 void printAttributes(sheaf_int_object_s *object, int indent);
@@ -268,7 +268,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     std::printf("wrote %s\n", arguments.path.c_str());
-    writeSentList(arguments.path);
+    const bool listed = writeSentList(arguments.path);
 
     sheaf_int_object_s *ticket = nullptr;
     errno = 0;
@@ -295,5 +295,5 @@ int main(int argc, char **argv) {
             printObject("document", *d);
     }
     destroy(ticket);
-    return 0;
+    return listed ? 0 : 1;
 }

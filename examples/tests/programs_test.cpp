@@ -220,6 +220,7 @@ TEST_F(ProgramsTest, FailuresNameTheFileAndTheReason) {
                          "Version='1.3'><Response Type='KnownDevices' ID='r1' ReturnCode='0'>"
                          "<DeviceList/></Response></JMF>");
     fs::create_directory(dir_ / "folder");
+    fs::create_directory(dir_ / "listed.sent"); // the list beside the ticket cannot be written
     const std::string missing = file("none/x");
     const struct {
         const char *program;
@@ -229,6 +230,9 @@ TEST_F(ProgramsTest, FailuresNameTheFileAndTheReason) {
         {TICKET_EXAMPLE,
          {missing},
          {"cannot write " + missing + ": No such file or directory, status 4 ("}},
+        {SETTINGS_EXAMPLE,
+         {file("listed.jdf")},
+         {"the list of the settings sent: cannot write \"" + file("listed.sent") + "\": Is a directory"}},
         {SETTINGS_EXAMPLE,
          {missing},
          {"cannot write the job ticket " + missing + ": No such file or directory"}},
