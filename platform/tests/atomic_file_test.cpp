@@ -29,6 +29,15 @@ TEST(AtomicFile, PictureOnEveryKindOfPath) {
                                  "PNG");
 }
 
+TEST(AtomicFile, PipeWhoseReaderGoesAway) {
+    const std::string bytes(1 << 20, 'x');
+    std::string error;
+    testsupport::expectReaderLeavingFails([&](const std::string &path) {
+        return platform::writeFileAtomically(path, bytes, &error);
+    });
+    EXPECT_NE(error.find(": Broken pipe"), std::string::npos) << error;
+}
+
 TEST(AtomicFile, FailureNamesThePathAndTheReason) {
     std::string error;
     EXPECT_FALSE(platform::writeFileAtomically("/tmp", "x", &error));
