@@ -24,18 +24,21 @@ constexpr int kTemporaryNameTries = 16;
 // Mode of a new file, before the umask.
 constexpr mode_t kNewFileMode = 0666;
 
+// The folder that holds the last part of path.
+std::string folderOf(const std::string &path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 // As the kernel's protected_symlinks: a link in a sticky folder that
 // everyone may write is followed only when it is this process's or the
 // folder owner's, so no other user's link steers the write.
 bool mayFollow(const std::string &link) {
-    struct stat own {
-    }, folder{};
+    struct stat own {};
+    struct stat folder {};
     if (lstat(link.c_str(), &own) != 0) return false;
-    const size_t slash = link.rfind('/');
-    const std::string dir = slash == std::string::npos ? "."
-                            : slash == 0               ? "/"
-                                                       : link.substr(0, slash);
-    if (stat(dir.c_str(), &folder) != 0) return false;
+    if (stat(folderOf(link).c_str(), &folder) != 0) return false;
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     return !shared || own.st_uid == geteuid() || own.st_uid == folder.st_uid;
 }
@@ -169,9 +172,20 @@ void keepOwner(int fd, const struct stat &existing) {
         (void)!fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
 }
 
+// The rename on disk as well, so that a crash cannot bring back the old
+// file once success was reported. The new file is in place either way: a
+// folder that cannot be synced changes nothing reported.
+void syncFolder(const std::string &folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)fsync(fd);
+    close(fd);
+}
+
 // The bytes into a new file in target's folder, renamed over target once on
 // disk; every failure removes the new file.
 bool replace(const std::string &target, const std::string &bytes, const struct stat *existing) {
+    const std::string folder = folderOf(target); // nothing that may throw once the file is made
     std::string temporary;
     const int fd = createBeside(target, &temporary);
     if (fd < 0) return false;
@@ -183,8 +197,10 @@ bool replace(const std::string &target, const std::string &bytes, const struct s
         const int failure = errno;
         unlink(temporary.c_str());
         errno = failure;
+        return false;
     }
-    return ok;
+    syncFolder(folder);
+    return true;
 }
 
 bool writeTarget(const std::string &path, const std::string &bytes) {

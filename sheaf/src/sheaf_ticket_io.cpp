@@ -109,6 +109,13 @@ bool holdsSecret(sheaf_int_object_s *ticket) {
     return false;
 }
 
+/* The folder that holds the last part of path. */
+std::string folderOf(const std::string &path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 /*
  * As the kernel's protected_symlinks: a link in a sticky folder that everyone
  * may write is followed only when it is this process's or the folder owner's,
@@ -117,9 +124,7 @@ bool holdsSecret(sheaf_int_object_s *ticket) {
 bool mayFollow(const std::string &link) {
     struct stat own {}, folder {};
     if (::lstat(link.c_str(), &own) != 0) return false;
-    size_t slash = link.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : link.substr(0, slash);
-    if (::stat(dir.c_str(), &folder) != 0) return false;
+    if (::stat(folderOf(link).c_str(), &folder) != 0) return false;
     bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     return !shared || own.st_uid == geteuid() || own.st_uid == folder.st_uid;
 }
@@ -170,6 +175,7 @@ int createBeside(const std::string &path, mode_t mode, std::string *made) {
 /* Write the ticket into a new file beside path and rename it over path. */
 int replaceFile(sheaf_int_object_s *ticket, const std::string &path, const struct stat *existing) {
     bool secret = holdsSecret(ticket);
+    std::string folder = folderOf(path); /* nothing that may throw once the file is made */
     std::string temporary;
     int fd = createBeside(path, secret ? kSecretTicketMode : kTicketMode, &temporary);
     if (fd < 0) {
@@ -194,7 +200,17 @@ int replaceFile(sheaf_int_object_s *ticket, const std::string &path, const struc
         status = writeFailure();
     }
     if (status == SHEAF_OK && std::rename(temporary.c_str(), path.c_str()) != 0) status = SHEAF_ERR_FILE;
-    if (status != SHEAF_OK) ::unlink(temporary.c_str());
+    if (status != SHEAF_OK) {
+        ::unlink(temporary.c_str());
+        return status;
+    }
+    /* the rename on disk as well, so that a crash cannot bring back the old
+     * ticket; it is in place either way, so a failure here changes nothing */
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        (void)fsync(folderFd);
+        ::close(folderFd);
+    }
     return status;
 }
 
