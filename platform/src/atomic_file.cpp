@@ -130,12 +130,19 @@ class PipeSignalHeld {
     bool takeBack_ = false;
 };
 
-// A device or a pipe takes the bytes itself. The open does not wait for a
-// pipe's reader: a pipe nobody reads is refused (ENXIO) instead of hanging.
-// The target is no link by now: one put there since is not followed.
-bool writeInPlace(const std::string &target, const std::string &bytes) {
-    const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+// A device or a pipe takes the bytes itself, reached as the kernel follows
+// the links (/dev/stdout's to a pipe included). The open does not wait for
+// a pipe's reader: a pipe nobody reads is refused (ENXIO) instead of
+// hanging. A regular file put there since the path was looked at is left
+// alone (EAGAIN): written in place it would keep the tail of its old text.
+bool writeInPlace(const std::string &path, const std::string &bytes) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || S_ISREG(st.st_mode)) {
+        if (S_ISREG(st.st_mode)) errno = EAGAIN;
+        return closeAfter(fd, false);
+    }
     const int flags = fcntl(fd, F_GETFL);
     const PipeSignalHeld held;
     const bool ok =
@@ -208,9 +215,17 @@ bool writeTarget(const std::string &path, const std::string &bytes) {
         errno = ENOENT;
         return false;
     }
+    struct stat st {};
+    // a device or pipe is written where the kernel's links lead, /proc's too
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
+        return writeInPlace(path, bytes);
+    }
     std::string target;
     if (!followLinks(path, &target)) return false;
-    struct stat st {};
     if (stat(target.c_str(), &st) != 0) return errno == ENOENT && replace(target, bytes, nullptr);
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;

@@ -248,12 +248,19 @@ class PipeSignalHeld {
 };
 
 /*
- * Write straight into a file that is no regular file (a pipe, a terminal).
+ * Write straight into a file that is no regular file (a pipe, a terminal),
+ * reached as the kernel follows the links (/dev/stdout's to a pipe included).
  * The open does not wait for a pipe's reader: a pipe nobody reads is refused.
- * The path is no link by now: one put there since is not followed.
+ * A regular file put there since the path was looked at is left alone:
+ * written in place it would keep the tail of its old text.
  */
 int writeInPlace(sheaf_int_object_s *ticket, const std::string &path) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    struct stat opened;
+    if (fd >= 0 && (fstat(fd, &opened) != 0 || S_ISREG(opened.st_mode))) {
+        ::close(fd);
+        fd = -1;
+    }
     int flags = fd >= 0 ? fcntl(fd, F_GETFL) : -1;
     FILE *file = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(fd, "w") : nullptr;
     if (!file) {
@@ -356,10 +363,12 @@ SHEAF_API int writeJobTicketURL(sheaf_int_object_s *ticket, const char *url) {
         sheaf_trace("A valid url must be provided.\n");
         return SHEAF_ERR_INVALID;
     }
+    /* a device or pipe is written where the kernel's links lead, /proc's too */
+    struct stat existing;
+    if (::stat(given, &existing) == 0 && !S_ISREG(existing.st_mode)) return writeInPlace(ticket, given);
     /* a link is followed, so the file it names is the one replaced or made */
     std::string path;
     if (!followLinks(given, &path)) return SHEAF_ERR_FILE;
-    struct stat existing;
     bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(ticket, path);
     return replaceFile(ticket, path, exists ? &existing : nullptr);

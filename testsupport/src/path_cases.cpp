@@ -134,7 +134,9 @@ bool boundedWrite(const PathWriter &write, const std::string &path) {
 class PipeReader {
   public:
     explicit PipeReader(const std::string &path)
-        : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), thread_([this] { run(); }) {}
+        : PipeReader(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    // Takes fd, the reading end of a pipe.
+    explicit PipeReader(int fd) : fd_(fd), thread_([this] { run(); }) {}
     ~PipeReader() { finish(); }
     PipeReader(const PipeReader &) = delete;
     PipeReader &operator=(const PipeReader &) = delete;
@@ -406,6 +408,23 @@ std::vector<Case> cases() {
                     expect(text(f.b("got")).find(mark) != std::string::npos,
                            "the reader got the text") +
                     expect(entries(f.a()) == "p", "nothing else in a");
+         }},
+        {"pipe named by /proc/self/fd", true,
+         [](const PathWriter &w, const Folder &f) {
+             int ends[2];
+             if (pipe2(ends, O_CLOEXEC) != 0)
+                 return skip(std::string("pipe: ") + std::strerror(errno));
+             fcntl(ends[0], F_SETFL, O_NONBLOCK);
+             PipeReader reader(ends[0]);
+             const bool ok = boundedWrite(w, "/proc/self/fd/" + std::to_string(ends[1]));
+             close(ends[1]);
+             std::ofstream(f.b("got"), std::ios::binary) << reader.finish();
+             return ran(ok);
+         },
+         [](const Folder &f, const std::string &mark) {
+             return expect(text(f.b("got")).find(mark) != std::string::npos,
+                           "the reader got the text") +
+                    expect(entries(f.a()).empty(), "nothing in a");
          }},
         {"pipe without a reader", false,
          [](const PathWriter &w, const Folder &f) {

@@ -17,14 +17,15 @@ using PathWriter = std::function<bool(const std::string &path)>;
 // slash, the empty path, a link, a dangling link, a link into another
 // folder, another user's link in a shared sticky folder, a link cycle, a
 // device that takes everything, a device that refuses every write, a pipe
-// with and without a reader, a directory, a file in a read-only folder)
-// through write, with GoogleTest expectations: the file a link names is
-// the one written and the link is kept; a device or pipe is written to and
-// never replaced; a failure is reported and leaves what was there. mark is
-// a text every output of write holds. A case the machine cannot set up
-// (device nodes and giving a file or link away need privilege) is named on
-// standard output as skipped. As root, the read-only folder is tried by a
-// child running as user "nobody", since root writes into any folder.
+// with and without a reader, a pipe named by /proc/self/fd, a directory, a
+// file in a read-only folder) through write, with GoogleTest expectations:
+// the file a link names is the one written and the link is kept; a device
+// or pipe is written to and never replaced; a failure is reported and
+// leaves what was there. mark is a text every output of write holds. A
+// case the machine cannot set up (device nodes and giving a file or link
+// away need privilege) is named on standard output as skipped. As root,
+// the read-only folder is tried by a child running as user "nobody", since
+// root writes into any folder.
 void expectPathCases(const PathWriter &write, const std::string &mark);
 
 // Puts a pipe whose reader takes one byte and goes away through write,
