@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
 namespace {
 
 TEST(AtomicFile, EveryKindOfPath) {
@@ -29,12 +34,25 @@ TEST(AtomicFile, PictureOnEveryKindOfPath) {
                                  "PNG");
 }
 
-TEST(AtomicFile, FailureNamesThePathAndTheReason) {
+TEST(AtomicFile, PipeWhoseReaderGoesAway) {
+    const std::string bytes(1 << 20, 'x');
     std::string error;
-    EXPECT_FALSE(platform::writeFileAtomically("/tmp", "x", &error));
-    EXPECT_EQ(error, "cannot write \"/tmp\": Is a directory");
-    EXPECT_FALSE(platform::writeFileAtomically("/no/such/folder/f", "x", &error));
-    EXPECT_EQ(error, "cannot write \"/no/such/folder/f\": No such file or directory");
+    testsupport::expectReaderLeavingFails([&](const std::string &path) {
+        return platform::writeFileAtomically(path, bytes, &error);
+    });
+    EXPECT_NE(error.find(": Broken pipe"), std::string::npos) << error;
+}
+
+TEST(AtomicFile, FailureNamesThePathAndTheReason) {
+    char folder[] = "/tmp/atomic-file-XXXXXX"; // no system path is ever a target
+    ASSERT_NE(mkdtemp(folder), nullptr) << std::strerror(errno);
+    const std::string dir = folder;
+    std::string error;
+    EXPECT_FALSE(platform::writeFileAtomically(dir, "x", &error));
+    EXPECT_EQ(error, "cannot write \"" + dir + "\": Is a directory");
+    EXPECT_FALSE(platform::writeFileAtomically(dir + "/no/such/f", "x", &error));
+    EXPECT_EQ(error, "cannot write \"" + dir + "/no/such/f\": No such file or directory");
+    EXPECT_EQ(rmdir(folder), 0) << "nothing was left in the folder";
 }
 
 } // namespace

@@ -57,11 +57,13 @@ SHEAF_API int writeJobTicketStream(sheaf_int_object_s *ticket, FILE *file);
  * goes to a new file beside it, which is then renamed over it, so a failed
  * write (5 for a full disk, 4 otherwise) leaves the earlier file as it was.
  * The new file keeps the earlier one's permissions; a ticket that holds a
- * PIN or password is readable and writable by its owner only. A symbolic
- * link is followed to the file it names, which is made when the link
- * dangles. Other kinds of file (a pipe, a terminal) are written directly,
- * never replaced; a pipe nobody reads and a directory give 4. 2 without a
- * path.
+ * PIN or password is readable and writable by its owner only; it keeps the
+ * earlier one's owner where the process may. A symbolic link is followed to
+ * the file it names, which is made when the link dangles; another user's
+ * link in a sticky folder everyone may write gives 4. Other kinds of file
+ * (a pipe, a terminal) are written directly, never replaced; a pipe nobody
+ * reads, one whose reader goes away (no SIGPIPE is raised) and a directory
+ * give 4. 2 without a path.
  */
 SHEAF_API int writeJobTicketURL(sheaf_int_object_s *ticket, const char *url);
 

@@ -9,12 +9,16 @@
 #include "sheaf_jdf_reader.h"
 #include "sheaf_jdf_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -105,8 +109,28 @@ bool holdsSecret(sheaf_int_object_s *ticket) {
     return false;
 }
 
+/* The folder that holds the last part of path. */
+std::string folderOf(const std::string &path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+/*
+ * As the kernel's protected_symlinks: a link in a sticky folder that everyone
+ * may write is followed only when it is this process's or the folder owner's,
+ * so no other user's link steers the write.
+ */
+bool mayFollow(const std::string &link) {
+    struct stat own {}, folder {};
+    if (::lstat(link.c_str(), &own) != 0) return false;
+    if (::stat(folderOf(link).c_str(), &folder) != 0) return false;
+    bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || own.st_uid == geteuid() || own.st_uid == folder.st_uid;
+}
+
 /* The file path names with the links on its last part followed, a dangling
- * link's target included; false for a cycle. */
+ * link's target included; false for a cycle or a link mayFollow refuses. */
 bool followLinks(std::string path, std::string *target) {
     for (int hop = 0; hop < kLinkHops; ++hop) {
         char text[PATH_MAX];
@@ -115,7 +139,7 @@ bool followLinks(std::string path, std::string *target) {
             *target = path; /* no link: the path itself */
             return true;
         }
-        if (static_cast<size_t>(n) >= sizeof text) return false;
+        if (static_cast<size_t>(n) >= sizeof text || !mayFollow(path)) return false;
         std::string link(text, static_cast<size_t>(n));
         size_t slash = path.rfind('/');
         path = link[0] == '/' || slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
@@ -123,14 +147,21 @@ bool followLinks(std::string path, std::string *target) {
     return false;
 }
 
-/* A new file beside path, opened for writing; -1 when none can be made. */
+/*
+ * A new file beside path, opened for writing; -1 when none can be made. Its
+ * name is path's, cut where the suffix would make it longer than a folder
+ * takes.
+ */
 int createBeside(const std::string &path, mode_t mode, std::string *made) {
     std::random_device seed;
     std::mt19937 random(seed());
+    size_t slash = path.rfind('/');
+    size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     for (int i = 0; i < kTemporaryNameTries; ++i) {
         char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(random()));
-        std::string name = path + suffix;
+        int suffixLength = std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(random()));
+        size_t kept = std::min(path.size() - nameStart, NAME_MAX - static_cast<size_t>(suffixLength));
+        std::string name = path.substr(0, nameStart + kept) + suffix;
         int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             *made = name;
@@ -144,13 +175,17 @@ int createBeside(const std::string &path, mode_t mode, std::string *made) {
 /* Write the ticket into a new file beside path and rename it over path. */
 int replaceFile(sheaf_int_object_s *ticket, const std::string &path, const struct stat *existing) {
     bool secret = holdsSecret(ticket);
+    std::string folder = folderOf(path); /* nothing that may throw once the file is made */
     std::string temporary;
     int fd = createBeside(path, secret ? kSecretTicketMode : kTicketMode, &temporary);
     if (fd < 0) {
         sheaf_trace("fopen failed opening file '%s' with mode %s\n", path.c_str(), "w+");
         return SHEAF_ERR_FILE;
     }
-    /* the new file takes the old one's permissions, never wider for a secret */
+    /* the new file takes the old one's owner where this process may (root, or
+     * the group for a member), then its permissions, never wider for a secret */
+    if (existing && ::fchown(fd, existing->st_uid, existing->st_gid) != 0)
+        (void)!::fchown(fd, static_cast<uid_t>(-1), existing->st_gid);
     if (existing && !secret) fchmod(fd, existing->st_mode & 07777);
     FILE *file = fdopen(fd, "w");
     if (!file) {
@@ -165,16 +200,67 @@ int replaceFile(sheaf_int_object_s *ticket, const std::string &path, const struc
         status = writeFailure();
     }
     if (status == SHEAF_OK && std::rename(temporary.c_str(), path.c_str()) != 0) status = SHEAF_ERR_FILE;
-    if (status != SHEAF_OK) ::unlink(temporary.c_str());
+    if (status != SHEAF_OK) {
+        ::unlink(temporary.c_str());
+        return status;
+    }
+    /* the rename on disk as well, so that a crash cannot bring back the old
+     * ticket; it is in place either way, so a failure here changes nothing */
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        (void)fsync(folderFd);
+        ::close(folderFd);
+    }
     return status;
 }
 
 /*
- * Write straight into a file that is no regular file (a pipe, a terminal).
+ * Held while a ticket goes into a pipe: a reader that goes away makes the
+ * write fail (EPIPE) instead of ending the process. SIGPIPE is blocked in
+ * this thread only, and one the write raised is taken back before the mask is.
+ */
+class PipeSignalHeld {
+  public:
+    PipeSignalHeld() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        sigemptyset(&pending);
+        bool waiting = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        held_ = pthread_sigmask(SIG_BLOCK, &pipe_, &previous_) == 0;
+        takeBack_ = held_ && !waiting; /* one already waiting is not ours */
+    }
+    ~PipeSignalHeld() {
+        int saved = errno;
+        const struct timespec none {};
+        if (takeBack_) sigtimedwait(&pipe_, nullptr, &none);
+        if (held_) pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+        errno = saved;
+    }
+    PipeSignalHeld(const PipeSignalHeld &) = delete;
+    PipeSignalHeld &operator=(const PipeSignalHeld &) = delete;
+
+  private:
+    sigset_t pipe_;
+    sigset_t previous_;
+    bool held_ = false;
+    bool takeBack_ = false;
+};
+
+/*
+ * Write straight into a file that is no regular file (a pipe, a terminal),
+ * reached as the kernel follows the links (/dev/stdout's to a pipe included).
  * The open does not wait for a pipe's reader: a pipe nobody reads is refused.
+ * A regular file put there since the path was looked at is left alone:
+ * written in place it would keep the tail of its old text.
  */
 int writeInPlace(sheaf_int_object_s *ticket, const std::string &path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    struct stat opened;
+    if (fd >= 0 && (fstat(fd, &opened) != 0 || S_ISREG(opened.st_mode))) {
+        ::close(fd);
+        fd = -1;
+    }
     int flags = fd >= 0 ? fcntl(fd, F_GETFL) : -1;
     FILE *file = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(fd, "w") : nullptr;
     if (!file) {
@@ -182,6 +268,7 @@ int writeInPlace(sheaf_int_object_s *ticket, const std::string &path) {
         if (fd >= 0) ::close(fd);
         return SHEAF_ERR_FILE;
     }
+    PipeSignalHeld held;
     int status = writeJobTicketStream(ticket, file);
     if (std::fclose(file) != 0) {
         sheaf_trace("fclose returned error %i\n", errno);
@@ -276,10 +363,12 @@ SHEAF_API int writeJobTicketURL(sheaf_int_object_s *ticket, const char *url) {
         sheaf_trace("A valid url must be provided.\n");
         return SHEAF_ERR_INVALID;
     }
+    /* a device or pipe is written where the kernel's links lead, /proc's too */
+    struct stat existing;
+    if (::stat(given, &existing) == 0 && !S_ISREG(existing.st_mode)) return writeInPlace(ticket, given);
     /* a link is followed, so the file it names is the one replaced or made */
     std::string path;
     if (!followLinks(given, &path)) return SHEAF_ERR_FILE;
-    struct stat existing;
     bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(ticket, path);
     return replaceFile(ticket, path, exists ? &existing : nullptr);

@@ -320,6 +320,14 @@ TEST(TicketIo, EveryKindOfPath) {
         [&](const std::string &path) { return writeJobTicketURL(t.get(), path.c_str()) == 0; }, "<JDF");
 }
 
+TEST(TicketIo, PipeWhoseReaderGoesAway) {
+    Ticket t;
+    /* more than a pipe holds, so the write is still going when the reader leaves */
+    ASSERT_EQ(setStringAttribute(t.job(), "job-id", std::string(256 * 1024, 'j').c_str()), 0);
+    testsupport::expectReaderLeavingFails(
+        [&](const std::string &path) { return writeJobTicketURL(t.get(), path.c_str()) == 0; });
+}
+
 TEST(TicketIo, ReadIntoAnExistingTicket) {
     Ticket source;
     fillFrameValues(source);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
+#include <pthread.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -35,6 +38,8 @@ const auto kReaderLimit = std::chrono::seconds(kWriteSeconds);
 const char kOld[] = "old";
 // The user a child drops to where root would write into any folder.
 constexpr uid_t kNobody = 65534;
+// Bytes a pipe holds while its reader takes nothing: the smallest Linux gives.
+constexpr int kSmallPipe = 4096;
 
 std::string text(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -91,18 +96,21 @@ class Folder {
   public:
     Folder() {
         char pattern[] = "/tmp/path-cases-XXXXXX";
-        if (mkdtemp(pattern) != nullptr) root_ = pattern;
+        if (mkdtemp(pattern) == nullptr) return; // no case runs outside its own folder
+        root_ = pattern;
         chmod(root_.c_str(), 0755); // a dropped child must reach its folder
         mkdir(a().c_str(), 0755);
         mkdir(b().c_str(), 0755);
     }
     ~Folder() {
+        if (root_.empty()) return;
         chmod(a().c_str(), 0755);
         std::error_code ignored;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+        std::filesystem::remove_all(root_, ignored);
     }
     Folder(const Folder &) = delete;
     Folder &operator=(const Folder &) = delete;
+    bool made() const { return !root_.empty(); }
     std::string a(const std::string &name = "") const {
         return root_ + "/a" + (name.empty() ? "" : "/" + name);
     }
@@ -126,7 +134,9 @@ bool boundedWrite(const PathWriter &write, const std::string &path) {
 class PipeReader {
   public:
     explicit PipeReader(const std::string &path)
-        : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), thread_([this] { run(); }) {}
+        : PipeReader(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    // Takes fd, the reading end of a pipe.
+    explicit PipeReader(int fd) : fd_(fd), thread_([this] { run(); }) {}
     ~PipeReader() { finish(); }
     PipeReader(const PipeReader &) = delete;
     PipeReader &operator=(const PipeReader &) = delete;
@@ -183,7 +193,20 @@ Outcome ran(bool ok) {
 Outcome device(const PathWriter &write, const std::string &path, unsigned minor) {
     if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0)
         return skip(std::string("mknod: ") + std::strerror(errno));
+    // a file system mounted without devices refuses every open of the node
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const std::string why = std::strerror(errno);
+        unlink(path.c_str());
+        return skip("the device made cannot be opened: " + why);
+    }
+    close(fd);
     return ran(boundedWrite(write, path));
+}
+
+// A name of as many bytes as a folder takes.
+std::string longestName() {
+    return std::string(NAME_MAX, 'n');
 }
 
 // As root, where folder permissions do not hold, the write is made by a
@@ -262,6 +285,43 @@ std::vector<Case> cases() {
              return written(f.a("t"), 0640, mark) +
                     expect(entries(f.a()) == "t", "nothing else in a");
          }},
+        {"file named as long as a folder takes", true,
+         [](const PathWriter &w, const Folder &f) {
+             fill(f.a(longestName()), 0640);
+             return ran(boundedWrite(w, f.a(longestName())));
+         },
+         [](const Folder &f, const std::string &mark) {
+             return written(f.a(longestName()), 0640, mark) +
+                    expect(entries(f.a()) == longestName(), "nothing else in a");
+         }},
+        {"file of another owner", true,
+         [](const PathWriter &w, const Folder &f) {
+             if (geteuid() != 0) return skip("only root gives a file away");
+             fill(f.a("t"), 0600);
+             if (chown(f.a("t").c_str(), kNobody, kNobody) != 0)
+                 return skip(std::string("chown: ") + std::strerror(errno));
+             return ran(boundedWrite(w, f.a("t")));
+         },
+         [](const Folder &f, const std::string &mark) {
+             struct stat st {};
+             stat(f.a("t").c_str(), &st);
+             return written(f.a("t"), 0600, mark) +
+                    expect(st.st_uid == kNobody && st.st_gid == kNobody, "the owner is kept") +
+                    expect(entries(f.a()) == "t", "nothing else in a");
+         }},
+        {"file named with a trailing slash", false,
+         [](const PathWriter &w, const Folder &f) {
+             fill(f.a("t"), 0640);
+             return ran(boundedWrite(w, f.a("t") + "/"));
+         },
+         [](const Folder &f, const std::string &) {
+             return untouched(f.a("t")) + expect(entries(f.a()) == "t", "nothing else in a");
+         }},
+        {"empty path", false,
+         [](const PathWriter &w, const Folder &) { return ran(boundedWrite(w, "")); },
+         [](const Folder &f, const std::string &) {
+             return expect(entries(f.a()).empty(), "nothing in a");
+         }},
         {"link", true,
          [](const PathWriter &w, const Folder &f) {
              fill(f.a("t"), 0640);
@@ -293,6 +353,21 @@ std::vector<Case> cases() {
              return expect(linkText(f.a("l")) == "../b/t", "the link is kept") +
                     written(f.b("t"), 0600, mark) +
                     expect(entries(f.a()) == "l", "nothing else in a") +
+                    expect(entries(f.b()) == "t", "nothing else in b");
+         }},
+        {"another user's link in a shared sticky folder", false,
+         [](const PathWriter &w, const Folder &f) {
+             if (geteuid() != 0) return skip("only root gives a link away");
+             fill(f.b("t"), 0600);
+             chmod(f.a().c_str(), 01777);
+             symlink("../b/t", f.a("l").c_str());
+             if (lchown(f.a("l").c_str(), kNobody, kNobody) != 0)
+                 return skip(std::string("lchown: ") + std::strerror(errno));
+             return ran(boundedWrite(w, f.a("l")));
+         },
+         [](const Folder &f, const std::string &) {
+             return expect(linkText(f.a("l")) == "../b/t", "the link is kept") +
+                    untouched(f.b("t")) + expect(entries(f.a()) == "l", "nothing else in a") +
                     expect(entries(f.b()) == "t", "nothing else in b");
          }},
         {"link cycle", false,
@@ -334,6 +409,23 @@ std::vector<Case> cases() {
                            "the reader got the text") +
                     expect(entries(f.a()) == "p", "nothing else in a");
          }},
+        {"pipe named by /proc/self/fd", true,
+         [](const PathWriter &w, const Folder &f) {
+             int ends[2];
+             if (pipe2(ends, O_CLOEXEC) != 0)
+                 return skip(std::string("pipe: ") + std::strerror(errno));
+             fcntl(ends[0], F_SETFL, O_NONBLOCK);
+             PipeReader reader(ends[0]);
+             const bool ok = boundedWrite(w, "/proc/self/fd/" + std::to_string(ends[1]));
+             close(ends[1]);
+             std::ofstream(f.b("got"), std::ios::binary) << reader.finish();
+             return ran(ok);
+         },
+         [](const Folder &f, const std::string &mark) {
+             return expect(text(f.b("got")).find(mark) != std::string::npos,
+                           "the reader got the text") +
+                    expect(entries(f.a()).empty(), "nothing in a");
+         }},
         {"pipe without a reader", false,
          [](const PathWriter &w, const Folder &f) {
              if (mkfifo(f.a("p").c_str(), 0600) != 0)
@@ -364,9 +456,48 @@ std::vector<Case> cases() {
 
 } // namespace
 
+void expectReaderLeavingFails(const PathWriter &write) {
+    const Folder folder;
+    ASSERT_TRUE(folder.made()) << "cannot make a private folder: " << std::strerror(errno);
+    const std::string pipe = folder.a("p");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0) << std::strerror(errno);
+    fcntl(reader, F_SETPIPE_SZ, kSmallPipe); // the writer fills it sooner
+    std::thread leaver([reader] {
+        pollfd ready{reader, POLLIN, 0};
+        char first = 0;
+        if (poll(&ready, 1, static_cast<int>(kWriteSeconds * 1000)) > 0)
+            (void)!read(reader, &first, 1);
+        close(reader);
+    });
+    // the default action, as a program that never set one has it
+    struct sigaction byDefault {
+    }, earlier{};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(SIGPIPE, &byDefault, &earlier);
+    sigset_t maskBefore, maskAfter, pending;
+    pthread_sigmask(SIG_SETMASK, nullptr, &maskBefore);
+    const bool ok = boundedWrite(write, pipe);
+    leaver.join();
+    pthread_sigmask(SIG_SETMASK, nullptr, &maskAfter);
+    sigpending(&pending);
+    sigaction(SIGPIPE, &earlier, nullptr);
+    EXPECT_FALSE(ok) << "a write whose reader went away reports success";
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "SIGPIPE is left waiting";
+    EXPECT_EQ(sigismember(&maskAfter, SIGPIPE), sigismember(&maskBefore, SIGPIPE))
+        << "SIGPIPE is left blocked";
+    EXPECT_EQ(kindOf(pipe), 'p') << "the pipe is kept";
+}
+
 void expectPathCases(const PathWriter &write, const std::string &mark) {
     for (const Case &c : cases()) {
         const Folder folder;
+        if (!folder.made()) {
+            ADD_FAILURE() << c.name << ": cannot make a private folder: " << std::strerror(errno);
+            continue;
+        }
         const Outcome outcome = c.run(write, folder);
         if (!outcome.ran) {
             std::printf("[  SKIPPED ] path case \"%s\": %s\n", c.name, outcome.skipped.c_str());
