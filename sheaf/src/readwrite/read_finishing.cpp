@@ -62,7 +62,9 @@ std::vector<std::string> pageTextsOfElements(element_info_s **elements) {
  * Records grouped by the ranges their page lists name, each record once per
  * range and in the order given: a page range is handed the records that
  * shouldRead takes for its page text, not every record of the resource,
- * which made n page ranges cost n * n.
+ * which made n page ranges cost n * n. A group is read as a level of no
+ * page text: testing each of its records against the page text again would
+ * parse the record's page list once per range it names.
  */
 template <typename T> class ByRange {
   public:
@@ -383,7 +385,7 @@ SHEAF_API int readFoldingParamsResource(DOMElement *element, sheaf_int_object_s 
         folding = nullptr;
         if (!range || done.before(range, page.c_str(), &status)) continue;
         done.read(range, page.c_str(), status);
-        if (createFoldingObject(&folding, levels.of(page.c_str()), nullptr, page.c_str()) != SHEAF_OK) continue;
+        if (createFoldingObject(&folding, levels.of(page.c_str()), nullptr, nullptr) != SHEAF_OK) continue;
         for (DOMElement **c = componentsByRange.of(page.c_str()); *c; ++c)
             setFoldingComponentType(*c, &folding);
         takeObject(range, "page-range-folding", folding);
@@ -483,7 +485,7 @@ SHEAF_API int readHoleMakingParamsResource(DOMElement *element, sheaf_int_object
         if (!range || done.before(range, page.c_str(), &status)) continue;
         sheaf_int_object_s *making = nullptr;
         status = createHoleMakingObject(&making, attrLevels.of(page.c_str()), elementLevels.of(page.c_str()), nullptr,
-                                        page.c_str());
+                                        nullptr);
         if (making) status = takeObject(range, "page-range-hole-making", making);
         done.read(range, page.c_str(), status);
     }
@@ -560,7 +562,7 @@ SHEAF_API int readStitchingParamsResource(DOMElement *element, sheaf_int_object_
         if (!range || done.before(range, page.c_str(), &status)) continue;
         done.read(range, page.c_str(), status);
         stitching = nullptr;
-        createStitchingObject(&stitching, levels.of(page.c_str()), nullptr, page.c_str());
+        createStitchingObject(&stitching, levels.of(page.c_str()), nullptr, nullptr);
         if (stitching) takeObject(range, "page-range-stitching", stitching);
     }
     sheaf_trace("<< Leaving readStitchingParamsResource \n");
@@ -629,7 +631,7 @@ SHEAF_API int readTrimmingParamsResource(DOMElement *element, sheaf_int_object_s
         if (!range || done.before(range, page.c_str(), &status)) continue;
         done.read(range, page.c_str(), status);
         trimming = nullptr;
-        createTrimmingObject(&trimming, levels.of(page.c_str()), nullptr, page.c_str());
+        createTrimmingObject(&trimming, levels.of(page.c_str()), nullptr, nullptr);
         if (trimming) takeObject(range, "page-range-trimming", trimming);
     }
     if (ranges.commit() != SHEAF_OK) status = SHEAF_ERR_MEMORY;
