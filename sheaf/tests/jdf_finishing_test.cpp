@@ -200,6 +200,52 @@ TEST(JdfFinishing, ManyPageRangesKeepTheirOwnFinishing) {
     EXPECT_EQ(partitions(writeText(back.get())), partitions(text));
 }
 
+/* Partitions that name their ranges again, alternating, some naming two
+ * ranges: every range reads the values of all the partitions that name it,
+ * the first fold catalogue and the last of the other values. */
+TEST(JdfFinishing, RangesNamedAgainTakeTheirPartitionsInOrder) {
+    constexpr int kPartitions = 41;
+    const char *ranges[] = {"0 ~ 1", "2 ~ 3", "4 ~ 5"};
+    auto rangeOf = [](int k) { return k % 7 == 3 ? 2 : k % 2; };
+    /* every fifth partition names the next range as well */
+    auto names = [&](int k, int r) { return rangeOf(k) == r || (k % 5 == 0 && (rangeOf(k) + 1) % 3 == r); };
+    std::string folds, holes, stitches, trims;
+    for (int k = 0; k < kPartitions; ++k) {
+        std::string list = ranges[rangeOf(k)];
+        if (k % 5 == 0) list += std::string(" ") + ranges[(rangeOf(k) + 1) % 3];
+        const std::string at = "RunIndex=\"" + list + "\" ";
+        const std::string n = std::to_string(k + 10);
+        folds += "<FoldingParams " + at + "FoldCatalog=\"" + (k % 4 < 2 ? "F4-1" : "F6-4") + "\"/>";
+        holes += "<HoleMakingParams " + at + "HoleType=\"S" + n + "-generic\"/>";
+        stitches += "<StitchingParams " + at + "NumberOfStitches=\"" + n + "\"/>";
+        trims += "<TrimmingParams " + at + "Height=\"" + n + "\"/>";
+    }
+    auto resource = [](const char *name, const std::string &partitions) {
+        return std::string("<") + name + " ID=\"" + name + "0\" Class=\"Parameter\" Status=\"Available\" "
+               "PartIDKeys=\"RunIndex\">" + partitions + "</" + name + ">";
+    };
+    Ticket back;
+    readInto(jdfText(kEmptyJobTypes + " Folding HoleMaking Stitching Trimming",
+                     resource("FoldingParams", folds) + resource("HoleMakingParams", holes) +
+                         resource("StitchingParams", stitches) + resource("TrimmingParams", trims),
+                     ""),
+             back);
+    for (int r = 0; r < 3; ++r) {
+        int first = -1, last = -1;
+        for (int k = 0; k < kPartitions; ++k)
+            if (names(k, r)) {
+                if (first < 0) first = k;
+                last = k;
+            }
+        sheaf_int_object_s *range = pageRangeOf(back.job(), 2 * r, 2 * r + 1);
+        ASSERT_NE(range, nullptr) << r;
+        EXPECT_EQ(textOf(firstObj(range, "page-range-folding"), "folding-type"), first % 4 < 2 ? "F4-1" : "F6-4") << r;
+        EXPECT_EQ(intOf(firstObj(range, "page-range-hole-making"), "hole-making-count"), last + 10) << r;
+        EXPECT_EQ(intOf(firstObj(range, "page-range-stitching"), "stitching-count"), last + 10) << r;
+        EXPECT_DOUBLE_EQ(doubleOf(firstObj(range, "page-range-trimming"), "trimming-height"), last + 10) << r;
+    }
+}
+
 sheaf_int_object_s *stitching(int type, int edge = 0, int angle = -1, int count = -1) {
     sheaf_int_object_s *s = nullptr;
     EXPECT_EQ(newStitching(&s, count, edge, type), 0);

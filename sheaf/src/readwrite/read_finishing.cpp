@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 using namespace sheaf::rw;
@@ -61,7 +62,9 @@ std::vector<std::string> pageTextsOfElements(element_info_s **elements) {
  * Records grouped by the ranges their page lists name, each record once per
  * range and in the order given: a page range is handed the records that
  * shouldRead takes for its page text, not every record of the resource,
- * which made n page ranges cost n * n.
+ * which made n page ranges cost n * n. A group is read as a level of no
+ * page text: testing each of its records against the page text again would
+ * parse the record's page list once per range it names.
  */
 template <typename T> class ByRange {
   public:
@@ -103,6 +106,37 @@ AttrsByRange byRange(attribute_value_s **attrs) {
 ElementsByRange byRange(element_info_s **elements) {
     return ElementsByRange(elements, [](const element_info_s *e) { return textOf(e->secondLvlValue); });
 }
+
+/*
+ * The page ranges that a resource's partitions have given their finishing,
+ * with the status of each read. What a page text reads depends on its range
+ * alone, so a range named again by a later partition already has what a
+ * second read would give it; reading it again made n partitions that
+ * alternate between two ranges cost n * n.
+ */
+class RangesRead {
+  public:
+    /* True when the page text's range was read into range before, with
+     * *status set to the status that read gave. */
+    bool before(sheaf_int_object_s *range, const char *pageText, int *status) const {
+        auto found = read_.find(keyOf(range, pageText));
+        if (found == read_.end()) return false;
+        *status = found->second;
+        return true;
+    }
+    void read(sheaf_int_object_s *range, const char *pageText, int status) {
+        read_.emplace(keyOf(range, pageText), status);
+    }
+
+  private:
+    using Key = std::tuple<const sheaf_int_object_s *, long, long>;
+    static Key keyOf(const sheaf_int_object_s *range, const char *pageText) {
+        long lower = 0, upper = 0;
+        pageTextRange(pageText, &lower, &upper);
+        return Key(range, lower, upper);
+    }
+    std::map<Key, int> read_;
+};
 
 /* The last Folding input component of the JDF node holding element, or NULL. */
 DOMElement *foldingComponentOf(DOMElement *element) {
@@ -344,12 +378,14 @@ SHEAF_API int readFoldingParamsResource(DOMElement *element, sheaf_int_object_s 
     ByRange<DOMElement> componentsByRange(components.data(),
                                           [](DOMElement *c) { return textOf(ElementAttr(c, "RunIndex").value()); });
     PageRanges ranges(job);
+    RangesRead done;
     for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
         int status = SHEAF_OK;
         sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
         folding = nullptr;
-        if (!range || createFoldingObject(&folding, levels.of(page.c_str()), nullptr, page.c_str()) != SHEAF_OK)
-            continue;
+        if (!range || done.before(range, page.c_str(), &status)) continue;
+        done.read(range, page.c_str(), status);
+        if (createFoldingObject(&folding, levels.of(page.c_str()), nullptr, nullptr) != SHEAF_OK) continue;
         for (DOMElement **c = componentsByRange.of(page.c_str()); *c; ++c)
             setFoldingComponentType(*c, &folding);
         takeObject(range, "page-range-folding", folding);
@@ -443,13 +479,15 @@ SHEAF_API int readHoleMakingParamsResource(DOMElement *element, sheaf_int_object
     AttrsByRange attrLevels = byRange(partitions.get());
     ElementsByRange elementLevels = byRange(partitionElements.get());
     PageRanges ranges(job);
+    RangesRead done;
     for (const std::string &page : pages) {
         sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
-        if (!range) continue;
+        if (!range || done.before(range, page.c_str(), &status)) continue;
         sheaf_int_object_s *making = nullptr;
         status = createHoleMakingObject(&making, attrLevels.of(page.c_str()), elementLevels.of(page.c_str()), nullptr,
-                                        page.c_str());
+                                        nullptr);
         if (making) status = takeObject(range, "page-range-hole-making", making);
+        done.read(range, page.c_str(), status);
     }
     if (ranges.commit() != SHEAF_OK) status = SHEAF_ERR_MEMORY;
     sheaf_trace("<< Leaving readHoleMakingParamsResource \n");
@@ -516,15 +554,16 @@ SHEAF_API int readStitchingParamsResource(DOMElement *element, sheaf_int_object_
     getRunIndexLvlAttrs(element, partitions.out());
     AttrsByRange levels = byRange(partitions.get());
     PageRanges ranges(job);
+    RangesRead done;
     for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
         int status = SHEAF_OK;
         sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
+        /* without a range the stitching would only be made and freed */
+        if (!range || done.before(range, page.c_str(), &status)) continue;
+        done.read(range, page.c_str(), status);
         stitching = nullptr;
-        createStitchingObject(&stitching, levels.of(page.c_str()), nullptr, page.c_str());
-        if (range && stitching)
-            takeObject(range, "page-range-stitching", stitching);
-        else if (stitching)
-            destroy(stitching);
+        createStitchingObject(&stitching, levels.of(page.c_str()), nullptr, nullptr);
+        if (stitching) takeObject(range, "page-range-stitching", stitching);
     }
     sheaf_trace("<< Leaving readStitchingParamsResource \n");
     return SHEAF_OK;
@@ -586,11 +625,13 @@ SHEAF_API int readTrimmingParamsResource(DOMElement *element, sheaf_int_object_s
     getRunIndexLvlAttrs(element, partitions.out());
     AttrsByRange levels = byRange(partitions.get());
     PageRanges ranges(job);
+    RangesRead done;
     for (const std::string &page : pageTextsOfAttrs(partitions.get())) {
         sheaf_int_object_s *range = ranges.find(page.c_str(), &status);
-        if (!range) continue;
+        if (!range || done.before(range, page.c_str(), &status)) continue;
+        done.read(range, page.c_str(), status);
         trimming = nullptr;
-        createTrimmingObject(&trimming, levels.of(page.c_str()), nullptr, page.c_str());
+        createTrimmingObject(&trimming, levels.of(page.c_str()), nullptr, nullptr);
         if (trimming) takeObject(range, "page-range-trimming", trimming);
     }
     if (ranges.commit() != SHEAF_OK) status = SHEAF_ERR_MEMORY;
