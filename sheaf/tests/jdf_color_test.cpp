@@ -755,6 +755,24 @@ TEST(JdfColorReader, TrappingNoOpFalseStaysOn) {
     EXPECT_EQ(intOf(o, "trapping-type"), 2);
 }
 
+TEST(JdfColorReader, TrappingPartitionOfManyRangesTurnsOnlyItsRangesOff) {
+    std::string many;
+    for (int i = 0; i < 300; ++i) many += std::to_string(2 * i) + " ~ " + std::to_string(2 * i + 1) + " ";
+    Read r("<?xml version=\"1.0\" encoding=\"UTF-8\"?><JDF ID=\"JDF1\" Type=\"Combined\" "
+           "Types=\"DigitalPrinting\" Version=\"1.4\"><ResourcePool><TrappingDetails ID=\"TP0\" "
+           "PartIDKeys=\"RunIndex\"><TrappingDetails RunIndex=\"" + many + "\" NoOp=\"true\"/>"
+           "<TrappingDetails RunIndex=\"1000\" Trapping=\"true\"/></TrappingDetails></ResourcePool></JDF>");
+    std::vector<void *> read = sheaf::rw::objects(r.job(), "job-page-ranges");
+    ASSERT_EQ(read.size(), 301u);
+    for (size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto *range = static_cast<sheaf_int_object_s *>(read[i]);
+        auto *o = static_cast<sheaf_int_object_s *>(sheaf::rw::firstObject(range, "page-range-trapping"));
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(intOf(o, "trapping-type"), i < 300 ? SHEAF_TRAPPING_NONE : SHEAF_TRAPPING_ON);
+    }
+}
+
 TEST(JdfColorRoundTrip, RenderingSettings) {
     Ticket t;
     setInts(t.job(), {{"job-black-overprint-text", 1},

@@ -959,3 +959,23 @@ TEST(RunListReader, PageListDispositionIncludedPagesAndProcessPages) {
     Read partitioned(jdf("<RunList Class=\"Parameter\" ID=\"RL0\" Status=\"Available\" PartIDKeys=\"Run\" Pages=\"0 ~ 3\"/>"));
     EXPECT_TRUE(ranges(partitioned.job(), "job-include-pages-variant").empty());
 }
+
+TEST(LayoutReader, PartitionOfManyRangesSetsEachRangeInOrder) {
+    std::string many;
+    for (int i = 0; i < 500; ++i) many += std::to_string(2 * i) + " ~ " + std::to_string(2 * i + 1) + " ";
+    Read r(jdf(lpp("PartIDKeys=\"RunIndex\"",
+                   "<LayoutPreparationParams RunIndex=\"" + many + "\" Sides=\"TwoSidedFlipY\" Rotate=\"Rotate90\"/>"
+                   "<LayoutPreparationParams RunIndex=\"2 ~ 3 5000\" Sides=\"OneSidedFront\"/>")));
+    std::vector<sheaf_int_object_s *> prs = objectsOf(r.job(), "job-page-ranges");
+    ASSERT_EQ(prs.size(), 501u);
+    for (int i = 0; i < 500; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ranges(prs[i], "page-range-pages"),
+                  std::vector<std::string>{std::to_string(2 * i) + " ~ " + std::to_string(2 * i + 1)});
+        EXPECT_EQ(intOf(prs[i], "page-range-sides"), i == 1 ? 3 : 5); /* the later partition wins */
+        EXPECT_EQ(intOf(prs[i], "page-range-page-rotation"), fromStrGetPageRotation("Rotate90"));
+    }
+    EXPECT_EQ(ranges(prs[500], "page-range-pages"), std::vector<std::string>{"5000"});
+    EXPECT_EQ(intOf(prs[500], "page-range-sides"), 3);
+    EXPECT_FALSE(isSet(prs[500], "page-range-page-rotation"));
+}

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace sheaf::rw {
@@ -132,6 +133,29 @@ class PageRanges {
     std::map<std::pair<long, long>, size_t> byRange_;
     size_t original_ = 0;
     std::vector<sheaf_int_object_s *> committed_;
+};
+
+/*
+ * While alive (on this thread): records whose page list is one of lists
+ * (by pointer) name the range of pageText (by pointer), so shouldRead
+ * accepts them without parsing their page list again. A group's lists
+ * can name thousands of ranges; parsing them once per range would cost
+ * ranges * ranges. Scopes nest; only the innermost is consulted.
+ */
+class KnownPageLists {
+  public:
+    KnownPageLists(const char *pageText, const std::unordered_set<const char *> &lists);
+    ~KnownPageLists();
+    KnownPageLists(const KnownPageLists &) = delete;
+    KnownPageLists &operator=(const KnownPageLists &) = delete;
+
+    /* true when the innermost scope says the page list names pageText's range */
+    static bool names(const char *pageList, const char *pageText);
+
+  private:
+    const char *pageText_;
+    const std::unordered_set<const char *> &lists_;
+    const KnownPageLists *outer_;
 };
 
 /* The first ResourceAudit of the first AuditPool of the JDF node holding

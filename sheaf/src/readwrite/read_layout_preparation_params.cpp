@@ -295,6 +295,7 @@ SHEAF_API int readPageRangeLPP(DOMElement *element, sheaf_int_object_s *job, id_
             a->secondLvlValue = run.c_str();
         for (element_info_s *e : elements)
             e->secondLvlValue = run.c_str();
+        const std::unordered_set<const char *> lists{run.c_str()};
         for (char **t = texts; *t; ++t) {
             sheaf_int_object_s *range = pageRangeOf(job, *t);
             if (!range) continue;
@@ -306,6 +307,7 @@ SHEAF_API int readPageRangeLPP(DOMElement *element, sheaf_int_object_s *job, id_
                     if (setObjectAttribute(range, "page-range-page-cells", cell) != SHEAF_OK) destroy(cell);
                 }
             }
+            KnownPageLists known(*t, lists);
             setLPAttrsToObject(&range, attrs.get(), elements.get(), nullptr, *t, mediaList);
         }
         for (attribute_value_s *a : attrs)

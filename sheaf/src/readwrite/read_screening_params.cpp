@@ -110,7 +110,9 @@ SHEAF_API int readTrappingDetailsResource(DOMElement *element, sheaf_int_object_
         for (char **runIndex = runIndexes; runIndex && *runIndex; ++runIndex) {
             char **pages = nullptr;
             if (parsePages(*runIndex, &pages) != SHEAF_OK) continue;
+            const std::unordered_set<const char *> lists{*runIndex}; /* borrowed from attrs */
             for (char **page = pages; page && *page; ++page) {
+                KnownPageLists known(*page, lists);
                 if (sheaf_int_object_s *pageRange = ranges.find(*page, &status))
                     setTrapping(pageRange, "page-range-trapping", attrs.get(), *page);
                 std::free(*page);

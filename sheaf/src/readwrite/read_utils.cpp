@@ -6,7 +6,8 @@
  * lists of the pool walk.
  *
  * The walk hands each level setter only the records of its level (the
- * setter still tests them with shouldRead), and finds page ranges and
+ * setter still tests them with shouldRead, which a KnownPageLists scope
+ * answers without parsing page lists again), and finds page ranges and
  * documents through maps, so a resource of n partitions is read in about
  * n steps rather than n * n.
  */
@@ -382,6 +383,23 @@ int PageRanges::commit() {
     return status;
 }
 
+namespace {
+thread_local const KnownPageLists *innermostKnown = nullptr;
+} // namespace
+
+KnownPageLists::KnownPageLists(const char *pageText, const std::unordered_set<const char *> &lists)
+    : pageText_(pageText), lists_(lists), outer_(innermostKnown) {
+    innermostKnown = this;
+}
+
+KnownPageLists::~KnownPageLists() { innermostKnown = outer_; }
+
+bool KnownPageLists::names(const char *pageList, const char *pageText) {
+    const KnownPageLists *known = innermostKnown;
+    return known && pageList && pageText && known->pageText_ == pageText &&
+           known->lists_.count(pageList) != 0;
+}
+
 bool PageRanges::changed() const { return snapshot() != committed_; }
 
 std::vector<sheaf_int_object_s *> PageRanges::snapshot() const {
@@ -408,6 +426,7 @@ template <typename T> struct Group {
 struct LevelGroup {
     Group<attribute_value_s> attrs;
     Group<element_info_s> elements;
+    std::unordered_set<const char *> pageLists; /* the records' page lists, all naming the range */
 };
 
 /* Distinct texts in the order first met. */
@@ -483,8 +502,14 @@ class PartitionLevel {
         for (char **p = pages; *p; ++p) {
             long lower = 0, upper = 0;
             pageTextRange(*p, &lower, &upper);
-            add(any_[RangeKey(lower, upper)]);
-            if (first) add(byFirst_[first][RangeKey(lower, upper)]);
+            LevelGroup &any = any_[RangeKey(lower, upper)];
+            add(any);
+            any.pageLists.insert(second);
+            if (first) {
+                LevelGroup &document = byFirst_[first][RangeKey(lower, upper)];
+                add(document);
+                document.pageLists.insert(second);
+            }
             std::free(*p);
         }
         std::free(pages);
@@ -512,6 +537,7 @@ int pageRangeLevel(PartitionLevel &level, sheaf_int_object_s *target, id_element
             status = ranges.find(*p, slot);
             if (status == SHEAF_OK && setter) {
                 LevelGroup &g = level.group(docIndex, *p);
+                KnownPageLists known(*p, g.pageLists);
                 status = setter(slot, g.attrs.data(), g.elements.data(), docIndex, *p, mediaList);
             }
         }
@@ -798,7 +824,8 @@ SHEAF_API char **combineLists(char **a, char **b) {
 SHEAF_API int shouldRead(const char *docIndex, const char *pageText, const char *first,
                          const char *second) {
     bool document = !docIndex || (first && std::strcmp(first, docIndex) == 0);
-    bool pages = !pageText || isPartOfRunIndex(second, pageText);
+    bool pages = !pageText || KnownPageLists::names(second, pageText) ||
+                 isPartOfRunIndex(second, pageText);
     return document && pages ? 1 : 0;
 }
 
