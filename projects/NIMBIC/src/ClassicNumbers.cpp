@@ -5,8 +5,8 @@
 #include <cwchar>
 #include <cwctype>
 #include <limits>
-#include <locale>
 #include <locale.h>
+#include <locale>
 #include <sstream>
 #include <wchar.h>
 #include <wctype.h>

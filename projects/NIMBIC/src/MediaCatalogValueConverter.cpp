@@ -200,7 +200,8 @@ std::wstring MediaCatalogValueConverter::convertRangeItemValue(const std::string
         double read = 0;
         if (!nimbic_engine::classic_numbers::readWholeDouble(value, read))
             throw boost::bad_lexical_cast(typeid(std::string), typeid(double));
-        return toWideString(nimbic_engine::classic_numbers::toText(read * row.factor, kRangeDigits));
+        return toWideString(
+            nimbic_engine::classic_numbers::toText(read * row.factor, kRangeDigits));
     }
     return toWideString(value);
 }

@@ -10,9 +10,8 @@
 #include "KeywordConverter.h"
 #include "MagnificationMap.h"
 
+#include "desktop_locales.h"
 #include "import_fixture.h"
-
-#include <testsupport/user_locales.h>
 
 #include <gtest/gtest.h>
 
@@ -813,8 +812,10 @@ TEST(RoundTrip, SameUnderEveryUserLocale) {
         std::vector<const wchar_t *> catalog = {};
     } const cases[] = {
         {"custom paper in inches",
-         {{L"printsize", L"custompapersize"}, {L"custompapersize_unit", L"inch"},
-          {L"custompapersize_width_inch", L"850"}, {L"custompapersize_length_inch", L"1125"}},
+         {{L"printsize", L"custompapersize"},
+          {L"custompapersize_unit", L"inch"},
+          {L"custompapersize_width_inch", L"850"},
+          {L"custompapersize_length_inch", L"1125"}},
          "Dimension=\"6.120000e+02 8.100000e+02\"",
          L"copies:0;custompapersize_width_inch:2;custompapersize_length_inch:2;"
          L"custompapersize_width_point:3;custompapersize_length_point:3;"},
@@ -828,41 +829,50 @@ TEST(RoundTrip, SameUnderEveryUserLocale) {
           {L"standardpages_mediaweight", L"80.5"}},
          "Weight=\"8.050000e+01\""},
         {"cut edge in mm",
-         {{L"trimming", L"on"}, {L"trimming_measurement_unit", L"mm"},
+         {{L"trimming", L"on"},
+          {L"trimming_measurement_unit", L"mm"},
           {L"trimming_cutedge_mm", L"105"}},
          "TrimmingOffsetWidth=\"2.976400e+01\"",
          L"copies:0;trimming_cutedge_mm:1;"},
         {"image shift in mm",
          {{L"adjustimgpos_measurement_unit", L"mm"},
           {L"adjustimgpos_usesamemarginforbothsides", L"off"},
-          {L"adjustimgpos_leftrightmargin_mm", L"55"}, {L"adjustimgpos_topbottommargin_mm", L"-25"},
+          {L"adjustimgpos_leftrightmargin_mm", L"55"},
+          {L"adjustimgpos_topbottommargin_mm", L"-25"},
           {L"adjustimgpos_leftrightmargin_backside_mm", L"15"},
           {L"adjustimgpos_topbottommargin_backside_mm", L"5"}},
          "ShiftFront=\"15.591 -7.087\"",
          L"copies:0;adjustimgpos_leftrightmargin_mm:1;adjustimgpos_topbottommargin_mm:1;"
          L"adjustimgpos_leftrightmargin_backside_mm:1;adjustimgpos_topbottommargin_backside_mm:1;"},
         {"crop marks in mm",
-         {{L"cropmarks", L"on"}, {L"cropmarks_style", L"japanese"},
-          {L"cropmarks_printmode", L"bothsides"}, {L"cropmarks_measurement_unit", L"mm"},
+         {{L"cropmarks", L"on"},
+          {L"cropmarks_style", L"japanese"},
+          {L"cropmarks_printmode", L"bothsides"},
+          {L"cropmarks_measurement_unit", L"mm"},
           {L"cropmarks_horizontalbleed_width_mm", L"35"},
           {L"cropmarks_verticalbleed_width_mm", L"45"}},
          "ClipBox=\"-12.756 -9.921 607.756 851.921\"",
          L"copies:0;cropmarks_horizontalbleed_width_mm:1;cropmarks_verticalbleed_width_mm:1;"},
         {"gutter in inches",
-         {{L"layout", L"4pagepersheet"}, {L"customcellsize_measurement_unit", L"inch"},
+         {{L"layout", L"4pagepersheet"},
+          {L"customcellsize_measurement_unit", L"inch"},
           {L"sheetlayout_horizontalgutter_width_inch", L"25"},
           {L"sheetlayout_verticalgutter_width_inch", L"75"}},
          "ClipBox=\"0 0 270.5 412\"",
          L"copies:0;sheetlayout_horizontalgutter_width_inch:2;"
          L"sheetlayout_verticalgutter_width_inch:2;"},
         {"custom cell size in mm",
-         {{L"layout", L"2pagepersheet"}, {L"usecustomcellsize", L"on"},
-          {L"customcellsize_width_mm", L"1405"}, {L"customcellsize_length_mm", L"2005"}},
+         {{L"layout", L"2pagepersheet"},
+          {L"usecustomcellsize", L"on"},
+          {L"customcellsize_width_mm", L"1405"},
+          {L"customcellsize_length_mm", L"2005"}},
          "TrimSize=\"398.268 568.346\"",
          L"copies:0;customcellsize_width_mm:1;customcellsize_length_mm:1;"},
         {"perfect binding cut at the fore edge",
-         {{L"finishingtype", L"perfectbind"}, {L"perfectbinding_cutting", L"on"},
-          {L"perfectbinding_cuttype", L"cutforeedge"}, {L"trimming_measurement_unit", L"mm"},
+         {{L"finishingtype", L"perfectbind"},
+          {L"perfectbinding_cutting", L"on"},
+          {L"perfectbinding_cuttype", L"cutforeedge"},
+          {L"trimming_measurement_unit", L"mm"},
           {L"perfectbinding_cutpos_fore_mm", L"125"}},
          "TrimmingOffsetWidth=\"3.543300e+01\"",
          L"copies:0;perfectbinding_cutpos_fore_mm:1;"},
@@ -881,15 +891,15 @@ TEST(RoundTrip, SameUnderEveryUserLocale) {
         const Trip inC = roundTrip(c.settings, {}, c.options, c.catalog, c.magnification);
         ASSERT_FALSE(inC.first.empty()) << c.what;
         EXPECT_NE(inC.first.find(c.shows), std::string::npos) << c.what << ":\n" << inC.first;
-        for (const std::string &name : testsupport::userLocales()) {
-            testsupport::ScopedUserLocale user(name);
-            if (!user.ok()) GTEST_SKIP() << name << ": " << user.why();
-            const Trip trip = roundTrip(c.settings, {}, c.options, c.catalog, c.magnification);
-            const std::string what = std::string(c.what) + " under " + name;
-            EXPECT_EQ(normalised(trip.first), normalised(inC.first)) << what;
-            EXPECT_EQ(trip.failure, inC.failure) << what;
-            EXPECT_TRUE(trip.items == inC.items) << what;
-            EXPECT_EQ(normalised(trip.second), normalised(inC.second)) << what;
+        for (const nimbic_test::CxxLocale cxx :
+             {nimbic_test::CxxLocale::kClassic, nimbic_test::CxxLocale::kUsers}) {
+            nimbic_test::underEveryUserLocale(cxx, [&] {
+                const Trip trip = roundTrip(c.settings, {}, c.options, c.catalog, c.magnification);
+                EXPECT_EQ(normalised(trip.first), normalised(inC.first)) << c.what;
+                EXPECT_EQ(trip.failure, inC.failure) << c.what;
+                EXPECT_TRUE(trip.items == inC.items) << c.what;
+                EXPECT_EQ(normalised(trip.second), normalised(inC.second)) << c.what;
+            });
         }
     }
 }
