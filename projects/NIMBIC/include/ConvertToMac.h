@@ -27,7 +27,8 @@ NIMBIC_API int strcat_s(char *dest, size_t size, const char *src);
 // buffer, size 0, another radix, or a text that does not fit.
 NIMBIC_API int _itow_s(int value, wchar_t *buffer, size_t size, int radix);
 
-// Number readers in the manner of wcstol/wcstod. They report only through
+// Number readers in the manner of wcstol/wcstod in the "C" locale, whatever
+// locale the process has set ("0.5" is one half). They report only through
 // errno (EINVAL when no number was read, ERANGE when clamped) and never clear
 // it.
 NIMBIC_API int _wtoi(const wchar_t *text);

@@ -1,5 +1,6 @@
 #include "ConvertToMac.h"
 
+#include "ClassicNumbers.h"
 #include "StringUtl.h"
 
 #include <cerrno>
@@ -58,12 +59,13 @@ template <typename Ch> int boundedAppend(Ch *dest, std::size_t size, const Ch *s
     return kOk;
 }
 
-// Reads a long as wcstol does; EINVAL when no digit was read.
+// Reads a long as wcstol does in the "C" locale: item values are machine
+// text whatever locale the host runs in.
 long readLong(const wchar_t *text, bool &read) {
     read = false;
     if (text == nullptr) return 0;
     wchar_t *end = nullptr;
-    const long value = std::wcstol(text, &end, 10);
+    const long value = nimbic_engine::classic_numbers::readLong(text, &end);
     read = end != text;
     return value;
 }
@@ -141,8 +143,9 @@ double _wtof(const wchar_t *text) {
         errno = EINVAL;
         return 0.0;
     }
+    // "0.5" is one half under a decimal-comma locale too.
     wchar_t *end = nullptr;
-    const double value = std::wcstod(text, &end);
+    const double value = nimbic_engine::classic_numbers::readDouble(text, &end);
     if (end == text) {
         errno = EINVAL;
         return 0.0;

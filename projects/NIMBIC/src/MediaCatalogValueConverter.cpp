@@ -1,11 +1,13 @@
 #include "MediaCatalogValueConverter.h"
 
+#include "ClassicNumbers.h"
 #include "NimbicItemDefinition.h"
 #include "StringUtl.h"
 
 #include <boost/lexical_cast.hpp>
 
 #include <cstddef>
+#include <typeinfo>
 
 namespace {
 
@@ -56,6 +58,8 @@ const int kMultiColorCode = 34;
 const char kStationery[] = "Stationery";
 const char kMagneticDetail[] = "1";
 const char kMetallicPearlDetail[] = "2";
+// Significant digits of a scaled length, as lexical_cast writes a double.
+const int kRangeDigits = 17;
 
 // Entry attributes that the entry rules read.
 const char kType[] = "media-type-details";
@@ -192,8 +196,12 @@ std::wstring MediaCatalogValueConverter::convertRangeItemValue(const std::string
     for (const RangeRow &row : RangeItemMappingList) {
         if (name != row.attribute) continue;
         if (value.empty()) return L"0";
-        const double scaled = boost::lexical_cast<double>(value) * row.factor;
-        return boost::lexical_cast<std::wstring>(scaled);
+        // The PPD and the catalog write numbers in the C form in every locale.
+        double read = 0;
+        if (!nimbic_engine::classic_numbers::readWholeDouble(value, read))
+            throw boost::bad_lexical_cast(typeid(std::string), typeid(double));
+        return toWideString(
+            nimbic_engine::classic_numbers::toText(read * row.factor, kRangeDigits));
     }
     return toWideString(value);
 }

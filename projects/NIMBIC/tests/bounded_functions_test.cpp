@@ -1,5 +1,6 @@
 #include "ConvertToMac.h"
 
+#include "desktop_locales.h"
 #include "locale_fixture.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,36 @@ TEST(NumberReaders, Double) {
     EXPECT_TRUE(std::isinf(_wtof(L"inf")));
     EXPECT_TRUE(std::isnan(_wtof(L"nan")));
     EXPECT_EQ(errno, kMarker);
+}
+
+// Item values are machine text: every desktop locale reads them as "C" does.
+TEST(NumberReaders, CFormUnderEveryUserLocale) {
+    // A 7 behind an em space, a blank only the desktop locales know.
+    const wchar_t *const emSpaced = L"\u2003"
+                                    L"7";
+    nimbic_test::underEveryUserLocale(nimbic_test::CxxLocale::kClassic, [emSpaced] {
+        checkReadings<double>(_wtof, {
+                                         {L"0.5", 0.5, 0},
+                                         {L"8.5", 8.5, 0},
+                                         {L"11.25", 11.25, 0},
+                                         {L"80.5", 80.5, 0},
+                                         {L"0,5", 0.0, 0}, // stops at the comma
+                                         {L"  -2.5kg", -2.5, 0},
+                                         {L"1.5e2", 150.0, 0},
+                                         {L"0x1.8p1", 3.0, 0},
+                                         {emSpaced, 0.0, EINVAL},
+                                         {L"x", 0.0, EINVAL},
+                                     });
+        checkReadings<int>(_wtoi, {
+                                      {L"105", 105, 0},
+                                      {L"12,5", 12, 0},
+                                      {emSpaced, 0, EINVAL},
+                                  });
+        checkReadings<long>(_wtol, {
+                                       {L"-42x", -42L, 0},
+                                       {emSpaced, 0L, EINVAL},
+                                   });
+    });
 }
 
 TEST(WideFileOpen, OpensAUtf8PathForWritingAndReading) {

@@ -1,6 +1,8 @@
 #include "PeripheralInfo.h"
 #include "SimpleJsonMap.h"
 
+#include "desktop_locales.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -80,6 +82,20 @@ TEST(SimpleJsonMapTest, InvalidMarkersPerKind) {
     EXPECT_EQ(JsonValType_traits<std::wstring>::convert2JsonVal(L" \"\" "), L"");
     EXPECT_EQ(SimpleJsonMap<std::wstring>(std::wstring(L"{\"a\":\"\"}")).size(), 0u);
     EXPECT_EQ(SimpleJsonMap<int>(std::wstring(L"{\"a\":-2147483648}")).size(), 0u);
+}
+
+// JSON numbers have a decimal point whatever locale the host has set, the
+// C++ global one included.
+TEST(SimpleJsonMapTest, NumbersInTheCFormUnderEveryUserLocale) {
+    typedef std::map<std::wstring, double> Doubles;
+    nimbic_test::underEveryUserLocale(nimbic_test::CxxLocale::kUsers, [] {
+        const Doubles read = SimpleJsonMap<double>(std::wstring(L"{\"ratio\":2.5,\"big\":1e3}"));
+        EXPECT_EQ(read, (Doubles{{L"big", 1000}, {L"ratio", 2.5}}));
+        EXPECT_EQ(JsonValType_traits<double>::convert2JsonVal(L"2,5"), -DBL_MAX);
+        SimpleJsonMap<double> written;
+        written[L"x"] = 0.1;
+        EXPECT_EQ(written.getJsonStr(), L"{ \"x\" : 0.10000000000000001 }");
+    });
 }
 
 TEST(SimpleJsonMapTest, QuotesAndSeparators) {

@@ -1,5 +1,6 @@
 #include "MediaCatalogValueConverter.h"
 
+#include "desktop_locales.h"
 #include "locale_fixture.h"
 
 #include <boost/lexical_cast.hpp>
@@ -131,6 +132,20 @@ TEST(MediaCatalogValues, ScaledValueIsWrittenAsComputed) {
     const std::wstring scaled = MCVC::convertPPDValueToNIMBICValue("media-tab-offset", "1.001");
     EXPECT_EQ(scaled, expected);
     EXPECT_NE(scaled, L"1001");
+}
+
+// Catalog lengths are read and written in the "C" form whatever locale the
+// host has set, the C++ global one included.
+TEST(MediaCatalogValues, RangeValuesInTheCFormUnderEveryUserLocale) {
+    const std::wstring computed = MCVC::convertRangeItemValue("media-tab-offset", "1.001");
+    nimbic_test::underEveryUserLocale(nimbic_test::CxxLocale::kUsers, [&] {
+        EXPECT_EQ(MCVC::convertRangeItemValue("media-x-dimension", "8.5"), L"8500");
+        EXPECT_EQ(MCVC::convertRangeItemValue("media-tab-shift", "-3.5"), L"-3500");
+        EXPECT_EQ(MCVC::convertRangeItemValue("media-tab-offset", "1.001"), computed);
+        EXPECT_EQ(MCVC::convertRangeItemValue("media-y-dimension", "-inf"), L"-inf");
+        EXPECT_THROW(MCVC::convertRangeItemValue("media-x-dimension", "8,5"),
+                     boost::bad_lexical_cast);
+    });
 }
 
 TEST(MediaCatalogValues, GroupEntryPointsKeepToTheirLists) {

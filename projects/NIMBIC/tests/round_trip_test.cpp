@@ -10,6 +10,7 @@
 #include "KeywordConverter.h"
 #include "MagnificationMap.h"
 
+#include "desktop_locales.h"
 #include "import_fixture.h"
 
 #include <gtest/gtest.h>
@@ -789,6 +790,118 @@ std::map<std::string, std::string> screeningSidesAndBin(const std::string &jdf) 
     read(binding, "binding-output-bin-name");
     destroy(ticket);
     return out;
+}
+
+// A desktop host sets the user's locale at start; the ticket and the
+// settings that come back from it are those of the "C" locale, byte for
+// byte, though the user writes decimal commas or maps "i" the Turkish way.
+TEST(RoundTrip, SameUnderEveryUserLocale) {
+    const std::vector<const wchar_t *> catalog = {
+        L"{\"media_name\":\"Light letter\",\"xfeed_dir\":\"612000.5\",\"feed_dir\":\"810000\","
+        L"\"display_unit\":\"3\",\"weight\":\"80.5\",\"color\":\"White\",\"type\":\"Plain\","
+        L"\"ordered\":\"0\",\"tab_offset\":\"0\",\"tab_width\":\"0\",\"tab_height\":\"0\","
+        L"\"tab_shift\":\"0\"}",
+    };
+    struct Case {
+        const char *what;
+        std::vector<Setting> settings;
+        // Shown by the ticket under the "C" locale: the fraction was kept.
+        const char *shows;
+        const wchar_t *magnification = L"copies:0;";
+        std::vector<Setting> options = {};
+        std::vector<const wchar_t *> catalog = {};
+    } const cases[] = {
+        {"custom paper in inches",
+         {{L"printsize", L"custompapersize"},
+          {L"custompapersize_unit", L"inch"},
+          {L"custompapersize_width_inch", L"850"},
+          {L"custompapersize_length_inch", L"1125"}},
+         "Dimension=\"6.120000e+02 8.100000e+02\"",
+         L"copies:0;custompapersize_width_inch:2;custompapersize_length_inch:2;"
+         L"custompapersize_width_point:3;custompapersize_length_point:3;"},
+        {"registered custom paper in inches",
+         {{L"printsize", L"custompapersize2"}},
+         "Dimension=\"6.120000e+02 8.100000e+02\"",
+         L"copies:0;",
+         {{L"custompapersize_setting", L"custompapersize2:inch:8.5:11.25;"}}},
+        {"paper weight",
+         {{L"standardpages_mediaweight_type", L"usersetting"},
+          {L"standardpages_mediaweight", L"80.5"}},
+         "Weight=\"8.050000e+01\""},
+        {"cut edge in mm",
+         {{L"trimming", L"on"},
+          {L"trimming_measurement_unit", L"mm"},
+          {L"trimming_cutedge_mm", L"105"}},
+         "TrimmingOffsetWidth=\"2.976400e+01\"",
+         L"copies:0;trimming_cutedge_mm:1;"},
+        {"image shift in mm",
+         {{L"adjustimgpos_measurement_unit", L"mm"},
+          {L"adjustimgpos_usesamemarginforbothsides", L"off"},
+          {L"adjustimgpos_leftrightmargin_mm", L"55"},
+          {L"adjustimgpos_topbottommargin_mm", L"-25"},
+          {L"adjustimgpos_leftrightmargin_backside_mm", L"15"},
+          {L"adjustimgpos_topbottommargin_backside_mm", L"5"}},
+         "ShiftFront=\"15.591 -7.087\"",
+         L"copies:0;adjustimgpos_leftrightmargin_mm:1;adjustimgpos_topbottommargin_mm:1;"
+         L"adjustimgpos_leftrightmargin_backside_mm:1;adjustimgpos_topbottommargin_backside_mm:1;"},
+        {"crop marks in mm",
+         {{L"cropmarks", L"on"},
+          {L"cropmarks_style", L"japanese"},
+          {L"cropmarks_printmode", L"bothsides"},
+          {L"cropmarks_measurement_unit", L"mm"},
+          {L"cropmarks_horizontalbleed_width_mm", L"35"},
+          {L"cropmarks_verticalbleed_width_mm", L"45"}},
+         "ClipBox=\"-12.756 -9.921 607.756 851.921\"",
+         L"copies:0;cropmarks_horizontalbleed_width_mm:1;cropmarks_verticalbleed_width_mm:1;"},
+        {"gutter in inches",
+         {{L"layout", L"4pagepersheet"},
+          {L"customcellsize_measurement_unit", L"inch"},
+          {L"sheetlayout_horizontalgutter_width_inch", L"25"},
+          {L"sheetlayout_verticalgutter_width_inch", L"75"}},
+         "ClipBox=\"0 0 270.5 412\"",
+         L"copies:0;sheetlayout_horizontalgutter_width_inch:2;"
+         L"sheetlayout_verticalgutter_width_inch:2;"},
+        {"custom cell size in mm",
+         {{L"layout", L"2pagepersheet"},
+          {L"usecustomcellsize", L"on"},
+          {L"customcellsize_width_mm", L"1405"},
+          {L"customcellsize_length_mm", L"2005"}},
+         "TrimSize=\"398.268 568.346\"",
+         L"copies:0;customcellsize_width_mm:1;customcellsize_length_mm:1;"},
+        {"perfect binding cut at the fore edge",
+         {{L"finishingtype", L"perfectbind"},
+          {L"perfectbinding_cutting", L"on"},
+          {L"perfectbinding_cuttype", L"cutforeedge"},
+          {L"trimming_measurement_unit", L"mm"},
+          {L"perfectbinding_cutpos_fore_mm", L"125"}},
+         "TrimmingOffsetWidth=\"3.543300e+01\"",
+         L"copies:0;perfectbinding_cutpos_fore_mm:1;"},
+        {"header font size",
+         {{L"phf_print", L"on"}, {L"phf_text_topcenter", L"page &[p]"}, {L"phf_fontsize", L"10.5"}},
+         "FontSize=\"1.050000e+01\""},
+        {"job paper from the catalog",
+         {{L"standardpages_paperselectiontype", L"mediacatalog"},
+          {L"standardpages_mediacatalog_name", L"Light letter"}},
+         "Weight=\"8.050000e+01\"",
+         L"copies:0;",
+         {},
+         catalog},
+    };
+    for (const Case &c : cases) {
+        const Trip inC = roundTrip(c.settings, {}, c.options, c.catalog, c.magnification);
+        ASSERT_FALSE(inC.first.empty()) << c.what;
+        EXPECT_NE(inC.first.find(c.shows), std::string::npos) << c.what << ":\n" << inC.first;
+        for (const nimbic_test::CxxLocale cxx :
+             {nimbic_test::CxxLocale::kClassic, nimbic_test::CxxLocale::kUsers}) {
+            nimbic_test::underEveryUserLocale(cxx, [&] {
+                const Trip trip = roundTrip(c.settings, {}, c.options, c.catalog, c.magnification);
+                EXPECT_EQ(normalised(trip.first), normalised(inC.first)) << c.what;
+                EXPECT_EQ(trip.failure, inC.failure) << c.what;
+                EXPECT_TRUE(trip.items == inC.items) << c.what;
+                EXPECT_EQ(normalised(trip.second), normalised(inC.second)) << c.what;
+            });
+        }
+    }
 }
 
 // The halftone from either of its items, every value of "duplex" for the

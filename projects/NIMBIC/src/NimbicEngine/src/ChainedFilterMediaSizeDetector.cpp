@@ -1,10 +1,10 @@
 #include "ChainedFilterMediaSizeDetector.h"
 
+#include "ClassicNumbers.h"
 #include "ImportTables.h"
 #include "OSDepend_import.h"
 #include "SheafAttrValTypes.h"
 
-#include <boost/lexical_cast.hpp>
 #include <boost/make_shared.hpp>
 
 #include <cmath>
@@ -194,12 +194,10 @@ bool parsePaperRecordStr(const Text &record, const typename Text::value_type &se
         field = record.substr(start, end - start);
         start = end + 1;
     }
-    try {
-        width = boost::lexical_cast<Number>(fields[2]);
-        length = boost::lexical_cast<Number>(fields[3]);
-    } catch (const boost::bad_lexical_cast &) {
+    // The dialog registers its papers with a decimal point in every locale.
+    if (!nimbic_engine::classic_numbers::readWholeDouble(fields[2], width) ||
+        !nimbic_engine::classic_numbers::readWholeDouble(fields[3], length))
         return false;
-    }
     name = fields[0];
     unit = fields[1];
     return true;

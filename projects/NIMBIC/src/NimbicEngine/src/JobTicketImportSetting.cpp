@@ -1,6 +1,7 @@
 #include "JobTicketImportSetting.h"
 
 #include "CallerBuffer.h"
+#include "ClassicNumbers.h"
 #include "ConvertToMac.h"
 #include "ImportItemSurveillant.h"
 #include "ItemTranslation.h"
@@ -72,10 +73,10 @@ std::list<std::wstring> unsetItems(const std::list<std::wstring> &job,
 
 // The value text divided by ten to the digits, the decimal point shifted in
 // the text itself so that no digit is lost. A text that is no plain decimal
-// number goes the way of a double.
+// number goes the way of a double. The blanks are those _wtof skips.
 std::wstring scaledDown(const std::wstring &text, int digits) {
     std::wstring::size_type at = 0;
-    while (at < text.size() && std::iswspace(static_cast<wint_t>(text[at])))
+    while (at < text.size() && classic_numbers::isBlank(text[at]))
         ++at;
     bool negative = false;
     if (at < text.size() && (text[at] == L'+' || text[at] == L'-')) negative = text[at++] == L'-';

@@ -1,12 +1,12 @@
 #include "MagnificationMap.h"
 
+#include "ClassicNumbers.h"
 #include "KeywordConverter.h"
 #include "OSDepend_import.h"
 
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
@@ -29,7 +29,7 @@ bool leadingInt(const std::string &text, int &value) {
     char *end = nullptr;
     const int savedErrno = errno;
     errno = 0;
-    const long read = std::strtol(start, &end, 10);
+    const long read = classic_numbers::readLong(start, &end);
     const bool fits = end != start && errno != ERANGE && read >= INT_MIN && read <= INT_MAX;
     errno = savedErrno;
     if (fits) value = static_cast<int>(read);

@@ -1,5 +1,6 @@
 #include "SimpleJsonMap.h"
 
+#include "ClassicNumbers.h"
 #include "JsonText.h"
 #include "OSDepend_import.h"
 
@@ -7,8 +8,6 @@
 
 #include <cfloat>
 #include <climits>
-#include <locale>
-#include <sstream>
 
 namespace nimbic_engine {
 
@@ -36,6 +35,13 @@ template <class T> T readWhole(const std::string &narrow, const T &invalid) {
     } catch (const boost::bad_lexical_cast &) {
         return invalid;
     }
+}
+
+// A number in a JSON text has a decimal point whatever the locale.
+template <> double readWhole(const std::string &narrow, const double &invalid) {
+    double value = invalid;
+    classic_numbers::readWholeDouble(narrow, value);
+    return value;
 }
 
 } // namespace
@@ -112,12 +118,9 @@ const double &JsonValType_traits<double>::invalidValue(const double &) {
 
 std::wstring JsonValType_traits<double>::convert2Wstr(const double &value) {
     // printf's %.17g, with a decimal point whatever the locale.
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text.precision(kDoubleDigits);
-    text << value;
     std::wstring wide;
-    if (!mbstr2wstr(text.str(), wide)) return convert2Wstr(invalidValue(0));
+    if (!mbstr2wstr(classic_numbers::toText(value, kDoubleDigits), wide))
+        return convert2Wstr(invalidValue(0));
     return wide;
 }
 
