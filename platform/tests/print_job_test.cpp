@@ -1,6 +1,8 @@
 #include "platform/ppd.h"
 #include "platform/print_job.h"
 
+#include <testsupport/user_locales.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -103,6 +105,25 @@ TEST_F(PpdTest, AttributesOptionsAndSizes) {
     std::string error;
     EXPECT_FALSE(PpdDocument::open(path_ + ".absent", &error));
     EXPECT_FALSE(error.empty());
+}
+
+// Group names are keywords: their case is ASCII's in every locale.
+TEST_F(PpdTest, GroupNamesMatchWithoutCaseUnderTheUserLocales) {
+    const std::vector<std::string> finisher{"Finisher"};
+    int tried = 0;
+    std::string why;
+    for (const std::string &name : testsupport::userLocales()) {
+        testsupport::ScopedUserLocale locale(name);
+        if (!locale.ok()) {
+            why += name + ": " + locale.why() + "; ";
+            continue;
+        }
+        ++tried;
+        for (const char *group : {"InstallableOptions", "installableoptions", "INSTALLABLEOPTIONS"})
+            EXPECT_EQ(ppdGroupOptions(doc_->handle(), group), finisher) << name << " " << group;
+        EXPECT_FALSE(ppdGroupOptions(doc_->handle(), "\xC4\xB0nstallableOptions")) << name;
+    }
+    if (tried == 0) GTEST_SKIP() << why;
 }
 
 TEST_F(PpdTest, HostMarksChoicesAndRefusesConflictsAndUnknowns) {
