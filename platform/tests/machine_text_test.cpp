@@ -95,7 +95,9 @@ TEST(MachineText, IsTheSameUnderTheUserLocales) {
             continue;
         }
         ++tried;
-        EXPECT_EQ(machineResults(), expected) << name;
+        const std::vector<std::string> got = machineResults();
+        ASSERT_EQ(got.size(), expected.size()) << name;
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << name;
     }
     if (tried == 0) GTEST_SKIP() << why;
 }
