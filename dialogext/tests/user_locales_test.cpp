@@ -1,10 +1,10 @@
 // The dialog under the locales a desktop host starts in: what it keeps for
 // machines (item values, PPD names, the exported ticket, print settings)
 // is the same as under "C".
+#include "PpdFixture.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
 #include "model/PPDStores.h"
-#include "PpdFixture.h"
 
 #include <testsupport/process.h>
 #include <testsupport/user_locales.h>

@@ -29,7 +29,8 @@ double strtod_c(const char *text, char **end) {
 
 std::string to_string_c(double value) {
     char buffer[kFixedDigits];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
     return std::string(buffer, result.ptr);
 }
 

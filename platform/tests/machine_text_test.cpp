@@ -2,7 +2,7 @@
 #include "platform/machine_text.h"
 #include "platform/object.h"
 
-#include <testsupport/user_locales.h>
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,9 @@ struct NumberCase {
     std::size_t consumed;
 };
 const NumberCase kNumbers[] = {
-    {"0.5", 0.5, 3},    {"-2.25e1", -22.5, 7}, {" 12.75mm", 12.75, 6}, {"+.5", 0.5, 3},
-    {"1,5", 1, 1},      {"0x1p-1", 0.5, 6},    {"", 0, 0},             {"mm", 0, 0},
+    {"0.5", 0.5, 3}, {"-2.25e1", -22.5, 7}, {" 12.75mm", 12.75, 6},
+    {"+.5", 0.5, 3}, {"1,5", 1, 1},         {"0x1p-1", 0.5, 6},
+    {"", 0, 0},      {"mm", 0, 0},
 };
 
 // Attribute names whose first letter ASCII and Turkish map differently.
@@ -30,10 +31,8 @@ struct SetterCase {
     const char *key, *setter;
 };
 const SetterCase kSetters[] = {
-    {"itemName", "setItemName:"},
-    {"initialItemName", "setInitialItemName:"},
-    {"inputType", "setInputType:"},
-    {"importButton", "setImportButton:"},
+    {"itemName", "setItemName:"},   {"initialItemName", "setInitialItemName:"},
+    {"inputType", "setInputType:"}, {"importButton", "setImportButton:"},
     {"zoom", "setZoom:"},
 };
 
@@ -56,13 +55,16 @@ std::vector<std::string> machineResults() {
     out.push_back("to_string_c " + to_string_c(210.5) + " " + to_string_c(-0.0));
     for (const SetterCase &c : kSetters) {
         auto dictionary = Dictionary::make({{c.key, Value(1)}});
-        out.push_back(std::string(c.setter) + (dictionary->respondsTo(c.setter) ? " answers" : " missing"));
+        out.push_back(std::string(c.setter) +
+                      (dictionary->respondsTo(c.setter) ? " answers" : " missing"));
         dictionary->perform(c.setter, Value("0.5"));
-        out.push_back(std::string(c.key) + " set to " + to_string_c(dictionary->get(c.key).toReal()));
+        out.push_back(std::string(c.key) + " set to " +
+                      to_string_c(dictionary->get(c.key).toReal()));
     }
     out.push_back(ascii_lowercase("InterferenceReduction \xC4\xB0I"));
     out.push_back(std::string(1, ascii_upper('i')) + ascii_lower('I'));
-    out.push_back(ascii_equal_ignoring_case("InstallableOptions", "installableoptions") ? "same" : "differ");
+    out.push_back(ascii_equal_ignoring_case("InstallableOptions", "installableoptions") ? "same"
+                                                                                        : "differ");
     out.push_back(ascii_equal_ignoring_case("Input", "\xC4\xB0nput") ? "same" : "differ");
     return out;
 }
@@ -86,20 +88,13 @@ TEST(MachineText, ReadsAndMapsAsTheCLocaleDoes) {
 TEST(MachineText, IsTheSameUnderTheUserLocales) {
     ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     const std::vector<std::string> expected = machineResults();
-    int tried = 0;
-    std::string why;
-    for (const std::string &name : testsupport::userLocales()) {
-        testsupport::ScopedUserLocale locale(name);
-        if (!locale.ok()) {
-            why += name + ": " + locale.why() + "; ";
-            continue;
-        }
-        ++tried;
+    const std::string skipped = under_user_locales([&expected](const std::string &name) {
         const std::vector<std::string> got = machineResults();
         ASSERT_EQ(got.size(), expected.size()) << name;
-        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << name;
-    }
-    if (tried == 0) GTEST_SKIP() << why;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i], expected[i]) << name;
+    });
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/ppd.h"
 #include "platform/print_job.h"
 
-#include <testsupport/user_locales.h>
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -110,20 +110,12 @@ TEST_F(PpdTest, AttributesOptionsAndSizes) {
 // Group names are keywords: their case is ASCII's in every locale.
 TEST_F(PpdTest, GroupNamesMatchWithoutCaseUnderTheUserLocales) {
     const std::vector<std::string> finisher{"Finisher"};
-    int tried = 0;
-    std::string why;
-    for (const std::string &name : testsupport::userLocales()) {
-        testsupport::ScopedUserLocale locale(name);
-        if (!locale.ok()) {
-            why += name + ": " + locale.why() + "; ";
-            continue;
-        }
-        ++tried;
+    const std::string skipped = under_user_locales([&](const std::string &name) {
         for (const char *group : {"InstallableOptions", "installableoptions", "INSTALLABLEOPTIONS"})
             EXPECT_EQ(ppdGroupOptions(doc_->handle(), group), finisher) << name << " " << group;
         EXPECT_FALSE(ppdGroupOptions(doc_->handle(), "\xC4\xB0nstallableOptions")) << name;
-    }
-    if (tried == 0) GTEST_SKIP() << why;
+    });
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST_F(PpdTest, HostMarksChoicesAndRefusesConflictsAndUnknowns) {
