@@ -4,6 +4,8 @@
 #include "model/Metadata.h"
 #include "model/PPDStores.h"
 
+#include <platform/machine_text.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -105,7 +107,7 @@ std::vector<std::string> column(const platform::PropertyList &table, const char 
         if (v.type() == platform::PropertyList::Type::String)
             out.push_back(v.string());
         else if (v.type() == platform::PropertyList::Type::Integer || v.type() == platform::PropertyList::Type::Real)
-            out.push_back(std::to_string(v.realValue()));
+            out.push_back(platform::to_string_c(v.realValue()));
         else
             out.emplace_back();
     }

@@ -3,6 +3,7 @@
 #include "controls/PreviewItems.h"
 
 #include <platform/drawing.h>
+#include <platform/machine_text.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -74,7 +75,7 @@ void QV27T4W8_CLS_VHTabPreviewView::loadValues(const std::map<std::string, std::
                                                const std::map<std::string, std::string> &fonts) {
     QV27T4W8_CLS_TextAttributes attributes;
     const auto font = fonts.find(value_of(values, "psp_tabstock_font"));
-    const double size = std::strtod(value_of(values, "psp_tabstock_fontsize").c_str(), nullptr);
+    const double size = platform::strtod_c(value_of(values, "psp_tabstock_fontsize").c_str());
     attributes.VH_setFontWithFontName(font == fonts.end() ? std::string() : font->second, size);
     attributes.VH_setTextColor(value_of(values, "psp_tabstock_color"));
     const std::string direction = value_of(values, "psp_tabstock_direction");

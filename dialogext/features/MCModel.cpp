@@ -4,6 +4,8 @@
 #include "controls/VHViewIF.h"
 #include "model/DynamicPPD.h"
 
+#include <platform/machine_text.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -50,7 +52,7 @@ bool boolOfText(const std::string &text) {
 double numberOfText(const std::string &text) {
     const char *begin = text.c_str();
     char *end = nullptr;
-    double value = std::strtod(begin, &end);
+    double value = platform::strtod_c(begin, &end);
     return end == begin || !std::isfinite(value) ? (end == begin ? 0.0 : value) : value;
 }
 

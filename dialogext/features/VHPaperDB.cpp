@@ -5,6 +5,8 @@
 #include "model/Metadata.h"
 #include "model/PPDStores.h"
 
+#include <platform/machine_text.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -17,7 +19,7 @@ bool isSlotName(const std::string &name) { return name.rfind(kSlotPrefix, 0) == 
 // A number or a numeric text.
 double numberOf(const platform::PropertyList *node) {
     if (!node) return 0;
-    if (node->isString()) return std::strtod(node->string().c_str(), nullptr);
+    if (node->isString()) return platform::strtod_c(node->string().c_str());
     return node->realValue();
 }
 
@@ -191,7 +193,7 @@ platform::Rect QV27T4W8_CLS_VHCellSizeCalculator::currentCatalogSize() const {
         if (cell == row.end() || cell->second.stringValue() != name) continue;
         auto number = [&row](const char *column) {
             auto c = row.find(column);
-            return c == row.end() ? 0.0 : std::strtod(c->second.stringValue().value_or("").c_str(), nullptr);
+            return c == row.end() ? 0.0 : platform::strtod_c(c->second.stringValue().value_or("").c_str());
         };
         return platform::Rect(0, 0, number("pmc_width") * 0.35277777777777775,
                               number("pmc_length") * 0.35277777777777775);

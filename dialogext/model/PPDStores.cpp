@@ -4,8 +4,7 @@
 #include "model/Metadata.h"
 
 #include <platform/locale.h>
-
-#include <cctype>
+#include <platform/machine_text.h>
 
 namespace {
 
@@ -115,9 +114,7 @@ const std::map<std::string, std::string> &QV27T4W8_CLS_HalftoneLoader::VH_dictPP
     static const std::map<std::string, std::string> map = [] {
         std::map<std::string, std::string> m;
         for (const char *name : kHalftoneNames) {
-            std::string key = name;
-            for (char &c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            m[name] = key;
+            m[name] = platform::ascii_lowercase(name);
         }
         return m;
     }();

@@ -19,6 +19,7 @@
 #include <platform/view_resource.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -255,6 +256,8 @@ int main(int argc, char **argv) {
     example_support::CommandLine line;
     const int usage = example_support::parseCommandLine(argc, argv, kUsage, {}, 2, line);
     if (usage >= 0) return usage;
+    // As a desktop application starts: the dialog runs in the user's locale.
+    std::setlocale(LC_ALL, "");
     example_support::useLocaleForNames();
     const std::string bundlePath = line.operand(0, DIALOGEXT_BUNDLE_DIR);
     const std::string runDir = line.operand(1, DIALOGEXT_RUN_DIR);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
+#include "platform/machine_text.h"
 #include "platform/notifications.h"
 
 namespace platform {
@@ -116,7 +117,7 @@ void Control::setStringValue(const std::string &value) {
     setNeedsDisplay();
 }
 
-double Control::doubleValue() const { return std::strtod(stringValue().c_str(), nullptr); }
+double Control::doubleValue() const { return strtod_c(stringValue().c_str()); }
 
 void Control::setDoubleValue(double value) { setStringValue(Value(value).toString()); }
 

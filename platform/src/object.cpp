@@ -1,6 +1,6 @@
 #include "platform/object.h"
+#include "platform/machine_text.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <locale>
 #include <map>
@@ -56,7 +56,7 @@ double Value::toReal() const {
     case Kind::Bool: return std::get<bool>(data_) ? 1 : 0;
     case Kind::Integer: return static_cast<double>(std::get<long long>(data_));
     case Kind::Real: return std::get<double>(data_);
-    case Kind::String: return std::strtod(std::get<std::string>(data_).c_str(), nullptr);
+    case Kind::String: return strtod_c(std::get<std::string>(data_).c_str());
     default: return 0;
     }
 }
@@ -152,7 +152,7 @@ void Object::addAttribute(const std::string &key, Setter set, Getter get) {
     }
     if (attributes_[key].set) {
         std::string setter = "set" + key + ":";
-        setter[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(setter[3])));
+        setter[3] = ascii_upper(setter[3]);
         Object *self = this;
         methods_[setter] = [self, key](const Value &v) {
             self->setValue(key, v);

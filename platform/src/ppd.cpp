@@ -2,10 +2,9 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 #include "platform/ppd.h"
+#include "platform/machine_text.h"
 
 #include <cups/ppd.h>
-
-#include <strings.h>
 
 #include <cerrno>
 #include <cstring>
@@ -108,7 +107,7 @@ std::optional<std::vector<std::string>> ppdGroupOptions(PpdHandle ppd, const std
     if (!ppd) return std::nullopt;
     for (int i = 0; i < ppd->num_groups; ++i) {
         const ppd_group_t &g = ppd->groups[i];
-        if (strcasecmp(g.name, group.c_str()) != 0) continue;
+        if (!ascii_equal_ignoring_case(g.name, group)) continue;
         std::vector<std::string> out;
         for (int j = 0; j < g.num_options; ++j) out.push_back(g.options[j].keyword);
         return out;

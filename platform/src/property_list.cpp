@@ -1,5 +1,6 @@
 #include "platform/property_list.h"
 #include "platform/atomic_file.h"
+#include "platform/machine_text.h"
 #include "utf8.h"
 
 #include <libxml/parser.h>
@@ -661,7 +662,7 @@ class StringsScanner {
                     char h = text_[++pos_];
                     code = code * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(h))
                                                                  ? h - '0'
-                                                                 : std::tolower(h) - 'a' + 10);
+                                                                 : ascii_lower(h) - 'a' + 10);
                     ++digits;
                 }
                 if (digits == 0) {

@@ -1,6 +1,8 @@
 #include "platform/ppd.h"
 #include "platform/print_job.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -103,6 +105,17 @@ TEST_F(PpdTest, AttributesOptionsAndSizes) {
     std::string error;
     EXPECT_FALSE(PpdDocument::open(path_ + ".absent", &error));
     EXPECT_FALSE(error.empty());
+}
+
+// Group names are keywords: their case is ASCII's in every locale.
+TEST_F(PpdTest, GroupNamesMatchWithoutCaseUnderTheUserLocales) {
+    const std::vector<std::string> finisher{"Finisher"};
+    const std::string skipped = under_user_locales([&](const std::string &name) {
+        for (const char *group : {"InstallableOptions", "installableoptions", "INSTALLABLEOPTIONS"})
+            EXPECT_EQ(ppdGroupOptions(doc_->handle(), group), finisher) << name << " " << group;
+        EXPECT_FALSE(ppdGroupOptions(doc_->handle(), "\xC4\xB0nstallableOptions")) << name;
+    });
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST_F(PpdTest, HostMarksChoicesAndRefusesConflictsAndUnknowns) {
