@@ -22,7 +22,9 @@
 
 #include <functional>
 #include <list>
+#include <locale>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +61,28 @@ std::string boundsOf(const CapDoubleType &axis) {
         text += (text.empty() ? "" : ",") + range->toString();
     return text;
 }
+
+// The global C++ locale set to the user's one for the object's lifetime.
+class GlobalStreamLocale {
+  public:
+    GlobalStreamLocale() {
+        try {
+            previous_ = std::locale::global(std::locale(""));
+            ok_ = true;
+        } catch (const std::runtime_error &) {
+        }
+    }
+    ~GlobalStreamLocale() {
+        if (ok_) std::locale::global(previous_);
+    }
+    GlobalStreamLocale(const GlobalStreamLocale &) = delete;
+    GlobalStreamLocale &operator=(const GlobalStreamLocale &) = delete;
+    bool ok() const { return ok_; }
+
+  private:
+    std::locale previous_;
+    bool ok_ = false;
+};
 
 struct Case {
     const char *what;
@@ -189,6 +213,13 @@ TEST(DesktopLocales, MachineTextAsUnderTheCLocale) {
         }
         for (std::size_t i = 0; i < cases.size(); ++i) {
             SCOPED_TRACE(name + ": " + cases[i].what);
+            EXPECT_EQ(cases[i].run(), inC[i]);
+        }
+        // Some hosts hand the user's locale to C++ streams as well.
+        GlobalStreamLocale streams;
+        if (!streams.ok()) continue;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(name + " in C++ streams too: " + cases[i].what);
             EXPECT_EQ(cases[i].run(), inC[i]);
         }
     }
