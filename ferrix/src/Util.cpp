@@ -108,7 +108,9 @@ bool Util::endsWith(std::string text, std::string suffix) {
 // different letters.
 bool Util::equalsIgnoreCase(std::string a, std::string b) {
     if (a.size() != b.size()) return false;
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const auto upper = [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    };
     for (std::string::size_type i = 0; i < a.size(); ++i)
         if (upper(a[i]) != upper(b[i])) return false;
     return true;

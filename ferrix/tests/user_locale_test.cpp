@@ -39,8 +39,7 @@ std::string rewritten(const std::string &text) {
 }
 
 // The State element write makes in a new document, as text.
-std::string stateText(
-    const std::function<XMLUtil::DOMElement *(xercesc::DOMDocument *)> &write) {
+std::string stateText(const std::function<XMLUtil::DOMElement *(xercesc::DOMDocument *)> &write) {
     XMLUtil::DOMElement *root = XMLUtil::newElement("DeviceCap");
     XMLUtil::DOMElement *state = write(root->getOwnerDocument());
     if (state) root->appendChild(state);
@@ -98,9 +97,10 @@ std::vector<Case> machineTexts() {
         {"Status response written back",
          [] {
              JmfFactory factory("host");
-             std::unique_ptr<Jmf> root(factory.newJmf(
-                 "<JMF SenderID='dev'><Response Type='Status' ID='r'><DeviceInfo>"
-                 "<JobPhase Amount='12.5' PercentCompleted='42.25'/></DeviceInfo></Response></JMF>"));
+             std::unique_ptr<Jmf> root(
+                 factory.newJmf("<JMF SenderID='dev'><Response Type='Status' ID='r'><DeviceInfo>"
+                                "<JobPhase Amount='12.5' "
+                                "PercentCompleted='42.25'/></DeviceInfo></Response></JMF>"));
              return root ? from(root->toStr(), "<JMF") : "(refused)";
          },
          "<JMF SenderID=\"dev\" xmlns=\"http://www.CIP4.org/JDFSchema_1_1\" "

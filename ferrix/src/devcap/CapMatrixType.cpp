@@ -33,11 +33,13 @@ std::string printed(const char *fmt, double value) {
     const bool point = *at == '#';
     if (point) ++at;
     std::size_t width = 0;
-    for (; *at >= '0' && *at <= '9'; ++at) width = width * 10 + static_cast<std::size_t>(*at - '0');
+    for (; *at >= '0' && *at <= '9'; ++at)
+        width = width * 10 + static_cast<std::size_t>(*at - '0');
     int precision = 6;
     if (*at == '.') {
         precision = 0;
-        for (++at; *at >= '0' && *at <= '9'; ++at) precision = precision * 10 + (*at - '0');
+        for (++at; *at >= '0' && *at <= '9'; ++at)
+            precision = precision * 10 + (*at - '0');
     }
     if (at[0] != 'f' || at[1] != '\0') return std::string();
     std::string text = number_text::fixed(value, precision);
