@@ -6,6 +6,7 @@
 #include "JmfFactory.h"
 #include "JtRuntimeException.h"
 #include "JtTimePeriod.h"
+#include "NumberText.h"
 #include "Util.h"
 #include "XMLText.h"
 
@@ -16,9 +17,8 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <locale>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -49,10 +49,10 @@ const FerrixRow *rowOf(const FerrixIndex &index, const char *name) {
 
 // The shortest "%g" form from six digits up that reads back as the value.
 std::string doubleText(double value) {
-    char text[64];
+    std::string text;
     for (int precision = 6; precision <= 17; ++precision) {
-        std::snprintf(text, sizeof text, "%.*g", precision, value);
-        if (std::strtod(text, nullptr) == value) break;
+        text = number_text::general(value, precision);
+        if (number_text::read(text.c_str()) == value) break;
     }
     return text;
 }
@@ -70,6 +70,7 @@ char markerOf(const std::string &type) {
 // Reads a number from the start of text as a stream does.
 template <typename Number> bool leadingNumber(const std::string &text, Number &value) {
     std::istringstream in(text);
+    in.imbue(std::locale::classic());
     return static_cast<bool>(in >> value);
 }
 

@@ -7,13 +7,13 @@
 #include "JtRuntimeException.h"
 #include "Loc.h"
 #include "LocalizedString.h"
+#include "NumberText.h"
 #include "RangeDouble.h"
 
-#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <locale>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -104,12 +104,15 @@ bool Util::endsWith(std::string text, std::string suffix) {
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// Names are compared in ASCII: a Turkish locale must not make "i" and "I"
+// different letters.
 bool Util::equalsIgnoreCase(std::string a, std::string b) {
     if (a.size() != b.size()) return false;
+    const auto upper = [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    };
     for (std::string::size_type i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
+        if (upper(a[i]) != upper(b[i])) return false;
     return true;
 }
 
@@ -125,6 +128,7 @@ bool Util::isEmpty(const char *text) {
 template <typename Number>
 bool readNumber(const std::string &text, Number &value, const char *kind, int line) {
     std::istringstream in(text);
+    in.imbue(std::locale::classic());
     Number read{};
     if (!(in >> read)) {
         DevCapUtil::OUT(std::string("Error: parsing ") + kind + " from: " + text + " " + __FILE__ +
@@ -138,7 +142,7 @@ bool readNumber(const std::string &text, Number &value, const char *kind, int li
 bool Util::string2double(std::string text, double &value) {
     double read = 0;
     if (!readNumber(text, read, "double", __LINE__)) return false;
-    value = std::atof(text.c_str());
+    value = number_text::read(text.c_str());
     return true;
 }
 
@@ -147,11 +151,7 @@ bool Util::string2integer(std::string text, int &value) {
 }
 
 std::string Util::convertDoubleToString(double value) {
-    int size = std::snprintf(nullptr, 0, "%.6f", value);
-    if (size < 0) return std::string();
-    std::vector<char> buffer(static_cast<size_t>(size) + 1);
-    std::snprintf(buffer.data(), buffer.size(), "%.6f", value);
-    std::string text(buffer.data());
+    std::string text = number_text::fixed(value, 6);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();

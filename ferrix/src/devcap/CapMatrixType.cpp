@@ -1,11 +1,11 @@
 #include "CapMatrixType.h"
 
 #include "JtRuntimeException.h"
+#include "NumberText.h"
 #include "Util.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -25,15 +25,26 @@ void requirePointer(const void *pointer) {
 
 bool isAngle(double angle) { return angle >= 0 && angle < 360; }
 
-// printf of one value, whatever its size (1e308 prints 309 digits).
+// printf of one value with a "%[#][width][.precision]f" format, as the C
+// locale writes it whatever the process's locale; empty for another format.
 std::string printed(const char *fmt, double value) {
-    char small[64];
-    const int needed = std::snprintf(small, sizeof small, fmt, value);
-    if (needed < 0) return std::string();
-    if (static_cast<std::size_t>(needed) < sizeof small) return small;
-    std::string text(static_cast<std::size_t>(needed) + 1, '\0');
-    std::snprintf(&text[0], text.size(), fmt, value);
-    text.resize(static_cast<std::size_t>(needed));
+    const char *at = fmt;
+    if (*at++ != '%') return std::string();
+    const bool point = *at == '#';
+    if (point) ++at;
+    std::size_t width = 0;
+    for (; *at >= '0' && *at <= '9'; ++at)
+        width = width * 10 + static_cast<std::size_t>(*at - '0');
+    int precision = 6;
+    if (*at == '.') {
+        precision = 0;
+        for (++at; *at >= '0' && *at <= '9'; ++at)
+            precision = precision * 10 + (*at - '0');
+    }
+    if (at[0] != 'f' || at[1] != '\0') return std::string();
+    std::string text = number_text::fixed(value, precision);
+    if (point && precision == 0 && std::isfinite(value)) text += '.';
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <locale>
 #include <sstream>
 
 namespace component_texts {
@@ -39,6 +40,7 @@ std::string integer(double value) {
 
 std::string streamNotation(double value) {
     std::ostringstream text;
+    text.imbue(std::locale::classic());
     text << value;
     return text.str();
 }

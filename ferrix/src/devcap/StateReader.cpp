@@ -9,6 +9,7 @@
 
 #include <xercesc/dom/DOM.hpp>
 
+#include <locale>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -84,6 +85,13 @@ template <typename Set> void setDefaultOrLog(const std::string &name, Set set) {
     }
 }
 
+// A number leading the trimmed text as a stream reads it, in the C form.
+template <typename T> bool readNumber(const std::string &text, T &value) {
+    std::istringstream in(Util::trim(text));
+    in.imbue(std::locale::classic());
+    return static_cast<bool>(in >> value);
+}
+
 // Numbers of a number list: the blanks around "~" removed, items split at
 // blanks, each item one number or a range of two. Items that hold three
 // or more pieces, or a piece that is no number, give nothing.
@@ -108,17 +116,10 @@ template <typename T> std::vector<std::pair<T, T>> numberItems(const std::string
         if (bounds.empty() || bounds.size() > 2) continue;
         T lower{};
         T upper{};
-        std::istringstream first(Util::trim(bounds.front()));
-        std::istringstream second(Util::trim(bounds.back()));
-        if (!(first >> lower) || !(second >> upper)) continue;
+        if (!readNumber(bounds.front(), lower) || !readNumber(bounds.back(), upper)) continue;
         items.emplace_back(lower, upper);
     }
     return items;
-}
-
-template <typename T> bool readNumber(const std::string &text, T &value) {
-    std::istringstream in(Util::trim(text));
-    return static_cast<bool>(in >> value);
 }
 
 // The enumeration code kept for a token: 0 or more, or -1 for the hole count.

@@ -8,10 +8,10 @@
 #include "DevCapUtil.h"
 #include "DeviceCapFactory.h"
 #include "JDFUtil.h"
+#include "NumberText.h"
 #include "StateReader.h"
 #include "Util.h"
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -220,7 +220,7 @@ std::list<int> DevCapReader::getRotationsFromCapMatrix(CapMatrixType *matrix) {
     for (std::size_t first = 0; first + kMatrixTerms <= tokens.size(); first += kMatrixTerms) {
         double terms[kMatrixTerms];
         for (std::size_t k = 0; k < kMatrixTerms; ++k)
-            terms[k] = std::atof(tokens[first + k].c_str());
+            terms[k] = number_text::read(tokens[first + k].c_str());
         if (const int code = Util::convertRotation(terms)) rotations.push_back(code);
     }
     return rotations;
