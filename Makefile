@@ -7,8 +7,8 @@ BUILD     ?= build
 ASAN_DIR  ?= build-asan
 FUZZ_DIR  ?= build-fuzz
 FUZZ_SECS ?= 60
-# make install: PREFIX (default: the build's, /usr/local) and DESTDIR.
-PREFIX    ?=
+# make install: PREFIX (default /usr/local) and DESTDIR.
+PREFIX    ?= /usr/local
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 LAUNCHER  := $(shell command -v ccache >/dev/null 2>&1 && echo "-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
 
@@ -63,8 +63,13 @@ fuzz: deps
 bench: build
 	sh scripts/run-benchmarks $(BUILD)
 
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+# The build is configured for PREFIX, so that GNUInstallDirs gives the
+# library folder of that prefix (lib/<multiarch> for /usr), and a later
+# install into another prefix gets that one's again.
+install: deps $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX="$(PREFIX)"
+	cmake --build $(BUILD) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_DIR) $(FUZZ_DIR)

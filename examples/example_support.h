@@ -74,19 +74,40 @@ inline int parseCommandLine(int argc, char **argv, const char *usage,
     return -1;
 }
 
-// The build's run folder, <build>/run beside <build>/examples/<program>,
-// found from where the program lies (not from the current folder) and made
-// when missing: every program's default file goes there.
-inline std::string runFile(const char *argv0, const std::string &name) {
+// The folder that holds the running program, found from where it lies (not
+// from the current folder): the program's own file, or argv0 where that
+// cannot be read.
+inline std::string programFolder(const char *argv0) {
     std::string program(4096, '\0');
     const ssize_t length = readlink("/proc/self/exe", &program[0], program.size());
     program = length > 0 ? program.substr(0, static_cast<std::size_t>(length)) : argv0;
     const std::size_t slash = program.rfind('/');
-    const std::string examples = slash == std::string::npos ? "." : program.substr(0, slash);
-    const std::size_t up = examples.rfind('/');
-    const std::string build = up == std::string::npos ? examples + "/.." : examples.substr(0, up);
-    const std::string run = build + "/run";
-    mkdir(run.c_str(), 0777);
+    return slash == std::string::npos ? "." : program.substr(0, slash);
+}
+
+// The build's run folder, <build>/run beside <build>/examples/<program>:
+// every program's default files go there.
+inline std::string runFolder(const char *argv0) {
+    const std::string folder = programFolder(argv0);
+    const std::size_t up = folder.rfind('/');
+    return (up == std::string::npos ? folder + "/.." : folder.substr(0, up)) + "/run";
+}
+
+// Makes the folder with its missing parents. False, with errno set, when
+// one cannot be made; one that exists already is no failure, whatever it
+// is (the caller looks at what it got).
+inline bool makeFolders(const std::string &path, mode_t mode) {
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string folder = path.substr(0, end);
+        if (mkdir(folder.c_str(), mode) != 0 && errno != EEXIST) return false;
+        if (end == std::string::npos) return true;
+    }
+}
+
+// A file in the run folder, which is made when missing.
+inline std::string runFile(const char *argv0, const std::string &name) {
+    const std::string run = runFolder(argv0);
+    makeFolders(run, 0777);
     return run + "/" + name;
 }
 
@@ -98,34 +119,37 @@ inline std::string fileOperand(const CommandLine &line, std::size_t index, const
 }
 
 // The list of what the settings example handed over, beside its ticket:
-// example-settings.jdf -> example-settings.sent.
+// example-settings.jdf -> example-settings.sent. Empty for a ticket whose
+// extension is .sent: its list would take its place.
 inline std::string sentListPath(const std::string &ticketPath) {
     const std::size_t dot = ticketPath.rfind('.');
     const std::size_t slash = ticketPath.rfind('/');
     const bool hasDot = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return (hasDot ? ticketPath.substr(0, dot) : ticketPath) + ".sent";
+    const std::string list = (hasDot ? ticketPath.substr(0, dot) : ticketPath) + ".sent";
+    return list != ticketPath ? list : std::string();
 }
 
-// What a libsheaf status means.
+// What a libsheaf status means, in the words of the table beside the status
+// constants (sheaf_defs.h).
 inline const char *statusText(int status) {
     static const char *const kTexts[] = {
         "success",
         "out of memory or an internal step failed",
         "invalid argument or value",
-        "unknown or read-only attribute",
+        "unknown or read-only attribute, or a second value for a one-value attribute",
         "opening, closing or writing the file failed",
         "the disk is full",
-        "no data",
+        "no data (an empty job-ticket stream)",
         "the XML parser reported a warning or an error",
         "the XML parser or a reader step failed",
         "the XML system is not initialised",
-        "a required element is missing (no JDF root)",
+        "a required element is missing or not the expected one (no JDF root)",
         "a required name or value is missing",
         "a required argument is missing",
         "the JDF node has no child elements",
         "the document has no JDF node",
-        "unknown status",
-        "unknown status",
+        "not returned by any call",
+        "not returned by any call",
         "unsupported XML version (only 1.0 is read)",
         "unsupported encoding (only UTF-8 is read)",
     };

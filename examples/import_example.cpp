@@ -41,9 +41,9 @@ const char kUsage[] =
     "items left unset and the dialog's result (0 all set, -1 some unset, -2 the\n"
     "import failed). Then it compares every setting settings_example handed over\n"
     "(the list beside the ticket, file's name with .sent in place of its\n"
-    "extension) with what came back. Writes no file. Exit status 1 when the\n"
-    "import failed, the list cannot be read or a setting of it did not come\n"
-    "back.\n"
+    "extension; none for a file whose extension is .sent) with what came back.\n"
+    "Writes no file. Exit status 1 when the import failed, the list cannot be\n"
+    "read or a setting of it did not come back.\n"
     "  --summary   counts in place of the listings\n"
     "  file        the job ticket read (default: example-settings.jdf in the build's\n"
     "              run folder, build/run beside build/examples/import_example)\n"
@@ -90,8 +90,12 @@ std::map<std::wstring, std::wstring> pageItems(JobTicketImportSetting &store,
 // The settings example's list of what it handed over, compared with what
 // came back; a page is found by its kind and its first item, the page it
 // begins at. Returns how many settings did not come back, -1 when the list
-// cannot be read.
+// cannot be read. No path: a ticket named .sent has no list.
 int compareWithSent(JobTicketImportSetting &store, const std::string &sentPath) {
+    if (sentPath.empty()) {
+        std::printf("no list of the settings sent for a ticket named .sent: nothing compared\n");
+        return 0;
+    }
     const auto unreadable = [&sentPath] {
         std::fprintf(stderr, "import_example: cannot read the list of the settings sent %s: %s\n",
                      sentPath.c_str(), example_support::systemError());

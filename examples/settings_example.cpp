@@ -27,7 +27,8 @@ const char kUsage[] =
     "the job ticket from it into file, reads the file back through libsheaf and\n"
     "prints what it read. Beside the ticket it writes the list of the settings\n"
     "it handed over (file's name with .sent in place of its extension), which\n"
-    "import_example compares with what comes back.\n"
+    "import_example compares with what comes back; a file whose extension is\n"
+    ".sent is refused, as its list would replace it.\n"
     "  --summary   one line on what was read back in place of the whole listing\n"
     "  file        the job ticket written (default: example-settings.jdf in the\n"
     "              build's run folder, build/run beside build/examples/settings_example)\n"
@@ -240,6 +241,14 @@ int main(int argc, char **argv) {
     example_support::TicketArguments arguments;
     const int usage = example_support::ticketArguments(argc, argv, kUsage, toWideString, arguments);
     if (usage >= 0) return usage;
+    // Refused before anything is written: the list would replace the ticket.
+    if (example_support::sentListPath(arguments.path).empty()) {
+        std::fprintf(stderr,
+                     "settings_example: the ticket %s would be replaced by the list of the "
+                     "settings sent: name it with another extension than .sent\n%s",
+                     arguments.path.c_str(), kUsage);
+        return example_support::kUsageStatus;
+    }
 
     // Items whose values carry implied decimal digits, as the dialog lists them.
     nimbic_engine::MagnificationMap::getInstance(

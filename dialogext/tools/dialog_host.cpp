@@ -30,17 +30,30 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: dialogext_dialog_host [bundle [run-folder]]\n"
-    "Loads the print-dialog plug-in from its bundle over a generated queue PPD,\n"
-    "changes a few settings as the panels' controls would, saves and prints what\n"
-    "reached the print settings; draws the panels and the special-pages dialogs\n"
-    "as PNG files, makes a stand-alone host application (DialogHost.app) and\n"
-    "exports the settings to dialog-ticket.jdf and imports them back, all in\n"
-    "the run folder. Exit status 1 when a step fails.\n"
-    "  bundle      the plug-in's bundle (default: " DIALOGEXT_BUNDLE_DIR ")\n"
-    "  run-folder  where its files go, made when missing (default: " DIALOGEXT_RUN_DIR ")\n"
-    "  -h, --help  this text\n";
+// The defaults lie beside the program, wherever it was built or copied:
+// the bundle in its folder, the run folder beside that folder.
+std::string defaultBundle(const char *argv0) {
+    return example_support::programFolder(argv0) + "/Dialogext.bundle";
+}
+
+std::string usageText(const char *argv0) {
+    return "usage: dialogext_dialog_host [bundle [run-folder]]\n"
+           "Loads the print-dialog plug-in from its bundle over a generated queue PPD,\n"
+           "changes a few settings as the panels' controls would, saves and prints what\n"
+           "reached the print settings; draws the panels and the special-pages dialogs\n"
+           "as PNG files, makes a stand-alone host application (DialogHost.app) and\n"
+           "exports the settings to dialog-ticket.jdf and imports them back, all in\n"
+           "the run folder. Exit status 1 when a step fails.\n"
+           "  bundle      the plug-in's bundle (default:\n"
+           "              " +
+           defaultBundle(argv0) +
+           ")\n"
+           "  run-folder  where its files go, made with its missing parents (default:\n"
+           "              " +
+           example_support::runFolder(argv0) +
+           ")\n"
+           "  -h, --help  this text\n";
+}
 
 // A step that failed, with the file and the system's reason.
 bool failed(const std::string &step, const std::string &path) {
@@ -56,10 +69,10 @@ bool drawn(const platform::View &view, const std::string &path) {
     return true;
 }
 
-// The run folder, made when missing: false when it is no folder.
+// The run folder, made with its missing parents: false when it is no folder.
 bool makeRunFolder(const std::string &runDir) {
     errno = 0;
-    if (mkdir(runDir.c_str(), 0755) != 0 && errno != EEXIST) return failed("cannot make the run folder", runDir);
+    if (!example_support::makeFolders(runDir, 0755)) return failed("cannot make the run folder", runDir);
     struct stat folder;
     if (stat(runDir.c_str(), &folder) != 0) return failed("cannot use the run folder", runDir);
     if (!S_ISDIR(folder.st_mode)) {
@@ -254,13 +267,13 @@ bool fileSteps(const platform::Bundle &bundle, std::vector<std::shared_ptr<platf
 
 int main(int argc, char **argv) {
     example_support::CommandLine line;
-    const int usage = example_support::parseCommandLine(argc, argv, kUsage, {}, 2, line);
+    const int usage = example_support::parseCommandLine(argc, argv, usageText(argv[0]).c_str(), {}, 2, line);
     if (usage >= 0) return usage;
     // As a desktop application starts: the dialog runs in the user's locale.
     std::setlocale(LC_ALL, "");
     example_support::useLocaleForNames();
-    const std::string bundlePath = line.operand(0, DIALOGEXT_BUNDLE_DIR);
-    const std::string runDir = line.operand(1, DIALOGEXT_RUN_DIR);
+    const std::string bundlePath = line.operand(0, defaultBundle(argv[0]));
+    const std::string runDir = line.operand(1, example_support::runFolder(argv[0]));
     auto bundle = platform::Bundle::open(bundlePath);
     if (!bundle) {
         std::cerr << "dialog_host: no bundle at " << bundlePath << "\n";

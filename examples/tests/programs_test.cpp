@@ -1,15 +1,20 @@
 // The example programs and the dialog host as a user runs them: their
 // command lines, their default files, file names beyond ASCII, the import's
 // comparison and the messages of a failed step.
+#include "example_support.h"
+
 #include <testsupport/process.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <string>
 #include <vector>
@@ -212,6 +217,53 @@ TEST_F(ProgramsTest, ImportComparesOnlyAListThatIsThere) {
     }
 }
 
+// The list of the settings sent never takes the ticket's name: such a
+// ticket is refused before anything is written, and has no list to import.
+TEST_F(ProgramsTest, TheListOfTheSettingsSentNeverReplacesTheTicket) {
+    const struct {
+        std::string ticket;
+        int status;
+        std::string list; // "" when the ticket is refused
+    } cases[] = {
+        {file("t.sent"), 2, ""},
+        {file(".sent"), 2, ""},
+        {file("t.jdf"), 0, file("t.sent")},
+        {file("plain"), 0, file("plain.sent")},
+        {file("t.sent.jdf"), 0, file("t.sent.sent")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ticket);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        std::ofstream(c.ticket) << "kept";
+        const auto r = run(SETTINGS_EXAMPLE, {"--summary", c.ticket});
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.list.empty()) {
+            EXPECT_EQ(r.out, "");
+            EXPECT_TRUE(contains(r.err, "the ticket " + c.ticket +
+                                            " would be replaced by the list of the settings sent"))
+                << r.err;
+            EXPECT_TRUE(contains(r.err, "usage: settings_example ")) << r.err;
+            std::ifstream in(c.ticket);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+        } else {
+            EXPECT_TRUE(contains(r.out, "wrote " + c.ticket + "\n")) << r.out;
+            EXPECT_TRUE(fs::is_regular_file(c.list));
+            const auto back = run(IMPORT_EXAMPLE, {"--summary", c.ticket});
+            EXPECT_EQ(back.status, 0) << back.err;
+            EXPECT_TRUE(contains(back.out, "compared with " + c.list + "\n")) << back.out;
+        }
+    }
+    // A ticket named .sent by another hand imports, with nothing compared.
+    fs::rename(file("t.sent.jdf"), file("other.sent"));
+    const auto r = run(IMPORT_EXAMPLE, {"--summary", file("other.sent")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "\nresult 0\nno list of the settings sent for a ticket named "
+                                ".sent: nothing compared\n"))
+        << r.out;
+}
+
 // A failed step names the file and says why, and fails the program.
 TEST_F(ProgramsTest, FailuresNameTheFileAndTheReason) {
     write("broken.jdf", "<JDF");
@@ -295,6 +347,7 @@ TEST_F(ProgramsTest, DialogHostFailsWhereItsRunFolderCannotBeWritten) {
         {"an earlier ticket that cannot go", file("stale"), 1,
          "dialog_host: cannot remove the earlier ticket " + file("stale/dialog-ticket.jdf"), false},
         {"a fresh folder", file("fresh"), 0, "", true},
+        {"missing parents", file("new/deeper/run"), 0, "", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,7 +357,71 @@ TEST_F(ProgramsTest, DialogHostFailsWhereItsRunFolderCannotBeWritten) {
         EXPECT_EQ(contains(r.out, "  import: result 0"), c.imported) << r.out;
     }
     EXPECT_TRUE(fs::is_regular_file(file("fresh/dialog-ticket.jdf")));
+    EXPECT_TRUE(fs::is_regular_file(file("new/deeper/run/dialog-ticket.jdf")));
     EXPECT_TRUE(fs::is_directory(dir_ / "stale" / "dialog-ticket.jdf" / "kept"));
+}
+
+// A copy of the host in another tree names that tree's bundle and run
+// folder, and uses them.
+TEST_F(ProgramsTest, DialogHostDefaultsLieBesideTheProgram) {
+    const fs::path tree = dir_ / "other build";
+    fs::create_directories(tree / "dialogext");
+    const fs::path host = tree / "dialogext" / "dialogext_dialog_host";
+    fs::copy_file(DIALOG_HOST, host, fs::copy_options::copy_symlinks);
+    const std::string bundle = (tree / "dialogext" / "Dialogext.bundle").string();
+    const std::string runDir = (tree / "run").string();
+
+    const auto help = run(host.string(), {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(contains(help.out, "(default:\n              " + bundle + ")\n")) << help.out;
+    EXPECT_TRUE(contains(help.out, "(default:\n              " + runDir + ")\n")) << help.out;
+
+    const auto none = run(host.string(), {});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "dialog_host: no bundle at " + bundle + "\n");
+    EXPECT_FALSE(fs::exists(runDir));
+
+    fs::create_directory_symlink(fs::canonical(DIALOG_BUNDLE), bundle);
+    const auto r = run(host.string(), {});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "  export: written " + runDir + "/dialog-ticket.jdf\n")) << r.out;
+    EXPECT_TRUE(fs::is_regular_file(runDir + "/dialog-ticket.jdf"));
+    // The stand-alone host's resources are the copy's bundle's.
+    const fs::path resources = fs::path(runDir) / "DialogHost.app" / "Contents" / "Resources";
+    const auto link = std::find_if(fs::directory_iterator(resources), fs::directory_iterator(),
+                                   [](const fs::directory_entry &e) { return e.is_symlink(); });
+    ASSERT_NE(link, fs::directory_iterator());
+    EXPECT_EQ(fs::read_symlink(link->path()).string().rfind(bundle + "/", 0), 0u)
+        << fs::read_symlink(link->path());
+}
+
+// The meanings of libsheaf's statuses are told alike by the programs, by
+// the table beside the status constants and by README's table.
+TEST(StatusTexts, AgreeWithTheHeaderAndTheReadme) {
+    const struct {
+        const char *file;
+        std::regex row;
+    } sources[] = {
+        {SOURCE_DIR "/sheaf/include/sheaf_defs.h", std::regex(R"(^ \* +([0-9]+)  (.+)$)")},
+        {SOURCE_DIR "/README.md", std::regex(R"(^\| ([0-9]+) \| (.+) \|$)")},
+    };
+    for (const auto &source : sources) {
+        SCOPED_TRACE(source.file);
+        std::ifstream in(source.file);
+        ASSERT_TRUE(in) << source.file;
+        std::vector<int> codes;
+        for (std::string line; std::getline(in, line);) {
+            std::smatch m;
+            if (!std::regex_match(line, m, source.row)) continue;
+            codes.push_back(std::stoi(m[1]));
+            EXPECT_EQ(m[2].str(), example_support::statusText(codes.back())) << line;
+        }
+        std::vector<int> all(19);
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(codes, all);
+    }
+    EXPECT_STREQ(example_support::statusText(19), "unknown status");
+    EXPECT_STREQ(example_support::statusText(-1), "unknown status");
 }
 
 } // namespace

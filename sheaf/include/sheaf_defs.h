@@ -22,25 +22,48 @@
 #define SHEAF_END_DECLS
 #endif
 
-/* Status codes returned by every function that reports success or failure. */
+/*
+ * Status codes returned by every function that reports success or failure,
+ * and the code of a parser_result_s:
+ *
+ *   0  success
+ *   1  out of memory or an internal step failed
+ *   2  invalid argument or value
+ *   3  unknown or read-only attribute, or a second value for a one-value attribute
+ *   4  opening, closing or writing the file failed
+ *   5  the disk is full
+ *   6  no data (an empty job-ticket stream)
+ *   7  the XML parser reported a warning or an error
+ *   8  the XML parser or a reader step failed
+ *   9  the XML system is not initialised
+ *  10  a required element is missing or not the expected one (no JDF root)
+ *  11  a required name or value is missing
+ *  12  a required argument is missing
+ *  13  the JDF node has no child elements
+ *  14  the document has no JDF node
+ *  15  not returned by any call
+ *  16  not returned by any call
+ *  17  unsupported XML version (only 1.0 is read)
+ *  18  unsupported encoding (only UTF-8 is read)
+ */
 enum {
     SHEAF_OK = 0,
-    SHEAF_ERR_MEMORY = 1,           /* out of memory or an internal step failed */
-    SHEAF_ERR_INVALID = 2,          /* invalid argument or value */
-    SHEAF_ERR_UNKNOWN_ATTR = 3,     /* unknown or read-only attribute, second value */
-    SHEAF_ERR_FILE = 4,             /* opening, closing or writing a file failed */
-    SHEAF_ERR_DISK_FULL = 5,        /* a write stopped because the disk is full */
-    SHEAF_ERR_NO_DATA = 6,          /* an empty job-ticket stream */
-    SHEAF_ERR_PARSER_COMPLAINT = 7, /* warning or error of the XML parser */
-    SHEAF_ERR_PARSER_FAILURE = 8,   /* the XML parser or a reader step failed */
-    SHEAF_ERR_XML_NOT_INIT = 9,     /* the XML system is not initialised */
-    SHEAF_ERR_ELEMENT_MISSING = 10, /* required element missing or unexpected */
-    SHEAF_ERR_NAME_MISSING = 11,    /* required name or value missing */
-    SHEAF_ERR_ARG_MISSING = 12,     /* required argument missing */
-    SHEAF_ERR_NO_CHILDREN = 13,     /* the JDF node has no child elements */
-    SHEAF_ERR_NO_JDF_NODE = 14,     /* the document has no JDF node */
-    SHEAF_ERR_XML_VERSION = 17,     /* XML version other than "1.0" */
-    SHEAF_ERR_ENCODING = 18         /* encoding other than UTF-8 */
+    SHEAF_ERR_MEMORY = 1,
+    SHEAF_ERR_INVALID = 2,
+    SHEAF_ERR_UNKNOWN_ATTR = 3,
+    SHEAF_ERR_FILE = 4,
+    SHEAF_ERR_DISK_FULL = 5,
+    SHEAF_ERR_NO_DATA = 6,
+    SHEAF_ERR_PARSER_COMPLAINT = 7,
+    SHEAF_ERR_PARSER_FAILURE = 8,
+    SHEAF_ERR_XML_NOT_INIT = 9,
+    SHEAF_ERR_ELEMENT_MISSING = 10,
+    SHEAF_ERR_NAME_MISSING = 11,
+    SHEAF_ERR_ARG_MISSING = 12,
+    SHEAF_ERR_NO_CHILDREN = 13,
+    SHEAF_ERR_NO_JDF_NODE = 14,
+    SHEAF_ERR_XML_VERSION = 17,
+    SHEAF_ERR_ENCODING = 18
 };
 
 /* Value-type texts. The library compares value types by their text. */
