@@ -125,8 +125,8 @@ TEST(FerrixEntityBound, LargeExpansionRefusedSmallEntitiesRead) {
             Read plain = road.read(d.plain);
             ASSERT_EQ(plain.code, 0);
             EXPECT_EQ(got.code, 0);
-            EXPECT_TRUE(got.written == plain.written)
-                << got.written.substr(0, 400) << "\nversus\n" << plain.written.substr(0, 400);
+            EXPECT_TRUE(got.written == plain.written) << got.written.substr(0, 400) << "\nversus\n"
+                                                      << plain.written.substr(0, 400);
         }
     }
 }

@@ -76,7 +76,8 @@ Read fromFile(const std::string &text) {
  * keeps. */
 Read parsed(const std::string &text) {
     ParsedDoc doc(text.c_str());
-    if (doc.doc() && doc.doc()->getDoctype()) doc.doc()->removeChild(doc.doc()->getDoctype())->release();
+    if (doc.doc() && doc.doc()->getDoctype())
+        doc.doc()->removeChild(doc.doc()->getDoctype())->release();
     char *body = doc.doc() ? writeJDFJobTicket(doc.doc()) : nullptr;
     Read read{doc.result(), body ? body : ""};
     releaseXMLBuffer(body);

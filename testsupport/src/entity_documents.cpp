@@ -30,10 +30,9 @@ std::string filled(std::string text, const std::string &content, const std::stri
 // The DOCTYPE goes after the XML declaration, if there is one.
 std::string withDoctype(const std::string &text, const std::string &root,
                         const std::string &declarations) {
-    std::size_t at = text.rfind("?>", text.find('<' + root)) ;
+    std::size_t at = text.rfind("?>", text.find('<' + root));
     at = at == std::string::npos ? 0 : at + 2;
-    return text.substr(0, at) + "<!DOCTYPE " + root + " [" + declarations + "]>" +
-           text.substr(at);
+    return text.substr(0, at) + "<!DOCTYPE " + root + " [" + declarations + "]>" + text.substr(at);
 }
 
 long statusKb(const char *field) {
@@ -73,23 +72,21 @@ std::vector<EntityDocument> entityDocuments(const std::string &templateText,
         {"large entity in content", big, bigRefs, "", "", "", true},
         {"large entity in an attribute value", big, "", bigRefs, "", "", true},
         {"nested entities in content", nested, repeated("&f;", 5000), "", "", "", true},
-        {"nested entities in an attribute value", nested, "", repeated("&f;", 5000), "", "",
-         true},
+        {"nested entities in an attribute value", nested, "", repeated("&f;", 5000), "", "", true},
         {"chained entities", laughs, "&l9;", "&l9;", "", "", true},
         {"small entities", small, "[&who;|&full;]", "&full;", "[Dept. 4|Dept. 4 &amp; A]",
          "Dept. 4 &amp; A", false},
-        {"references that expand nothing", big,
-         "<!--" + bigRefs + "--><![CDATA[" + bigRefs + "]]>", "",
-         "<!--" + bigRefs + "--><![CDATA[" + bigRefs + "]]>", "", false},
+        {"references that expand nothing", big, "<!--" + bigRefs + "--><![CDATA[" + bigRefs + "]]>",
+         "", "<!--" + bigRefs + "--><![CDATA[" + bigRefs + "]]>", "", false},
         {"many references within the bound", tenth, repeated("&k;", 1000), "",
          std::string(100000, 'k'), "", false},
     };
     std::vector<EntityDocument> documents;
     for (const Shape &s : shapes) {
-        documents.push_back({s.label,
-                             withDoctype(filled(templateText, s.content, s.attribute), root,
-                                         s.declarations),
-                             filled(templateText, s.plainContent, s.plainAttribute), s.refused});
+        documents.push_back(
+            {s.label,
+             withDoctype(filled(templateText, s.content, s.attribute), root, s.declarations),
+             filled(templateText, s.plainContent, s.plainAttribute), s.refused});
     }
     return documents;
 }

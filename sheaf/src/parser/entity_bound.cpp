@@ -178,7 +178,8 @@ void EntityBound::declare(const XMLCh *name, const XMLCh *value, XMLSize_t lengt
     if (!name || !*name) return;
     Text key(name);
     if (isPredefined(key) || index_.count(key)) return;
-    entities_.push_back(Entity{std::u16string(key), std::u16string(value ? value : u"", value ? length : 0)});
+    entities_.push_back(
+        Entity{std::u16string(key), std::u16string(value ? value : u"", value ? length : 0)});
     index_.emplace(entities_.back().name, entities_.size() - 1);
     sized_ = false;
 }

@@ -50,8 +50,9 @@ struct ExpansionRefused {};
 std::u16string decodedText(const char *bytes, XMLSize_t size, const XMLCh *encoding) {
     std::u16string text;
     XMLTransService::Codes code = XMLTransService::Ok;
-    std::unique_ptr<XMLTranscoder> transcoder(XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
-        encoding, code, kDecodeBlock, XMLPlatformUtils::fgMemoryManager));
+    std::unique_ptr<XMLTranscoder> transcoder(
+        XMLPlatformUtils::fgTransService->makeNewTranscoderFor(encoding, code, kDecodeBlock,
+                                                               XMLPlatformUtils::fgMemoryManager));
     if (!transcoder) {
         text.assign(bytes, bytes + size);
         return text;
@@ -139,8 +140,8 @@ class SafeDOMParser : public XercesDOMParser, private XMLEntityResolver {
         EntityBound::Position where{0, 0};
         if (!entities_.exceeded(text, size_, where)) return;
         if (handler_)
-            handler_->error(SAXParseException(u"Entity expansion too large for the document",
-                                              u"", u"", where.line, where.column));
+            handler_->error(SAXParseException(u"Entity expansion too large for the document", u"",
+                                              u"", where.line, where.column));
         throw ExpansionRefused();
     }
 
@@ -297,8 +298,8 @@ parser_result_s getDOMDocument(const char *text, document_info_s *info,
     }
     const XMLSize_t size = std::strlen(text);
     info->inputSource = guarded("getDOMDocument", static_cast<MemBufInputSource *>(nullptr), [&] {
-        return new MemBufInputSource(reinterpret_cast<const XMLByte *>(text), size,
-                                     kSystemId, false, XMLPlatformUtils::fgMemoryManager);
+        return new MemBufInputSource(reinterpret_cast<const XMLByte *>(text), size, kSystemId,
+                                     false, XMLPlatformUtils::fgMemoryManager);
     });
     if (!info->inputSource) {
         sheaf_trace("cannot allocate memory buffer ");
