@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <testsupport/entity_documents.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -35,10 +34,6 @@ const char kDeviceCap[] =
     "<DevCaps Name=\"Media\"><DevCap DevNS=\"urn:velacrest:media-catalog\" Name=\"Plain\">"
     "<EnumerationState Name=\"HoleType\" AllowedValueList=\"R4-generic\" "
     "DefaultValue=\"R4-generic\"/></DevCap></DevCaps></DeviceCap>\n";
-
-// Generous beside the few milliseconds a refusal takes.
-constexpr auto kTimeLimit = std::chrono::seconds(5);
-constexpr long kMemoryLimitKb = 64 * 1024;
 
 // What a reader made of a text: the code of its exception and the text it
 // writes back.
@@ -109,19 +104,13 @@ TEST(FerrixEntityBound, LargeExpansionRefusedSmallEntitiesRead) {
     for (const Road &road : roads) {
         for (const EntityDocument &d : testsupport::entityDocuments(road.templateText, road.root)) {
             SCOPED_TRACE(std::string(road.name) + ": " + d.label);
-            testsupport::PeakMemoryGrowth memory;
-            const auto start = std::chrono::steady_clock::now();
-            Read got = road.read(d.text);
-            const auto took = std::chrono::steady_clock::now() - start;
+            Read got;
             if (d.refused) {
-                // The code of any malformed text.
-                EXPECT_EQ(got.code, 1);
-                EXPECT_LT(took, kTimeLimit);
-                if (memory.available()) {
-                    EXPECT_LT(memory.kilobytes(), kMemoryLimitKb);
-                }
+                testsupport::expectQuickAndSmall([&] { got = road.read(d.text); });
+                EXPECT_EQ(got.code, 1); // the code of any malformed text
                 continue;
             }
+            got = road.read(d.text);
             Read plain = road.read(d.plain);
             ASSERT_EQ(plain.code, 0);
             EXPECT_EQ(got.code, 0);

@@ -14,7 +14,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,13 +32,9 @@ const char kTicket[] =
     "<Comment Name=\"Instructions\">@TEXT@</Comment>\n"
     "</JDF>\n";
 
-/* Generous beside the few milliseconds a refusal takes. */
-constexpr auto kTimeLimit = std::chrono::seconds(5);
-constexpr long kMemoryLimitKb = 64 * 1024;
-
 /* The ticket read back, as written out; the code when reading failed. */
 struct Read {
-    parser_result_s result;
+    parser_result_s result{};
     std::string written;
 };
 
@@ -99,20 +94,15 @@ TEST(EntityBound, LargeExpansionRefusedSmallEntitiesRead) {
     for (const Road &road : kRoads) {
         for (const EntityDocument &d : testsupport::entityDocuments(kTicket, "JDF")) {
             SCOPED_TRACE(std::string(road.name) + ": " + d.label);
-            testsupport::PeakMemoryGrowth memory;
-            const auto start = std::chrono::steady_clock::now();
-            Read got = road.read(d.text);
-            const auto took = std::chrono::steady_clock::now() - start;
+            Read got;
             if (d.refused) {
+                testsupport::expectQuickAndSmall([&] { got = road.read(d.text); });
                 EXPECT_EQ(got.result.code, 7);
                 EXPECT_GT(got.result.line, 0);
                 EXPECT_GT(got.result.column, 0);
-                EXPECT_LT(took, kTimeLimit);
-                if (memory.available()) {
-                    EXPECT_LT(memory.kilobytes(), kMemoryLimitKb);
-                }
                 continue;
             }
+            got = road.read(d.text);
             Read plain = road.read(d.plain);
             ASSERT_EQ(plain.result.code, 0);
             EXPECT_EQ(got.result.code, 0);

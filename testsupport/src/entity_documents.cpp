@@ -1,5 +1,9 @@
 #include "testsupport/entity_documents.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+
 #include <fstream>
 #include <sstream>
 
@@ -89,6 +93,19 @@ std::vector<EntityDocument> entityDocuments(const std::string &templateText,
              filled(templateText, s.plainContent, s.plainAttribute), s.refused});
     }
     return documents;
+}
+
+void expectQuickAndSmall(const std::function<void()> &step) {
+    // Generous beside the few milliseconds a refusal takes.
+    constexpr auto kTimeLimit = std::chrono::seconds(5);
+    constexpr long kMemoryLimitKb = 64 * 1024;
+    PeakMemoryGrowth memory;
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kTimeLimit);
+    if (memory.available()) {
+        EXPECT_LT(memory.kilobytes(), kMemoryLimitKb);
+    }
 }
 
 PeakMemoryGrowth::PeakMemoryGrowth() {

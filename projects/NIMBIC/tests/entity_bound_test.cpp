@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <testsupport/entity_documents.h>
 
-#include <chrono>
 #include <string>
 
 using testsupport::EntityDocument;
@@ -22,26 +21,17 @@ const char kTicket[] =
     "<ResourcePool/><ResourceLinkPool/>\n"
     "</JDF>\n";
 
-// Generous beside the few milliseconds a refusal takes.
-constexpr auto kTimeLimit = std::chrono::seconds(5);
-constexpr long kMemoryLimitKb = 64 * 1024;
-
 TEST(ImportEntityBound, LargeExpansionRefusedSmallEntitiesImported) {
     for (const EntityDocument &d : testsupport::entityDocuments(kTicket, "JDF")) {
         SCOPED_TRACE(d.label);
-        testsupport::PeakMemoryGrowth memory;
-        const auto start = std::chrono::steady_clock::now();
-        const nimbic_test::Imported got = nimbic_test::importText(d.text);
-        const auto took = std::chrono::steady_clock::now() - start;
+        nimbic_test::Imported got;
         if (d.refused) {
+            testsupport::expectQuickAndSmall([&] { got = nimbic_test::importText(d.text); });
             EXPECT_FALSE(got.result);
             EXPECT_FALSE(got.failure.empty());
-            EXPECT_LT(took, kTimeLimit);
-            if (memory.available()) {
-                EXPECT_LT(memory.kilobytes(), kMemoryLimitKb);
-            }
             continue;
         }
+        got = nimbic_test::importText(d.text);
         const nimbic_test::Imported plain = nimbic_test::importText(d.plain);
         ASSERT_TRUE(plain.failure.empty()) << plain.failure;
         EXPECT_TRUE(got.failure.empty()) << got.failure;

@@ -4,6 +4,7 @@
 #ifndef TESTSUPPORT_ENTITY_DOCUMENTS_H
 #define TESTSUPPORT_ENTITY_DOCUMENTS_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct EntityDocument {
 // DOCTYPE goes before the template's root element, named root.
 std::vector<EntityDocument> entityDocuments(const std::string &templateText,
                                             const std::string &root);
+
+// Runs step with GoogleTest expectations that it takes well under a
+// refusal's generous bounds: 5 s and 64 MB of peak resident memory (where
+// the kernel can reset the peak).
+void expectQuickAndSmall(const std::function<void()> &step);
 
 // The growth of this process's peak resident memory over its life, from
 // the resident size at construction. Where the kernel cannot reset the
