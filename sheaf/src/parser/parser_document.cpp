@@ -3,10 +3,11 @@
  * empty, parsed from memory and serialised as UTF-8 text.
  *
  * Job tickets come from users' files and from devices, so the parser loads
- * nothing from outside the text: no external DTD, no external entity, and
- * a bounded number of entity expansions. A document that tries is refused
- * as a parser complaint (7).
+ * nothing from outside the text: no external DTD, no external entity, a
+ * bounded number of entity expansions and a bound on the text they expand
+ * to. A document that tries is refused as a parser complaint (7).
  */
+#include "entity_bound.h"
 #include "parser_utils.h"
 
 #include <xercesc/framework/MemBufFormatTarget.hpp>
@@ -16,6 +17,7 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLResourceIdentifier.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -23,6 +25,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 using namespace xercesc;
 using namespace sheaf::dom;
@@ -34,6 +37,45 @@ constexpr char kSystemId[] = "dummySystemID";
  * than any genuine document and far less than an expansion bomb needs. */
 constexpr XMLSize_t kEntityExpansionLimit = 10000;
 constexpr XMLSize_t kOutputInitialCapacity = 1023;
+constexpr XMLSize_t kDecodeBlock = 16 * 1024;
+
+/* Unwinds the parse once the entity bound is passed; the refusal itself
+ * has gone to the error handler. */
+struct ExpansionRefused {};
+
+/*
+ * The text as the parser reads it, in the encoding it settled on. A byte
+ * sequence the encoding refuses ends the text there, as it ends the parse.
+ */
+std::u16string decodedText(const char *bytes, XMLSize_t size, const XMLCh *encoding) {
+    std::u16string text;
+    XMLTransService::Codes code = XMLTransService::Ok;
+    std::unique_ptr<XMLTranscoder> transcoder(
+        XMLPlatformUtils::fgTransService->makeNewTranscoderFor(encoding, code, kDecodeBlock,
+                                                               XMLPlatformUtils::fgMemoryManager));
+    if (!transcoder) {
+        text.assign(bytes, bytes + size);
+        return text;
+    }
+    std::unique_ptr<unsigned char[]> sizes(new unsigned char[kDecodeBlock]);
+    XMLSize_t done = 0;
+    try {
+        while (done < size) {
+            const std::size_t start = text.size();
+            text.resize(start + kDecodeBlock);
+            XMLSize_t eaten = 0;
+            const XMLSize_t made = transcoder->transcodeFrom(
+                reinterpret_cast<const XMLByte *>(bytes) + done, size - done, &text[start],
+                kDecodeBlock, eaten, sizes.get());
+            text.resize(start + made);
+            if (eaten == 0) break;
+            done += eaten;
+        }
+    } catch (const XMLException &) {
+        /* What was decoded so far is what the parser reaches. */
+    }
+    return text;
+}
 
 /*
  * The DOM parser with everything external refused. Declarations of an
@@ -56,13 +98,19 @@ class SafeDOMParser : public XercesDOMParser, private XMLEntityResolver {
         setSecurityManager(nullptr);
     }
 
-    /* The handler lives for one parse only. */
-    void attach(ParserErrorHandler *handler) {
+    /* The handler and the text live for one parse only. */
+    void attach(ParserErrorHandler *handler, const char *text, XMLSize_t size) {
         handler_ = handler;
+        text_ = text;
+        size_ = size;
+        entities_.clear();
         setErrorHandler(handler);
     }
     void detach() {
         handler_ = nullptr;
+        text_ = nullptr;
+        size_ = 0;
+        entities_.clear();
         setErrorHandler(nullptr);
     }
 
@@ -77,7 +125,24 @@ class SafeDOMParser : public XercesDOMParser, private XMLEntityResolver {
         const XMLCh *systemId = decl.getSystemId();
         if (systemId && *systemId)
             refuse(u"External entity refused: ", systemId, currentLocation());
+        else if (!isPEDecl && !isIgnored)
+            entities_.declare(decl.getName(), decl.getValue(), decl.getValueLen());
         XercesDOMParser::entityDecl(decl, isPEDecl, isIgnored);
+    }
+
+    /* Every internal entity is declared by now and nothing is expanded yet,
+     * so the whole document is measured here, attribute values included. */
+    void endIntSubset() override {
+        XercesDOMParser::endIntSubset();
+        if (entities_.empty() || !text_) return;
+        const std::u16string text =
+            decodedText(text_, size_, encoding_.empty() ? u"UTF-8" : encoding_.c_str());
+        EntityBound::Position where{0, 0};
+        if (!entities_.exceeded(text, size_, where)) return;
+        if (handler_)
+            handler_->error(SAXParseException(u"Entity expansion too large for the document", u"",
+                                              u"", where.line, where.column));
+        throw ExpansionRefused();
     }
 
     /* The document holds only the versions it knows (1.0, 1.1) and throws
@@ -88,6 +153,7 @@ class SafeDOMParser : public XercesDOMParser, private XMLEntityResolver {
         if (!declared_) {
             declared_ = true;
             declaredVersion_ = version ? version : u"";
+            encoding_ = actualEncoding ? actualEncoding : u"";
         }
         const bool known = XMLString::equals(version, XMLUni::fgVersion1_0) ||
                            XMLString::equals(version, XMLUni::fgVersion1_1);
@@ -121,8 +187,12 @@ class SafeDOMParser : public XercesDOMParser, private XMLEntityResolver {
 
     SecurityManager security_;
     ParserErrorHandler *handler_ = nullptr;
+    const char *text_ = nullptr;
+    XMLSize_t size_ = 0;
+    EntityBound entities_;
     bool declared_ = false;
     std::u16string declaredVersion_;
+    std::u16string encoding_;
 };
 
 /* Releases what the DOM's load-save interface made, also on exceptions. */
@@ -226,9 +296,10 @@ parser_result_s getDOMDocument(const char *text, document_info_s *info,
         sheaf_trace("%s", SHEAF_XercesObj.errorText.c_str());
         return result(SHEAF_ERR_XML_NOT_INIT);
     }
+    const XMLSize_t size = std::strlen(text);
     info->inputSource = guarded("getDOMDocument", static_cast<MemBufInputSource *>(nullptr), [&] {
-        return new MemBufInputSource(reinterpret_cast<const XMLByte *>(text), std::strlen(text),
-                                     kSystemId, false, XMLPlatformUtils::fgMemoryManager);
+        return new MemBufInputSource(reinterpret_cast<const XMLByte *>(text), size, kSystemId,
+                                     false, XMLPlatformUtils::fgMemoryManager);
     });
     if (!info->inputSource) {
         sheaf_trace("cannot allocate memory buffer ");
@@ -243,9 +314,13 @@ parser_result_s getDOMDocument(const char *text, document_info_s *info,
     }
 
     ParserErrorHandler handler;
-    parser->attach(&handler);
+    parser->attach(&handler, text, size);
     bool parsed = guarded("parsing", false, [&] {
-        parser->parse(*info->inputSource);
+        try {
+            parser->parse(*info->inputSource);
+        } catch (const ExpansionRefused &) {
+            /* Reported to the handler: a complaint like any other. */
+        }
         return true;
     });
     parser->detach();
