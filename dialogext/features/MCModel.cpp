@@ -1,8 +1,9 @@
 #include "features/MCModel.h"
 
-#include "controls/DecimalSeparator.h"
 #include "controls/VHViewIF.h"
 #include "model/DynamicPPD.h"
+
+#include <platform/locale.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -61,6 +63,92 @@ std::optional<std::int64_t> milliPoints(std::int64_t points) {
     return points * 1000;
 }
 
+// The texts every cell of a pass shares: the locale's decimal separator,
+// the unit labels and the bundle's fixed texts. A pass asks each once
+// rather than once for every cell of every entry.
+class PassTexts {
+  public:
+    explicit PassTexts(const platform::Bundle *bundle)
+        : bundle_(bundle), separator_(platform::decimal_separator_utf8()) {}
+
+    // "." replaced by the locale's decimal separator.
+    std::string withSeparator(const std::string &text) const { return replaceAll(text, ".", separator_); }
+
+    const std::string &unitLabel(bool metric) {
+        std::optional<std::string> &label = metric ? mmLabel_ : inchLabel_;
+        if (!label) label = lookupText(metric ? "mediacatalog_unit_mm" : "mediacatalog_unit_inch");
+        return *label;
+    }
+
+    const std::string &localizedText(const std::string &key) {
+        auto found = localized_.find(key);
+        if (found == localized_.end()) found = localized_.emplace(key, localized(bundle_, key)).first;
+        return found->second;
+    }
+
+  private:
+    const platform::Bundle *bundle_;
+    const std::string separator_;
+    std::optional<std::string> mmLabel_, inchLabel_;
+    std::map<std::string, std::string> localized_;
+};
+
+std::string pointText(double points, bool metric, PassTexts &texts) {
+    return texts.withSeparator(Factory::VH_mmInchValueStrForPoint(points, metric)) + " " + texts.unitLabel(metric);
+}
+
+std::string dimensionText(double width, double length, bool metric, PassTexts &texts) {
+    return texts.withSeparator(Factory::VH_mmInchValueStrForPoint(width, metric)) + " x " +
+           texts.withSeparator(Factory::VH_mmInchValueStrForPoint(length, metric)) + " " + texts.unitLabel(metric);
+}
+
+Cell weightCell(const MCText &text, const PassTexts &texts) {
+    std::string raw = text.value_or(kNotSet);
+    return Cell(raw, texts.withSeparator(raw));
+}
+
+Cell pointCell(const MCText &text, bool metric, PassTexts &texts) {
+    std::string raw = text.value_or("");
+    return Cell(raw, pointText(numberOfText(raw), metric, texts));
+}
+
+Cell dimensionCell(const Cell &width, const Cell &length, bool metric, PassTexts &texts) {
+    std::string text = dimensionText(numberOfText(width.stringValue().value_or("")),
+                                     numberOfText(length.stringValue().value_or("")), metric, texts);
+    return Cell(text, text);
+}
+
+Cell trayCell(const MCText &text, PassTexts &texts) {
+    if (!text || text->empty()) return Cell(std::string(), std::string());
+    std::vector<std::string> values, shown;
+    std::size_t start = 0;
+    while (start <= text->size()) {
+        std::size_t comma = text->find(',', start);
+        std::string part = text->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (auto value = lookup(Factory::VH_dictTray(), part)) {
+            values.push_back(*value);
+            shown.push_back(texts.localizedText(*value));
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    std::sort(shown.begin(), shown.end());
+    auto join = [](const std::vector<std::string> &parts) {
+        std::string out;
+        for (const auto &p : parts) out += (out.empty() ? "" : ",") + p;
+        return out;
+    };
+    return Cell(join(values), join(shown));
+}
+
+Cell holeTypeCell(const MCText &text, PassTexts &texts) {
+    std::string count = text.value_or("");
+    if (auto value = lookup(Factory::VH_dictHoleType(), count)) return Cell(*value);
+    return Cell(replaceAll(texts.localizedText("pmc_holetype_rxgeneric"), "$num", count));
+}
+
+TableRow rowOfEntry(const platform::PropertyList &entry, const std::shared_ptr<PPD> &ppd, PassTexts &texts);
+
 } // namespace
 
 std::int64_t mcIntegerOfText(const std::string &text) {
@@ -77,43 +165,21 @@ Cell Factory::cellForNoLocalizedString(const MCText &text) {
     return text ? Cell(*text, *text) : Cell(std::string(kNotSet), std::string());
 }
 
-Cell Factory::cellForWeightString(const MCText &text) {
-    std::string raw = text.value_or(kNotSet);
-    return Cell(raw, VH_replacePeriodWithDecimalSeparator(raw));
-}
+Cell Factory::cellForWeightString(const MCText &text) { return weightCell(text, PassTexts(nullptr)); }
 
 Cell Factory::cellForPointString(const MCText &text, bool metric) {
-    std::string raw = text.value_or("");
-    return Cell(raw, VH_localizedValueForPointWithDoubleValue(numberOfText(raw), metric));
+    PassTexts texts(nullptr);
+    return pointCell(text, metric, texts);
 }
 
 Cell Factory::cellForTrayString(const MCText &text, const platform::Bundle *bundle) {
-    if (!text || text->empty()) return Cell(std::string(), std::string());
-    std::vector<std::string> values, shown;
-    std::size_t start = 0;
-    while (start <= text->size()) {
-        std::size_t comma = text->find(',', start);
-        std::string part = text->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (auto value = lookup(VH_dictTray(), part)) {
-            values.push_back(*value);
-            shown.push_back(localized(bundle, *value));
-        }
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    std::sort(shown.begin(), shown.end());
-    auto join = [](const std::vector<std::string> &parts) {
-        std::string out;
-        for (const auto &p : parts) out += (out.empty() ? "" : ",") + p;
-        return out;
-    };
-    return Cell(join(values), join(shown));
+    PassTexts texts(bundle);
+    return trayCell(text, texts);
 }
 
 Cell Factory::cellForDimensionWithWidthCell(const Cell &width, const Cell &length, bool metric) {
-    std::string text = VH_localizedValueForDimensionWithWidth(numberOfText(width.stringValue().value_or("")),
-                                                            numberOfText(length.stringValue().value_or("")), metric);
-    return Cell(text, text);
+    PassTexts texts(nullptr);
+    return dimensionCell(width, length, metric, texts);
 }
 
 Cell Factory::cellForOrientationValue(const MCText &text) { return Cell(lookup(VH_dictOrientation(), text)); }
@@ -158,9 +224,8 @@ Cell Factory::cellForTextureString(const MCText &text) {
 }
 
 Cell Factory::cellForHoleTypeString(const MCText &text, const platform::Bundle *bundle) {
-    std::string count = text.value_or("");
-    if (auto value = lookup(VH_dictHoleType(), count)) return Cell(*value);
-    return Cell(replaceAll(localized(bundle, "pmc_holetype_rxgeneric"), "$num", count));
+    PassTexts texts(bundle);
+    return holeTypeCell(text, texts);
 }
 
 Cell Factory::cellForMmInchString(const MCText &text) {
@@ -184,17 +249,14 @@ std::string Factory::VH_mmInchValueStrForPoint(double points, bool metric) {
     return text;
 }
 
-namespace {
-std::string unitLabel(bool metric) { return lookupText(metric ? "mediacatalog_unit_mm" : "mediacatalog_unit_inch"); }
-} // namespace
-
 std::string Factory::VH_localizedValueForPointWithDoubleValue(double points, bool metric) {
-    return VH_replacePeriodWithDecimalSeparator(VH_mmInchValueStrForPoint(points, metric)) + " " + unitLabel(metric);
+    PassTexts texts(nullptr);
+    return pointText(points, metric, texts);
 }
 
 std::string Factory::VH_localizedValueForDimensionWithWidth(double width, double length, bool metric) {
-    return VH_replacePeriodWithDecimalSeparator(VH_mmInchValueStrForPoint(width, metric)) + " x " +
-           VH_replacePeriodWithDecimalSeparator(VH_mmInchValueStrForPoint(length, metric)) + " " + unitLabel(metric);
+    PassTexts texts(nullptr);
+    return dimensionText(width, length, metric, texts);
 }
 
 // ---- model
@@ -223,20 +285,29 @@ std::vector<TableRow> QV27T4W8_CLS_MCModel::VH_loadMediaCatalogListFromPPD(const
 std::vector<TableRow> QV27T4W8_CLS_MCModel::rowsForEntries(const platform::PropertyList &entries,
                                                            const std::shared_ptr<PPD> &ppd,
                                                            const platform::Bundle *bundle) {
+    PassTexts texts(bundle);
     std::vector<TableRow> rows;
+    rows.reserve(entries.arrayValue().size());
     for (const auto &entry : entries.arrayValue())
-        if (entry.isDictionary()) rows.push_back(rowForEntry(entry, ppd, bundle));
+        if (entry.isDictionary()) rows.push_back(rowOfEntry(entry, ppd, texts));
     return rows;
 }
 
 TableRow QV27T4W8_CLS_MCModel::rowForEntry(const platform::PropertyList &entry, const std::shared_ptr<PPD> &ppd,
                                            const platform::Bundle *bundle) {
+    PassTexts texts(bundle);
+    return rowOfEntry(entry, ppd, texts);
+}
+
+namespace {
+
+TableRow rowOfEntry(const platform::PropertyList &entry, const std::shared_ptr<PPD> &ppd, PassTexts &texts) {
     auto text = [&entry](const char *key) { return entry.stringForKey(key); };
     const bool metric = Factory::isMetricValue(text("media-units"));
     TableRow row;
-    auto length = [&](const char *column, const char *key) { row[column] = Factory::cellForPointString(text(key), metric); };
+    auto length = [&](const char *column, const char *key) { row[column] = pointCell(text(key), metric, texts); };
     auto plain = [&](const char *column, const char *key) { row[column] = Factory::cellForNoLocalizedString(text(key)); };
-    row["pmc_tray"] = Factory::cellForTrayString(text("media-input-tray-name").value_or(""), bundle);
+    row["pmc_tray"] = trayCell(text("media-input-tray-name").value_or(""), texts);
     plain("pmc_name", "media-id");
     plain("pmc_description", "media-comment");
     length("pmc_width", "media-x-dimension");
@@ -256,11 +327,11 @@ TableRow QV27T4W8_CLS_MCModel::rowForEntry(const platform::PropertyList &entry, 
         row["pmc_papersize"] = Cell(size->name(), size->localizedName());
     } else {
         const std::string custom = "pmc_papersize_custompapersize";
-        row["pmc_papersize"] = Cell(custom, localized(bundle, custom));
+        row["pmc_papersize"] = Cell(custom, texts.localizedText(custom));
     }
-    row["pmc_width_length"] = Factory::cellForDimensionWithWidthCell(row["pmc_width"], row["pmc_length"], metric);
+    row["pmc_width_length"] = dimensionCell(row["pmc_width"], row["pmc_length"], metric, texts);
     row["pmc_paper_direction"] = Factory::cellForOrientationValue(text("media-feed-edge"));
-    row["pmc_mediaweight"] = Factory::cellForWeightString(text("media-weight"));
+    row["pmc_mediaweight"] = weightCell(text("media-weight"), texts);
     MCText details = text("media-color-details");
     row["pmc_mediacolor"] = Factory::cellForColorString(details && !details->empty() ? details : text("media-color"));
     row["pmc_mediatype"] = Factory::cellForTypeString(text("media-type-details"), text("media-front-coating-detail"));
@@ -299,9 +370,11 @@ TableRow QV27T4W8_CLS_MCModel::rowForEntry(const platform::PropertyList &entry, 
         {"pmc_printerprofile_back_fill", "media-color-profile-output-smooth-shades-back"}};
     for (const auto &p : profiles) plain(p.first, p.second);
     row["pmc_textured"] = Factory::cellForTextureString(text("media-texture"));
-    row["pmc_holetype"] = Factory::cellForHoleTypeString(text("media-hole-count"), bundle);
+    row["pmc_holetype"] = holeTypeCell(text("media-hole-count"), texts);
     return row;
 }
+
+} // namespace
 
 std::vector<std::string> QV27T4W8_CLS_MCModel::validMediaNames() const {
     std::vector<std::string> names;
