@@ -63,13 +63,13 @@ std::optional<std::int64_t> milliPoints(std::int64_t points) {
     return points * 1000;
 }
 
-// The texts every cell of a pass shares: the locale's decimal separator,
-// the unit labels and the bundle's fixed texts. A pass asks each once
-// rather than once for every cell of every entry.
-class PassTexts {
+// What every row of a pass shares: the locale's decimal separator, the unit
+// labels, the bundle's fixed texts and the paper sizes to match. A pass asks
+// each once rather than once for every cell of every entry.
+class CatalogPass {
   public:
-    explicit PassTexts(const platform::Bundle *bundle)
-        : bundle_(bundle), separator_(platform::decimal_separator_utf8()) {}
+    explicit CatalogPass(const platform::Bundle *bundle, std::shared_ptr<PPD> ppd = nullptr)
+        : bundle_(bundle), separator_(platform::decimal_separator_utf8()), ppd_(std::move(ppd)) {}
 
     // "." replaced by the locale's decimal separator.
     std::string withSeparator(const std::string &text) const { return replaceAll(text, ".", separator_); }
@@ -86,39 +86,46 @@ class PassTexts {
         return found->second;
     }
 
+    std::shared_ptr<QV27T4W8_CLS_PreDefinedSize> sizeWithWidth(std::int64_t width, std::int64_t height) {
+        if (!sizes_) sizes_ = QV27T4W8_CLS_PreDefinedSize::catalogSizeCandidates(ppd_);
+        return QV27T4W8_CLS_PreDefinedSize::sizeWithWidth(width, height, *sizes_);
+    }
+
   private:
     const platform::Bundle *bundle_;
     const std::string separator_;
+    const std::shared_ptr<PPD> ppd_;
+    std::optional<std::vector<std::shared_ptr<QV27T4W8_CLS_PreDefinedSize>>> sizes_;
     std::optional<std::string> mmLabel_, inchLabel_;
     std::map<std::string, std::string> localized_;
 };
 
-std::string pointText(double points, bool metric, PassTexts &texts) {
-    return texts.withSeparator(Factory::VH_mmInchValueStrForPoint(points, metric)) + " " + texts.unitLabel(metric);
+std::string pointText(double points, bool metric, CatalogPass &pass) {
+    return pass.withSeparator(Factory::VH_mmInchValueStrForPoint(points, metric)) + " " + pass.unitLabel(metric);
 }
 
-std::string dimensionText(double width, double length, bool metric, PassTexts &texts) {
-    return texts.withSeparator(Factory::VH_mmInchValueStrForPoint(width, metric)) + " x " +
-           texts.withSeparator(Factory::VH_mmInchValueStrForPoint(length, metric)) + " " + texts.unitLabel(metric);
+std::string dimensionText(double width, double length, bool metric, CatalogPass &pass) {
+    return pass.withSeparator(Factory::VH_mmInchValueStrForPoint(width, metric)) + " x " +
+           pass.withSeparator(Factory::VH_mmInchValueStrForPoint(length, metric)) + " " + pass.unitLabel(metric);
 }
 
-Cell weightCell(const MCText &text, const PassTexts &texts) {
+Cell weightCell(const MCText &text, const CatalogPass &pass) {
     std::string raw = text.value_or(kNotSet);
-    return Cell(raw, texts.withSeparator(raw));
+    return Cell(raw, pass.withSeparator(raw));
 }
 
-Cell pointCell(const MCText &text, bool metric, PassTexts &texts) {
+Cell pointCell(const MCText &text, bool metric, CatalogPass &pass) {
     std::string raw = text.value_or("");
-    return Cell(raw, pointText(numberOfText(raw), metric, texts));
+    return Cell(raw, pointText(numberOfText(raw), metric, pass));
 }
 
-Cell dimensionCell(const Cell &width, const Cell &length, bool metric, PassTexts &texts) {
+Cell dimensionCell(const Cell &width, const Cell &length, bool metric, CatalogPass &pass) {
     std::string text = dimensionText(numberOfText(width.stringValue().value_or("")),
-                                     numberOfText(length.stringValue().value_or("")), metric, texts);
+                                     numberOfText(length.stringValue().value_or("")), metric, pass);
     return Cell(text, text);
 }
 
-Cell trayCell(const MCText &text, PassTexts &texts) {
+Cell trayCell(const MCText &text, CatalogPass &pass) {
     if (!text || text->empty()) return Cell(std::string(), std::string());
     std::vector<std::string> values, shown;
     std::size_t start = 0;
@@ -127,7 +134,7 @@ Cell trayCell(const MCText &text, PassTexts &texts) {
         std::string part = text->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (auto value = lookup(Factory::VH_dictTray(), part)) {
             values.push_back(*value);
-            shown.push_back(texts.localizedText(*value));
+            shown.push_back(pass.localizedText(*value));
         }
         if (comma == std::string::npos) break;
         start = comma + 1;
@@ -141,13 +148,13 @@ Cell trayCell(const MCText &text, PassTexts &texts) {
     return Cell(join(values), join(shown));
 }
 
-Cell holeTypeCell(const MCText &text, PassTexts &texts) {
+Cell holeTypeCell(const MCText &text, CatalogPass &pass) {
     std::string count = text.value_or("");
     if (auto value = lookup(Factory::VH_dictHoleType(), count)) return Cell(*value);
-    return Cell(replaceAll(texts.localizedText("pmc_holetype_rxgeneric"), "$num", count));
+    return Cell(replaceAll(pass.localizedText("pmc_holetype_rxgeneric"), "$num", count));
 }
 
-TableRow rowOfEntry(const platform::PropertyList &entry, const std::shared_ptr<PPD> &ppd, PassTexts &texts);
+TableRow rowOfEntry(const platform::PropertyList &entry, CatalogPass &pass);
 
 } // namespace
 
@@ -165,21 +172,21 @@ Cell Factory::cellForNoLocalizedString(const MCText &text) {
     return text ? Cell(*text, *text) : Cell(std::string(kNotSet), std::string());
 }
 
-Cell Factory::cellForWeightString(const MCText &text) { return weightCell(text, PassTexts(nullptr)); }
+Cell Factory::cellForWeightString(const MCText &text) { return weightCell(text, CatalogPass(nullptr)); }
 
 Cell Factory::cellForPointString(const MCText &text, bool metric) {
-    PassTexts texts(nullptr);
-    return pointCell(text, metric, texts);
+    CatalogPass pass(nullptr);
+    return pointCell(text, metric, pass);
 }
 
 Cell Factory::cellForTrayString(const MCText &text, const platform::Bundle *bundle) {
-    PassTexts texts(bundle);
-    return trayCell(text, texts);
+    CatalogPass pass(bundle);
+    return trayCell(text, pass);
 }
 
 Cell Factory::cellForDimensionWithWidthCell(const Cell &width, const Cell &length, bool metric) {
-    PassTexts texts(nullptr);
-    return dimensionCell(width, length, metric, texts);
+    CatalogPass pass(nullptr);
+    return dimensionCell(width, length, metric, pass);
 }
 
 Cell Factory::cellForOrientationValue(const MCText &text) { return Cell(lookup(VH_dictOrientation(), text)); }
@@ -224,8 +231,8 @@ Cell Factory::cellForTextureString(const MCText &text) {
 }
 
 Cell Factory::cellForHoleTypeString(const MCText &text, const platform::Bundle *bundle) {
-    PassTexts texts(bundle);
-    return holeTypeCell(text, texts);
+    CatalogPass pass(bundle);
+    return holeTypeCell(text, pass);
 }
 
 Cell Factory::cellForMmInchString(const MCText &text) {
@@ -250,13 +257,13 @@ std::string Factory::VH_mmInchValueStrForPoint(double points, bool metric) {
 }
 
 std::string Factory::VH_localizedValueForPointWithDoubleValue(double points, bool metric) {
-    PassTexts texts(nullptr);
-    return pointText(points, metric, texts);
+    CatalogPass pass(nullptr);
+    return pointText(points, metric, pass);
 }
 
 std::string Factory::VH_localizedValueForDimensionWithWidth(double width, double length, bool metric) {
-    PassTexts texts(nullptr);
-    return dimensionText(width, length, metric, texts);
+    CatalogPass pass(nullptr);
+    return dimensionText(width, length, metric, pass);
 }
 
 // ---- model
@@ -285,29 +292,29 @@ std::vector<TableRow> QV27T4W8_CLS_MCModel::VH_loadMediaCatalogListFromPPD(const
 std::vector<TableRow> QV27T4W8_CLS_MCModel::rowsForEntries(const platform::PropertyList &entries,
                                                            const std::shared_ptr<PPD> &ppd,
                                                            const platform::Bundle *bundle) {
-    PassTexts texts(bundle);
+    CatalogPass pass(bundle, ppd);
     std::vector<TableRow> rows;
     rows.reserve(entries.arrayValue().size());
     for (const auto &entry : entries.arrayValue())
-        if (entry.isDictionary()) rows.push_back(rowOfEntry(entry, ppd, texts));
+        if (entry.isDictionary()) rows.push_back(rowOfEntry(entry, pass));
     return rows;
 }
 
 TableRow QV27T4W8_CLS_MCModel::rowForEntry(const platform::PropertyList &entry, const std::shared_ptr<PPD> &ppd,
                                            const platform::Bundle *bundle) {
-    PassTexts texts(bundle);
-    return rowOfEntry(entry, ppd, texts);
+    CatalogPass pass(bundle, ppd);
+    return rowOfEntry(entry, pass);
 }
 
 namespace {
 
-TableRow rowOfEntry(const platform::PropertyList &entry, const std::shared_ptr<PPD> &ppd, PassTexts &texts) {
+TableRow rowOfEntry(const platform::PropertyList &entry, CatalogPass &pass) {
     auto text = [&entry](const char *key) { return entry.stringForKey(key); };
     const bool metric = Factory::isMetricValue(text("media-units"));
     TableRow row;
-    auto length = [&](const char *column, const char *key) { row[column] = pointCell(text(key), metric, texts); };
+    auto length = [&](const char *column, const char *key) { row[column] = pointCell(text(key), metric, pass); };
     auto plain = [&](const char *column, const char *key) { row[column] = Factory::cellForNoLocalizedString(text(key)); };
-    row["pmc_tray"] = trayCell(text("media-input-tray-name").value_or(""), texts);
+    row["pmc_tray"] = trayCell(text("media-input-tray-name").value_or(""), pass);
     plain("pmc_name", "media-id");
     plain("pmc_description", "media-comment");
     length("pmc_width", "media-x-dimension");
@@ -321,17 +328,17 @@ TableRow rowOfEntry(const platform::PropertyList &entry, const std::shared_ptr<P
     std::shared_ptr<QV27T4W8_CLS_PreDefinedSize> size;
     if (!boolOfText(text("media-operator-intervention-for-custom-dimension").value_or(""))) {
         auto narrow = milliPoints(std::min(w, l)), wide = milliPoints(std::max(w, l));
-        if (narrow && wide) size = QV27T4W8_CLS_PreDefinedSize::sizeWithWidth(*narrow, *wide, ppd);
+        if (narrow && wide) size = pass.sizeWithWidth(*narrow, *wide);
     }
     if (size) {
         row["pmc_papersize"] = Cell(size->name(), size->localizedName());
     } else {
         const std::string custom = "pmc_papersize_custompapersize";
-        row["pmc_papersize"] = Cell(custom, texts.localizedText(custom));
+        row["pmc_papersize"] = Cell(custom, pass.localizedText(custom));
     }
-    row["pmc_width_length"] = dimensionCell(row["pmc_width"], row["pmc_length"], metric, texts);
+    row["pmc_width_length"] = dimensionCell(row["pmc_width"], row["pmc_length"], metric, pass);
     row["pmc_paper_direction"] = Factory::cellForOrientationValue(text("media-feed-edge"));
-    row["pmc_mediaweight"] = weightCell(text("media-weight"), texts);
+    row["pmc_mediaweight"] = weightCell(text("media-weight"), pass);
     MCText details = text("media-color-details");
     row["pmc_mediacolor"] = Factory::cellForColorString(details && !details->empty() ? details : text("media-color"));
     row["pmc_mediatype"] = Factory::cellForTypeString(text("media-type-details"), text("media-front-coating-detail"));
@@ -370,7 +377,7 @@ TableRow rowOfEntry(const platform::PropertyList &entry, const std::shared_ptr<P
         {"pmc_printerprofile_back_fill", "media-color-profile-output-smooth-shades-back"}};
     for (const auto &p : profiles) plain(p.first, p.second);
     row["pmc_textured"] = Factory::cellForTextureString(text("media-texture"));
-    row["pmc_holetype"] = holeTypeCell(text("media-hole-count"), texts);
+    row["pmc_holetype"] = holeTypeCell(text("media-hole-count"), pass);
     return row;
 }
 
