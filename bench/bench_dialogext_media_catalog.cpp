@@ -75,7 +75,8 @@ std::string queuePpd(int count, const std::string &psdDirectory) {
     if (count > 0) {
         PL::ArrayType entries;
         entries.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) entries.push_back(entry(i));
+        for (int i = 0; i < count; ++i)
+            entries.push_back(entry(i));
         lines += fixture::chunkLines("QXMedia", PL::array(entries));
     }
     return fixture::basePpd(lines, psdDirectory);
@@ -93,10 +94,12 @@ void dialogSession(const std::shared_ptr<platform::Bundle> &bundle, const fixtur
         db->setValue(QV27T4W8_CLS_Value::valueWithString("topleft"), "staple");
         db->setValue(QV27T4W8_CLS_Value::valueWithString("Road job"), "jobname");
     }
-    for (const auto &panel : panels) panel->saveValuesAndReturnError(nullptr);
+    for (const auto &panel : panels)
+        panel->saveValuesAndReturnError(nullptr);
     benchmark::DoNotOptimize(host.printSettings()->values().size());
     panels.clear();
-    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr,
+                                                            nullptr);
 }
 
 void runSessions(benchmark::State &state, int count) {
@@ -110,15 +113,19 @@ void runSessions(benchmark::State &state, int count) {
         state.SkipWithError(ppd.error().c_str());
         return;
     }
-    auto media = QV27T4W8_CLS_DynamicPPDReader(PPD::ppdWithPPDStruct(ppd.handle())).arrayForPPDKey("QXMedia");
+    auto media = QV27T4W8_CLS_DynamicPPDReader(PPD::ppdWithPPDStruct(ppd.handle()))
+                     .arrayForPPDKey("QXMedia");
     if (count > 0 && (!media || media->arrayValue().size() != static_cast<std::size_t>(count))) {
         state.SkipWithError("the queue's catalog cannot be read back");
         return;
     }
-    for (auto _ : state) dialogSession(bundle, ppd);
+    for (auto _ : state)
+        dialogSession(bundle, ppd);
 }
 
-void BM_DialogWithoutCatalog(benchmark::State &state) { runSessions(state, 0); }
+void BM_DialogWithoutCatalog(benchmark::State &state) {
+    runSessions(state, 0);
+}
 
 void BM_DialogWithMediaCatalog(benchmark::State &state) {
     runSessions(state, static_cast<int>(state.range(0)));
@@ -138,4 +145,6 @@ BENCHMARK(BM_DialogWithMediaCatalog)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
-int main(int argc, char **argv) { return runWithGrowthReport(argc, argv, sizeInCounter("n", RunTime::Cpu)); }
+int main(int argc, char **argv) {
+    return runWithGrowthReport(argc, argv, sizeInCounter("n", RunTime::Cpu));
+}

@@ -72,7 +72,9 @@ class CatalogPass {
         : bundle_(bundle), separator_(platform::decimal_separator_utf8()), ppd_(std::move(ppd)) {}
 
     // "." replaced by the locale's decimal separator.
-    std::string withSeparator(const std::string &text) const { return replaceAll(text, ".", separator_); }
+    std::string withSeparator(const std::string &text) const {
+        return replaceAll(text, ".", separator_);
+    }
 
     const std::string &unitLabel(bool metric) {
         std::optional<std::string> &label = metric ? mmLabel_ : inchLabel_;
@@ -82,11 +84,13 @@ class CatalogPass {
 
     const std::string &localizedText(const std::string &key) {
         auto found = localized_.find(key);
-        if (found == localized_.end()) found = localized_.emplace(key, localized(bundle_, key)).first;
+        if (found == localized_.end())
+            found = localized_.emplace(key, localized(bundle_, key)).first;
         return found->second;
     }
 
-    std::shared_ptr<QV27T4W8_CLS_PreDefinedSize> sizeWithWidth(std::int64_t width, std::int64_t height) {
+    std::shared_ptr<QV27T4W8_CLS_PreDefinedSize> sizeWithWidth(std::int64_t width,
+                                                               std::int64_t height) {
         if (!sizes_) sizes_ = QV27T4W8_CLS_PreDefinedSize::catalogSizeCandidates(ppd_);
         return QV27T4W8_CLS_PreDefinedSize::sizeWithWidth(width, height, *sizes_);
     }
@@ -101,12 +105,14 @@ class CatalogPass {
 };
 
 std::string pointText(double points, bool metric, CatalogPass &pass) {
-    return pass.withSeparator(Factory::VH_mmInchValueStrForPoint(points, metric)) + " " + pass.unitLabel(metric);
+    return pass.withSeparator(Factory::VH_mmInchValueStrForPoint(points, metric)) + " " +
+           pass.unitLabel(metric);
 }
 
 std::string dimensionText(double width, double length, bool metric, CatalogPass &pass) {
     return pass.withSeparator(Factory::VH_mmInchValueStrForPoint(width, metric)) + " x " +
-           pass.withSeparator(Factory::VH_mmInchValueStrForPoint(length, metric)) + " " + pass.unitLabel(metric);
+           pass.withSeparator(Factory::VH_mmInchValueStrForPoint(length, metric)) + " " +
+           pass.unitLabel(metric);
 }
 
 Cell weightCell(const MCText &text, const CatalogPass &pass) {
@@ -172,7 +178,9 @@ Cell Factory::cellForNoLocalizedString(const MCText &text) {
     return text ? Cell(*text, *text) : Cell(std::string(kNotSet), std::string());
 }
 
-Cell Factory::cellForWeightString(const MCText &text) { return weightCell(text, CatalogPass(nullptr)); }
+Cell Factory::cellForWeightString(const MCText &text) {
+    return weightCell(text, CatalogPass(nullptr));
+}
 
 Cell Factory::cellForPointString(const MCText &text, bool metric) {
     CatalogPass pass(nullptr);
@@ -312,7 +320,9 @@ TableRow rowOfEntry(const platform::PropertyList &entry, CatalogPass &pass) {
     auto text = [&entry](const char *key) { return entry.stringForKey(key); };
     const bool metric = Factory::isMetricValue(text("media-units"));
     TableRow row;
-    auto length = [&](const char *column, const char *key) { row[column] = pointCell(text(key), metric, pass); };
+    auto length = [&](const char *column, const char *key) {
+        row[column] = pointCell(text(key), metric, pass);
+    };
     auto plain = [&](const char *column, const char *key) { row[column] = Factory::cellForNoLocalizedString(text(key)); };
     row["pmc_tray"] = trayCell(text("media-input-tray-name").value_or(""), pass);
     plain("pmc_name", "media-id");

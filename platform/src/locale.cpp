@@ -63,19 +63,18 @@ void restore(const char *name, const std::optional<std::string> &value) {
 // was made from changes. Building a locale opens and maps its files, which a
 // caller asking once per table cell must not pay at every call; comparing
 // the variables is cheap, so a changed environment is still seen at once.
-template <typename Answer, std::size_t N>
-class RememberedAnswer {
+template <typename Answer, std::size_t N> class RememberedAnswer {
   public:
     using Names = std::array<const char *, N>;
     explicit RememberedAnswer(const Names &names) : names_(names) {}
 
-    template <typename Make>
-    Answer get(Make make) {
+    template <typename Make> Answer get(Make make) {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (!made_ || changed()) {
             // Read before the answer is made: a change while it is being
             // made then shows at the next call.
-            for (std::size_t i = 0; i < N; ++i) values_[i] = variable(names_[i]);
+            for (std::size_t i = 0; i < N; ++i)
+                values_[i] = variable(names_[i]);
             answer_ = make();
             made_ = true;
         }
@@ -86,7 +85,8 @@ class RememberedAnswer {
     bool changed() const {
         for (std::size_t i = 0; i < N; ++i) {
             const char *now = std::getenv(names_[i]);
-            if (now == nullptr ? values_[i].has_value() : !values_[i] || *values_[i] != now) return true;
+            if (now == nullptr ? values_[i].has_value() : !values_[i] || *values_[i] != now)
+                return true;
         }
         return false;
     }
@@ -102,44 +102,6 @@ struct Separator {
     std::wstring wide;
     std::string utf8;
 };
-
-Separator separatorOfEnvironment();
-bool metricOfEnvironment();
-
-// What newlocale reads for the categories asked, and the override.
-RememberedAnswer<Separator, 6> &rememberedSeparator() {
-    static RememberedAnswer<Separator, 6> remembered(
-        {kSeparatorVariable, "LC_ALL", "LC_NUMERIC", "LC_CTYPE", "LANG", "LOCPATH"});
-    return remembered;
-}
-
-RememberedAnswer<bool, 5> &rememberedMetric() {
-    static RememberedAnswer<bool, 5> remembered({kMeasurementVariable, "LC_ALL", "LC_MEASUREMENT", "LANG", "LOCPATH"});
-    return remembered;
-}
-
-} // namespace
-
-ScopedLocaleOverride::ScopedLocaleOverride(std::optional<bool> metric,
-                                           std::optional<std::string> separator)
-    : previousMetric_(variable(kMeasurementVariable)),
-      previousSeparator_(variable(kSeparatorVariable)) {
-    if (metric) setenv(kMeasurementVariable, *metric ? "metric" : "us", 1);
-    if (separator && !separator->empty()) setenv(kSeparatorVariable, separator->c_str(), 1);
-}
-
-ScopedLocaleOverride::~ScopedLocaleOverride() {
-    restore(kMeasurementVariable, previousMetric_);
-    restore(kSeparatorVariable, previousSeparator_);
-}
-
-std::string decimal_separator_utf8() { return rememberedSeparator().get(separatorOfEnvironment).utf8; }
-
-std::wstring decimal_separator() { return rememberedSeparator().get(separatorOfEnvironment).wide; }
-
-bool uses_metric_system() { return rememberedMetric().get(metricOfEnvironment); }
-
-namespace {
 
 std::wstring separatorOfLocale() {
     if (auto separator = variable(kSeparatorVariable)) {
@@ -162,7 +124,8 @@ std::wstring separatorOfLocale() {
 
 Separator separatorOfEnvironment() {
     Separator separator{separatorOfLocale(), std::string()};
-    for (wchar_t wc : separator.wide) detail::appendUtf8(&separator.utf8, static_cast<unsigned long>(wc));
+    for (wchar_t wc : separator.wide)
+        detail::appendUtf8(&separator.utf8, static_cast<unsigned long>(wc));
     return separator;
 }
 
@@ -175,6 +138,44 @@ bool metricOfEnvironment() {
     return measurement == nullptr || measurement[0] != 2;
 }
 
+// What newlocale reads for the categories asked, and the override.
+RememberedAnswer<Separator, 6> &rememberedSeparator() {
+    static RememberedAnswer<Separator, 6> remembered(
+        {kSeparatorVariable, "LC_ALL", "LC_NUMERIC", "LC_CTYPE", "LANG", "LOCPATH"});
+    return remembered;
+}
+
+RememberedAnswer<bool, 5> &rememberedMetric() {
+    static RememberedAnswer<bool, 5> remembered(
+        {kMeasurementVariable, "LC_ALL", "LC_MEASUREMENT", "LANG", "LOCPATH"});
+    return remembered;
+}
+
 } // namespace
+
+ScopedLocaleOverride::ScopedLocaleOverride(std::optional<bool> metric,
+                                           std::optional<std::string> separator)
+    : previousMetric_(variable(kMeasurementVariable)),
+      previousSeparator_(variable(kSeparatorVariable)) {
+    if (metric) setenv(kMeasurementVariable, *metric ? "metric" : "us", 1);
+    if (separator && !separator->empty()) setenv(kSeparatorVariable, separator->c_str(), 1);
+}
+
+ScopedLocaleOverride::~ScopedLocaleOverride() {
+    restore(kMeasurementVariable, previousMetric_);
+    restore(kSeparatorVariable, previousSeparator_);
+}
+
+std::string decimal_separator_utf8() {
+    return rememberedSeparator().get(separatorOfEnvironment).utf8;
+}
+
+std::wstring decimal_separator() {
+    return rememberedSeparator().get(separatorOfEnvironment).wide;
+}
+
+bool uses_metric_system() {
+    return rememberedMetric().get(metricOfEnvironment);
+}
 
 } // namespace platform

@@ -53,7 +53,8 @@ TEST(Locale, LangServesWhenNoCategoryIsNamed) {
 // after the one before was answered, and its answer must still be the new one.
 TEST(Locale, DecimalSeparatorFollowsEveryChangeOfTheEnvironment) {
     const LocaleDirectory locales, empty;
-    ASSERT_TRUE(locales.compile("tt_CM", "LC_NUMERIC", "decimal_point \"<U002C>\"\nthousands_sep \"\"\ngrouping -1\n"))
+    ASSERT_TRUE(locales.compile("tt_CM", "LC_NUMERIC",
+                                "decimal_point \"<U002C>\"\nthousands_sep \"\"\ngrouping -1\n"))
         << "localedef could not build the locale";
     const struct {
         const LocaleDirectory *locpath;
