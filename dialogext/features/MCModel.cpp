@@ -1,9 +1,9 @@
 #include "features/MCModel.h"
 
-#include "controls/DecimalSeparator.h"
 #include "controls/VHViewIF.h"
 #include "model/DynamicPPD.h"
 
+#include <platform/locale.h>
 #include <platform/machine_text.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -63,6 +64,105 @@ std::optional<std::int64_t> milliPoints(std::int64_t points) {
     return points * 1000;
 }
 
+// What every row of a pass shares: the locale's decimal separator, the unit
+// labels, the bundle's fixed texts and the paper sizes to match. A pass asks
+// each once rather than once for every cell of every entry.
+class CatalogPass {
+  public:
+    explicit CatalogPass(const platform::Bundle *bundle, std::shared_ptr<PPD> ppd = nullptr)
+        : bundle_(bundle), separator_(platform::decimal_separator_utf8()), ppd_(std::move(ppd)) {}
+
+    // "." replaced by the locale's decimal separator.
+    std::string withSeparator(const std::string &text) const {
+        return replaceAll(text, ".", separator_);
+    }
+
+    const std::string &unitLabel(bool metric) {
+        std::optional<std::string> &label = metric ? mmLabel_ : inchLabel_;
+        if (!label) label = lookupText(metric ? "mediacatalog_unit_mm" : "mediacatalog_unit_inch");
+        return *label;
+    }
+
+    const std::string &localizedText(const std::string &key) {
+        auto found = localized_.find(key);
+        if (found == localized_.end())
+            found = localized_.emplace(key, localized(bundle_, key)).first;
+        return found->second;
+    }
+
+    std::shared_ptr<QV27T4W8_CLS_PreDefinedSize> sizeWithWidth(std::int64_t width,
+                                                               std::int64_t height) {
+        if (!sizes_) sizes_ = QV27T4W8_CLS_PreDefinedSize::catalogSizeCandidates(ppd_);
+        return QV27T4W8_CLS_PreDefinedSize::sizeWithWidth(width, height, *sizes_);
+    }
+
+  private:
+    const platform::Bundle *bundle_;
+    const std::string separator_;
+    const std::shared_ptr<PPD> ppd_;
+    std::optional<std::vector<std::shared_ptr<QV27T4W8_CLS_PreDefinedSize>>> sizes_;
+    std::optional<std::string> mmLabel_, inchLabel_;
+    std::map<std::string, std::string> localized_;
+};
+
+std::string pointText(double points, bool metric, CatalogPass &pass) {
+    return pass.withSeparator(Factory::VH_mmInchValueStrForPoint(points, metric)) + " " +
+           pass.unitLabel(metric);
+}
+
+std::string dimensionText(double width, double length, bool metric, CatalogPass &pass) {
+    return pass.withSeparator(Factory::VH_mmInchValueStrForPoint(width, metric)) + " x " +
+           pass.withSeparator(Factory::VH_mmInchValueStrForPoint(length, metric)) + " " +
+           pass.unitLabel(metric);
+}
+
+Cell weightCell(const MCText &text, const CatalogPass &pass) {
+    std::string raw = text.value_or(kNotSet);
+    return Cell(raw, pass.withSeparator(raw));
+}
+
+Cell pointCell(const MCText &text, bool metric, CatalogPass &pass) {
+    std::string raw = text.value_or("");
+    return Cell(raw, pointText(numberOfText(raw), metric, pass));
+}
+
+Cell dimensionCell(const Cell &width, const Cell &length, bool metric, CatalogPass &pass) {
+    std::string text = dimensionText(numberOfText(width.stringValue().value_or("")),
+                                     numberOfText(length.stringValue().value_or("")), metric, pass);
+    return Cell(text, text);
+}
+
+Cell trayCell(const MCText &text, CatalogPass &pass) {
+    if (!text || text->empty()) return Cell(std::string(), std::string());
+    std::vector<std::string> values, shown;
+    std::size_t start = 0;
+    while (start <= text->size()) {
+        std::size_t comma = text->find(',', start);
+        std::string part = text->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (auto value = lookup(Factory::VH_dictTray(), part)) {
+            values.push_back(*value);
+            shown.push_back(pass.localizedText(*value));
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    std::sort(shown.begin(), shown.end());
+    auto join = [](const std::vector<std::string> &parts) {
+        std::string out;
+        for (const auto &p : parts) out += (out.empty() ? "" : ",") + p;
+        return out;
+    };
+    return Cell(join(values), join(shown));
+}
+
+Cell holeTypeCell(const MCText &text, CatalogPass &pass) {
+    std::string count = text.value_or("");
+    if (auto value = lookup(Factory::VH_dictHoleType(), count)) return Cell(*value);
+    return Cell(replaceAll(pass.localizedText("pmc_holetype_rxgeneric"), "$num", count));
+}
+
+TableRow rowOfEntry(const platform::PropertyList &entry, CatalogPass &pass);
+
 } // namespace
 
 std::int64_t mcIntegerOfText(const std::string &text) {
@@ -80,42 +180,22 @@ Cell Factory::cellForNoLocalizedString(const MCText &text) {
 }
 
 Cell Factory::cellForWeightString(const MCText &text) {
-    std::string raw = text.value_or(kNotSet);
-    return Cell(raw, VH_replacePeriodWithDecimalSeparator(raw));
+    return weightCell(text, CatalogPass(nullptr));
 }
 
 Cell Factory::cellForPointString(const MCText &text, bool metric) {
-    std::string raw = text.value_or("");
-    return Cell(raw, VH_localizedValueForPointWithDoubleValue(numberOfText(raw), metric));
+    CatalogPass pass(nullptr);
+    return pointCell(text, metric, pass);
 }
 
 Cell Factory::cellForTrayString(const MCText &text, const platform::Bundle *bundle) {
-    if (!text || text->empty()) return Cell(std::string(), std::string());
-    std::vector<std::string> values, shown;
-    std::size_t start = 0;
-    while (start <= text->size()) {
-        std::size_t comma = text->find(',', start);
-        std::string part = text->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (auto value = lookup(VH_dictTray(), part)) {
-            values.push_back(*value);
-            shown.push_back(localized(bundle, *value));
-        }
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    std::sort(shown.begin(), shown.end());
-    auto join = [](const std::vector<std::string> &parts) {
-        std::string out;
-        for (const auto &p : parts) out += (out.empty() ? "" : ",") + p;
-        return out;
-    };
-    return Cell(join(values), join(shown));
+    CatalogPass pass(bundle);
+    return trayCell(text, pass);
 }
 
 Cell Factory::cellForDimensionWithWidthCell(const Cell &width, const Cell &length, bool metric) {
-    std::string text = VH_localizedValueForDimensionWithWidth(numberOfText(width.stringValue().value_or("")),
-                                                            numberOfText(length.stringValue().value_or("")), metric);
-    return Cell(text, text);
+    CatalogPass pass(nullptr);
+    return dimensionCell(width, length, metric, pass);
 }
 
 Cell Factory::cellForOrientationValue(const MCText &text) { return Cell(lookup(VH_dictOrientation(), text)); }
@@ -160,9 +240,8 @@ Cell Factory::cellForTextureString(const MCText &text) {
 }
 
 Cell Factory::cellForHoleTypeString(const MCText &text, const platform::Bundle *bundle) {
-    std::string count = text.value_or("");
-    if (auto value = lookup(VH_dictHoleType(), count)) return Cell(*value);
-    return Cell(replaceAll(localized(bundle, "pmc_holetype_rxgeneric"), "$num", count));
+    CatalogPass pass(bundle);
+    return holeTypeCell(text, pass);
 }
 
 Cell Factory::cellForMmInchString(const MCText &text) {
@@ -186,17 +265,14 @@ std::string Factory::VH_mmInchValueStrForPoint(double points, bool metric) {
     return text;
 }
 
-namespace {
-std::string unitLabel(bool metric) { return lookupText(metric ? "mediacatalog_unit_mm" : "mediacatalog_unit_inch"); }
-} // namespace
-
 std::string Factory::VH_localizedValueForPointWithDoubleValue(double points, bool metric) {
-    return VH_replacePeriodWithDecimalSeparator(VH_mmInchValueStrForPoint(points, metric)) + " " + unitLabel(metric);
+    CatalogPass pass(nullptr);
+    return pointText(points, metric, pass);
 }
 
 std::string Factory::VH_localizedValueForDimensionWithWidth(double width, double length, bool metric) {
-    return VH_replacePeriodWithDecimalSeparator(VH_mmInchValueStrForPoint(width, metric)) + " x " +
-           VH_replacePeriodWithDecimalSeparator(VH_mmInchValueStrForPoint(length, metric)) + " " + unitLabel(metric);
+    CatalogPass pass(nullptr);
+    return dimensionText(width, length, metric, pass);
 }
 
 // ---- model
@@ -225,20 +301,31 @@ std::vector<TableRow> QV27T4W8_CLS_MCModel::VH_loadMediaCatalogListFromPPD(const
 std::vector<TableRow> QV27T4W8_CLS_MCModel::rowsForEntries(const platform::PropertyList &entries,
                                                            const std::shared_ptr<PPD> &ppd,
                                                            const platform::Bundle *bundle) {
+    CatalogPass pass(bundle, ppd);
     std::vector<TableRow> rows;
+    rows.reserve(entries.arrayValue().size());
     for (const auto &entry : entries.arrayValue())
-        if (entry.isDictionary()) rows.push_back(rowForEntry(entry, ppd, bundle));
+        if (entry.isDictionary()) rows.push_back(rowOfEntry(entry, pass));
     return rows;
 }
 
 TableRow QV27T4W8_CLS_MCModel::rowForEntry(const platform::PropertyList &entry, const std::shared_ptr<PPD> &ppd,
                                            const platform::Bundle *bundle) {
+    CatalogPass pass(bundle, ppd);
+    return rowOfEntry(entry, pass);
+}
+
+namespace {
+
+TableRow rowOfEntry(const platform::PropertyList &entry, CatalogPass &pass) {
     auto text = [&entry](const char *key) { return entry.stringForKey(key); };
     const bool metric = Factory::isMetricValue(text("media-units"));
     TableRow row;
-    auto length = [&](const char *column, const char *key) { row[column] = Factory::cellForPointString(text(key), metric); };
+    auto length = [&](const char *column, const char *key) {
+        row[column] = pointCell(text(key), metric, pass);
+    };
     auto plain = [&](const char *column, const char *key) { row[column] = Factory::cellForNoLocalizedString(text(key)); };
-    row["pmc_tray"] = Factory::cellForTrayString(text("media-input-tray-name").value_or(""), bundle);
+    row["pmc_tray"] = trayCell(text("media-input-tray-name").value_or(""), pass);
     plain("pmc_name", "media-id");
     plain("pmc_description", "media-comment");
     length("pmc_width", "media-x-dimension");
@@ -252,17 +339,17 @@ TableRow QV27T4W8_CLS_MCModel::rowForEntry(const platform::PropertyList &entry, 
     std::shared_ptr<QV27T4W8_CLS_PreDefinedSize> size;
     if (!boolOfText(text("media-operator-intervention-for-custom-dimension").value_or(""))) {
         auto narrow = milliPoints(std::min(w, l)), wide = milliPoints(std::max(w, l));
-        if (narrow && wide) size = QV27T4W8_CLS_PreDefinedSize::sizeWithWidth(*narrow, *wide, ppd);
+        if (narrow && wide) size = pass.sizeWithWidth(*narrow, *wide);
     }
     if (size) {
         row["pmc_papersize"] = Cell(size->name(), size->localizedName());
     } else {
         const std::string custom = "pmc_papersize_custompapersize";
-        row["pmc_papersize"] = Cell(custom, localized(bundle, custom));
+        row["pmc_papersize"] = Cell(custom, pass.localizedText(custom));
     }
-    row["pmc_width_length"] = Factory::cellForDimensionWithWidthCell(row["pmc_width"], row["pmc_length"], metric);
+    row["pmc_width_length"] = dimensionCell(row["pmc_width"], row["pmc_length"], metric, pass);
     row["pmc_paper_direction"] = Factory::cellForOrientationValue(text("media-feed-edge"));
-    row["pmc_mediaweight"] = Factory::cellForWeightString(text("media-weight"));
+    row["pmc_mediaweight"] = weightCell(text("media-weight"), pass);
     MCText details = text("media-color-details");
     row["pmc_mediacolor"] = Factory::cellForColorString(details && !details->empty() ? details : text("media-color"));
     row["pmc_mediatype"] = Factory::cellForTypeString(text("media-type-details"), text("media-front-coating-detail"));
@@ -301,9 +388,11 @@ TableRow QV27T4W8_CLS_MCModel::rowForEntry(const platform::PropertyList &entry, 
         {"pmc_printerprofile_back_fill", "media-color-profile-output-smooth-shades-back"}};
     for (const auto &p : profiles) plain(p.first, p.second);
     row["pmc_textured"] = Factory::cellForTextureString(text("media-texture"));
-    row["pmc_holetype"] = Factory::cellForHoleTypeString(text("media-hole-count"), bundle);
+    row["pmc_holetype"] = holeTypeCell(text("media-hole-count"), pass);
     return row;
 }
+
+} // namespace
 
 std::vector<std::string> QV27T4W8_CLS_MCModel::validMediaNames() const {
     std::vector<std::string> names;

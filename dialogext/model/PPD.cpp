@@ -100,10 +100,22 @@ std::vector<std::shared_ptr<QV27T4W8_CLS_PreDefinedSize>> QV27T4W8_CLS_PreDefine
     return sizes;
 }
 
-std::shared_ptr<QV27T4W8_CLS_PreDefinedSize> QV27T4W8_CLS_PreDefinedSize::sizeWithWidth(
-    std::int64_t width, std::int64_t height, const std::shared_ptr<PPD> &ppd) {
+std::vector<std::shared_ptr<QV27T4W8_CLS_PreDefinedSize>>
+QV27T4W8_CLS_PreDefinedSize::catalogSizeCandidates(const std::shared_ptr<PPD> &ppd) {
     auto candidates = allSizeWithPPD(ppd);
     for (auto &size : paperSizesForCatalogOnly()) candidates.push_back(size);
+    return candidates;
+}
+
+std::shared_ptr<QV27T4W8_CLS_PreDefinedSize>
+QV27T4W8_CLS_PreDefinedSize::sizeWithWidth(std::int64_t width, std::int64_t height,
+                                           const std::shared_ptr<PPD> &ppd) {
+    return sizeWithWidth(width, height, catalogSizeCandidates(ppd));
+}
+
+std::shared_ptr<QV27T4W8_CLS_PreDefinedSize> QV27T4W8_CLS_PreDefinedSize::sizeWithWidth(
+    std::int64_t width, std::int64_t height,
+    const std::vector<std::shared_ptr<QV27T4W8_CLS_PreDefinedSize>> &candidates) {
     for (auto &size : candidates)
         if (within(size->width(), width, acceptableRangeMilliPoint()) &&
             within(size->height(), height, acceptableRangeMilliPoint()))

@@ -63,6 +63,13 @@ class DIALOGEXT_API QV27T4W8_CLS_PreDefinedSize {
     // both dimensions; none when nothing matches.
     static std::shared_ptr<QV27T4W8_CLS_PreDefinedSize> sizeWithWidth(std::int64_t width, std::int64_t height,
                                                                       const std::shared_ptr<PPD> &ppd);
+    // The same search over candidates made once, for a caller that asks
+    // for many sizes of one PPD.
+    static std::vector<std::shared_ptr<QV27T4W8_CLS_PreDefinedSize>>
+    catalogSizeCandidates(const std::shared_ptr<PPD> &ppd);
+    static std::shared_ptr<QV27T4W8_CLS_PreDefinedSize>
+    sizeWithWidth(std::int64_t width, std::int64_t height,
+                  const std::vector<std::shared_ptr<QV27T4W8_CLS_PreDefinedSize>> &candidates);
     static std::int64_t acceptableRangeMilliPoint() { return 1000; }
 
   private:

@@ -1,10 +1,12 @@
 #include "platform/locale.h"
 #include "utf8.h"
 
+#include <array>
 #include <clocale>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
+#include <mutex>
 
 namespace platform {
 
@@ -57,28 +59,51 @@ void restore(const char *name, const std::optional<std::string> &value) {
     else unsetenv(name);
 }
 
-} // namespace
+// An answer made from the environment, kept until one of the variables it
+// was made from changes. Building a locale opens and maps its files, which a
+// caller asking once per table cell must not pay at every call; comparing
+// the variables is cheap, so a changed environment is still seen at once.
+template <typename Answer, std::size_t N> class RememberedAnswer {
+  public:
+    using Names = std::array<const char *, N>;
+    explicit RememberedAnswer(const Names &names) : names_(names) {}
 
-ScopedLocaleOverride::ScopedLocaleOverride(std::optional<bool> metric,
-                                           std::optional<std::string> separator)
-    : previousMetric_(variable(kMeasurementVariable)),
-      previousSeparator_(variable(kSeparatorVariable)) {
-    if (metric) setenv(kMeasurementVariable, *metric ? "metric" : "us", 1);
-    if (separator && !separator->empty()) setenv(kSeparatorVariable, separator->c_str(), 1);
-}
+    template <typename Make> Answer get(Make make) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!made_ || changed()) {
+            // Read before the answer is made: a change while it is being
+            // made then shows at the next call.
+            for (std::size_t i = 0; i < N; ++i)
+                values_[i] = variable(names_[i]);
+            answer_ = make();
+            made_ = true;
+        }
+        return answer_;
+    }
 
-ScopedLocaleOverride::~ScopedLocaleOverride() {
-    restore(kMeasurementVariable, previousMetric_);
-    restore(kSeparatorVariable, previousSeparator_);
-}
+  private:
+    bool changed() const {
+        for (std::size_t i = 0; i < N; ++i) {
+            const char *now = std::getenv(names_[i]);
+            if (now == nullptr ? values_[i].has_value() : !values_[i] || *values_[i] != now)
+                return true;
+        }
+        return false;
+    }
 
-std::string decimal_separator_utf8() {
-    std::string out;
-    for (wchar_t wc : decimal_separator()) detail::appendUtf8(&out, static_cast<unsigned long>(wc));
-    return out;
-}
+    const Names names_;
+    std::array<std::optional<std::string>, N> values_;
+    Answer answer_{};
+    bool made_ = false;
+    std::mutex mutex_;
+};
 
-std::wstring decimal_separator() {
+struct Separator {
+    std::wstring wide;
+    std::string utf8;
+};
+
+std::wstring separatorOfLocale() {
     if (auto separator = variable(kSeparatorVariable)) {
         std::wstring text = detail::decodeUtf8(*separator);
         if (!text.empty()) return text;
@@ -97,13 +122,60 @@ std::wstring decimal_separator() {
     return separator.empty() ? std::wstring(kDefaultSeparator) : separator;
 }
 
-bool uses_metric_system() {
+Separator separatorOfEnvironment() {
+    Separator separator{separatorOfLocale(), std::string()};
+    for (wchar_t wc : separator.wide)
+        detail::appendUtf8(&separator.utf8, static_cast<unsigned long>(wc));
+    return separator;
+}
+
+bool metricOfEnvironment() {
     if (auto measurement = variable(kMeasurementVariable)) return *measurement != "us";
     // glibc's measurement category: 1 is metric, 2 is the US system.
     ScopedLocale loc(newlocale(LC_MEASUREMENT_MASK, "", locale_t(0)));
     if (loc.get() == locale_t(0)) return true;
     const char *measurement = nl_langinfo_l(_NL_MEASUREMENT_MEASUREMENT, loc.get());
     return measurement == nullptr || measurement[0] != 2;
+}
+
+// What newlocale reads for the categories asked, and the override.
+RememberedAnswer<Separator, 6> &rememberedSeparator() {
+    static RememberedAnswer<Separator, 6> remembered(
+        {kSeparatorVariable, "LC_ALL", "LC_NUMERIC", "LC_CTYPE", "LANG", "LOCPATH"});
+    return remembered;
+}
+
+RememberedAnswer<bool, 5> &rememberedMetric() {
+    static RememberedAnswer<bool, 5> remembered(
+        {kMeasurementVariable, "LC_ALL", "LC_MEASUREMENT", "LANG", "LOCPATH"});
+    return remembered;
+}
+
+} // namespace
+
+ScopedLocaleOverride::ScopedLocaleOverride(std::optional<bool> metric,
+                                           std::optional<std::string> separator)
+    : previousMetric_(variable(kMeasurementVariable)),
+      previousSeparator_(variable(kSeparatorVariable)) {
+    if (metric) setenv(kMeasurementVariable, *metric ? "metric" : "us", 1);
+    if (separator && !separator->empty()) setenv(kSeparatorVariable, separator->c_str(), 1);
+}
+
+ScopedLocaleOverride::~ScopedLocaleOverride() {
+    restore(kMeasurementVariable, previousMetric_);
+    restore(kSeparatorVariable, previousSeparator_);
+}
+
+std::string decimal_separator_utf8() {
+    return rememberedSeparator().get(separatorOfEnvironment).utf8;
+}
+
+std::wstring decimal_separator() {
+    return rememberedSeparator().get(separatorOfEnvironment).wide;
+}
+
+bool uses_metric_system() {
+    return rememberedMetric().get(metricOfEnvironment);
 }
 
 } // namespace platform

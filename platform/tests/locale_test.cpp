@@ -12,7 +12,9 @@ extern "C" __attribute__((visibility("default"))) const char *__lsan_default_sup
 
 namespace {
 
+using platform_test::LocaleDirectory;
 using platform_test::MeasurementLocales;
+using platform_test::ScopedVariable;
 using platform_test::UserMeasurement;
 
 TEST(Locale, MeasurementSystemOfTheUsersLocale) {
@@ -45,6 +47,40 @@ TEST(Locale, LangServesWhenNoCategoryIsNamed) {
     const UserMeasurement user(nullptr);
     const platform_test::ScopedVariable lang("LANG", MeasurementLocales::kUS);
     EXPECT_FALSE(platform::uses_metric_system());
+}
+
+// The answer is remembered between calls; each step changes the environment
+// after the one before was answered, and its answer must still be the new one.
+TEST(Locale, DecimalSeparatorFollowsEveryChangeOfTheEnvironment) {
+    const LocaleDirectory locales, empty;
+    ASSERT_TRUE(locales.compile("tt_CM", "LC_NUMERIC",
+                                "decimal_point \"<U002C>\"\nthousands_sep \"\"\ngrouping -1\n"))
+        << "localedef could not build the locale";
+    const struct {
+        const LocaleDirectory *locpath;
+        const char *all, *numeric, *lang, *override_;
+        const wchar_t *separator;
+        const char *utf8;
+    } steps[] = {
+        {&locales, nullptr, "tt_CM", nullptr, nullptr, L",", ","},
+        {&locales, nullptr, "C", nullptr, nullptr, L".", "."},
+        {&locales, nullptr, "tt_CM", nullptr, nullptr, L",", ","},
+        {&locales, nullptr, nullptr, "tt_CM", nullptr, L",", ","},
+        {&locales, "C", nullptr, "tt_CM", nullptr, L".", "."},
+        // The same name on another search path is no locale.
+        {&empty, nullptr, "tt_CM", nullptr, nullptr, L".", "."},
+        {&locales, nullptr, "tt_CM", nullptr, "\xC2\xB7", L"\u00B7", "\xC2\xB7"},
+        {&locales, nullptr, "tt_CM", nullptr, nullptr, L",", ","},
+    };
+    int step = 0;
+    for (const auto &s : steps) {
+        const ScopedVariable locpath("LOCPATH", s.locpath->path().c_str()), all("LC_ALL", s.all),
+            numeric("LC_NUMERIC", s.numeric), ctype("LC_CTYPE", nullptr), lang("LANG", s.lang);
+        const ScopedVariable override_("PLATFORM_DECIMAL_SEPARATOR", s.override_);
+        EXPECT_EQ(platform::decimal_separator(), s.separator) << "step " << step;
+        EXPECT_EQ(platform::decimal_separator_utf8(), s.utf8) << "step " << step;
+        ++step;
+    }
 }
 
 } // namespace

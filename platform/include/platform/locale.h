@@ -10,13 +10,14 @@ namespace platform {
 
 // The decimal separator of the user's current locale, as the environment
 // names it (LC_ALL, then LC_NUMERIC, then LANG). The environment is read
-// afresh on every call; "." when no locale can be had or its separator is
-// empty.
+// afresh on every call, the locale itself only when the environment changed
+// since the last; "." when no locale can be had or its separator is empty.
 std::wstring decimal_separator();
 
 // Whether the user's locale measures in metric units, as the environment
 // names its measurement locale (LC_ALL, then LC_MEASUREMENT, then LANG).
-// Read afresh on every call; metric when no locale can be had.
+// Read afresh on every call, as the separator is; metric when no locale can
+// be had.
 bool uses_metric_system();
 
 // Replaces, while it lives, what the locale says about the metric system
