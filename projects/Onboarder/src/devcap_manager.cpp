@@ -65,7 +65,7 @@ long remainingMs(Clock::time_point deadline) {
 // asked to terminate, whatever the device is sending.
 struct Exchange {
     Clock::time_point deadline;
-    short awaiting = POLLOUT; // what the device is waited for: the request's send, then data
+    short awaiting = POLLOUT; // room for the request, then the answer's data
 
     bool over() const { return terminateRequested() || Clock::now() >= deadline; }
     long watchMs() const { return std::min(kWatchMs, remainingMs(deadline)); }
@@ -103,7 +103,8 @@ http_status_t readStatus(http_t *http, const Exchange &exchange) {
             if (exchange.over()) return HTTP_STATUS_ERROR;
         } while (_httpUpdate(http, &status));
         const int error = httpError(http);
-        if (error == EPIPE && httpGetStatus(http) > HTTP_STATUS_CONTINUE) return httpGetStatus(http);
+        if (error == EPIPE && httpGetStatus(http) > HTTP_STATUS_CONTINUE)
+            return httpGetStatus(http);
         if (error != 0) return HTTP_STATUS_ERROR;
     }
     return status;
@@ -250,11 +251,11 @@ std::string CMacDevCapManager::sendRequestAndReturnResponse(const std::string &u
     if (exchange.over()) return "";
     // 0 ms would make an unconnected connection that the post then connects
     // without this bound.
-    const long connectMs =
-        std::max(1L, std::min(static_cast<long>(limits.connect.count()), remainingMs(exchange.deadline)));
-    std::unique_ptr<http_t, HttpCloser> http(httpConnect2(address.c_str(), kDeviceJmfPort, nullptr,
-                                                          AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
-                                                          static_cast<int>(connectMs), nullptr));
+    const long connectMs = std::max(
+        1L, std::min(static_cast<long>(limits.connect.count()), remainingMs(exchange.deadline)));
+    std::unique_ptr<http_t, HttpCloser> http(
+        httpConnect2(address.c_str(), kDeviceJmfPort, nullptr, AF_UNSPEC,
+                     HTTP_ENCRYPTION_IF_REQUESTED, 1, static_cast<int>(connectMs), nullptr));
     if (!http || exchange.over()) return "";
     httpSetTimeout(http.get(), kWaitSlice, stillExchanging, &exchange);
     httpClearFields(http.get());

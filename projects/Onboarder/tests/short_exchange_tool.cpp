@@ -14,7 +14,8 @@ const long kDefaultExchangeMs = 1500;
 char *shortQuery(const char *host) {
     onboarder::ExchangeLimits limits;
     const char *ms = std::getenv("ONBOARDER_TEST_EXCHANGE_MS");
-    limits.overall = std::chrono::milliseconds(ms ? std::strtol(ms, nullptr, 10) : kDefaultExchangeMs);
+    limits.overall =
+        std::chrono::milliseconds(ms ? std::strtol(ms, nullptr, 10) : kDefaultExchangeMs);
     return onboarder::getDevCapsString(host, limits);
 }
 
