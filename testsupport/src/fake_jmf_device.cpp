@@ -104,11 +104,15 @@ bool FakeJmfDevice::idle(int fd, std::chrono::milliseconds span) {
     return !stopping_;
 }
 
+// A client that stops reading does not hold the device past its end.
 bool FakeJmfDevice::sendAll(int fd, const std::string &bytes) {
     std::size_t sent = 0;
     while (sent < bytes.size() && !stopping_) {
-        const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
+        pollfd peer{fd, POLLOUT, 0};
+        if (poll(&peer, 1, kPollMs) == 0) continue;
+        const ssize_t n =
+            send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) return false;
         sent += static_cast<std::size_t>(n);
     }
@@ -155,6 +159,10 @@ void FakeJmfDevice::answer(int fd) {
         reply = reply_;
     }
 
+    if (reply.flood != Flood::None) {
+        flood(fd, reply);
+        return;
+    }
     if (reply.silent) {
         while (idle(fd, std::chrono::milliseconds(kPollMs))) {
         }
@@ -174,6 +182,29 @@ void FakeJmfDevice::answer(int fd) {
     const std::string filler(4096, ' ');
     for (std::size_t sent = 0; sent < reply.streamBytes; sent += filler.size())
         if (!sendAll(fd, filler)) return;
+}
+
+// Until the client hangs up or the device stops.
+void FakeJmfDevice::flood(int fd, const Reply &reply) {
+    std::string first, line;
+    switch (reply.flood) {
+    case Flood::Continue:
+        line = "HTTP/1.1 100 Continue\r\n\r\n";
+        break;
+    case Flood::Headers:
+        first = "HTTP/1.1 200 OK\r\n";
+        line = "X-Filler: more\r\n";
+        break;
+    case Flood::Line:
+        first = "HTTP/1.1 200 OK ";
+        line = "x";
+        break;
+    case Flood::None:
+        return;
+    }
+    if (!sendAll(fd, first)) return;
+    while (sendAll(fd, line) && idle(fd, reply.floodEvery)) {
+    }
 }
 
 } // namespace testsupport

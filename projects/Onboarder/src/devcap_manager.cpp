@@ -5,12 +5,22 @@
 
 #include "ferrix.h"
 
+#include "terminate.h"
+
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <cstdlib>
 #include <cups/cups.h>
 #include <list>
 #include <new>
+#include <poll.h>
 #include <stdexcept>
+
+// libcups's step of httpUpdate that reads one line of a response. libcups 2
+// exports it but declares it only in its private headers; httpUpdate itself
+// repeats it up to the end of the header, which a device may never send.
+extern "C" int _httpUpdate(http_t *http, http_status_t *status);
 
 namespace onboarder {
 
@@ -19,8 +29,13 @@ namespace {
 const char kJmfContentType[] = "application/vnd.cip4-jmf+xml";
 const char kJmfPath[] = "/webJmf";
 const int kReadBlock = 2048;
-// How often a blocked read looks at the exchange's deadline.
-const double kWaitSlice = 0.2;
+// libcups asks the exchange whether to go on only after a wait of this many
+// seconds without data; short, so that a device that trickles cannot keep
+// it from asking.
+const double kWaitSlice = 0.001;
+// How long one wait of the exchange lasts before it looks again at its
+// deadline and at the terminate flag.
+const long kWatchMs = 200;
 
 using Clock = std::chrono::steady_clock;
 
@@ -46,8 +61,53 @@ long remainingMs(Clock::time_point deadline) {
     return left.count() > 0 ? static_cast<long>(left.count()) : 0;
 }
 
-int beforeDeadline(http_t *, void *data) {
-    return Clock::now() < *static_cast<Clock::time_point *>(data) ? 1 : 0;
+// One exchange with the device: it ends at its deadline, or when the tool is
+// asked to terminate, whatever the device is sending.
+struct Exchange {
+    Clock::time_point deadline;
+    short awaiting = POLLOUT; // room for the request, then the answer's data
+
+    bool over() const { return terminateRequested() || Clock::now() >= deadline; }
+    long watchMs() const { return std::min(kWatchMs, remainingMs(deadline)); }
+};
+
+// libcups's callback after a wait slice without progress: waits a watch
+// interval itself and lets libcups go on while the exchange lasts.
+int stillExchanging(http_t *http, void *data) {
+    const auto &exchange = *static_cast<const Exchange *>(data);
+    if (exchange.over()) return 0;
+    pollfd peer{httpGetFd(http), exchange.awaiting, 0};
+    poll(&peer, 1, static_cast<int>(exchange.watchMs())); // a signal ends it early
+    return exchange.over() ? 0 : 1;
+}
+
+// Whether the answer began within limit, waited for in watch intervals.
+bool answerBegins(http_t *http, const Exchange &exchange, std::chrono::milliseconds limit) {
+    const Clock::time_point until = std::min(exchange.deadline, Clock::now() + limit);
+    while (!exchange.over() && Clock::now() < until) {
+        const long slice = std::min(exchange.watchMs(), remainingMs(until));
+        if (httpWait(http, static_cast<int>(std::max(slice, 1L)))) return true;
+    }
+    return false;
+}
+
+// The final status of the response, HTTP_STATUS_ERROR when the exchange
+// ended first. Read one line at a time so that the deadline and the flag
+// are looked at between lines, also through endless 100 Continue responses
+// or header lines. As httpUpdate: a device that closed the connection after
+// its status line gave that status.
+http_status_t readStatus(http_t *http, const Exchange &exchange) {
+    http_status_t status = HTTP_STATUS_CONTINUE;
+    while (status == HTTP_STATUS_CONTINUE) {
+        do {
+            if (exchange.over()) return HTTP_STATUS_ERROR;
+        } while (_httpUpdate(http, &status));
+        const int error = httpError(http);
+        if (error == EPIPE && httpGetStatus(http) > HTTP_STATUS_CONTINUE)
+            return httpGetStatus(http);
+        if (error != 0) return HTTP_STATUS_ERROR;
+    }
+    return status;
 }
 
 struct HttpCloser {
@@ -114,8 +174,8 @@ template <typename Read> std::string readReply(JmfFactory &factory, const std::s
         std::string result = root ? read(root) : "";
         factory.deleteJmf(root);
         return result;
-    } catch (const JtRuntimeException &) {
-    } catch (const std::exception &) {
+    } catch (...) {
+        // The XML library's own exceptions are no std::exception.
     }
     factory.deleteJmf(root);
     return "";
@@ -187,27 +247,30 @@ std::string CMacDevCapManager::sendRequestAndReturnResponse(const std::string &u
                                                             long *resCode,
                                                             const ExchangeLimits &limits) const {
     if (!isPlainHost(address)) return "";
-    Clock::time_point deadline = Clock::now() + limits.overall;
+    Exchange exchange{Clock::now() + limits.overall};
+    if (exchange.over()) return "";
+    // 0 ms would make an unconnected connection that the post then connects
+    // without this bound.
+    const long connectMs = std::max(
+        1L, std::min(static_cast<long>(limits.connect.count()), remainingMs(exchange.deadline)));
     std::unique_ptr<http_t, HttpCloser> http(
         httpConnect2(address.c_str(), kDeviceJmfPort, nullptr, AF_UNSPEC,
-                     HTTP_ENCRYPTION_IF_REQUESTED, 1, static_cast<int>(limits.connect.count()),
-                     nullptr));
-    if (!http) return "";
-    httpSetTimeout(http.get(), kWaitSlice, beforeDeadline, &deadline);
+                     HTTP_ENCRYPTION_IF_REQUESTED, 1, static_cast<int>(connectMs), nullptr));
+    if (!http || exchange.over()) return "";
+    httpSetTimeout(http.get(), kWaitSlice, stillExchanging, &exchange);
     httpClearFields(http.get());
     httpSetField(http.get(), HTTP_FIELD_CONTENT_TYPE, kJmfContentType);
     httpSetField(http.get(), HTTP_FIELD_CONTENT_LENGTH, std::to_string(request.size()).c_str());
     if (httpPost(http.get(), url.c_str()) != 0) return "";
     for (std::size_t sent = 0; sent < request.size();) {
+        if (exchange.over()) return "";
         const ssize_t n = httpWrite2(http.get(), request.data() + sent, request.size() - sent);
         if (n <= 0) return "";
         sent += static_cast<std::size_t>(n);
     }
-    const long firstData = std::min(static_cast<long>(limits.firstData.count()), remainingMs(deadline));
-    if (!httpWait(http.get(), static_cast<int>(firstData))) return "";
-    http_status_t status;
-    while ((status = httpUpdate(http.get())) == HTTP_STATUS_CONTINUE) {
-    }
+    exchange.awaiting = POLLIN;
+    if (!answerBegins(http.get(), exchange, limits.firstData)) return "";
+    const http_status_t status = readStatus(http.get(), exchange);
     if (status == HTTP_STATUS_ERROR) return "";
     if (resCode) *resCode = static_cast<long>(status);
     if (status != HTTP_STATUS_OK) return "";
@@ -217,28 +280,33 @@ std::string CMacDevCapManager::sendRequestAndReturnResponse(const std::string &u
     std::string body;
     char block[kReadBlock];
     for (;;) {
-        if (Clock::now() >= deadline) return "";
+        if (exchange.over()) return "";
         const ssize_t n = httpRead2(http.get(), block, sizeof block);
         if (n < 0) return ""; // cut off or broken: a part of a reply is no reply
         if (n == 0) break;
         if (body.size() + static_cast<std::size_t>(n) > limits.maxBody) return "";
         body.append(block, static_cast<std::size_t>(n));
     }
-    if (Clock::now() >= deadline) return "";
+    if (exchange.over()) return "";
     return body;
 }
 
 std::string CMacDevCapManager::devCapsStringFromPrinter() {
+    return devCapsStringFromPrinter(ExchangeLimits());
+}
+
+std::string CMacDevCapManager::devCapsStringFromPrinter(const ExchangeLimits &limits) {
     try {
         long status = -1;
         const std::string response =
-            sendRequestAndReturnResponse(jmfUrl(), createJMFQueryDevCap(), &status);
+            sendRequestAndReturnResponse(jmfUrl(), createJMFQueryDevCap(), &status, limits);
         if (response.empty()) throw std::runtime_error("Failed to obtain DevCaps");
         const std::string caps = devCapsFromJMF(response);
         if (caps.empty()) throw std::runtime_error("Failed to parse DevCaps from JMF");
         return caps;
-    } catch (const JtRuntimeException &) {
-    } catch (const std::exception &) {
+    } catch (...) {
+        // Any failure, the XML library's own exceptions and exhausted memory
+        // included, is a device without capabilities.
     }
     return "";
 }
@@ -249,8 +317,7 @@ std::string CMacDevCapManager::deviceIDFromPrinter() {
         const std::string response =
             sendRequestAndReturnResponse(jmfUrl(), createJMFQueryKnownDevices(), &status);
         return response.empty() ? "" : deviceIDFromJMF(response);
-    } catch (const JtRuntimeException &) {
-    } catch (const std::exception &) {
+    } catch (...) {
     }
     return "";
 }
@@ -263,12 +330,12 @@ DeviceCap *CMacDevCapManager::deviceCapFromPrinter() {
     try {
         DeviceCapFactory factory;
         return factory.newDeviceCap(text);
-    } catch (const std::exception &) {
+    } catch (...) {
         return nullptr;
     }
 }
 
-CDevCapManager *getManager(const char *address) {
+CMacDevCapManager *getManager(const char *address) {
     if (address == nullptr || !isPlainHost(address)) return nullptr;
     try {
         return new CMacDevCapManager(address);

@@ -75,10 +75,13 @@ class CMacDevCapManager : public CDevCapManager {
 
     DeviceCap *deviceCapFromPrinter() override;
     std::string devCapsStringFromPrinter() override;
+    // The same within limits other than the defaults.
+    std::string devCapsStringFromPrinter(const ExchangeLimits &limits);
 
     // Posts request to url on the device and answers the body of a 200
     // reply, else the empty text; *resCode gets the HTTP status once one
-    // was read. The connection is closed on every path.
+    // was read. Every step ends at the limits or once the terminate flag is
+    // set; the connection is closed on every path.
     std::string sendRequestAndReturnResponse(const std::string &url, const std::string &request,
                                              long *resCode,
                                              const ExchangeLimits &limits = ExchangeLimits()) const;
@@ -90,7 +93,7 @@ class CMacDevCapManager : public CDevCapManager {
 
 // A new manager for the device at address; none for an address that is
 // not a plain host, that the factory refuses, or without memory.
-CDevCapManager *getManager(const char *address);
+CMacDevCapManager *getManager(const char *address);
 
 } // namespace onboarder
 

@@ -1,18 +1,18 @@
 #include "devcap_query.h"
 
-#include "devcap_manager.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 namespace onboarder {
 
-char *getDevCapsString(const char *host) {
+char *getDevCapsString(const char *host) { return getDevCapsString(host, ExchangeLimits()); }
+
+char *getDevCapsString(const char *host, const ExchangeLimits &limits) {
     std::string caps;
     try {
-        std::unique_ptr<CDevCapManager> manager(getManager(host));
-        if (manager) caps = manager->devCapsStringFromPrinter();
+        std::unique_ptr<CMacDevCapManager> manager(getManager(host));
+        if (manager) caps = manager->devCapsStringFromPrinter(limits);
     } catch (...) {
         caps.clear(); // nothing leaves the query but its text
     }

@@ -52,12 +52,13 @@ class QueueRemoval {
     bool done_ = false;
 };
 
-int runSteps(http_t *http, const char *deviceUri, const char *ppdPath, char *name, char *uri) {
+int runSteps(http_t *http, const char *deviceUri, const char *ppdPath, CapabilityQuery query,
+             char *name, char *uri) {
     if (TempPrinter(http, deviceUri, ppdPath, name, kQueueNameSize, uri, kQueueUriSize) == nullptr)
         return 1;
     const int papersJob = RegisterDefaultCustomPapersCommandJob(http, name);
     if (papersJob == 0 || WaitJob(http, name, papersJob) != 0) return 1;
-    const int configureJob = AutoConfigureCommandJob(http, name, deviceUri);
+    const int configureJob = AutoConfigureCommandJob(http, name, deviceUri, query);
     if (configureJob == 0 || WaitJob(http, name, configureJob) != 0) return 1;
     return UpdatePPD(http, name) ? 0 : 1;
 }
@@ -73,19 +74,19 @@ bool RunningOnSnowLeopardOrLater() {
     return SystemVersionSupported(version.major, version.minor);
 }
 
-int Onboard(const char *deviceUri, const char *ppdPath) {
+int Onboard(const char *deviceUri, const char *ppdPath, CapabilityQuery query) {
     if (terminateRequested()) return 1;
     http_t *http = ConnectScheduler();
     if (http == nullptr) return 1;
     char name[kQueueNameSize] = "";
     char uri[kQueueUriSize] = "";
     QueueRemoval removal(http, uri);
-    const int result = runSteps(removal.http(), deviceUri, ppdPath, name, uri);
+    const int result = runSteps(removal.http(), deviceUri, ppdPath, query, name, uri);
     // A queue left behind is never a success.
     return removal.remove() ? result : 1;
 }
 
-int ToolMain(int argc, char **argv) {
+int ToolMain(int argc, char **argv, CapabilityQuery query) {
     std::setvbuf(stderr, nullptr, _IONBF, 0);
     if (!RunningOnSnowLeopardOrLater()) return 1;
     if (argc < 3) {
@@ -95,7 +96,7 @@ int ToolMain(int argc, char **argv) {
     const int installed = installSignalHandlers();
     if (installed != 0) return installed;
     registerHelpBooksWithPPD(argv[2]);
-    return Onboard(argv[1], argv[2]);
+    return Onboard(argv[1], argv[2], query);
 }
 
 } // namespace onboarder

@@ -3,15 +3,18 @@
 #include "DeviceCap.h"
 #include "devcap_manager.h"
 #include "devcap_query.h"
+#include "terminate.h"
 #include "test_util.h"
 
 #include "testsupport/fake_jmf_device.h"
 #include "testsupport/private_network.h"
+#include "testsupport/process.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 using namespace onboarder;
 using testsupport::FakeJmfDevice;
@@ -158,15 +161,29 @@ TEST_F(DeviceQuery, LimitsCutOffSlowAndLargeDevices) {
     FakeJmfDevice::Reply stream;
     stream.streamBytes = 64 * 1024;
     stream.body = body;
+    const auto flooding = [](FakeJmfDevice::Flood flood, int everyMs) {
+        FakeJmfDevice::Reply reply;
+        reply.flood = flood;
+        reply.floodEvery = std::chrono::milliseconds(everyMs);
+        return reply;
+    };
+    using Flood = FakeJmfDevice::Flood;
     ExchangeLimits small;
     small.overall = std::chrono::milliseconds(800);
     small.maxBody = 256;
     struct Case {
         const char *what;
         FakeJmfDevice::Reply answer;
-    } cases[] = {{"drip past the deadline", drip},
-                 {"declared body above the limit", oversize},
-                 {"streamed body above the limit", stream}};
+        long status; // as the exchange read it; -1: none was read
+    } cases[] = {{"drip past the deadline", drip, 200},
+                 {"declared body above the limit", oversize, 200},
+                 {"streamed body above the limit", stream, 200},
+                 {"100 Continue every 50 ms", flooding(Flood::Continue, 50), -1},
+                 {"100 Continue without pause", flooding(Flood::Continue, 0), -1},
+                 {"a header line every 50 ms", flooding(Flood::Headers, 50), -1},
+                 {"header lines without pause", flooding(Flood::Headers, 0), -1},
+                 {"a status line that never ends, a byte every 50 ms", flooding(Flood::Line, 50),
+                  -1}};
     for (const auto &c : cases) {
         startDevice(c.answer);
         CMacDevCapManager manager(kHost);
@@ -177,7 +194,7 @@ TEST_F(DeviceQuery, LimitsCutOffSlowAndLargeDevices) {
                                                        small),
                   "")
             << c.what;
-        EXPECT_EQ(status, 200) << c.what;
+        EXPECT_EQ(status, c.status) << c.what;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << c.what;
         device_.reset();
     }
@@ -188,6 +205,36 @@ TEST_F(DeviceQuery, LimitsCutOffSlowAndLargeDevices) {
     ExchangeLimits roomy;
     EXPECT_EQ(manager.sendRequestAndReturnResponse(manager.jmfUrl(), "<JMF/>", &status, roomy),
               body);
+}
+
+// A terminate request ends the exchange at once, whatever the device sends
+// and however long the exchange could still last.
+TEST_F(DeviceQuery, TerminateFlagEndsTheExchange) {
+    using Flood = FakeJmfDevice::Flood;
+    for (const Flood flood : {Flood::Continue, Flood::Headers, Flood::Line}) {
+        FakeJmfDevice::Reply endless;
+        endless.flood = flood;
+        startDevice(endless);
+        gTerminate = 0;
+        std::thread terminator([&] {
+            testsupport::waitFor([&] { return !device_->requests().empty(); },
+                                 std::chrono::seconds(10));
+            gTerminate = 1;
+        });
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(devCapsString(kHost), "") << static_cast<int>(flood);
+        terminator.join();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20))
+            << static_cast<int>(flood);
+        gTerminate = 0;
+        device_.reset();
+    }
+    // A flag set before the query: no connection at all.
+    startDevice({200, fixture("reply-two-responses.jmf")});
+    gTerminate = 1;
+    EXPECT_EQ(devCapsString(kHost), "");
+    gTerminate = 0;
+    EXPECT_EQ(device_->connections(), 0);
 }
 
 TEST_F(DeviceQuery, SilentDeviceGivesNothingAfterTenSeconds) {

@@ -8,6 +8,7 @@
 #include "testsupport/process.h"
 
 #include <csignal>
+#include <filesystem>
 #include <set>
 
 using onboarder_test::SchedulerTest;
@@ -27,6 +28,18 @@ std::set<std::string> minus(const std::set<std::string> &a, const std::set<std::
     for (const auto &line : a)
         if (b.count(line) == 0) rest.insert(line);
     return rest;
+}
+
+// A reply of 115 kB whose one entity of 100,000 characters, referenced 5,000
+// times in the capabilities, would expand to 500 million.
+std::string entityBombReply() {
+    std::string references;
+    for (int i = 0; i < 5000; ++i) references += "&big;";
+    return "<?xml version='1.0'?><!DOCTYPE JMF [<!ENTITY big '" + std::string(100000, 'x') +
+           "'>]><JMF xmlns='http://www.CIP4.org/JDFSchema_1_1' SenderID='press'>"
+           "<Response Type='KnownDevices' ID='r' ReturnCode='0'><DeviceList><DeviceInfo><Device>"
+           "<DeviceCap Name='press'>" +
+           references + "</DeviceCap></Device></DeviceInfo></DeviceList></Response></JMF>";
 }
 
 // The queue's name as the PPD fetch of a run named it.
@@ -298,4 +311,95 @@ TEST_F(RunTest, LostSchedulerFailsTheRunInBoundedTime) {
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(none.err, "");
+}
+
+// Devices that never finish their answer, or whose answer cannot be read:
+// the queue is configured without capabilities, as for a silent device, and
+// nothing is left behind. A terminate request during the exchange ends the
+// run at its next step. The tool runs with a short exchange deadline.
+TEST_F(RunTest, DeviceThatNeverFinishesIsADeviceWithoutCapabilities) {
+    using Flood = testsupport::FakeJmfDevice::Flood;
+    const auto flooding = [](Flood flood, int everyMs) {
+        testsupport::FakeJmfDevice::Reply reply;
+        reply.flood = flood;
+        reply.floodEvery = std::chrono::milliseconds(everyMs);
+        return reply;
+    };
+    const std::string papers = std::string("#CUPS-COMMAND\n") + platform::kVendorDomainPrefix +
+                               ".RegisterDefaultCustomPapers metric\n";
+    struct Case {
+        const char *what;
+        testsupport::FakeJmfDevice::Reply answer;
+        bool terminate; // SIGTERM once the device has the request
+        bool capMemory; // address space capped at 2 GB
+    } cases[] = {
+        {"100 Continue every 50 ms", flooding(Flood::Continue, 50), false, false},
+        {"a header line every 50 ms", flooding(Flood::Headers, 50), false, false},
+        {"header lines without pause", flooding(Flood::Headers, 0), false, false},
+        {"a status line that never ends, a byte every 50 ms", flooding(Flood::Line, 50), false,
+         false},
+        {"an entity of 100,000 characters referenced 5,000 times", {200, entityBombReply()},
+         false, true},
+        {"SIGTERM during 100 Continue every 50 ms", flooding(Flood::Continue, 50), true, false},
+        {"SIGTERM during header lines every 50 ms", flooding(Flood::Headers, 50), true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        startScheduler(TestScheduler::JobHistory::Kept);
+        if (HasFatalFailure()) return;
+        std::string why;
+        auto device = testsupport::FakeJmfDevice::start(c.answer, &why);
+        ASSERT_TRUE(device) << why;
+        std::vector<std::string> args = {ONBOARDER_SHORT_EXCHANGE_PATH,
+                                         TestScheduler::deviceUri("127.0.0.1"), ppd()};
+#if !defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer needs far more address space than this.
+        if (c.capMemory)
+            args.insert(args.begin(),
+                        {"/bin/sh", "-c", "ulimit -v 2097152 && exec \"$0\" \"$@\""});
+#endif
+        testsupport::RunOptions options;
+        options.argv = args;
+        options.env = scheduler_->clientEnvironment();
+        options.env["TMPDIR"] = tmp_.path();
+        // A terminate request must not wait for the deadline.
+        options.env["ONBOARDER_TEST_EXCHANGE_MS"] = c.terminate ? "60000" : "1500";
+        options.unsetEnv = {"PLATFORM_SYSTEM_VERSION", "PLATFORM_MEASUREMENT", "LC_ALL",
+                            "LC_MEASUREMENT", "LANG"};
+        options.limit = std::chrono::seconds(40);
+        bool signalled = false;
+        if (c.terminate)
+            options.during = [&](pid_t pid) {
+                signalled = testsupport::waitFor([&] { return !device->requests().empty(); },
+                                                 std::chrono::seconds(20));
+                kill(pid, SIGTERM);
+            };
+        const auto run = testsupport::run(options);
+        EXPECT_TRUE(run.exited) << run.status;
+        EXPECT_FALSE(run.timedOut);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(device->requests().size(), 1u);
+        // Both command jobs reached the queue: the capability query never
+        // fails the run, and the flag is read by the job wait after it.
+        EXPECT_EQ(requests("Create-Job").size(), 2u);
+        const auto files = scheduler_->commandFiles();
+        if (c.terminate) {
+            EXPECT_TRUE(signalled);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, "");
+            ASSERT_GE(files.size(), 1u);
+            EXPECT_EQ(files[0], papers);
+        } else {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_NE(run.out.find("*VCCapabilityBytes: 0\n"), std::string::npos) << run.out;
+            EXPECT_EQ(files, (std::vector<std::string>{papers, "#CUPS-COMMAND\nAutoConfigure\n"}));
+        }
+        EXPECT_EQ(requests("CUPS-Delete-Printer").size(), 1u);
+        EXPECT_TRUE(scheduler_->queues().empty());
+        std::error_code ignored;
+        for (const auto &entry :
+             std::filesystem::directory_iterator(scheduler_->directory() + "/root/ppd", ignored))
+            ADD_FAILURE() << "left behind: " << entry.path();
+        EXPECT_TRUE(tmp_.entries().empty());
+    }
 }

@@ -1,7 +1,8 @@
 // A fake JMF device: a small HTTP server on 127.0.0.1 (port 80 unless told
 // otherwise, so it belongs in a private network) that records each request
-// and answers it as told: a status and a body, silence, a slow drip, or an
-// endless stream. Serves from its own thread until the object goes.
+// and answers it as told: a status and a body, silence, a slow drip, an
+// endless stream, or lines without end. Serves from its own thread until
+// the object goes.
 #ifndef TESTSUPPORT_FAKE_JMF_DEVICE_H
 #define TESTSUPPORT_FAKE_JMF_DEVICE_H
 
@@ -18,6 +19,13 @@ namespace testsupport {
 
 class FakeJmfDevice {
   public:
+    // Lines without end in place of an answer.
+    enum class Flood {
+        None,
+        Continue, // one "HTTP/1.1 100 Continue" response after another
+        Headers,  // "HTTP/1.1 200 OK", then one header line after another
+        Line,     // a status line that never ends, a byte at a time
+    };
     struct Reply {
         int status = 200;
         std::string body;
@@ -27,6 +35,9 @@ class FakeJmfDevice {
         std::chrono::milliseconds drip{0};
         // Bytes of filler streamed after body, without length.
         std::size_t streamBytes = 0;
+        Flood flood = Flood::None;
+        // Between two lines (bytes) of a flood; none: as fast as they go.
+        std::chrono::milliseconds floodEvery{50};
     };
     struct Request {
         std::string method, target;
@@ -48,6 +59,7 @@ class FakeJmfDevice {
     explicit FakeJmfDevice(Reply reply) : reply_(std::move(reply)) {}
     void serve();
     void answer(int fd);
+    void flood(int fd, const Reply &reply);
     bool sendAll(int fd, const std::string &bytes);
     bool idle(int fd, std::chrono::milliseconds span);
 
