@@ -40,13 +40,17 @@ const IllFormed kIllFormed[] = {
 /* The shortest and longest form of each length, the code points around
  * the surrogates, and the texts a desktop sends. */
 const char *const kWellFormed[] = {
-    "\xC3\xA9",                         /* é */
-    "\xE6\x97\xA5\xE6\x9C\xAC",         /* 日本 */
-    "\xF0\x9F\x98\x80",                 /* an emoji */
-    "\xC2\x80", "\xDF\xBF",             /* U+0080, U+07FF */
-    "\xE0\xA0\x80", "\xED\x9F\xBF",     /* U+0800, U+D7FF */
-    "\xEE\x80\x80", "\xEF\xBF\xBD",     /* U+E000, U+FFFD */
-    "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", /* U+10000, U+10FFFF */
+    "\xC3\xA9",                 /* é */
+    "\xE6\x97\xA5\xE6\x9C\xAC", /* 日本 */
+    "\xF0\x9F\x98\x80",         /* an emoji */
+    "\xC2\x80",                 /* U+0080 */
+    "\xDF\xBF",                 /* U+07FF */
+    "\xE0\xA0\x80",             /* U+0800 */
+    "\xED\x9F\xBF",             /* U+D7FF */
+    "\xEE\x80\x80",             /* U+E000 */
+    "\xEF\xBF\xBD",             /* U+FFFD */
+    "\xF0\x90\x80\x80",         /* U+10000 */
+    "\xF4\x8F\xBF\xBF",         /* U+10FFFF */
 };
 
 std::string refusalLine(const char *name) {
@@ -61,8 +65,12 @@ struct TextTarget {
     std::function<sheaf_int_object_s *(Ticket &, std::vector<sheaf_int_object_s *> &)> object;
 };
 
-sheaf_int_object_s *jobOf(Ticket &t, std::vector<sheaf_int_object_s *> &) { return t.job(); }
-sheaf_int_object_s *ticketOf(Ticket &t, std::vector<sheaf_int_object_s *> &) { return t.get(); }
+sheaf_int_object_s *jobOf(Ticket &t, std::vector<sheaf_int_object_s *> &) {
+    return t.job();
+}
+sheaf_int_object_s *ticketOf(Ticket &t, std::vector<sheaf_int_object_s *> &) {
+    return t.get();
+}
 sheaf_int_object_s *documentOf(Ticket &t, std::vector<sheaf_int_object_s *> &) {
     sheaf_int_object_s **documents = getDocuments(t.job());
     return documents ? documents[0] : nullptr;
@@ -203,7 +211,8 @@ TEST(IllFormedText, ReachingTheWriterUncheckedFailsTheWrite) {
         char *text = reinterpret_cast<char *>(1);
         EXPECT_EQ(writeJobTicketString(t.get(), &text), 2);
         EXPECT_EQ(text, nullptr);
-        EXPECT_TRUE(trace.contains("the ticket holds a text that is not UTF-8: no JDF is written\n"));
+        EXPECT_TRUE(
+            trace.contains("the ticket holds a text that is not UTF-8: no JDF is written\n"));
 
         std::unique_ptr<FILE, int (*)(FILE *)> stream(std::tmpfile(), std::fclose);
         ASSERT_NE(stream, nullptr);
@@ -215,14 +224,16 @@ TEST(IllFormedText, ReachingTheWriterUncheckedFailsTheWrite) {
 // The parser refuses ill-formed bytes and references to surrogates, alone
 // or unpaired, so no such text comes out of a document.
 TEST(IllFormedText, DocumentHoldingOneIsMalformed) {
-    std::vector<std::string> values = {"&#xD800;", "&#xDC00;", "a&#xDBFF;&#x41;", "&#xDFFF;&#xD800;"};
+    std::vector<std::string> values = {"&#xD800;", "&#xDC00;", "a&#xDBFF;&#x41;",
+                                       "&#xDFFF;&#xD800;"};
     for (const IllFormed &c : kIllFormed)
         values.emplace_back(c.text);
     for (const std::string &value : values) {
         SCOPED_TRACE(value);
         std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<JDF ID=\"J\" Type=\"Combined\" DescriptiveName=\"" +
-                          value + "\" xmlns=\"http://www.CIP4.org/JDFSchema_1_1\"><ResourcePool/></JDF>";
+                          value +
+                          "\" xmlns=\"http://www.CIP4.org/JDFSchema_1_1\"><ResourcePool/></JDF>";
         sheaf_int_object_s *ticket = nullptr;
         parser_result_s r = newJobTicketInfoFromString(&ticket, doc.c_str());
         EXPECT_EQ(r.code, 7);
@@ -311,9 +322,9 @@ TEST(TicketLocale, WrittenAndReadAsInTheCLocale) {
     Ticket t;
     decimalTicket(t);
     const std::string reference = writeText(t.get());
-    for (const char *number : {"Weight=\"8.050000e+01\"", "ImplicitGutter=\"12.75 0.5\"",
-                               "ShiftFront=\"-1.25 3.125\"", "Threshold=\"0.35\"",
-                               "Frequency=\"1.335000e+02\"", "Width=\"2.105000e+02\""})
+    for (const char *number :
+         {"Weight=\"8.050000e+01\"", "ImplicitGutter=\"12.75 0.5\"", "ShiftFront=\"-1.25 3.125\"",
+          "Threshold=\"0.35\"", "Frequency=\"1.335000e+02\"", "Width=\"2.105000e+02\""})
         ASSERT_NE(reference.find(number), std::string::npos) << number;
     const std::string readBack = rewritten(reference);
     ASSERT_NE(readBack, "");
