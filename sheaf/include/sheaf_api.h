@@ -24,8 +24,9 @@ SHEAF_API int set(sheaf_int_object_s *obj, sheaf_int_attr_s *attr);
  * stored in it. */
 SHEAF_API void destroy(sheaf_int_object_s *obj);
 /* Set shortcuts: one value (a text is copied; an object or value record is
- * taken over on 0), or every value of a NULL-terminated array. Passwords
- * and PINs are masked in their trace lines. */
+ * taken over on 0), or every value of a NULL-terminated array. A text that
+ * is not well-formed UTF-8 is refused with 2, as any invalid value is.
+ * Passwords and PINs are masked in their trace lines. */
 SHEAF_API int setIntegerAttribute(sheaf_int_object_s *obj, const char *name, int value);
 SHEAF_API int setDoubleAttribute(sheaf_int_object_s *obj, const char *name, double value);
 SHEAF_API int setStringAttribute(sheaf_int_object_s *obj, const char *name, const char *value);

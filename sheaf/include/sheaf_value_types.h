@@ -140,8 +140,9 @@ SHEAF_API void destroyModified(sheaf_int_modified_s *m);
 /* setDateTime() - takes the date-time over, freeing the one it held. */
 SHEAF_API int setDateTime(sheaf_int_modified_s *m, sheaf_int_date_time_s *dt);
 SHEAF_API sheaf_int_date_time_s *getDateTime(const sheaf_int_modified_s *m);
-/* Texts are copied; an empty text or none leaves the field none. Getters
- * lend the record's own texts. */
+/* Texts are copied; an empty text or none leaves the field none, and a
+ * text that is not UTF-8 is refused with 2. Getters lend the record's own
+ * texts. */
 SHEAF_API int setModifiedBy(sheaf_int_modified_s *m, const char *text);
 SHEAF_API int setProjectID(sheaf_int_modified_s *m, const char *text);
 SHEAF_API int setProjectVersion(sheaf_int_modified_s *m, const char *text);
@@ -152,7 +153,8 @@ SHEAF_API int setModifiedType(sheaf_int_modified_s *m, int type);
 SHEAF_API int getModifiedType(const sheaf_int_modified_s *m);
 /* setModifiedAttribute() - takes the attribute over with its objects and
  * value records: unlike other attributes it owns them, and frees them with
- * the record. */
+ * the record. 2, and the attribute stays the caller's, when one of its
+ * texts is not UTF-8. */
 SHEAF_API int setModifiedAttribute(sheaf_int_modified_s *m, sheaf_int_attr_s *attr);
 SHEAF_API sheaf_int_attr_s *getModifiedAttribute(const sheaf_int_modified_s *m);
 SHEAF_API int cloneModified(sheaf_int_modified_s **out, const sheaf_int_modified_s *m);

@@ -187,6 +187,13 @@ int setMany(sheaf_int_object_s *obj, const char *name, const char *value_type, v
 /* A heap copy of a text (malloc), none for none or when memory runs out. */
 char *copyText(const char *text);
 
+/* The one rule for every text that enters an object or value record: 0
+ * when text is well-formed UTF-8 (or none), else 2 after the trace
+ * "Attempted to set <name> to a text that is not UTF-8.\n". */
+int checkText(const char *name, const char *text);
+/* checkText over every text of a VT_STRING attribute; 0 for other kinds. */
+int checkTexts(const sheaf_int_attr_s *attr);
+
 /* The text a trace line shows for a value of the named attribute: a fixed
  * mask for passwords and PINs, "(null)" for none. */
 const char *traceText(const char *name, const char *value);

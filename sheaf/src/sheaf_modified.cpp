@@ -15,6 +15,11 @@ namespace {
 
 const int kNoModifiedType = 0;
 
+/* What the trace of a refused text calls the record's fields. */
+const char kModifiedBy[] = "modified-by";
+const char kProjectID[] = "project-id";
+const char kProjectVersion[] = "project-version";
+
 /* True for the value types whose values an attribute only lends. */
 bool holdsLentValues(const sheaf_int_attr_s *attr) {
     switch (sheaf::vtype(attr->value_type)) {
@@ -46,10 +51,13 @@ void destroyOwnedAttribute(sheaf_int_attr_s *attr) {
 }
 
 /* Replaces a text field with a copy of text; a missing or empty text
- * leaves the field none. 1 when the copy cannot be made (field none).
- * The copy is made before the old text is freed, since text may be the
- * field's own as the getters lend it. */
-int replaceText(char **field, const char *text) {
+ * leaves the field none. 1 when the copy cannot be made (field none); 2
+ * for a text that is not UTF-8 (field unchanged). The copy is made before
+ * the old text is freed, since text may be the field's own as the getters
+ * lend it. */
+int replaceText(char **field, const char *name, const char *text) {
+    int status = sheaf::checkText(name, text);
+    if (status != SHEAF_OK) return status;
     char *copy = nullptr;
     if (text && *text) {
         copy = sheaf::copyText(text);
@@ -77,17 +85,18 @@ extern "C" {
  * newModified - a new record of the date-time and author.
  *
  * The record takes the date-time over (none allowed) once it returns 0;
- * the author is copied (an empty text means none). 2 when out is none,
- * 1 out of memory.
+ * the author is copied (an empty text means none). 2 when out is none or
+ * the author is not UTF-8, 1 out of memory.
  */
 SHEAF_API int newModified(sheaf_int_modified_s **out, sheaf_int_date_time_s *dt,
                           const char *modified_by) {
     if (!out) return SHEAF_ERR_INVALID;
     auto *m = static_cast<sheaf_int_modified_s *>(std::calloc(1, sizeof(sheaf_int_modified_s)));
     if (!m) return SHEAF_ERR_MEMORY;
-    if (replaceText(&m->modified_by, modified_by) != SHEAF_OK) {
+    int status = replaceText(&m->modified_by, kModifiedBy, modified_by);
+    if (status != SHEAF_OK) {
         std::free(m);
-        return SHEAF_ERR_MEMORY;
+        return status;
     }
     m->date_time = dt;
     m->modified_type = kNoModifiedType;
@@ -130,18 +139,19 @@ SHEAF_API sheaf_int_date_time_s *getDateTime(const sheaf_int_modified_s *m) {
 /*
  * setModifiedBy, setProjectID, setProjectVersion - replace the text with
  * a copy; a missing or empty text removes it. 1 when the copy cannot be
- * made (the text is then none), 2 for no record.
+ * made (the text is then none), 2 for no record or a text that is not
+ * UTF-8 (the text is then unchanged).
  */
 SHEAF_API int setModifiedBy(sheaf_int_modified_s *m, const char *text) {
-    return m ? replaceText(&m->modified_by, text) : SHEAF_ERR_INVALID;
+    return m ? replaceText(&m->modified_by, kModifiedBy, text) : SHEAF_ERR_INVALID;
 }
 
 SHEAF_API int setProjectID(sheaf_int_modified_s *m, const char *text) {
-    return m ? replaceText(&m->project_id, text) : SHEAF_ERR_INVALID;
+    return m ? replaceText(&m->project_id, kProjectID, text) : SHEAF_ERR_INVALID;
 }
 
 SHEAF_API int setProjectVersion(sheaf_int_modified_s *m, const char *text) {
-    return m ? replaceText(&m->project_version, text) : SHEAF_ERR_INVALID;
+    return m ? replaceText(&m->project_version, kProjectVersion, text) : SHEAF_ERR_INVALID;
 }
 
 /*
@@ -180,10 +190,13 @@ SHEAF_API int getModifiedType(const sheaf_int_modified_s *m) {
 /*
  * setModifiedAttribute - stores the attribute; the record owns it and its
  * objects and value records from then on. A previous attribute is freed
- * with its values. 2 for no record.
+ * with its values. 2 for no record or an attribute holding a text that is
+ * not UTF-8; the attribute then stays the caller's.
  */
 SHEAF_API int setModifiedAttribute(sheaf_int_modified_s *m, sheaf_int_attr_s *attr) {
     if (!m) return SHEAF_ERR_INVALID;
+    int status = sheaf::checkTexts(attr);
+    if (status != SHEAF_OK) return status;
     if (m->attribute != attr) destroyOwnedAttribute(m->attribute);
     m->attribute = attr;
     return SHEAF_OK;

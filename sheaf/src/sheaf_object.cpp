@@ -3,6 +3,7 @@
  * every object type is built from.
  */
 #include "sheaf_internal.h"
+#include "sheaf_utf8.h"
 
 #include <atomic>
 #include <cctype>
@@ -22,6 +23,8 @@ namespace {
 /* Past this many kept values the old array is matched through a hash set,
  * so that replacing a long list stays linear. */
 constexpr int kLinearKeepLimit = 8;
+
+const char kNotUtf8Text[] = "Attempted to set %s to a text that is not UTF-8.\n";
 
 /* Name lookup of the attribute-info tables: each table gets a hash index on
  * first use. Indexes live for the whole process. */
@@ -242,6 +245,22 @@ const char *firstString(const sheaf_int_attr_s *attr) {
 
 void *firstPointer(const sheaf_int_attr_s *attr) {
     return pointerAt(attr, 0);
+}
+
+int checkText(const char *name, const char *text) {
+    if (isUtf8(text)) return SHEAF_OK;
+    /* the text itself stays out of the trace: it is no text a sink can show */
+    sheaf_trace(kNotUtf8Text, name ? name : "");
+    return SHEAF_ERR_INVALID;
+}
+
+int checkTexts(const sheaf_int_attr_s *attr) {
+    if (!attr || vtype(attr->value_type) != VType::String) return SHEAF_OK;
+    for (int i = 0; i < attr->count; ++i) {
+        int status = checkText(attr->name, static_cast<const char *>(pointerAt(attr, i)));
+        if (status != SHEAF_OK) return status;
+    }
+    return SHEAF_OK;
 }
 
 void registerRowReader(sheaf_get_fn get, const sheaf_attr_info_s *table, RowKeyFn key) {
@@ -534,7 +553,8 @@ SHEAF_API int genericInitAttr(const sheaf_attr_info_s *table, const char *name,
  * The new array is made before the old one is released, so a failure
  * leaves the field as it was. Old values the attribute holds again are
  * kept; the others are freed. On 0 the object owns the attribute's objects
- * and value records. 2 when the attribute's kind does not fit the row.
+ * and value records. 2 when the attribute's kind does not fit the row or
+ * one of its texts is not UTF-8 (the field is then left as it was).
  */
 SHEAF_API int genericSet(const sheaf_attr_info_s *table, void *data, const char *name,
                          sheaf_int_attr_s *attr) {
@@ -559,7 +579,8 @@ SHEAF_API int genericSet(const sheaf_attr_info_s *table, void *data, const char 
         return SHEAF_OK;
     }
 
-    int status = SHEAF_OK;
+    int status = sheaf::checkTexts(attr);
+    if (status != SHEAF_OK) return status;
     void **array = buildArray(attr, row->value_type, &status);
     if (!array) return status;
     void **&slot = arrayField(row, data);

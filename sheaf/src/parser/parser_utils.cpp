@@ -4,6 +4,8 @@
  */
 #include "parser_utils.h"
 
+#include "sheaf_utf8.h"
+
 #include <xercesc/dom/impl/DOMDocumentImpl.hpp>
 #include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -15,6 +17,8 @@
 namespace sheaf::dom {
 
 namespace {
+
+thread_local unsigned long refusedTexts = 0;
 
 /* Key of the index among a document node's user data. */
 constexpr XMLCh kIndexKey[] = u"sheaf-dom-index";
@@ -118,7 +122,14 @@ XStr::XStr(const char *utf8, unsigned long maxChars) : text_(nullptr), valid_(fa
     /* A text cut short on request is valid; one that stops early on its own
      * ends in a broken sequence. */
     valid_ = utf8ToUtf16(utf8, length, text_, limit, &consumed) && (!whole || consumed == length);
-    if (!valid_) text_[0] = 0;
+    if (!valid_) {
+        text_[0] = 0;
+        if (!isUtf8(utf8)) ++refusedTexts;
+    }
+}
+
+unsigned long refusedTextCount() {
+    return refusedTexts;
 }
 
 U8Str::U8Str(const XMLCh *text) : text_(UTF8Transcoder::transcode(text)) {}

@@ -103,6 +103,11 @@ class XStr {
     bool valid_;
 };
 
+/* How many texts that are not UTF-8 this thread's XStr conversions have
+ * refused. The writer compares it before and after a write, so that a text
+ * that reached it unchecked fails the write instead of being left out. */
+unsigned long refusedTextCount();
+
 /* UTF-8 copy of a UTF-16 text, owned; get() is never NULL. */
 class U8Str {
   public:

@@ -12,8 +12,6 @@
 #include "read_internal.h"
 #include "sheaf_jdf_writer.h"
 
-#include <strings.h>
-
 #include <cstdlib>
 #include <cstring>
 
@@ -25,6 +23,16 @@ const char kXMLVersion[] = "1.0";
 const char kEncoding[] = "UTF-8";
 
 parser_result_s code(int status) { return parser_result_s{status, 0, 0}; }
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+/* Encoding names match without regard to case, in ASCII: the host's
+ * locale has no say over a name of the XML declaration. */
+bool sameEncodingName(const char *a, const char *b) {
+    for (; *a && *b; ++a, ++b)
+        if (asciiLower(*a) != asciiLower(*b)) return false;
+    return *a == *b;
+}
 
 /* The two values of the activation rule, remembered over the walk. */
 struct Activation {
@@ -144,7 +152,7 @@ SHEAF_API parser_result_s getDOMDocumentInfo(const char *text, document_info_s *
         release();
         return code(SHEAF_ERR_XML_VERSION);
     }
-    if (strcasecmp(encoding, kEncoding) != 0) {
+    if (!sameEncodingName(encoding, kEncoding)) {
         sheaf_trace("invalid job ticket: unsupported encoding, %s \n", encoding);
         release();
         return code(SHEAF_ERR_ENCODING);

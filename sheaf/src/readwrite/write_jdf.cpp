@@ -7,6 +7,7 @@
  * and the moment each resource is made; the pools order themselves by kind.
  * So the same ticket always gives the same text.
  */
+#include "parser/parser_utils.h"
 #include "rw_internal.h"
 #include "sheaf_jdf_writer.h"
 
@@ -337,6 +338,23 @@ bool levelRule(sheaf_int_object_s *job, const LevelRule &rule) {
     return rule.pageRange && anyPageRangeHas(job, "job-page-ranges", rule.pageRange);
 }
 
+/* Texts that are not UTF-8 reach the DOM only past the setters' check
+ * (an extension's write, an attribute a modification record lends out);
+ * the DOM refuses each of them, and the write must not pass without it. */
+class RefusedTextWatch {
+  public:
+    RefusedTextWatch() : start_(sheaf::dom::refusedTextCount()) {}
+    /* status, or 2 when a text was refused meanwhile */
+    int status(int otherwise) const {
+        if (sheaf::dom::refusedTextCount() == start_) return otherwise;
+        sheaf_trace("the ticket holds a text that is not UTF-8: no JDF is written\n");
+        return SHEAF_ERR_INVALID;
+    }
+
+  private:
+    unsigned long start_;
+};
+
 jdf_process_s addLevelRule(sheaf_int_object_s *job, const LevelRule &rule, int *counter) {
     return addType(job, rule.job, rule.document, rule.pageRange, rule.process, counter);
 }
@@ -350,12 +368,14 @@ extern "C" {
  * fixed list of write steps, then the serialised text.
  *
  * A text that cannot be serialised is a failure (1, nothing handed out),
- * never an empty success.
+ * never an empty success; so is a ticket text that is not UTF-8 (2): it
+ * is not left out of the document without a word.
  */
 SHEAF_API int writeJDFString(jdf_template_info_s *context, sheaf_int_object_s *ticket, char **text) {
     if (text) *text = nullptr;
     if (!context || !ticket || !text) return SHEAF_ERR_INVALID;
     DecodingOff decoding;
+    RefusedTextWatch refused;
     sheaf_trace(">> entering writeJDFSTring\n");
     sheaf_int_object_s *job = getJob(ticket);
     int status = initExtensions();
@@ -368,14 +388,14 @@ SHEAF_API int writeJDFString(jdf_template_info_s *context, sheaf_int_object_s *t
     parser_result_s r = createJDFDocument(context, hasCharset ? charset.c_str() : nullptr);
     if (r.code != SHEAF_OK) {
         traceParserError(r);
-        return SHEAF_ERR_MEMORY;
+        return refused.status(SHEAF_ERR_MEMORY);
     }
     r = writeJDFElement(context, ticket);
     if (r.code != SHEAF_OK) {
         traceParserError(r);
         destroyDOMDocument(context->document);
         context->document = nullptr;
-        return SHEAF_ERR_MEMORY;
+        return refused.status(SHEAF_ERR_MEMORY);
     }
 
     addComment(context->jdfElement, kApiVersionComment, nullptr, "velacrest:ApiVersion");
@@ -393,7 +413,12 @@ SHEAF_API int writeJDFString(jdf_template_info_s *context, sheaf_int_object_s *t
     context->document = nullptr;
     if (!written) {
         sheaf_trace("serialising the JDF document failed\n");
-        return SHEAF_ERR_MEMORY;
+        return refused.status(SHEAF_ERR_MEMORY);
+    }
+    status = refused.status(SHEAF_OK);
+    if (status != SHEAF_OK) {
+        releaseJDFString(written);
+        return status;
     }
     *text = written;
     sheaf_trace("<< leaving writeJDFString\n");
