@@ -14,6 +14,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using sheaf_test::outline;
@@ -170,6 +171,43 @@ TEST(DomParse, EntityExpansionIsBounded) {
     ParsedDoc parsed(plain.c_str());
     EXPECT_EQ(parsed.result().code, 0);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+/* The address space this process holds now, from /proc. */
+rlim_t addressSpaceInUse() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        unsigned long long kB = 0;
+        if (key == "VmSize:" && status >> kB) return static_cast<rlim_t>(kB) * 1024;
+    }
+    return 0;
+}
+
+/* Parses text with the address space capped a little above what is in
+ * use: 0 when the parse failed with a status, as it must. */
+[[noreturn]] void parseWithLittleMemory(const std::string &text) {
+    const rlim_t inUse = addressSpaceInUse();
+    const rlimit cap{inUse + (96u << 20), inUse + (96u << 20)};
+    if (inUse == 0 || setrlimit(RLIMIT_AS, &cap) != 0) std::_Exit(3);
+    int code = 0;
+    {
+        ParsedDoc parsed(text.c_str());
+        code = parsed.result().code;
+    }
+    std::_Exit(code != 0 ? 0 : 4);
+}
+
+// A parse the library gives up for want of memory leaves it "in progress";
+// freeing the parser then must not throw out of its destructor.
+TEST(DomParse, MemoryRunningOutIsAFailureNotAnAbort) {
+    std::string text = "<a>";
+    for (int i = 0; i < 2000000; ++i)
+        text += "<b c=\"d\"/>";
+    text += "</a>";
+    EXPECT_EXIT(parseWithLittleMemory(text), ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 TEST(DomDocument, CreateChecksItsRecord) {
     EXPECT_EQ(createDOMDocument(nullptr).code, 12);

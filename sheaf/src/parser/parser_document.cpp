@@ -78,25 +78,32 @@ std::u16string decodedText(const char *bytes, XMLSize_t size, const XMLCh *encod
 }
 
 /*
+ * The expansion limit, a base of the parser so that it outlives the scanner
+ * that points to it: after a parse the library abandoned (out of memory) it
+ * still counts as in progress and throws on any new security manager, so
+ * the pointer cannot be taken back when the parser goes.
+ */
+struct ExpansionLimit {
+    ExpansionLimit() { security.setEntityExpansionLimit(kEntityExpansionLimit); }
+    SecurityManager security;
+};
+
+/*
  * The DOM parser with everything external refused. Declarations of an
  * external DTD or entity are reported as errors where they stand, and the
  * resolver refuses any load that would still be asked for.
  */
-class SafeDOMParser : public XercesDOMParser, private XMLEntityResolver {
+class SafeDOMParser : private ExpansionLimit, public XercesDOMParser, private XMLEntityResolver {
   public:
     SafeDOMParser() : XercesDOMParser(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr) {
-        security_.setEntityExpansionLimit(kEntityExpansionLimit);
-        setSecurityManager(&security_);
+        setSecurityManager(&security);
         setLoadExternalDTD(false);
         setDisableDefaultEntityResolution(true);
         setXMLEntityResolver(this);
         /* Internal entities arrive as plain text, which is what readers see. */
         setCreateEntityReferenceNodes(false);
     }
-    ~SafeDOMParser() override {
-        setXMLEntityResolver(nullptr);
-        setSecurityManager(nullptr);
-    }
+    ~SafeDOMParser() override { setXMLEntityResolver(nullptr); }
 
     /* The handler and the text live for one parse only. */
     void attach(ParserErrorHandler *handler, const char *text, XMLSize_t size) {
@@ -185,7 +192,6 @@ class SafeDOMParser : public XercesDOMParser, private XMLEntityResolver {
         }
     }
 
-    SecurityManager security_;
     ParserErrorHandler *handler_ = nullptr;
     const char *text_ = nullptr;
     XMLSize_t size_ = 0;
