@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -104,6 +105,10 @@ Road runRoad(const fs::path &folder, const std::vector<std::pair<std::string, st
     testsupport::RunOptions options;
     options.argv = {DIALOGEXT_DIALOG_HOST, DIALOGEXT_BUNDLE_DIR, folder.string()};
     for (const auto &e : env) options.env[e.first] = e.second;
+    // The leak checker's table of suppressed allocations differs with the
+    // locale's own data: it is no output of the road.
+    if (const char *lsan = std::getenv("LSAN_OPTIONS"))
+        options.env["LSAN_OPTIONS"] = std::string(lsan) + ":print_suppressions=0";
     options.unsetEnv = {"LANG", "LC_NUMERIC", "LC_CTYPE", "LANGUAGE"};
     options.limit = std::chrono::seconds(120);
     road.result = testsupport::run(options);
