@@ -54,11 +54,13 @@ TEST_P(UserLocaleTest, HalftoneNamesAreLowerCasedInAscii) {
     auto db = QV27T4W8_CLS_CapsDB::init();
     auto item = QV27T4W8_CLS_PickOneItem::pickOneItemWithName(
         "phlftn_set", QV27T4W8_CLS_Value::valueWithString("auto"), true, false, 1);
-    item->addElement(QV27T4W8_CLS_Element::elementWithValue(QV27T4W8_CLS_Value::valueWithString("auto")));
+    item->addElement(
+        QV27T4W8_CLS_Element::elementWithValue(QV27T4W8_CLS_Value::valueWithString("auto")));
     db->addItem(item);
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(db, nullptr, nullptr, nullptr, nullptr);
     QV27T4W8_CLS_HalftoneLoader(PPD::ppdWithPPDStruct(file.handle())).updateCapsDB(*db);
-    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr,
+                                                            nullptr);
     auto loaded = std::dynamic_pointer_cast<QV27T4W8_CLS_PickOneItem>(db->item("phlftn_set"));
     ASSERT_TRUE(loaded);
     const auto &elements = loaded->elementList();
@@ -104,7 +106,8 @@ Road runRoad(const fs::path &folder, const std::vector<std::pair<std::string, st
     Road road;
     testsupport::RunOptions options;
     options.argv = {DIALOGEXT_DIALOG_HOST, DIALOGEXT_BUNDLE_DIR, folder.string()};
-    for (const auto &e : env) options.env[e.first] = e.second;
+    for (const auto &e : env)
+        options.env[e.first] = e.second;
     // The leak checker's table of suppressed allocations differs with the
     // locale's own data: it is no output of the road.
     if (const char *lsan = std::getenv("LSAN_OPTIONS"))
@@ -115,7 +118,8 @@ Road runRoad(const fs::path &folder, const std::vector<std::pair<std::string, st
     road.result.out = withoutFolder(road.result.out, folder.string());
     road.result.err = withoutFolder(road.result.err, folder.string());
     std::error_code ignored;
-    for (fs::recursive_directory_iterator it(folder, ignored), end; it != end; it.increment(ignored)) {
+    for (fs::recursive_directory_iterator it(folder, ignored), end; it != end;
+         it.increment(ignored)) {
         const std::string name = fs::relative(it->path(), folder).string();
         if (it->is_symlink(ignored))
             road.files[name] = "link to " + fs::read_symlink(it->path(), ignored).string();
@@ -156,7 +160,8 @@ TEST_F(DialogHostRoadTest, WritesAndPrintsTheSameUnderEveryUserLocale) {
         }
         ++tried;
         const Road road = runRoad(dir_ / name, env);
-        ASSERT_TRUE(road.result.exited && road.result.status == 0) << name << "\n" << road.result.err;
+        ASSERT_TRUE(road.result.exited && road.result.status == 0) << name << "\n"
+                                                                   << road.result.err;
         EXPECT_EQ(road.result.out, c.result.out) << name;
         EXPECT_EQ(road.result.err, c.result.err) << name;
         for (const auto &file : c.files) {

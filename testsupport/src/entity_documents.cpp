@@ -66,6 +66,8 @@ std::vector<EntityDocument> entityDocuments(const std::string &templateText,
     const std::string bigRefs = repeated("&big;", 5000);
     const std::string small = "<!ENTITY who \"Dept. 4\"><!ENTITY full \"&who; &amp; &#65;\">";
     const std::string tenth = "<!ENTITY k \"" + std::string(100, 'k') + "\">";
+    const std::string defaultRefs = repeated("&big;", 2000);
+    const std::string bigDefault = "<!ATTLIST b x CDATA \"" + std::string(10000, 'x') + "\">";
 
     struct Shape {
         const char *label;
@@ -78,6 +80,15 @@ std::vector<EntityDocument> entityDocuments(const std::string &templateText,
         {"nested entities in content", nested, repeated("&f;", 5000), "", "", "", true},
         {"nested entities in an attribute value", nested, "", repeated("&f;", 5000), "", "", true},
         {"chained entities", laughs, "&l9;", "&l9;", "", "", true},
+        {"large entity in an attribute default",
+         big + "<!ATTLIST " + root + " x CDATA \"" + defaultRefs + "\">", "", "", "", "", true},
+        {"large entity in an attribute default of a parameter entity",
+         big + "<!ENTITY % list \"<!ATTLIST " + root + " x CDATA '" + defaultRefs + "'>\">%list;",
+         "", "", "", "", true},
+        {"large attribute default on many elements", bigDefault, repeated("<b/>", 5000), "", "", "",
+         true},
+        {"small attribute defaults", small + "<!ATTLIST b x CDATA \"&who;\">", "<b/><b/>", "",
+         "<b/><b/>", "", false},
         {"small entities", small, "[&who;|&full;]", "&full;", "[Dept. 4|Dept. 4 &amp; A]",
          "Dept. 4 &amp; A", false},
         {"references that expand nothing", big, "<!--" + bigRefs + "--><![CDATA[" + bigRefs + "]]>",

@@ -119,6 +119,13 @@ class References {
         }
     }
 
+    /* The references in the quoted literals from at on, up to the '>' that
+     * ends the tag or declaration. */
+    template <typename OnReference>
+    static void literals(Text text, std::size_t at, OnReference &&onReference) {
+        startTag(text, at, onReference);
+    }
+
   private:
     template <typename OnReference>
     static std::size_t startTag(Text text, std::size_t at, OnReference &onReference) {
@@ -147,18 +154,26 @@ class References {
     }
 };
 
-/* Lines and columns from 1; CR LF is one break, as the parser sees it. */
+/* One character on, counting lines and columns from 1; CR LF is one
+ * break, as the parser sees it. */
+void advance(Text text, std::size_t i, EntityBound::Position &where) {
+    const char16_t c = text[i];
+    if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'))) {
+        ++where.line;
+        where.column = 1;
+    } else if (c != u'\r') {
+        ++where.column;
+    }
+}
+
+bool before(const EntityBound::Position &a, const EntityBound::Position &b) {
+    return a.line < b.line || (a.line == b.line && a.column < b.column);
+}
+
 EntityBound::Position positionOf(Text text, std::size_t offset) {
     EntityBound::Position where{1, 1};
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'))) {
-            ++where.line;
-            where.column = 1;
-        } else if (c != u'\r') {
-            ++where.column;
-        }
-    }
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+        advance(text, i, where);
     return where;
 }
 
@@ -171,81 +186,113 @@ bool isPredefined(Text name) {
 void EntityBound::clear() {
     index_.clear();
     entities_.clear();
-    sized_ = false;
+    epoch_ = 0;
+    produced_ = 0;
+    cursor_ = Cursor();
 }
 
 void EntityBound::declare(const XMLCh *name, const XMLCh *value, XMLSize_t length) {
     if (!name || !*name) return;
     Text key(name);
     if (isPredefined(key) || index_.count(key)) return;
-    entities_.push_back(
-        Entity{std::u16string(key), std::u16string(value ? value : u"", value ? length : 0)});
-    index_.emplace(entities_.back().name, entities_.size() - 1);
-    sized_ = false;
+    Entity &entity = entities_.emplace_back();
+    entity.name = key;
+    entity.value.assign(value ? value : u"", value ? length : 0);
+    References::scan(entity.value, [&](Text reference, std::size_t) {
+        if (!isPredefined(reference)) entity.references.push_back(reference);
+    });
+    index_.emplace(entity.name, entities_.size() - 1);
+    ++epoch_; // a name undeclared so far may be declared now
 }
 
-std::uint64_t EntityBound::sizeOf(Text name) const {
+std::uint64_t EntityBound::sizeOf(Text name) {
     if (isPredefined(name)) return 1;
     auto found = index_.find(name);
-    return found == index_.end() ? 0 : entities_[found->second].size;
+    return found == index_.end() ? 0 : expandedSize(found->second);
 }
 
 /*
  * An entity's size is its replacement text plus what each reference in it
- * expands to. Walked without recursion, since declarations may chain deep;
- * a reference back into the chain adds nothing here, as the parser refuses
- * recursion by itself.
+ * expands to with the entities declared so far. Walked without recursion,
+ * since declarations may chain deep; a reference back into the chain adds
+ * nothing here, as the parser refuses recursion by itself. A size that
+ * depends on no undeclared name holds for good, as the first declaration
+ * of a name binds; the others are taken again once more is declared.
  */
-void EntityBound::computeSizes() {
-    if (sized_) return;
-    std::vector<std::vector<std::size_t>> refs(entities_.size());
-    for (std::size_t i = 0; i < entities_.size(); ++i) {
-        References::scan(entities_[i].value, [&](Text name, std::size_t) {
-            auto found = index_.find(name);
-            if (found != index_.end()) refs[i].push_back(found->second);
-        });
-    }
-    enum class State { Open, Walking, Sized };
-    std::vector<State> state(entities_.size(), State::Open);
-    std::vector<std::pair<std::size_t, std::size_t>> stack;
-    for (std::size_t root = 0; root < entities_.size(); ++root) {
-        if (state[root] != State::Open) continue;
-        state[root] = State::Walking;
-        stack.emplace_back(root, 0);
-        while (!stack.empty()) {
-            auto &[entity, next] = stack.back();
-            if (next < refs[entity].size()) {
-                const std::size_t child = refs[entity][next++];
-                if (state[child] == State::Open) {
-                    state[child] = State::Walking;
-                    stack.emplace_back(child, 0);
-                }
+std::uint64_t EntityBound::expandedSize(std::size_t root) {
+    auto current = [&](const Entity &e) { return e.final || e.epoch == epoch_; };
+    if (current(entities_[root])) return entities_[root].size;
+    std::vector<std::pair<std::size_t, std::size_t>> stack{{root, 0}};
+    entities_[root].walking = true;
+    while (!stack.empty()) {
+        auto &[index, next] = stack.back();
+        Entity &entity = entities_[index];
+        if (next < entity.references.size()) {
+            auto child = index_.find(entity.references[next++]);
+            if (child != index_.end() && !current(entities_[child->second]) &&
+                !entities_[child->second].walking) {
+                entities_[child->second].walking = true;
+                stack.emplace_back(child->second, 0);
+            }
+            continue;
+        }
+        std::uint64_t size = entity.value.size();
+        bool final = true;
+        for (Text reference : entity.references) {
+            auto child = index_.find(reference);
+            if (child == index_.end() || entities_[child->second].walking) {
+                final = false;
                 continue;
             }
-            std::uint64_t size = entities_[entity].value.size();
-            for (std::size_t child : refs[entity])
-                if (state[child] == State::Sized) size = addCapped(size, entities_[child].size);
-            entities_[entity].size = size;
-            state[entity] = State::Sized;
-            stack.pop_back();
+            size = addCapped(size, entities_[child->second].size);
+            final = final && entities_[child->second].final;
         }
+        entity.size = size;
+        entity.final = final;
+        entity.epoch = epoch_;
+        entity.walking = false;
+        stack.pop_back();
     }
-    sized_ = true;
+    return entities_[root].size;
 }
 
-bool EntityBound::exceeded(Text text, std::uint64_t inputSize, Position &where) {
+std::size_t EntityBound::offsetOf(Text text, Position target) {
+    if (cursor_.text != text.data() || before(target, cursor_.at)) cursor_ = Cursor{text.data()};
+    while (cursor_.offset < text.size() && before(cursor_.at, target))
+        advance(text, cursor_.offset++, cursor_.at);
+    return cursor_.offset;
+}
+
+bool EntityBound::add(std::uint64_t size, std::uint64_t inputSize) {
+    produced_ = addCapped(produced_, size);
+    return passesBound(addCapped(inputSize, produced_), inputSize);
+}
+
+bool EntityBound::attListExceeds(Text text, Position start, std::uint64_t inputSize,
+                                 Position &where) {
     if (entities_.empty()) return false;
-    computeSizes();
-    std::uint64_t total = inputSize;
     std::size_t excess = Text::npos;
-    References::scan(text, [&](Text name, std::size_t at) {
-        if (excess != Text::npos) return;
-        total = addCapped(total, sizeOf(name));
-        if (passesBound(total, inputSize)) excess = at;
+    References::literals(text, offsetOf(text, start), [&](Text name, std::size_t at) {
+        if (excess == Text::npos && add(sizeOf(name), inputSize)) excess = at;
     });
     if (excess == Text::npos) return false;
     where = positionOf(text, excess);
     return true;
+}
+
+bool EntityBound::exceeded(Text text, std::uint64_t inputSize, Position &where) {
+    if (entities_.empty()) return false;
+    std::size_t excess = Text::npos;
+    References::scan(text, [&](Text name, std::size_t at) {
+        if (excess == Text::npos && add(sizeOf(name), inputSize)) excess = at;
+    });
+    if (excess == Text::npos) return false;
+    where = positionOf(text, excess);
+    return true;
+}
+
+bool EntityBound::defaultsExceed(std::uint64_t size, std::uint64_t inputSize) {
+    return add(size, inputSize);
 }
 
 } // namespace sheaf::dom

@@ -14,14 +14,17 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace sheaf::dom {
 
 /*
- * The internal general entities of one document's DTD. Each entity's full
- * expanded size (nested references included) follows from the declarations,
- * so a document can be measured before the parser expands anything: in
- * content and in attribute values alike.
+ * The internal general entities of one document's DTD and the text they
+ * produce. Each entity's full expanded size (nested references included)
+ * follows from the declarations, so text can be measured before the parser
+ * expands it: attribute defaults as their list is read, then content and
+ * attribute values, then defaults as elements take them over. The text
+ * produced adds up over the document.
  */
 class EntityBound {
   public:
@@ -36,23 +39,45 @@ class EntityBound {
     void declare(const XMLCh *name, const XMLCh *value, XMLSize_t length);
     bool empty() const { return entities_.empty(); }
 
-    /* The position of the reference that carries the text past the bound in
-     * a document of inputSize bytes, decoded as text; false when within. */
+    /* The references in the literals of the attribute-list declaration read
+     * from start on in text (its defaults, expanded as the parser reads
+     * them), in a document of inputSize bytes; true, with the reference's
+     * position in text, when they carry the text past the bound. */
+    bool attListExceeds(std::u16string_view text, Position start, std::uint64_t inputSize,
+                        Position &where);
+    /* The same for the references of the document, decoded as text. */
     bool exceeded(std::u16string_view text, std::uint64_t inputSize, Position &where);
+    /* The same for default values copied onto an element, size units long. */
+    bool defaultsExceed(std::uint64_t size, std::uint64_t inputSize);
 
   private:
     struct Entity {
         std::u16string name;
         std::u16string value;
+        std::vector<std::u16string_view> references; // into value
         std::uint64_t size = 0;
+        unsigned epoch = 0; // of the declarations size was taken with
+        bool final = false; // size depends on no name still undeclared
+        bool walking = false;
+    };
+    /* A place in one text, so that positions met in order map to offsets
+     * in linear time. */
+    struct Cursor {
+        const char16_t *text = nullptr;
+        std::size_t offset = 0;
+        Position at{1, 1};
     };
 
-    std::uint64_t sizeOf(std::u16string_view name) const;
-    void computeSizes();
+    std::uint64_t sizeOf(std::u16string_view name);
+    std::uint64_t expandedSize(std::size_t entity);
+    std::size_t offsetOf(std::u16string_view text, Position target);
+    bool add(std::uint64_t size, std::uint64_t inputSize);
 
     std::deque<Entity> entities_;
     std::unordered_map<std::u16string_view, std::size_t> index_;
-    bool sized_ = false;
+    unsigned epoch_ = 0;
+    std::uint64_t produced_ = 0;
+    Cursor cursor_;
 };
 
 } // namespace sheaf::dom

@@ -12,6 +12,9 @@
 
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/internal/ReaderMgr.hpp>
+#include <xercesc/internal/XMLReader.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -111,6 +114,8 @@ class SafeDOMParser : private ExpansionLimit, public XercesDOMParser, private XM
         text_ = text;
         size_ = size;
         entities_.clear();
+        decoded_.clear();
+        defaults_ = false;
         setErrorHandler(handler);
     }
     void detach() {
@@ -118,6 +123,8 @@ class SafeDOMParser : private ExpansionLimit, public XercesDOMParser, private XM
         text_ = nullptr;
         size_ = 0;
         entities_.clear();
+        decoded_.clear();
+        defaults_ = false;
         setErrorHandler(nullptr);
     }
 
@@ -137,19 +144,52 @@ class SafeDOMParser : private ExpansionLimit, public XercesDOMParser, private XM
         XercesDOMParser::entityDecl(decl, isPEDecl, isIgnored);
     }
 
-    /* Every internal entity is declared by now and nothing is expanded yet,
-     * so the whole document is measured here, attribute values included. */
+    /* The defaults of the list are expanded as the parser reads them, with
+     * the entities declared before it, so they are measured first. */
+    void startAttList(const DTDElementDecl &elemDecl) override {
+        XercesDOMParser::startAttList(elemDecl);
+        defaults_ = true;
+        const ReaderMgr *readers = getScanner() ? getScanner()->getReaderMgr() : nullptr;
+        const XMLReader *reader = readers ? readers->getCurrentReader() : nullptr;
+        if (!reader || !text_ || entities_.empty()) return;
+        // The declaration stands in the document or in the replacement text
+        // of the parameter entity being read.
+        const XMLEntityDecl *entity = readers->getCurrentEntity();
+        const std::u16string_view text =
+            entity ? std::u16string_view(entity->getValue(), entity->getValueLen()) : document();
+        EntityBound::Position where{0, 0};
+        if (!entities_.attListExceeds(text, {reader->getLineNumber(), reader->getColumnNumber()},
+                                      size_, where))
+            return;
+        if (entity) where = locationNow();
+        refuseExpansion(where);
+    }
+
+    /* Every internal entity is declared by now and nothing in the document
+     * is expanded yet, so the whole document is measured here, attribute
+     * values included. */
     void endIntSubset() override {
         XercesDOMParser::endIntSubset();
         if (entities_.empty() || !text_) return;
-        const std::u16string text =
-            decodedText(text_, size_, encoding_.empty() ? u"UTF-8" : encoding_.c_str());
         EntityBound::Position where{0, 0};
-        if (!entities_.exceeded(text, size_, where)) return;
-        if (handler_)
-            handler_->error(SAXParseException(u"Entity expansion too large for the document", u"",
-                                              u"", where.line, where.column));
-        throw ExpansionRefused();
+        if (entities_.exceeded(document(), size_, where)) refuseExpansion(where);
+    }
+
+    /* An element takes the defaults of its declared attributes over, as
+     * copies: they count as text the declarations produce. */
+    void startElement(const XMLElementDecl &elemDecl, const unsigned int urlId,
+                      const XMLCh *const elemPrefix, const RefVectorOf<XMLAttr> &attrList,
+                      const XMLSize_t attrCount, const bool isEmpty, const bool isRoot) override {
+        if (defaults_) {
+            std::uint64_t copied = 0;
+            for (XMLSize_t i = 0; i < attrCount; ++i) {
+                const XMLAttr *attr = attrList.elementAt(i);
+                if (!attr->getSpecified()) copied += XMLString::stringLen(attr->getValue());
+            }
+            if (copied && entities_.defaultsExceed(copied, size_)) refuseExpansion(locationNow());
+        }
+        XercesDOMParser::startElement(elemDecl, urlId, elemPrefix, attrList, attrCount, isEmpty,
+                                      isRoot);
     }
 
     /* The document holds only the versions it knows (1.0, 1.1) and throws
@@ -181,6 +221,26 @@ class SafeDOMParser : private ExpansionLimit, public XercesDOMParser, private XM
         return getScanner() ? getScanner()->getLocator() : nullptr;
     }
 
+    EntityBound::Position locationNow() const {
+        const Locator *where = currentLocation();
+        return where ? EntityBound::Position{where->getLineNumber(), where->getColumnNumber()}
+                     : EntityBound::Position{0, 0};
+    }
+
+    /* The document as text, decoded once a parse. */
+    std::u16string_view document() {
+        if (decoded_.empty() && size_ > 0)
+            decoded_ = decodedText(text_, size_, encoding_.empty() ? u"UTF-8" : encoding_.c_str());
+        return decoded_;
+    }
+
+    [[noreturn]] void refuseExpansion(const EntityBound::Position &where) {
+        if (handler_)
+            handler_->error(SAXParseException(u"Entity expansion too large for the document", u"",
+                                              u"", where.line, where.column));
+        throw ExpansionRefused();
+    }
+
     void refuse(const XMLCh *what, const XMLCh *systemId, const Locator *where) {
         if (!handler_) return;
         std::u16string message(what);
@@ -196,6 +256,8 @@ class SafeDOMParser : private ExpansionLimit, public XercesDOMParser, private XM
     const char *text_ = nullptr;
     XMLSize_t size_ = 0;
     EntityBound entities_;
+    std::u16string decoded_;
+    bool defaults_ = false; // the DTD declares attribute lists
     bool declared_ = false;
     std::u16string declaredVersion_;
     std::u16string encoding_;

@@ -20,10 +20,11 @@ struct EntityDocument {
 };
 
 // The table of cases for the template: large entities referenced in
-// content, in an attribute value, nested and chained (each expanding to
-// hundreds of MB), then small ones, references that expand nothing
-// (comments, CDATA) and many references that stay within the bound. The
-// DOCTYPE goes before the template's root element, named root.
+// content, in an attribute value, nested, chained and in attribute
+// defaults, and a large default taken over by many elements (each
+// expanding to hundreds of MB), then small ones, references that expand
+// nothing (comments, CDATA) and many references that stay within the
+// bound. The DOCTYPE goes before the template's root element, named root.
 std::vector<EntityDocument> entityDocuments(const std::string &templateText,
                                             const std::string &root);
 
