@@ -114,9 +114,16 @@ void expectQuickAndSmall(const std::function<void()> &step) {
     const auto start = std::chrono::steady_clock::now();
     step();
     EXPECT_LT(std::chrono::steady_clock::now() - start, kTimeLimit);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's quarantine keeps what was freed: its peak
+    // says nothing of the reader's.
     if (memory.available()) {
         EXPECT_LT(memory.kilobytes(), kMemoryLimitKb);
     }
+#else
+    (void)memory;
+    (void)kMemoryLimitKb;
+#endif
 }
 
 PeakMemoryGrowth::PeakMemoryGrowth() {
