@@ -1,10 +1,13 @@
 #include "testsupport/fake_jmf_device.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sstream>
 #include <sys/socket.h>
@@ -16,6 +19,8 @@ namespace {
 
 const int kPollMs = 50;
 const auto kRequestLimit = std::chrono::seconds(10);
+// A gzip member header with FNAME set: the name that follows runs to a NUL.
+const char kGzipWithName[] = {'\x1f', '\x8b', 8, 8, 0, 0, 0, 0, 0, 3};
 
 std::string lower(std::string text) {
     for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -84,6 +89,9 @@ void FakeJmfDevice::serve() {
         if (poll(&ready, 1, kPollMs) <= 0) continue;
         const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
+        // Each byte of a trickle goes out when sent, not when the last is acknowledged.
+        const int on = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         ++connections_;
         answer(fd);
         close(fd);
@@ -91,12 +99,18 @@ void FakeJmfDevice::serve() {
 }
 
 // Waits span, or until the client hangs up or the device stops: true when
-// the whole span passed.
-bool FakeJmfDevice::idle(int fd, std::chrono::milliseconds span) {
-    const auto until = std::chrono::steady_clock::now() + span;
-    while (!stopping_ && std::chrono::steady_clock::now() < until) {
+// the whole span passed. No wait runs past until, so that a flood can come
+// faster than a byte a millisecond.
+bool FakeJmfDevice::idle(int fd, std::chrono::microseconds span) {
+    using namespace std::chrono;
+    const auto until = steady_clock::now() + span;
+    for (auto now = steady_clock::now(); !stopping_ && now < until; now = steady_clock::now()) {
+        const auto wait = duration_cast<nanoseconds>(
+            std::min<steady_clock::duration>(until - now, milliseconds(kPollMs)));
+        const timespec slice{static_cast<time_t>(wait.count() / 1000000000),
+                             static_cast<long>(wait.count() % 1000000000)};
         pollfd peer{fd, POLLIN, 0};
-        if (poll(&peer, 1, kPollMs) > 0) {
+        if (ppoll(&peer, 1, &slice, nullptr) > 0) {
             char byte;
             if (recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0) return false;
         }
@@ -197,6 +211,11 @@ void FakeJmfDevice::flood(int fd, const Reply &reply) {
         break;
     case Flood::Line:
         first = "HTTP/1.1 200 OK ";
+        line = "x";
+        break;
+    case Flood::GzipName:
+        first = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n" +
+                std::string(kGzipWithName, sizeof kGzipWithName);
         line = "x";
         break;
     case Flood::None:

@@ -9,13 +9,18 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cups/cups.h>
 #include <list>
+#include <mutex>
 #include <new>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <thread>
 
 // libcups's step of httpUpdate that reads one line of a response. libcups 2
 // exports it but declares it only in its private headers; httpUpdate itself
@@ -36,6 +41,7 @@ const double kWaitSlice = 0.001;
 // How long one wait of the exchange lasts before it looks again at its
 // deadline and at the terminate flag.
 const long kWatchMs = 200;
+const std::chrono::milliseconds kWatch(kWatchMs);
 
 using Clock = std::chrono::steady_clock;
 
@@ -65,10 +71,61 @@ long remainingMs(Clock::time_point deadline) {
 // asked to terminate, whatever the device is sending.
 struct Exchange {
     Clock::time_point deadline;
-    short awaiting = POLLOUT; // room for the request, then the answer's data
+    short awaiting = POLLOUT;     // room for the request, then the answer's data
+    std::atomic<bool> cut{false}; // the guard shut the connection down
 
-    bool over() const { return terminateRequested() || Clock::now() >= deadline; }
+    bool over() const { return cut || terminateRequested() || Clock::now() >= deadline; }
     long watchMs() const { return std::min(kWatchMs, remainingMs(deadline)); }
+};
+
+// Shuts the connection down when the exchange ends. libcups reads a header
+// line, and a compressed body up to the decompressor's next output, without
+// calling back as long as a byte comes every wait slice, and retries a wait
+// that a signal ended; a shut down socket ends each of those reads. The
+// descriptor must stay open until the guard is gone.
+class ExchangeGuard {
+  public:
+    ExchangeGuard(Exchange &exchange, int fd) : exchange_(exchange), fd_(fd) {}
+    ~ExchangeGuard() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (watcher_.joinable()) watcher_.join();
+    }
+    ExchangeGuard(const ExchangeGuard &) = delete;
+    ExchangeGuard &operator=(const ExchangeGuard &) = delete;
+
+    // Whether the guard watches; false when no thread could be started.
+    bool start() {
+        try {
+            watcher_ = std::thread(&ExchangeGuard::watch, this);
+            return true;
+        } catch (const std::exception &) {
+            return false;
+        }
+    }
+
+  private:
+    void watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!stopping_) {
+            if (exchange_.over()) {
+                exchange_.cut = true;
+                shutdown(fd_, SHUT_RDWR);
+                return;
+            }
+            wake_.wait_until(lock, std::min(exchange_.deadline, Clock::now() + kWatch));
+        }
+    }
+
+    Exchange &exchange_;
+    const int fd_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::thread watcher_;
 };
 
 // libcups's callback after a wait slice without progress: waits a watch
@@ -99,9 +156,10 @@ bool answerBegins(http_t *http, const Exchange &exchange, std::chrono::milliseco
 http_status_t readStatus(http_t *http, const Exchange &exchange) {
     http_status_t status = HTTP_STATUS_CONTINUE;
     while (status == HTTP_STATUS_CONTINUE) {
-        do {
-            if (exchange.over()) return HTTP_STATUS_ERROR;
-        } while (_httpUpdate(http, &status));
+        while (!exchange.over() && _httpUpdate(http, &status)) {
+        }
+        // Also a connection the guard cut: no status, though one was read.
+        if (exchange.over()) return HTTP_STATUS_ERROR;
         const int error = httpError(http);
         if (error == EPIPE && httpGetStatus(http) > HTTP_STATUS_CONTINUE)
             return httpGetStatus(http);
@@ -110,8 +168,15 @@ http_status_t readStatus(http_t *http, const Exchange &exchange) {
     return status;
 }
 
+// libcups frees the decompressor of a body it read only in part when it
+// flushes the connection, not when it closes it; after a shutdown the flush
+// ends at once, whatever the device still sends.
 struct HttpCloser {
-    void operator()(http_t *http) const { httpClose(http); }
+    void operator()(http_t *http) const {
+        httpShutdown(http);
+        httpFlush(http);
+        httpClose(http);
+    }
 };
 
 bool isHostChar(char c) {
@@ -257,6 +322,9 @@ std::string CMacDevCapManager::sendRequestAndReturnResponse(const std::string &u
         httpConnect2(address.c_str(), kDeviceJmfPort, nullptr, AF_UNSPEC,
                      HTTP_ENCRYPTION_IF_REQUESTED, 1, static_cast<int>(connectMs), nullptr));
     if (!http || exchange.over()) return "";
+    // Without its guard the exchange could outlast its deadline: none then.
+    ExchangeGuard guard(exchange, httpGetFd(http.get()));
+    if (!guard.start()) return "";
     httpSetTimeout(http.get(), kWaitSlice, stillExchanging, &exchange);
     httpClearFields(http.get());
     httpSetField(http.get(), HTTP_FIELD_CONTENT_TYPE, kJmfContentType);

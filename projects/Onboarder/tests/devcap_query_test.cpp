@@ -17,6 +17,7 @@
 #include <thread>
 
 using namespace onboarder;
+using namespace std::chrono_literals;
 using testsupport::FakeJmfDevice;
 
 namespace {
@@ -50,6 +51,13 @@ class DeviceQuery : public ::testing::Test {
     }
     std::unique_ptr<FakeJmfDevice> device_;
 };
+
+FakeJmfDevice::Reply flooding(FakeJmfDevice::Flood flood, std::chrono::microseconds every) {
+    FakeJmfDevice::Reply reply;
+    reply.flood = flood;
+    reply.floodEvery = every;
+    return reply;
+}
 
 const std::string kFirst = "<DeviceCap Name=\"first\"><DevCaps Name=\"LayoutPreparationParams\"/>"
                            "</DeviceCap>";
@@ -161,12 +169,6 @@ TEST_F(DeviceQuery, LimitsCutOffSlowAndLargeDevices) {
     FakeJmfDevice::Reply stream;
     stream.streamBytes = 64 * 1024;
     stream.body = body;
-    const auto flooding = [](FakeJmfDevice::Flood flood, int everyMs) {
-        FakeJmfDevice::Reply reply;
-        reply.flood = flood;
-        reply.floodEvery = std::chrono::milliseconds(everyMs);
-        return reply;
-    };
     using Flood = FakeJmfDevice::Flood;
     ExchangeLimits small;
     small.overall = std::chrono::milliseconds(800);
@@ -175,15 +177,19 @@ TEST_F(DeviceQuery, LimitsCutOffSlowAndLargeDevices) {
         const char *what;
         FakeJmfDevice::Reply answer;
         long status; // as the exchange read it; -1: none was read
-    } cases[] = {{"drip past the deadline", drip, 200},
-                 {"declared body above the limit", oversize, 200},
-                 {"streamed body above the limit", stream, 200},
-                 {"100 Continue every 50 ms", flooding(Flood::Continue, 50), -1},
-                 {"100 Continue without pause", flooding(Flood::Continue, 0), -1},
-                 {"a header line every 50 ms", flooding(Flood::Headers, 50), -1},
-                 {"header lines without pause", flooding(Flood::Headers, 0), -1},
-                 {"a status line that never ends, a byte every 50 ms", flooding(Flood::Line, 50),
-                  -1}};
+    } cases[] = {
+        {"drip past the deadline", drip, 200},
+        {"declared body above the limit", oversize, 200},
+        {"streamed body above the limit", stream, 200},
+        {"100 Continue every 50 ms", flooding(Flood::Continue, 50ms), -1},
+        {"100 Continue without pause", flooding(Flood::Continue, 0ms), -1},
+        {"a header line every 50 ms", flooding(Flood::Headers, 50ms), -1},
+        {"header lines without pause", flooding(Flood::Headers, 0ms), -1},
+        {"a status line that never ends, a byte every 50 ms", flooding(Flood::Line, 50ms), -1},
+        // Faster than libcups's wait slice: it never calls back.
+        {"a status line that never ends, a byte every 250 us", flooding(Flood::Line, 250us), -1},
+        {"a gzip file name that never ends, a byte every 250 us", flooding(Flood::GzipName, 250us),
+         200}};
     for (const auto &c : cases) {
         startDevice(c.answer);
         CMacDevCapManager manager(kHost);
@@ -211,21 +217,33 @@ TEST_F(DeviceQuery, LimitsCutOffSlowAndLargeDevices) {
 // and however long the exchange could still last.
 TEST_F(DeviceQuery, TerminateFlagEndsTheExchange) {
     using Flood = FakeJmfDevice::Flood;
-    for (const Flood flood : {Flood::Continue, Flood::Headers, Flood::Line}) {
-        FakeJmfDevice::Reply endless;
-        endless.flood = flood;
-        startDevice(endless);
+    const struct {
+        const char *what;
+        FakeJmfDevice::Reply answer;
+    } cases[] = {
+        {"100 Continue", flooding(Flood::Continue, 50ms)},
+        {"header lines", flooding(Flood::Headers, 50ms)},
+        {"a status line that never ends", flooding(Flood::Line, 50ms)},
+        {"a status line that never ends, a byte every 250 us", flooding(Flood::Line, 250us)},
+        {"a gzip file name that never ends, a byte every 250 us", flooding(Flood::GzipName, 250us)},
+    };
+    for (const auto &c : cases) {
+        startDevice(c.answer);
         gTerminate = 0;
+        std::chrono::steady_clock::time_point flagged;
         std::thread terminator([&] {
             testsupport::waitFor([&] { return !device_->requests().empty(); },
                                  std::chrono::seconds(10));
+            std::this_thread::sleep_for(300ms); // well into the flood
+            flagged = std::chrono::steady_clock::now();
             gTerminate = 1;
         });
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(devCapsString(kHost), "") << static_cast<int>(flood);
+        EXPECT_EQ(devCapsString(kHost), "") << c.what;
+        const auto end = std::chrono::steady_clock::now();
         terminator.join();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20))
-            << static_cast<int>(flood);
+        EXPECT_LT(end - start, std::chrono::seconds(20)) << c.what;
+        EXPECT_LT(end - flagged, std::chrono::seconds(2)) << c.what;
         gTerminate = 0;
         device_.reset();
     }

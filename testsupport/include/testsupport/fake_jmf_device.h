@@ -25,6 +25,7 @@ class FakeJmfDevice {
         Continue, // one "HTTP/1.1 100 Continue" response after another
         Headers,  // "HTTP/1.1 200 OK", then one header line after another
         Line,     // a status line that never ends, a byte at a time
+        GzipName, // "200 OK", gzip, a body whose gzip file name never ends, a byte at a time
     };
     struct Reply {
         int status = 200;
@@ -37,7 +38,7 @@ class FakeJmfDevice {
         std::size_t streamBytes = 0;
         Flood flood = Flood::None;
         // Between two lines (bytes) of a flood; none: as fast as they go.
-        std::chrono::milliseconds floodEvery{50};
+        std::chrono::microseconds floodEvery{std::chrono::milliseconds(50)};
     };
     struct Request {
         std::string method, target;
@@ -61,7 +62,7 @@ class FakeJmfDevice {
     void answer(int fd);
     void flood(int fd, const Reply &reply);
     bool sendAll(int fd, const std::string &bytes);
-    bool idle(int fd, std::chrono::milliseconds span);
+    bool idle(int fd, std::chrono::microseconds span);
 
     Reply reply_;
     int listener_ = -1;
