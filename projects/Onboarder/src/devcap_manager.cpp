@@ -10,22 +10,15 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <cups/cups.h>
 #include <list>
 #include <mutex>
 #include <new>
-#include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <thread>
-
-// libcups's step of httpUpdate that reads one line of a response. libcups 2
-// exports it but declares it only in its private headers; httpUpdate itself
-// repeats it up to the end of the header, which a device may never send.
-extern "C" int _httpUpdate(http_t *http, http_status_t *status);
 
 namespace onboarder {
 
@@ -34,13 +27,12 @@ namespace {
 const char kJmfContentType[] = "application/vnd.cip4-jmf+xml";
 const char kJmfPath[] = "/webJmf";
 const int kReadBlock = 2048;
-// libcups asks the exchange whether to go on only after a wait of this many
-// seconds without data; short, so that a device that trickles cannot keep
-// it from asking.
-const double kWaitSlice = 0.001;
 // How long one wait of the exchange lasts before it looks again at its
 // deadline and at the terminate flag.
 const long kWatchMs = 200;
+// libcups asks the exchange whether to go on after a wait this long without
+// data.
+const double kWaitSlice = kWatchMs / 1000.0;
 const std::chrono::milliseconds kWatch(kWatchMs);
 
 using Clock = std::chrono::steady_clock;
@@ -71,7 +63,6 @@ long remainingMs(Clock::time_point deadline) {
 // asked to terminate, whatever the device is sending.
 struct Exchange {
     Clock::time_point deadline;
-    short awaiting = POLLOUT;     // room for the request, then the answer's data
     std::atomic<bool> cut{false}; // the guard shut the connection down
 
     bool over() const { return cut || terminateRequested() || Clock::now() >= deadline; }
@@ -128,14 +119,10 @@ class ExchangeGuard {
     std::thread watcher_;
 };
 
-// libcups's callback after a wait slice without progress: waits a watch
-// interval itself and lets libcups go on while the exchange lasts.
-int stillExchanging(http_t *http, void *data) {
-    const auto &exchange = *static_cast<const Exchange *>(data);
-    if (exchange.over()) return 0;
-    pollfd peer{httpGetFd(http), exchange.awaiting, 0};
-    poll(&peer, 1, static_cast<int>(exchange.watchMs())); // a signal ends it early
-    return exchange.over() ? 0 : 1;
+// libcups's callback after a wait slice without data: go on while the
+// exchange lasts.
+int stillExchanging(http_t *, void *data) {
+    return static_cast<const Exchange *>(data)->over() ? 0 : 1;
 }
 
 // Whether the answer began within limit, waited for in watch intervals.
@@ -148,24 +135,14 @@ bool answerBegins(http_t *http, const Exchange &exchange, std::chrono::milliseco
     return false;
 }
 
-// The final status of the response, HTTP_STATUS_ERROR when the exchange
-// ended first. Read one line at a time so that the deadline and the flag
-// are looked at between lines, also through endless 100 Continue responses
-// or header lines. As httpUpdate: a device that closed the connection after
-// its status line gave that status.
+// The final status of the response past any 100 Continue;
+// HTTP_STATUS_ERROR when the exchange ended first, also through endless
+// 100 Continue responses or header lines, which the guard cuts.
 http_status_t readStatus(http_t *http, const Exchange &exchange) {
-    http_status_t status = HTTP_STATUS_CONTINUE;
-    while (status == HTTP_STATUS_CONTINUE) {
-        while (!exchange.over() && _httpUpdate(http, &status)) {
-        }
-        // Also a connection the guard cut: no status, though one was read.
+    http_status_t status;
+    while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE)
         if (exchange.over()) return HTTP_STATUS_ERROR;
-        const int error = httpError(http);
-        if (error == EPIPE && httpGetStatus(http) > HTTP_STATUS_CONTINUE)
-            return httpGetStatus(http);
-        if (error != 0) return HTTP_STATUS_ERROR;
-    }
-    return status;
+    return exchange.over() ? HTTP_STATUS_ERROR : status;
 }
 
 // libcups frees the decompressor of a body it read only in part when it
@@ -336,7 +313,6 @@ std::string CMacDevCapManager::sendRequestAndReturnResponse(const std::string &u
         if (n <= 0) return "";
         sent += static_cast<std::size_t>(n);
     }
-    exchange.awaiting = POLLIN;
     if (!answerBegins(http.get(), exchange, limits.firstData)) return "";
     const http_status_t status = readStatus(http.get(), exchange);
     if (status == HTTP_STATUS_ERROR) return "";

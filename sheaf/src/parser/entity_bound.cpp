@@ -268,11 +268,12 @@ bool EntityBound::add(std::uint64_t size, std::uint64_t inputSize) {
     return passesBound(addCapped(inputSize, produced_), inputSize);
 }
 
-bool EntityBound::attListExceeds(Text text, Position start, std::uint64_t inputSize,
-                                 Position &where) {
+template <typename Scan>
+bool EntityBound::referencesExceed(Text text, std::uint64_t inputSize, Position &where,
+                                   Scan &&scan) {
     if (entities_.empty()) return false;
     std::size_t excess = Text::npos;
-    References::literals(text, offsetOf(text, start), [&](Text name, std::size_t at) {
+    scan([&](Text name, std::size_t at) {
         if (excess == Text::npos && add(sizeOf(name), inputSize)) excess = at;
     });
     if (excess == Text::npos) return false;
@@ -280,15 +281,16 @@ bool EntityBound::attListExceeds(Text text, Position start, std::uint64_t inputS
     return true;
 }
 
-bool EntityBound::exceeded(Text text, std::uint64_t inputSize, Position &where) {
-    if (entities_.empty()) return false;
-    std::size_t excess = Text::npos;
-    References::scan(text, [&](Text name, std::size_t at) {
-        if (excess == Text::npos && add(sizeOf(name), inputSize)) excess = at;
+bool EntityBound::attListExceeds(Text text, Position start, std::uint64_t inputSize,
+                                 Position &where) {
+    return referencesExceed(text, inputSize, where, [&](auto &&onReference) {
+        References::literals(text, offsetOf(text, start), onReference);
     });
-    if (excess == Text::npos) return false;
-    where = positionOf(text, excess);
-    return true;
+}
+
+bool EntityBound::exceeded(Text text, std::uint64_t inputSize, Position &where) {
+    return referencesExceed(text, inputSize, where,
+                            [&](auto &&onReference) { References::scan(text, onReference); });
 }
 
 bool EntityBound::defaultsExceed(std::uint64_t size, std::uint64_t inputSize) {

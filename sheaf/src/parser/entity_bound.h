@@ -72,6 +72,11 @@ class EntityBound {
     std::uint64_t expandedSize(std::size_t entity);
     std::size_t offsetOf(std::u16string_view text, Position target);
     bool add(std::uint64_t size, std::uint64_t inputSize);
+    /* Adds up the references scan reports in text; the first that passes
+     * the bound gives where. */
+    template <typename Scan>
+    bool referencesExceed(std::u16string_view text, std::uint64_t inputSize, Position &where,
+                          Scan &&scan);
 
     std::deque<Entity> entities_;
     std::unordered_map<std::u16string_view, std::size_t> index_;
