@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -251,15 +252,6 @@ struct ContextFree {
     void operator()(xmlParserCtxt *ctxt) const { xmlFreeParserCtxt(ctxt); }
 };
 
-bool writableText(const std::string &text) {
-    if (!xmlCheckUTF8(reinterpret_cast<const xmlChar *>(text.c_str())) ||
-        text.find('\0') != std::string::npos)
-        return false;
-    for (unsigned char c : text)
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
-    return true;
-}
-
 std::string realText(double value) {
     if (value != value) return "nan";
     if (value == std::numeric_limits<double>::infinity()) return "+infinity";
@@ -277,8 +269,9 @@ bool build(xmlNode *parent, const PropertyList &plist, std::string *error, int d
         return false;
     }
     auto leaf = [&](const char *tag, const std::string &text) {
-        if (!writableText(text)) {
-            *error = "text is not valid UTF-8 or holds control characters";
+        std::string reason;
+        if (!isXmlText(text, &reason)) {
+            *error = "a <" + std::string(tag) + "> text " + reason;
             return false;
         }
         xmlNewTextChild(parent, nullptr, x(tag), x(text.c_str()));
@@ -302,8 +295,9 @@ bool build(xmlNode *parent, const PropertyList &plist, std::string *error, int d
     case PropertyList::Type::Dictionary: {
         xmlNode *node = xmlNewChild(parent, nullptr, x("dict"), nullptr);
         for (const auto &entry : plist.entries()) {
-            if (!writableText(entry.first)) {
-                *error = "key is not valid UTF-8 or holds control characters";
+            std::string reason;
+            if (!isXmlText(entry.first, &reason)) {
+                *error = "a <key> " + reason;
                 return false;
             }
             xmlNewTextChild(node, nullptr, x("key"), x(entry.first.c_str()));
@@ -316,6 +310,64 @@ bool build(xmlNode *parent, const PropertyList &plist, std::string *error, int d
 }
 
 } // namespace
+
+namespace {
+
+// What keeps XML 1.0 from carrying the character: "" when nothing does.
+std::string xmlCharFault(unsigned long code) {
+    char hex[16];
+    if (code < 0x20 && code != '\t' && code != '\n' && code != '\r') {
+        std::snprintf(hex, sizeof hex, "U+%04lX", code);
+        return std::string("holds the control character ") + hex + ", which XML 1.0 cannot carry";
+    }
+    if ((code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF) {
+        std::snprintf(hex, sizeof hex, "U+%04lX", code);
+        return std::string("holds ") + hex + ", which XML 1.0 cannot carry";
+    }
+    return "";
+}
+
+} // namespace
+
+bool isXmlText(const std::string &text, std::string *reason) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        unsigned long code = 0;
+        if (!detail::nextUtf8(text, &at, &code)) {
+            if (reason) *reason = "is not UTF-8 (byte " + std::to_string(start + 1) + ")";
+            return false;
+        }
+        std::string fault = xmlCharFault(code);
+        if (!fault.empty()) {
+            if (reason) *reason = std::move(fault);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string xmlReadableText(const std::string &text) {
+    static const char kReplacement[] = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        unsigned long code = 0;
+        if (!detail::nextUtf8(text, &at, &code)) {
+            out += kReplacement;
+            ++at;
+        } else if (xmlCharFault(code).empty()) {
+            out.append(text, start, at - start);
+        } else if (code < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02lX", code);
+            out += escape;
+        } else {
+            out += kReplacement;
+        }
+    }
+    return out;
+}
 
 PropertyList::PropertyList() = default;
 PropertyList::PropertyList(std::string text) : text_(std::move(text)) {}

@@ -25,6 +25,33 @@ inline void appendUtf8(std::string *out, unsigned long code) {
     }
 }
 
+// The character that starts at text[*at], strictly decoded (no overlong
+// forms, nothing past U+10FFFF; a surrogate decodes as itself, for the
+// caller to judge), and *at moved past it; none, with *at unchanged, when
+// the bytes there are not UTF-8.
+inline bool nextUtf8(const std::string &text, size_t *at, unsigned long *code) {
+    const size_t i = *at;
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+        *code = lead;
+        *at = i + 1;
+        return true;
+    }
+    const int extra = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2 : lead >= 0xF0 && lead <= 0xF4 ? 3 : 0;
+    if (extra == 0 || text.size() - i <= static_cast<size_t>(extra)) return false;
+    unsigned long value = lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char c = static_cast<unsigned char>(text[i + k]);
+        if ((c & 0xC0) != 0x80) return false;
+        value = (value << 6) | (c & 0x3F);
+    }
+    static const unsigned long kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (value < kLeast[extra] || value > 0x10FFFF) return false;
+    *code = value;
+    *at = i + static_cast<size_t>(extra) + 1;
+    return true;
+}
+
 // Decodes UTF-8; a malformed sequence ends the text there.
 inline std::wstring decodeUtf8(const std::string &text) {
     std::wstring out;

@@ -102,15 +102,58 @@ TEST(PropertyList, DeepNestingIsRefusedNotOverflowed) {
     EXPECT_FALSE(platform::readPropertyList(doc));
 }
 
-TEST(PropertyList, WriteRefusesTextXmlCannotCarry) {
-    for (const char *bad : {"\xC3", "a\x01z", "\xFF\xFE"}) {
-        std::string error;
-        EXPECT_FALSE(platform::writePropertyList(PropertyList(bad), &error)) << bad;
-        EXPECT_FALSE(error.empty());
-        PropertyList dict = PropertyList::dictionary();
-        dict.set(bad, PropertyList("v"));
-        EXPECT_FALSE(platform::writePropertyList(dict));
+// Every text the writer takes reads back the same; every other is refused
+// with its reason, as a string and as a key, and shown readably.
+TEST(PropertyList, WriterTakesOnlyWhatItsReaderReadsBack) {
+    struct Case {
+        const char *name;
+        std::string text;
+        const char *readable; // nullptr: written as it is
+    };
+    const Case cases[] = {
+        {"plain", "Tab one", nullptr},
+        {"tab, line feed, carriage return", "a\tb\nc\r\nd\r", nullptr},
+        {"markup", "<b> & \"c\" ]]>", nullptr},
+        {"DEL and C1", "\x7F\xC2\x85\xC2\x9F", nullptr},
+        {"U+FFFD, U+10FFFF, U+1FFFE", "\xEF\xBF\xBD\xF4\x8F\xBF\xBF\xF0\x9F\xBF\xBE", nullptr},
+        {"ESC", "Tab \x1B[5m one", "Tab \\x1B[5m one"},
+        {"BEL", "\x07", "\\x07"},
+        {"NUL", std::string("a\0b", 3), "a\\x00b"},
+        {"U+FFFE", "a\xEF\xBF\xBE" "b", "a\xEF\xBF\xBD" "b"},
+        {"U+FFFF", "\xEF\xBF\xBF", "\xEF\xBF\xBD"},
+        {"surrogate as UTF-8", "\xED\xA0\x80x", "\xEF\xBF\xBDx"},
+        {"Latin-1 byte", "Qualit\xE9", "Qualit\xEF\xBF\xBD"},
+        {"cut sequence", "\xC3", "\xEF\xBF\xBD"},
+        {"overlong slash", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reason;
+        EXPECT_EQ(platform::isXmlText(c.text, &reason), c.readable == nullptr);
+        EXPECT_EQ(platform::xmlReadableText(c.text), c.readable ? c.readable : c.text);
+        if (c.readable) {
+            EXPECT_TRUE(platform::isXmlText(c.readable));
+        }
+        const PropertyList asValue = PropertyList::dictionary({{"k", PropertyList(c.text)}, {"good", "kept"}});
+        const PropertyList asKey = PropertyList::dictionary({{c.text, PropertyList("v")}});
+        for (const PropertyList &plist : {asValue, asKey, PropertyList::array({PropertyList(c.text)})}) {
+            std::string error;
+            auto text = platform::writePropertyList(plist, &error);
+            if (c.readable) {
+                EXPECT_FALSE(text);
+                EXPECT_FALSE(error.empty());
+                continue;
+            }
+            ASSERT_TRUE(text) << error;
+            auto back = platform::readPropertyList(*text);
+            ASSERT_TRUE(back) << back.error;
+            EXPECT_EQ(*back.value, plist);
+        }
     }
+    std::string error;
+    EXPECT_FALSE(platform::writePropertyList(PropertyList("x\x1B"), &error));
+    EXPECT_NE(error.find("U+001B"), std::string::npos) << error;
 }
 
 TEST(PropertyList, RealSpecialValuesRoundTrip) {

@@ -91,8 +91,19 @@ struct PropertyListResult {
 PropertyListResult readPropertyList(const std::string &bytes);
 PropertyListResult readPropertyListFile(const std::string &path);
 
+// Whether XML 1.0 carries the text as it is: well-formed UTF-8 (no
+// overlong forms, no surrogates) of characters XML allows, which are tab,
+// line feed, carriage return and U+0020 up, but for U+FFFE and U+FFFF.
+// When it does not, *reason (when given) says what is in the way.
+bool isXmlText(const std::string &text, std::string *reason = nullptr);
+
+// The text with everything isXmlText refuses shown readably instead, for
+// reports: a control character as "\x1B", a character XML cannot carry and
+// every byte that is not UTF-8 as U+FFFD. Other text stays as it is.
+std::string xmlReadableText(const std::string &text);
+
 // Writes the XML form (version 1.0, UTF-8). Fails, with a message, when a
-// string or key is not valid UTF-8 or holds a character XML cannot carry.
+// string or key is not isXmlText: what it writes reads back the same.
 std::optional<std::string> writePropertyList(const PropertyList &plist,
                                              std::string *error = nullptr);
 // The XML form into the file path names, by writeFileAtomically: a failure
