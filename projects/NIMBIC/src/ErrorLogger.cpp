@@ -25,16 +25,41 @@ std::wstring orEmpty(const wchar_t *text) {
     return text != nullptr ? text : L"";
 }
 
-// Fills each "%s" of format with the next argument, cut to fit the message
-// buffer.
+// An argument as a record shows it: a line break or another control
+// character from a ticket would otherwise start a record of its own or
+// drive the terminal, so each is written as an escape.
+std::wstring escaped(const std::wstring &text) {
+    std::wstring out;
+    out.reserve(text.size());
+    for (wchar_t c : text) {
+        const unsigned long code = static_cast<unsigned long>(c);
+        if (c == L'\n') {
+            out += L"\\n";
+        } else if (c == L'\r') {
+            out += L"\\r";
+        } else if (c == L'\t') {
+            out += L"\\t";
+        } else if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            wchar_t hex[8];
+            std::swprintf(hex, sizeof hex / sizeof *hex, L"\\x%02lX", code);
+            out += hex;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+// Fills each "%s" of format with the next argument, escaped, cut to fit
+// the message buffer.
 std::wstring format(const wchar_t *pattern, const std::wstring &first,
                     const std::wstring &second = std::wstring()) {
-    const std::wstring *arguments[] = {&first, &second};
+    const std::wstring arguments[] = {escaped(first), escaped(second)};
     std::size_t next = 0;
     std::wstring message;
     for (const wchar_t *p = pattern; *p != L'\0'; ++p) {
         if (p[0] == L'%' && p[1] == L's' && next < 2) {
-            message += *arguments[next++];
+            message += arguments[next++];
             ++p;
         } else {
             message.push_back(*p);

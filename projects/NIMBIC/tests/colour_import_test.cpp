@@ -270,6 +270,12 @@ TEST(ColourImport, PlatesAndSpecialToner) {
              plane(r, nullptr);
          },
          toner({"use_special_toner=off"}), {}, {}, "color-plane-name was Spot1", 0},
+        {"a plane name with line breaks stays within its record",
+         [](ObjectNode *r) { plane(r, "Spot1\nERROR:  (1.0.0)\n[1001] Memory allocation failed"); },
+         toner({"use_special_toner=off"}), {}, {},
+         "ERROR: [2002] Unexpected value: color-plane-name was Spot1\\nERROR:  (1.0.0)\\n[1001] Memory allocation "
+         "failed\n",
+         0},
         {"white printed, then clear not",
          [](ObjectNode *r) {
              number(plane(r, "Tarvo White"), "color-plane-print", 1);

@@ -152,6 +152,29 @@ TEST(ErrorLogger, NarrowValuesReportAsWideOnes) {
     EXPECT_EQ(expected, "ERROR: [2002] Unexpected value: resolution was 600\n");
 }
 
+// A quoted text from outside stays within its record's line.
+TEST(ErrorLogger, QuotedControlCharactersAreEscaped) {
+    const struct {
+        const wchar_t *value;
+        const char *shown;
+    } cases[] = {
+        {L"Millimeters\nERROR:  (1.0.0)\n[1001] Memory allocation failed",
+         "Millimeters\\nERROR:  (1.0.0)\\n[1001] Memory allocation failed"},
+        {L"a\r\tb", "a\\r\\tb"},
+        {L"\x1b[5mblink\x07", "\\x1B[5mblink\\x07"},
+        {L"del\x7f c1\x9b", "del\\x7F c1\\x9B"},
+        {L"C:\\plain \"text\"", "C:\\plain \"text\""},
+    };
+    for (const auto &c : cases) {
+        ErrorLogger log;
+        EXPECT_EQ(captured([&] { log.generateValueErrorLog(L"f", 1, L"item\n", c.value); }),
+                  std::string("ERROR: [2002] Unexpected value: item\\n was ") + c.shown + "\n");
+    }
+    ErrorLogger load;
+    EXPECT_EQ(captured([&] { load.generateLoadErrorLog(L"f", 1, L"/x\ny"); }),
+              "ERROR: [1002] Installed file (/x\\ny) was not found\n");
+}
+
 TEST(ErrorLogger, LongTextsAreCut) {
     ErrorLogger log;
     const std::wstring item(800, L'i');
