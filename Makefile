@@ -5,6 +5,7 @@
 JOBS      ?= $(shell nproc)
 BUILD     ?= build
 ASAN_DIR  ?= build-asan
+TSAN_DIR  ?= build-tsan
 FUZZ_DIR  ?= build-fuzz
 FUZZ_SECS ?= 60
 # make install: PREFIX (default /usr/local) and DESTDIR.
@@ -12,7 +13,7 @@ PREFIX    ?= /usr/local
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 LAUNCHER  := $(shell command -v ccache >/dev/null 2>&1 && echo "-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
 
-.PHONY: all deps build run test asan fuzz bench install clean
+.PHONY: all deps build run test asan tsan fuzz bench install clean
 
 all: build
 
@@ -53,6 +54,20 @@ asan: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
 	  ctest --test-dir $(ASAN_DIR) -j $(JOBS) --timeout 600 --output-on-failure --no-tests=error
 
+# The set-up tool, the one program with a thread of its own, and its tests
+# under the thread sanitizer. Every process writes its reports to a file of
+# its own: any report fails the run, also one of a child whose exit status
+# a test does not look at.
+TSAN_REPORTS = $(abspath $(TSAN_DIR))/tsan-report
+tsan: deps
+	cmake -S . -B $(TSAN_DIR) $(CMAKE_GEN) $(LAUNCHER) -DVC_TSAN=ON -DVC_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target onboarder_tests
+	rm -f $(TSAN_REPORTS).*
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:log_path=$(TSAN_REPORTS) \
+	  ctest --test-dir $(TSAN_DIR) -L '^onboarder$$' -j $(JOBS) --timeout 600 --output-on-failure --no-tests=error; \
+	  status=$$?; for report in $(TSAN_REPORTS).*; do \
+	    if [ -e "$$report" ]; then cat "$$report"; status=1; fi; done; exit $$status
+
 # Every libFuzzer target for FUZZ_SECS seconds each (clang).
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) $(LAUNCHER) -DVC_FUZZ=ON -DBUILD_TESTING=OFF \
@@ -72,4 +87,4 @@ install: deps $(BUILD)/CMakeCache.txt
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

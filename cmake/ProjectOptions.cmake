@@ -8,6 +8,13 @@ if(VC_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VC_TSAN)
+  if(VC_SANITIZE OR VC_FUZZ)
+    message(FATAL_ERROR "VC_TSAN goes with neither VC_SANITIZE nor VC_FUZZ")
+  endif()
+  target_compile_options(project_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(project_options INTERFACE -fsanitize=thread)
+endif()
 if(VC_FUZZ)
   # Instrument every project object for coverage; the targets link the driver.
   target_compile_options(project_options INTERFACE

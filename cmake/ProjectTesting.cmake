@@ -1,20 +1,25 @@
-# project_add_test(<name> SOURCES <files...> LIBS <libs...>)
-# A GoogleTest executable whose cases are registered with CTest one by one.
+# project_add_test(<name> SOURCES <files...> LIBS <libs...> [LABELS <labels...>])
+# A GoogleTest executable whose cases are registered with CTest one by one,
+# each with the labels (for ctest -L).
 function(project_add_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(T "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "WORKING_DIRECTORY" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   project_target(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(NOT T_WORKING_DIRECTORY)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
+  set(properties ENVIRONMENT "TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}")
+  if(T_LABELS)
+    list(APPEND properties LABELS "${T_LABELS}")
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}")
+    PROPERTIES ${properties})
 endfunction()
 
 # project_add_fuzzer(<name> SOURCES <files...> LIBS <libs...> [CORPUS <dir>])

@@ -11,11 +11,13 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <cups/cups.h>
 #include <list>
 #include <mutex>
 #include <new>
+#include <pthread.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <thread>
@@ -60,9 +62,10 @@ long remainingMs(Clock::time_point deadline) {
 }
 
 // One exchange with the device: it ends at its deadline, or when the tool is
-// asked to terminate, whatever the device is sending.
+// asked to terminate, whatever the device is sending. Its guard thread reads
+// it too: the deadline is fixed before that thread starts, the rest atomic.
 struct Exchange {
-    Clock::time_point deadline;
+    const Clock::time_point deadline;
     std::atomic<bool> cut{false}; // the guard shut the connection down
 
     bool over() const { return cut || terminateRequested() || Clock::now() >= deadline; }
@@ -89,13 +92,20 @@ class ExchangeGuard {
     ExchangeGuard &operator=(const ExchangeGuard &) = delete;
 
     // Whether the guard watches; false when no thread could be started.
+    // The guard takes none of the terminating signals, so that the kernel
+    // hands each to the thread that runs the steps, whose waits it interrupts.
     bool start() {
+        const sigset_t terminating = terminatingSignals();
+        sigset_t previous;
+        if (pthread_sigmask(SIG_BLOCK, &terminating, &previous) != 0) return false;
+        bool started = true;
         try {
             watcher_ = std::thread(&ExchangeGuard::watch, this);
-            return true;
         } catch (const std::exception &) {
-            return false;
+            started = false;
         }
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        return started;
     }
 
   private:

@@ -4,7 +4,16 @@
 
 namespace onboarder {
 
-volatile std::sig_atomic_t gTerminate = 0;
+std::atomic<int> gTerminate{0};
+
+sigset_t terminatingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGHUP);
+    return signals;
+}
 
 void sig_action(int, siginfo_t *, void *) { gTerminate = 1; }
 
@@ -12,10 +21,7 @@ int installSignalHandlers() {
     struct sigaction action {};
     action.sa_sigaction = sig_action;
     action.sa_flags = SA_SIGINFO | SA_NODEFER;
-    sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaddset(&action.sa_mask, SIGTERM);
-    sigaddset(&action.sa_mask, SIGHUP);
+    action.sa_mask = terminatingSignals();
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         const int result = sigaction(signal, &action, nullptr);
         if (result != 0) return result;

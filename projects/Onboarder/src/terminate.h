@@ -2,15 +2,23 @@
 #ifndef ONBOARDER_TERMINATE_H
 #define ONBOARDER_TERMINATE_H
 
+#include <atomic>
 #include <csignal>
 
 namespace onboarder {
 
 // Set by the handler of SIGTERM, SIGINT and SIGHUP and by an interrupted
-// job wait; each step reads it before it touches the scheduler.
-extern volatile std::sig_atomic_t gTerminate;
+// job wait; each step reads it before it touches the scheduler, and so does
+// the guard thread of a device exchange. A lock-free atomic is safe between
+// the handler and every thread, where a volatile flag is not.
+extern std::atomic<int> gTerminate;
+static_assert(std::atomic<int>::is_always_lock_free,
+              "a signal handler may set only a lock-free atomic");
 
 inline bool terminateRequested() { return gTerminate != 0; }
+
+// SIGTERM, SIGINT and SIGHUP, the signals that set the flag.
+sigset_t terminatingSignals();
 
 // The handler: sets the flag and nothing else.
 void sig_action(int signal, siginfo_t *info, void *context);

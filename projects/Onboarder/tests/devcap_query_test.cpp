@@ -10,11 +10,17 @@
 #include "testsupport/private_network.h"
 #include "testsupport/process.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <pthread.h>
+#include <set>
 #include <thread>
+#include <unistd.h>
 
 using namespace onboarder;
 using namespace std::chrono_literals;
@@ -57,6 +63,32 @@ FakeJmfDevice::Reply flooding(FakeJmfDevice::Flood flood, std::chrono::microseco
     reply.flood = flood;
     reply.floodEvery = every;
     return reply;
+}
+
+// The ids of this process's threads.
+std::set<std::string> threadIds() {
+    std::set<std::string> ids;
+    std::error_code ignored;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/task", ignored))
+        ids.insert(entry.path().filename().string());
+    return ids;
+}
+
+// Whether the kernel holds SIGTERM, SIGINT and SIGHUP back from the thread.
+bool blocksTerminatingSignals(const std::string &id) {
+    const std::string status = onboarder_test::readFile("/proc/self/task/" + id + "/status");
+    const std::size_t at = status.find("SigBlk:");
+    if (at == std::string::npos) return false;
+    const unsigned long long mask = std::stoull(status.substr(at + 7), nullptr, 16);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        if ((mask & (1ull << (signal - 1))) == 0) return false;
+    return true;
+}
+
+bool terminatingSignalsBlockedHere() {
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    return sigismember(&mask, SIGTERM) || sigismember(&mask, SIGINT) || sigismember(&mask, SIGHUP);
 }
 
 const std::string kFirst = "<DeviceCap Name=\"first\"><DevCaps Name=\"LayoutPreparationParams\"/>"
@@ -253,6 +285,37 @@ TEST_F(DeviceQuery, TerminateFlagEndsTheExchange) {
     EXPECT_EQ(devCapsString(kHost), "");
     gTerminate = 0;
     EXPECT_EQ(device_->connections(), 0);
+}
+
+// The guard thread of an exchange takes no terminating signal, which the
+// kernel then hands to the thread that runs the steps; that thread keeps its
+// own mask.
+TEST_F(DeviceQuery, GuardThreadTakesNoTerminatingSignal) {
+    startDevice(flooding(FakeJmfDevice::Flood::Headers, 50ms));
+    ASSERT_FALSE(terminatingSignalsBlockedHere());
+    const std::set<std::string> before = threadIds();
+    std::atomic<bool> done{false};
+    bool guardSeen = false;
+    std::thread observer([&] {
+        const std::string self = std::to_string(gettid());
+        testsupport::waitFor(
+            [&] {
+                for (const std::string &id : threadIds())
+                    if (before.count(id) == 0 && id != self && blocksTerminatingSignals(id))
+                        guardSeen = true;
+                return guardSeen || done;
+            },
+            std::chrono::seconds(10));
+    });
+    CMacDevCapManager manager(kHost);
+    ExchangeLimits limits;
+    limits.overall = std::chrono::seconds(2);
+    EXPECT_EQ(manager.sendRequestAndReturnResponse(manager.jmfUrl(), "<JMF/>", nullptr, limits),
+              "");
+    done = true;
+    observer.join();
+    EXPECT_TRUE(guardSeen);
+    EXPECT_FALSE(terminatingSignalsBlockedHere());
 }
 
 TEST_F(DeviceQuery, SilentDeviceGivesNothingAfterTenSeconds) {

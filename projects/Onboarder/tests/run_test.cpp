@@ -352,8 +352,9 @@ TEST_F(RunTest, DeviceThatNeverFinishesIsADeviceWithoutCapabilities) {
         ASSERT_TRUE(device) << why;
         std::vector<std::string> args = {ONBOARDER_SHORT_EXCHANGE_PATH,
                                          TestScheduler::deviceUri("127.0.0.1"), ppd()};
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
         // The address sanitizer needs far more address space than this.
+        // Nor can the thread sanitizer map its shadow memory under the cap.
         if (c.capMemory)
             args.insert(args.begin(),
                         {"/bin/sh", "-c", "ulimit -v 2097152 && exec \"$0\" \"$@\""});

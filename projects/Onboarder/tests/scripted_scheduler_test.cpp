@@ -32,9 +32,9 @@ class ScriptedTest : public ::testing::Test {
         std::string why;
         server_ = FakeIppServer::start(std::move(script), &why, std::move(silent));
         ASSERT_TRUE(server_) << why;
-        setenv("CUPS_SERVER", "127.0.0.1", 1);
-        setenv("IPP_PORT", std::to_string(server_->port()).c_str(), 1);
-        cupsSetServer(nullptr);
+        // Set for this thread and not in the environment, which the
+        // server's threads read inside libcups.
+        cupsSetServer("127.0.0.1");
         ippSetPort(server_->port());
         gTerminate = 0;
     }
