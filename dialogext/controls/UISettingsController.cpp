@@ -1,5 +1,7 @@
 #include "controls/UISettingsController.h"
 
+#include "controls/InputCheckTextField.h"
+#include "controls/MORVLocalizer.h"
 #include "model/Metadata.h"
 #include "model/PPDStores.h"
 #include "model/TableItem.h"
@@ -155,5 +157,15 @@ bool QV27T4W8_CLS_UISettingsController::saveSettingsToPPD() {
     if (!context.bundle() || !capsDB_) return false;
     auto path = context.bundle()->pathForResource("permanent_psditems", "plist");
     if (!path) return false;
-    return QV27T4W8_CLS_PSDValuePPDStore(context.ppdObject(), *path).storeValuesFromCapsDB(*capsDB_);
+    QV27T4W8_CLS_PSDValuePPDStore store(context.ppdObject(), *path);
+    // The values go to the queue as one property list: a text it cannot
+    // carry keeps them all from being stored, so say which and send none.
+    if (auto name = store.unstorableItemName(*capsDB_)) {
+        std::string shown =
+            QV27T4W8_CLS_MORVLocalizer::localizedShortNameForItem(capsDB_->item(*name));
+        showWarningAlert(
+            replaceAll(lookupText("wrn_values_unsavable"), "$item", shown.empty() ? *name : shown));
+        return false;
+    }
+    return store.storeValuesFromCapsDB(*capsDB_);
 }

@@ -17,7 +17,7 @@ const bool kRegistered =
     (platform::register_class<QV27T4W8_CLS_RemoveRegisterController>("QV27T4W8_CLS_RemoveRegisterController"), true);
 
 const char kUntitled[] = "untitled";
-
+const char kUnsavableMessage[] = "wrn_preset_unsavable";
 
 std::optional<std::string> entryOf(const DataSet &set, const std::string &key) {
     auto found = set.find(key);
@@ -343,6 +343,14 @@ void QV27T4W8_CLS_RemoveRegisterController::showMessage(const std::string &key) 
     showWarningAlert(lookupText(key));
 }
 
+void QV27T4W8_CLS_RemoveRegisterController::showUnsavableMessage(
+    const std::string &itemName) const {
+    std::string name = QV27T4W8_CLS_MORVLocalizer::localizedShortNameForItem(
+        capsDB_ ? capsDB_->item(itemName) : nullptr);
+    showWarningAlert(
+        replaceAll(lookupText(kUnsavableMessage), "$item", name.empty() ? itemName : name));
+}
+
 bool QV27T4W8_CLS_RemoveRegisterController::confirmMessage(const std::string &key) const {
     auto alert = platform::Alert::withMessage(lookupText("dialog_warning"), lookupText("ok"), lookupText("cancel"), "",
                                               lookupText(key));
@@ -368,6 +376,8 @@ const std::set<std::string> &QV27T4W8_CLS_RemoveRegisterController::VH_invalidTi
 
 bool QV27T4W8_CLS_RemoveRegisterController::VH_isRegistableTitle(const std::string &title) {
     if (trimMarks(title, {" ", "\t"}).empty()) return false;
+    // The PPD's property list cannot carry it: the list would not be stored.
+    if (!platform::isXmlText(title)) return false;
     if (VH_invalidTitleSet().count(title)) return false;
     const std::string list = nameListItemName();
     std::vector<std::string> names = valuesByKey(list, defaultDataSets_);
@@ -397,12 +407,20 @@ bool QV27T4W8_CLS_RemoveRegisterController::registerSelectedDataSet() {
 
 bool QV27T4W8_CLS_RemoveRegisterController::registerDataSetWithTitle(const std::string &title) {
     const std::string list = nameListItemName();
+    DataSet set = VH_newDataSetWithTitle(title);
+    // One text the PPD's property list cannot carry keeps the whole list
+    // from being stored: the set is refused and the list stays as it was.
+    for (const auto &entry : set)
+        if (!platform::isXmlText(entry.first) || !platform::isXmlText(entry.second)) {
+            showUnsavableMessage(entry.first);
+            return false;
+        }
     auto index = indexByKey(list, title, customDataSets_);
     if (!index) {
-        customDataSets_.push_back(VH_newDataSetWithTitle(title));
+        customDataSets_.push_back(std::move(set));
     } else {
         if (!confirmToOverwriteDataSet()) return false;
-        customDataSets_[*index] = VH_newDataSetWithTitle(title);
+        customDataSets_[*index] = std::move(set);
     }
     if (auto item = nameListCopy()) VH_updateNameList(*item, defaultDataSets_, customDataSets_);
     if (capsDB_) capsDB_->setValue(QV27T4W8_CLS_Value::valueWithString(title, title), list);

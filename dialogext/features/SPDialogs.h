@@ -61,6 +61,9 @@ class DIALOGEXT_API QV27T4W8_CLS_SPRegister : public platform::Object {
                                                      const SPRecordList &oldChapters) const;
     static void VH_showErrorMsg(const std::string &text);
     bool VH_showInsertionErrorForRange(const std::string &text);
+    // Warns and answers true when a tab line the dialog lists holds a line
+    // break (each tab line is one line).
+    bool VH_showTabLineBreakError();
     bool VH_exceptionErrorForNoLastPage(const std::string &text);
     static std::string VH_excludeLastPageRangeFromRangeString(const std::string &text, const QV27T4W8_CLS_CapsDB &db);
 

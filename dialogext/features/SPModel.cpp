@@ -1,5 +1,6 @@
 #include "features/SPModel.h"
 
+#include "controls/InputCheckTextField.h"
 #include "model/Metadata.h"
 
 #include <platform/application.h>
@@ -19,6 +20,7 @@ const char kCommandLine[] = "#CUPS-COMMAND";
 const char kStoreSpecialPages[] = ".StoreSpecialPages";
 const char *const kFinishingItems[] = {"applyfinishingper", "staple", "punch", "fold"};
 const char kFinishingPerJob[] = "job";
+const char kUnsendablePage[] = "wrn_special_page_unsendable";
 
 SPRecordList copies(const SPRecordList &records) {
     SPRecordList out;
@@ -426,8 +428,12 @@ ValuePtr QV27T4W8_CLS_SPTableDataFactory::createValueForRecords(const SPRecordLi
     return copy->value();
 }
 
-std::string QV27T4W8_CLS_SPModel::VH_serializeDictionary(const platform::PropertyList &dictionary) {
-    return platform::writePropertyList(dictionary).value_or("");
+std::optional<std::string>
+QV27T4W8_CLS_SPModel::VH_serializeDictionary(const platform::PropertyList &dictionary) {
+    std::string error;
+    auto text = platform::writePropertyList(dictionary, &error);
+    if (!text) platform::logMessage("Cannot serialise the special pages: " + error);
+    return text;
 }
 
 std::optional<std::string> QV27T4W8_CLS_SPModel::VH_createPlistStringWithRecords(const SPRecordList &records) {
@@ -451,6 +457,31 @@ std::optional<std::string> QV27T4W8_CLS_SPModel::CFFCommandWithUUID(const std::s
            *plist;
 }
 
+SPRecordPtr QV27T4W8_CLS_SPModel::VH_firstUnsendableRecord(const SPRecordList &records) {
+    for (const auto &record : records) {
+        auto dict = record ? record->serializableDictionary() : std::nullopt;
+        if (!dict) continue;
+        for (const auto &key : dict->keyEnumerator())
+            if (!platform::isXmlText(key) || !platform::isXmlText(*dict->objectForKey(key)))
+                return record;
+    }
+    return nullptr;
+}
+
+std::string QV27T4W8_CLS_SPModel::VH_pageName(const QV27T4W8_CLS_SPRecord &record) {
+    auto row = record.rowForSPTable();
+    if (!row) return "";
+    auto shown = [&row](const char *column) {
+        auto cell = row->find(column);
+        if (cell == row->end()) return std::string();
+        const auto &text = cell->second.localizedValue() ? cell->second.localizedValue()
+                                                         : cell->second.stringValue();
+        return text ? trimMarks(*text, {" "}) : std::string();
+    };
+    std::string kind = shown("psp_type"), pages = shown("psp_page");
+    return pages.empty() ? kind : kind + " " + pages;
+}
+
 bool QV27T4W8_CLS_SPModel::publishCFFCommand() const {
     auto context = QV27T4W8_CLS_Metadata::sharedInstance();
     auto db = context->capsDB();
@@ -460,10 +491,21 @@ bool QV27T4W8_CLS_SPModel::publishCFFCommand() const {
             db->setValue(QV27T4W8_CLS_Value::valueWithString(""), kSpecialPagesUuid);
     };
     std::string uuid = platform::newUuidString();
+    if (records_.empty()) {
+        forget();
+        return true;
+    }
+    // A text the property list cannot carry would leave the job naming
+    // pages that were never stored: send nothing and say which page.
+    if (auto page = VH_firstUnsendableRecord(records_)) {
+        forget();
+        showWarningAlert(replaceAll(lookupText(kUnsendablePage), "$page", VH_pageName(*page)));
+        return false;
+    }
     auto text = CFFCommandWithUUID(uuid);
     if (!text) {
         forget();
-        return true;
+        return false;
     }
     platform::Printer *printer = context->callback() ? context->callback()->printer() : nullptr;
     if (!printer || printer->sendCommand(*text, uuid) != platform::kPrintOk) {

@@ -70,12 +70,14 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     bool restoreSnapshot(const QV27T4W8_CLS_SPMSnapshot &snapshot);
 
     // "#CUPS-COMMAND", "<prefix>.StoreSpecialPages", the identifier and the
-    // property list of the records; none without records.
+    // property list of the records; none without records or when a text of
+    // them cannot be written.
     std::optional<std::string> CFFCommandWithUUID(const std::string &uuid) const;
     // Sends the command job to the host's printer titled with a new UUID and
-    // on success sets "psp_uuid" to it; false only when the send failed.
-    // Otherwise an identifier left in "psp_uuid" is emptied, so the job
-    // never names an earlier command job's pages.
+    // on success sets "psp_uuid" to it; false when the send failed or when a
+    // text of a record cannot be written (then nothing is sent and a warning
+    // names the page). Otherwise an identifier left in "psp_uuid" is
+    // emptied, so the job never names an earlier command job's pages.
     bool publishCFFCommand() const;
 
     // Sets value under key on a copy of every chapter, in its place, and
@@ -87,8 +89,14 @@ class DIALOGEXT_API QV27T4W8_CLS_SPModel {
     // Insertion sort: stays well defined for a comparison that is not a
     // strict weak order.
     static void VH_sortRecords(SPRecordList &records);
+    // None for no records or when a text of them cannot be written.
     static std::optional<std::string> VH_createPlistStringWithRecords(const SPRecordList &records);
-    static std::string VH_serializeDictionary(const platform::PropertyList &dictionary);
+    static std::optional<std::string>
+    VH_serializeDictionary(const platform::PropertyList &dictionary);
+    // The first record with a key or text the property list cannot carry.
+    static SPRecordPtr VH_firstUnsendableRecord(const SPRecordList &records);
+    // Kind and pages as the special-pages list shows them ("Chapter 1-4").
+    static std::string VH_pageName(const QV27T4W8_CLS_SPRecord &record);
 
   private:
     static constexpr std::size_t kNoBlank = static_cast<std::size_t>(-1);

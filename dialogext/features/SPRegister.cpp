@@ -28,6 +28,7 @@ const char kInputPageNumber[] = "input_page_number";
 const char kAllChapters[] = "all_chapters";
 const char kAfterPage[] = "insert_afterpage";
 const char kBeforePage[] = "insert_beforepage";
+const char *const kTabLines[] = {"psp_tabstock_text1", "psp_tabstock_text2", "psp_tabstock_text3"};
 
 std::shared_ptr<QV27T4W8_CLS_SPModel> sharedModel() {
     return QV27T4W8_CLS_Metadata::sharedInstance()->specialPagesModel();
@@ -329,6 +330,7 @@ bool QV27T4W8_CLS_SPRegister::registerSheets(bool tabStock) {
     if (!found || found->empty()) return true;
     std::string text = VH_excludeLastPageRangeFromRangeString(*found, *capsDB_);
     if (VH_showInsertionErrorForRange(text)) return false;
+    if (tabStock && VH_showTabLineBreakError()) return false;
     bool done = valueString(kInsertPosition) == kInputPageNumber
                     ? (tabStock ? registerIndexForPageWithUserInput(text) : registerInsertionForPageWithUserInput(text))
                     : (tabStock ? registerIndexForChapterWithUserInput(text)
@@ -368,6 +370,18 @@ bool QV27T4W8_CLS_SPRegister::VH_showInsertionErrorForRange(const std::string &t
     if (warning.empty()) return false;
     VH_showErrorMsg(warning);
     return true;
+}
+
+bool QV27T4W8_CLS_SPRegister::VH_showTabLineBreakError() {
+    // A ticket carries the three lines joined by line feeds: a break inside
+    // one would come back as the start of the next line.
+    for (const auto &name : itemNameList_)
+        if (std::find(std::begin(kTabLines), std::end(kTabLines), name) != std::end(kTabLines) &&
+            valueString(name).find_first_of("\r\n") != std::string::npos) {
+            VH_showErrorMsg(lookupText("wrn_tab_text_one_line"));
+            return true;
+        }
+    return false;
 }
 
 bool QV27T4W8_CLS_SPRegister::registerSheetsForPages(const std::string &text, bool tabStock) {

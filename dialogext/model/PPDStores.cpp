@@ -77,6 +77,17 @@ bool QV27T4W8_CLS_PSDValuePPDStore::storeValuesFromCapsDB(const QV27T4W8_CLS_Cap
     return VH_writePPDwithPSDKeyValue(values);
 }
 
+std::optional<std::string>
+QV27T4W8_CLS_PSDValuePPDStore::unstorableItemName(const QV27T4W8_CLS_CapsDB &capsDB) const {
+    for (const auto &name : psdNameList_) {
+        auto item = capsDB.item(name);
+        if (item &&
+            (!platform::isXmlText(name) || !platform::isXmlText(item->value()->stringValue())))
+            return name;
+    }
+    return std::nullopt;
+}
+
 bool QV27T4W8_CLS_PSDValuePPDStore::VH_writePPDwithPSDKeyValue(const platform::PropertyList &values) const {
     auto host = QV27T4W8_CLS_Metadata::sharedInstance()->callback();
     platform::Printer *printer = host ? host->printer() : nullptr;

@@ -22,6 +22,9 @@ class DIALOGEXT_API QV27T4W8_CLS_PSDValuePPDStore {
     void loadValuesToCapsDB(QV27T4W8_CLS_CapsDB &capsDB) const;
     // What the send answered: false without a printer or when it failed.
     bool storeValuesFromCapsDB(const QV27T4W8_CLS_CapsDB &capsDB) const;
+    // The first item of the list whose value the PPD's property list
+    // cannot carry (nothing of the list is stored then); none when all can.
+    std::optional<std::string> unstorableItemName(const QV27T4W8_CLS_CapsDB &capsDB) const;
     std::optional<platform::PropertyList> VH_loadPSDKeyValue() const;
     bool VH_writePPDwithPSDKeyValue(const platform::PropertyList &values) const;
 

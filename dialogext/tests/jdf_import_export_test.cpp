@@ -14,6 +14,7 @@
 
 #include <platform/application.h>
 #include <platform/bundle.h>
+#include <platform/print_job.h>
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,73 @@ TEST_F(JDFTest, RoundTripThroughAJdfFile) {
     controller.importJDF();
     EXPECT_TRUE(alerts().empty());
     EXPECT_EQ(value("staple"), "topleft");
+}
+
+TEST_F(JDFTest, TabTextsThroughATicketAndOnToTheQueue) {
+    auto printer = std::make_shared<platform::RecordingPrinter>();
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(
+        db_, std::make_shared<platform::PpdPrintDialogHost>(file_->document(), printer), bundle_,
+        PPD::ppdWithPPDStruct(file_->handle()), model_);
+    const std::string path = dir_ + "/tab.jdf";
+    answerPanels(path);
+    QV27T4W8_CLS_JDFImportExportController controller;
+    const char *const items[] = {"psp_tabstock_text1", "psp_tabstock_text2", "psp_tabstock_text3"};
+    // A ticket with one tab sheet before page 3, written by the dialog; a
+    // "MARK" in its text becomes what a ticket from elsewhere holds there.
+    auto importTab = [&](const std::vector<std::string> &lines,
+                         const std::string &mark) -> SPRecordPtr {
+        model_->removeAllRecords();
+        auto tab = QV27T4W8_CLS_IndexRecord::recordWithPage(3, true);
+        tab->setObject(val("on"), "psp_tabstock_printtab");
+        tab->setObject(val("insert_beforepage"), "psp_insert_pageposition_beforeorafter");
+        tab->setObject(val("black"), "psp_tabstock_color");
+        for (std::size_t i = 0; i < 3; ++i)
+            tab->setObject(val(lines[i]), items[i]);
+        model_->addRecord(tab);
+        controller.exportJDF();
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        std::string ticket = text.str();
+        for (auto at = ticket.find("MARK"); at != std::string::npos; at = ticket.find("MARK"))
+            ticket.replace(at, 4, mark);
+        std::ofstream(path) << ticket;
+        model_->removeAllRecords();
+        controller.importJDF();
+        auto records = model_->allRecords();
+        return records.size() == 1 ? records[0] : nullptr;
+    };
+
+    // The three lines come back each in its own slot.
+    const std::vector<std::vector<std::string>> kept = {
+        {"One", "Two", ""}, {"One", "", "Three"}, {"One", "Two", "Three"}, {"Tab & <one>", "", ""}};
+    for (const auto &lines : kept) {
+        auto tab = importTab(lines, "");
+        ASSERT_TRUE(tab) << lines[0];
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(tab->stringForKey(items[i]), lines[i]) << lines[0] << i;
+    }
+
+    // The control-character form of a ticket's text decodes to ESC: the
+    // page cannot be sent, and nothing is.
+    auto tab = importTab({"Tab MARK one", "", ""}, "&amp;#x1B;[5m");
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->stringForKey("psp_tabstock_text1"), "Tab \x1B[5m one");
+    platform::Alert::clearHistory();
+    EXPECT_FALSE(model_->publishCFFCommand());
+    EXPECT_TRUE(printer->commands().empty());
+    EXPECT_EQ(value("psp_uuid"), "");
+    EXPECT_EQ(alerts(), std::vector<std::string>{
+                            "The special pages cannot be sent to the printer, so this job prints "
+                            "without them: the special page \u201CTab stock _3\u201D holds a "
+                            "character that cannot be sent."});
+
+    // Plain text beside it is sent as before.
+    tab = importTab({"Tab MARK one", "", ""}, "plain");
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(model_->publishCFFCommand());
+    ASSERT_EQ(printer->commands().size(), 1u);
+    EXPECT_EQ(printer->commands()[0].title, value("psp_uuid"));
+    EXPECT_NE(printer->commands()[0].text.find("Tab plain one"), std::string::npos);
 }
 
 TEST_F(JDFTest, ImportWarnsOfWhatItCouldNotApply) {

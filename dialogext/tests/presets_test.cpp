@@ -10,6 +10,7 @@
 #include "model/DynamicPPD.h"
 #include "model/Metadata.h"
 #include "model/PPD.h"
+#include "support/UnwritableTexts.h"
 
 #include <platform/application.h>
 #include <platform/bundle.h>
@@ -80,11 +81,15 @@ class PresetsTest : public ::testing::Test {
 
     // A fresh dialog on a PPD whose keyword holds the stored list.
     void start(const PL &stored) {
+        startOn(fixture::basePpd(stored.size() ? fixture::chunkLines("QXWatermarkPresets", stored)
+                                               : ""));
+    }
+    void startOn(const std::string &ppdText) {
+        ppdText_ = ppdText;
         bundle_ = platform::Bundle::open(DIALOGEXT_BUNDLE_DIR);
         ASSERT_TRUE(bundle_);
         bundle_->setLanguages({"en"});
-        file_ = std::make_unique<fixture::OpenedPpd>(
-            fixture::basePpd(stored.size() ? fixture::chunkLines("QXWatermarkPresets", stored) : ""));
+        file_ = std::make_unique<fixture::OpenedPpd>(ppdText);
         ASSERT_TRUE(file_->handle()) << file_->error();
         printer_ = std::make_shared<platform::RecordingPrinter>();
         host_ = std::make_shared<platform::PpdPrintDialogHost>(file_->document(), printer_);
@@ -134,6 +139,7 @@ class PresetsTest : public ::testing::Test {
         return presets_->registerSelectedDataSet();
     }
 
+    std::string ppdText_;
     std::shared_ptr<platform::Bundle> bundle_;
     std::unique_ptr<fixture::OpenedPpd> file_;
     std::shared_ptr<platform::RecordingPrinter> printer_;
@@ -219,6 +225,74 @@ TEST_F(PresetsTest, RegisteringAndItsRefusals) {
     auto stored = QV27T4W8_CLS_RemoveRegisterController::VH_loadDataSetsFromMetadataForPPDKey("QXWatermarkPresets");
     ASSERT_TRUE(stored);
     EXPECT_EQ(*stored, presets_->customDataSets());
+}
+
+TEST_F(PresetsTest, ASetThePpdCannotStoreIsRefusedAndTheStoredSetsStay) {
+    start(PL::array({dataSet("Kept", "KEPT", "30"), dataSet("Also", "ALSO", "40")}));
+    auto title = std::dynamic_pointer_cast<QV27T4W8_CLS_VHTextField>(views_.object("title"));
+    auto save = std::dynamic_pointer_cast<platform::Window>(views_.object("save"));
+    // The save window as a user works it: type a title, OK; a window that
+    // stays open is cancelled. Answers whether OK closed it.
+    auto saveAs = [&](const std::string &text) {
+        bool closed = false;
+        platform::Application::shared().setModalDriver([&](platform::Window &) {
+            title->setStringValue(text);
+            windows_->okSaveWindow();
+            closed = save->isClosed();
+            if (!closed) windows_->cancelSaveWindow();
+        });
+        windows_->showSaveWindow();
+        return closed;
+    };
+    for (const auto &r : unwritable::kTexts) {
+        platform::Alert::clearHistory();
+        set("pwmk_text", r.text);
+        ASSERT_EQ(value("pwmk_text"), r.text) << r.what;
+        EXPECT_FALSE(saveAs("Mine")) << r.what;
+        EXPECT_EQ(
+            alerts(),
+            std::vector<std::string>{"The preset cannot be saved: \u201Cpwmk_text\u201D holds a "
+                                     "character that cannot be stored."})
+            << r.what;
+        // A title the PPD cannot store is refused by the title rules.
+        set("pwmk_text", "PLAIN");
+        platform::Alert::clearHistory();
+        EXPECT_FALSE(saveAs(std::string("Mine ") + r.text)) << r.what;
+        EXPECT_EQ(alerts(), std::vector<std::string>{"This name cannot be used for a preset."})
+            << r.what;
+        EXPECT_EQ(titles(), "Kept Also") << r.what;
+        EXPECT_EQ(choices(), "pwmk_none pwmk_confidential pwmk_draft Kept Also untitled") << r.what;
+        EXPECT_NE(value("pwmk_namelist"), "Mine") << r.what;
+        EXPECT_TRUE(printer_->commands().empty()) << r.what;
+        // Renaming to such a title in the manage window is refused the same way.
+        EXPECT_FALSE(presets_->replaceDataSetTitle(r.text, 3)) << r.what;
+        EXPECT_EQ(titles(), "Kept Also") << r.what;
+        // The list itself is not written with such a text at all, so what
+        // the queue holds stays readable.
+        PL list = QV27T4W8_CLS_RemoveRegisterController::propertyListFromDataSets(
+            presets_->customDataSets());
+        list.append(dataSet("Bad", r.text, "48"));
+        EXPECT_FALSE(
+            QV27T4W8_CLS_DynamicPPDWriter::VH_commandStringWithPPDKey("QXWatermarkPresets", list))
+            << r.what;
+    }
+    EXPECT_EQ(*QV27T4W8_CLS_RemoveRegisterController::VH_loadDataSetsFromMetadataForPPDKey(
+                  "QXWatermarkPresets"),
+              presets_->customDataSets());
+
+    // Plain text beside them is saved whole: the queue's copy of the PPD
+    // then offers every set, the good ones before it included.
+    const std::string plain = "SECRET & <co> \xE7\xAB\xA0\tend";
+    set("pwmk_text", plain);
+    EXPECT_TRUE(saveAs("Mine"));
+    EXPECT_EQ(titles(), "Kept Also Mine");
+    ASSERT_EQ(printer_->commands().size(), 1u);
+    auto stored = fixture::applyStoreCommand(ppdText_, printer_->commands()[0].text);
+    ASSERT_TRUE(stored);
+    startOn(*stored);
+    EXPECT_EQ(titles(), "Kept Also Mine");
+    EXPECT_EQ(presets_->customDataSets()[2].at("pwmk_text"), plain);
+    EXPECT_EQ(presets_->customDataSets()[0].at("pwmk_text"), "KEPT");
 }
 
 TEST_F(PresetsTest, RemovingAppliesANeighbourFirst) {

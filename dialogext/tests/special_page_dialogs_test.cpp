@@ -368,6 +368,45 @@ TEST_F(SPDialogsTest, TabStockSharesTheLastMedium) {
     for (const auto &r : model_->allRecords()) EXPECT_EQ(r->stringForKey("psp_insert_mediacatalog_name"), "M");
 }
 
+TEST_F(SPDialogsTest, EachTabLineHoldsOneLine) {
+    const struct {
+        const char *lines[3];
+        bool taken;
+    } cases[] = {
+        {{"One\nInjected", "Two", ""}, false},     {{"One", "Two\r\nInjected", ""}, false},
+        {{"One", "", "Three\r"}, false},           {{"One", "Two", "Three"}, true},
+        {{"Tab\tone \xE7\xAB\xA0", "", ""}, true},
+    };
+    const char *const items[] = {"psp_tabstock_text1", "psp_tabstock_text2", "psp_tabstock_text3"};
+    for (const auto &c : cases) {
+        model_->removeAllRecords();
+        platform::Alert::clearHistory();
+        const std::string what = std::string(c.lines[0]) + "|" + c.lines[1] + "|" + c.lines[2];
+        bool closed = run("SPTabstockWindow", [&](const Dialog &d) {
+            set("psp_insert_pageposition", "input_page_number");
+            set("psp_insert_pageposition_value", "3");
+            for (int i = 0; i < 3; ++i)
+                set(items[i], c.lines[i]);
+            d.reg()->perform("registerIndex:");
+        });
+        EXPECT_EQ(closed, c.taken) << what;
+        if (!c.taken) {
+            EXPECT_EQ(records(), "") << what;
+            EXPECT_EQ(alerts(),
+                      std::vector<std::string>{
+                          "Each tab line holds one line of text: remove the line break."})
+                << what;
+            continue;
+        }
+        EXPECT_TRUE(alerts().empty()) << what;
+        auto all = model_->allRecords();
+        ASSERT_EQ(all.size(), 1u) << what;
+        EXPECT_EQ(all[0]->kind(), Kind::Index);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(all[0]->stringForKey(items[i]), c.lines[i]) << what;
+    }
+}
+
 TEST_F(SPDialogsTest, MiniTableModifyKeepsARefusedRecordAndLoadsRowsWithoutUnits) {
     model_->addRecord(QV27T4W8_CLS_InsertionRecord::recordWithPage(3, true));
     run("SPInsertionWindow", [this](const Dialog &d) {

@@ -3,7 +3,9 @@
 #include "features/UserInputPages.h"
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
+#include "support/UnwritableTexts.h"
 
+#include <platform/application.h>
 #include <platform/driver_identity.h>
 #include <platform/print_job.h>
 #include <platform/property_list.h>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <sys/stat.h>
 
@@ -81,7 +84,9 @@ struct Context {
             << "\"psp_type_chapter\" = \"Chapter\";\n\"psp_insert_mediatype\" = \"Paper type:\";\n"
                "\"psp_insert_insertsheets\" = \"Sheets\\nto insert: how many\";\n"
                "\"pmc_name\" = \"\xE7\x94\xA8\xE7\xB4\x99\xEF\xBC\x9A\";\n"
-               "\"psp_insert_mediatype_plain\" = \"Plain paper\";\n\" 3-6\" = \"pages 3-6\";\n";
+               "\"psp_insert_mediatype_plain\" = \"Plain paper\";\n\" 3-6\" = \"pages 3-6\";\n"
+               "\"psp_type_tabstock\" = \"Tab stock\";\n\"psp_type_exception\" = \"Exception\";\n"
+               "\"wrn_special_page_unsendable\" = \"Not sent: $page\";\n";
         db = QV27T4W8_CLS_CapsDB::init();
         for (auto name : {"staple", "punch", "fold"})
             db->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName(name, val("off"), true, false, 1));
@@ -675,6 +680,72 @@ TEST(SPModel, CommandJobText) {
     c.printer->setStatus(platform::kPrintFailed);
     EXPECT_FALSE(c.model->publishCFFCommand());
     EXPECT_EQ(c.db->item("psp_uuid")->value()->stringValue(), "");
+}
+
+TEST(SPModel, TextsThePropertyListCannotCarryAreNotSent) {
+    const std::string plainTexts[] = {"Tab & <one> \xE7\xAB\xA0", "a\tb\r\nc", ""};
+    const struct {
+        std::function<SPRecordPtr()> make;
+        const char *key, *page;
+    } pages[] = {
+        {[] { return tab(3, true); }, "psp_tabstock_text1", "Tab stock _3"},
+        {[] { return chapter(4, 0); }, "psp_chapter_staple", "Chapter 4-"},
+        {[] { return exception(2, 1); }, "sp_exception_mediatype", "Exception 2"},
+    };
+    for (const auto &page : pages)
+        for (const auto &r : unwritable::kTexts) {
+            Context c;
+            c.model->addRecord(chapter(1, 0));
+            auto record = page.make();
+            record->setObject(val(r.text), page.key);
+            c.model->addRecord(record);
+            c.model->addRecord(back());
+            platform::Alert::clearHistory();
+            EXPECT_FALSE(
+                QV27T4W8_CLS_SPModel::VH_createPlistStringWithRecords(c.model->allRecords()))
+                << r.what;
+            EXPECT_FALSE(c.model->CFFCommandWithUUID("U")) << r.what;
+            EXPECT_FALSE(c.model->publishCFFCommand()) << r.what << " in " << page.key;
+            EXPECT_TRUE(c.printer->commands().empty()) << r.what;
+            EXPECT_EQ(c.db->item("psp_uuid")->value()->stringValue(), "") << r.what;
+            ASSERT_EQ(platform::Alert::history().size(), 1u) << r.what;
+            EXPECT_EQ(platform::Alert::history()[0].informativeText,
+                      std::string("Not sent: ") + page.page)
+                << r.what;
+            EXPECT_EQ(platform::Alert::history()[0].messageText, "dialog_warning");
+
+            // An earlier job's identifier is dropped, as after a failed send:
+            // the job must not name pages of another command job.
+            c.db->setValue(val("0F0E0D0C-0B0A-0908-0706-050403020100"), "psp_uuid");
+            EXPECT_FALSE(c.model->publishCFFCommand());
+            EXPECT_EQ(c.db->item("psp_uuid")->value()->stringValue(), "");
+            EXPECT_TRUE(c.printer->commands().empty());
+        }
+
+    // Texts XML carries are sent as they are, beside each other.
+    Context c;
+    c.model->addRecord(chapter(1, 0));
+    for (std::size_t i = 0; i < std::size(plainTexts); ++i) {
+        auto sheet = tab(static_cast<std::int64_t>(i) + 2, true);
+        sheet->setObject(val(plainTexts[i]), "psp_tabstock_text1");
+        c.model->addRecord(sheet);
+    }
+    platform::Alert::clearHistory();
+    ASSERT_TRUE(c.model->publishCFFCommand());
+    EXPECT_TRUE(platform::Alert::history().empty());
+    ASSERT_EQ(c.printer->commands().size(), 1u);
+    const std::string uuid = c.db->item("psp_uuid")->value()->stringValue();
+    EXPECT_EQ(uuid.size(), 36u);
+    const std::string head = std::string("#CUPS-COMMAND\n") + platform::kDriverDomainPrefix +
+                             ".StoreSpecialPages\n" + uuid + "\n";
+    const std::string &sent = c.printer->commands()[0].text;
+    ASSERT_EQ(sent.rfind(head, 0), 0u);
+    auto plist = platform::readPropertyList(sent.substr(head.size()));
+    ASSERT_TRUE(plist.value) << plist.error;
+    const auto &records = plist.value->find("public")->arrayValue();
+    ASSERT_EQ(records.size(), 1 + std::size(plainTexts));
+    for (std::size_t i = 0; i < std::size(plainTexts); ++i)
+        EXPECT_EQ(records[i + 1].stringForKey("psp_tabstock_text1"), plainTexts[i]);
 }
 
 TEST(UserInputPages, ParsesPageLists) {

@@ -4,11 +4,17 @@
 #include "controls/UISettingsController.h"
 #include "controls/VHViewIF.h"
 #include "controls/WindowHelpControllers.h"
+#include "model/DynamicPPD.h"
+#include "model/PPD.h"
 #include "model/TableItem.h"
 #include "support/BoundControlsFixture.h"
+#include "support/UnwritableTexts.h"
+
+#include "PpdFixture.h"
 
 #include <platform/application.h>
 #include <platform/controls.h>
+#include <platform/print_job.h>
 #include <platform/table.h>
 
 using namespace controls_fixture;
@@ -253,6 +259,46 @@ TEST_F(UISettingsTest, SavingWritesTheRawNamesInListOrder) {
     ui->moveToOffList();
     ui->saveSettingsToPSDWithItemName("on_list", on);
     EXPECT_EQ(value("on_list"), "");
+}
+
+TEST_F(UISettingsTest, KeptValuesTheQueueCannotStoreAreNotSent) {
+    // The bundle's "permanent_psditems" names "jobname" and "staple".
+    auto bundle = platform::Bundle::open(DIALOGEXT_BUNDLE_DIR);
+    ASSERT_TRUE(bundle);
+    bundle->setLanguages({"en"});
+    auto printer = std::make_shared<platform::RecordingPrinter>();
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(
+        db_, std::make_shared<platform::PpdPrintDialogHost>(nullptr, printer), bundle,
+        PPD::ppdWithPPDStruct(nullptr), nullptr);
+    db_->addItem(plain("jobname", ""));
+    db_->addItem(plain("staple", "on"));
+    for (const auto &r : unwritable::kTexts) {
+        ASSERT_TRUE(set("jobname", r.text));
+        platform::Alert::clearHistory();
+        EXPECT_FALSE(ui->saveSettingsToPPD()) << r.what;
+        EXPECT_TRUE(printer->commands().empty()) << r.what;
+        ASSERT_EQ(platform::Alert::history().size(), 1u) << r.what;
+        EXPECT_EQ(platform::Alert::history()[0].informativeText,
+                  "The settings kept for this printer cannot be saved: \u201Cjobname\u201D holds a "
+                  "character that "
+                  "cannot be stored.")
+            << r.what;
+    }
+    // Plain text beside them is stored whole.
+    const std::string plainText = "Road & <job> \xE7\xAB\xA0";
+    ASSERT_TRUE(set("jobname", plainText));
+    platform::Alert::clearHistory();
+    EXPECT_TRUE(ui->saveSettingsToPPD());
+    EXPECT_TRUE(platform::Alert::history().empty());
+    ASSERT_EQ(printer->commands().size(), 1u);
+    auto updated = fixture::applyStoreCommand(fixture::basePpd(), printer->commands()[0].text);
+    ASSERT_TRUE(updated);
+    fixture::OpenedPpd back(*updated);
+    auto values = QV27T4W8_CLS_DynamicPPDReader::readerWithPPD(back.handle())
+                      ->dictionaryForPPDKey("QXPSDValues");
+    ASSERT_TRUE(values);
+    EXPECT_EQ(*values,
+              platform::PropertyList::dictionary({{"jobname", plainText}, {"staple", "on"}}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/Metadata.h"
 #include "model/PPD.h"
 
+#include "../support/UnwritableTexts.h"
 #include "QueueSupport.h"
 
 #include <platform/print_job.h>
@@ -48,6 +49,15 @@ TEST(PresetsQueue, SavedCustomSetsReachTheQueue) {
         "presets.view", owner);
     ASSERT_TRUE(views.ok) << views.error;
     auto presets = std::dynamic_pointer_cast<QV27T4W8_CLS_RemoveRegisterController>(views.object("presets"));
+    // A watermark text the PPD cannot store: the set is refused and nothing
+    // is sent, so the plain set after it is the queue's first command.
+    for (const auto &u : unwritable::kTexts) {
+        const char *text = u.text;
+        db->setValue(val(text), "pwmk_text");
+        EXPECT_FALSE(presets->registerSelectedDataSet()) << text;
+        EXPECT_TRUE(presets->customDataSets().empty()) << text;
+    }
+    db->setValue(val("SECRET & <co>"), "pwmk_text");
     ASSERT_TRUE(presets->registerSelectedDataSet());
     presets->saveCustomDataSets();
 
@@ -62,6 +72,7 @@ TEST(PresetsQueue, SavedCustomSetsReachTheQueue) {
     // The command carries no "#CUPS-COMMAND" line of its own.
     const std::string head = QV27T4W8_CLS_DynamicPPDWriter::storeUserPresetsCommand() + " QXWatermarkPresets\n";
     ASSERT_EQ(received.rfind(head, 0), 0u) << received << scheduler->errorLog();
+    EXPECT_EQ(scheduler->commandFiles().size(), 1u);
     auto list = platform::readPropertyList(received.substr(head.size()));
     ASSERT_TRUE(list.value) << list.error;
     ASSERT_EQ(list.value->size(), 1u);

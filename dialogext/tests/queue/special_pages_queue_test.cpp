@@ -4,6 +4,7 @@
 #include "model/CapsDB.h"
 #include "model/Metadata.h"
 
+#include "../support/UnwritableTexts.h"
 #include "QueueSupport.h"
 
 #include <platform/driver_identity.h>
@@ -75,5 +76,32 @@ TEST(SpecialPagesQueue, CommandJobReachesTheQueue) {
     EXPECT_FALSE(model->publishCFFCommand());
     EXPECT_EQ(db->item("psp_uuid")->value()->stringValue(), "");
     EXPECT_EQ(scheduler->commandFiles().size(), 1u);
+
+    // A tab text the property list cannot carry: nothing reaches the queue
+    // and no identifier is set; the plain text after it arrives alone.
+    QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(
+        db, std::make_shared<platform::PpdPrintDialogHost>(nullptr, printer), nullptr, nullptr,
+        model);
+    auto tab = QV27T4W8_CLS_IndexRecord::recordWithPage(3, true);
+    model->addRecord(tab);
+    for (const auto &u : unwritable::kTexts) {
+        const char *text = u.text;
+        tab->setObject(val(text), "psp_tabstock_text1");
+        EXPECT_FALSE(model->publishCFFCommand()) << text;
+        EXPECT_EQ(db->item("psp_uuid")->value()->stringValue(), "") << text;
+    }
+    tab->setObject(val("Tab one"), "psp_tabstock_text1");
+    ASSERT_TRUE(model->publishCFFCommand()) << printer->lastError() << scheduler->errorLog();
+    const std::string plain =
+        *model->CFFCommandWithUUID(db->item("psp_uuid")->value()->stringValue());
+    std::vector<std::string> files;
+    testsupport::waitFor(
+        [&] {
+            files = scheduler->commandFiles();
+            return files.size() >= 2 && files[1].size() >= plain.size();
+        },
+        std::chrono::seconds(20));
+    ASSERT_EQ(files.size(), 2u) << scheduler->errorLog();
+    EXPECT_EQ(files[1], plain);
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr, nullptr);
 }
