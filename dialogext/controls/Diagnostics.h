@@ -71,7 +71,8 @@ class DIALOGEXT_API QV27T4W8_CLS_VHSaveDriverSettingsController : public platfor
     QV27T4W8_CLS_VHSaveDriverSettingsController();
     // The save panel, then the report written atomically to the chosen file.
     void saveDriverSettings();
-    // The 15 entries in order.
+    // The 15 entries in order; a text XML cannot carry is made readable
+    // (xmlReadableText), so the report is always written whole.
     platform::PropertyList report();
     bool writeReport(const std::string &path);
 
@@ -92,6 +93,7 @@ class DIALOGEXT_API QV27T4W8_CLS_VHSaveDriverSettingsController : public platfor
     platform::PropertyList specialPageSettings() const;
     platform::PropertyList serializedPrintSettings();
     platform::PropertyList serializedPageFormat() const;
+    // The queue's PPD file as UTF-8 (ppdFileTextAsUtf8).
     std::string ppdContent() const;
     std::string queueName() const;
     platform::PropertyList queueState() const;

@@ -109,11 +109,7 @@ platform::PrintSettings QV27T4W8_CLS_VHSaveDriverSettingsController::filteredPri
 }
 
 std::string QV27T4W8_CLS_VHSaveDriverSettingsController::filterArgument5() {
-    std::string options;
-    const platform::PrintSettings copy = filteredPrintSettingsCopy();
-    for (const auto &entry : copy.values())
-        options += (options.empty() ? "" : " ") + entry.first + "=" + entry.second;
-    return options;
+    return platform::printSettingsToOptions(filteredPrintSettingsCopy());
 }
 
 platform::PropertyList QV27T4W8_CLS_VHSaveDriverSettingsController::specialPageSettings() const {
@@ -163,7 +159,7 @@ std::string QV27T4W8_CLS_VHSaveDriverSettingsController::ppdContent() const {
     if (!path) return "";
     std::string text = readFile(path);
     unlink(path);
-    return text;
+    return platform::ppdFileTextAsUtf8(text);
 }
 
 platform::PropertyList QV27T4W8_CLS_VHSaveDriverSettingsController::queueState() const {
@@ -275,6 +271,35 @@ platform::PropertyList QV27T4W8_CLS_VHSaveDriverSettingsController::driverFiles(
 
 // ---- the report
 
+namespace {
+
+// The tree with every text, keys too, that XML cannot carry as it is made
+// readable, so that the report is written whole whatever it holds.
+platform::PropertyList readable(platform::PropertyList node) {
+    auto text = [](const std::string &s) {
+        return platform::isXmlText(s) ? s : platform::xmlReadableText(s);
+    };
+    switch (node.type()) {
+    case platform::PropertyList::Type::String:
+        if (platform::isXmlText(node.string())) return node;
+        return platform::PropertyList(platform::xmlReadableText(node.string()));
+    case platform::PropertyList::Type::Array:
+        for (auto &item : *node.mutableArray())
+            item = readable(std::move(item));
+        return node;
+    case platform::PropertyList::Type::Dictionary: {
+        auto dict = platform::PropertyList::dictionary();
+        for (const auto &entry : node.entries())
+            dict.set(text(entry.first), readable(entry.second));
+        return dict;
+    }
+    default:
+        return node;
+    }
+}
+
+} // namespace
+
 platform::PropertyList QV27T4W8_CLS_VHSaveDriverSettingsController::report() {
     struct utsname system {};
     uname(&system);
@@ -284,7 +309,7 @@ platform::PropertyList QV27T4W8_CLS_VHSaveDriverSettingsController::report() {
         std::size_t eq = entry.find('=');
         if (eq != std::string::npos) environment.set(entry.substr(0, eq), entry.substr(eq + 1));
     }
-    return platform::PropertyList::dictionary({
+    return readable(platform::PropertyList::dictionary({
         {"Date", dateValue(std::time(nullptr))},
         {"OS Name", std::string(system.sysname)},
         {"OS Version", std::string(system.release)},
@@ -300,7 +325,7 @@ platform::PropertyList QV27T4W8_CLS_VHSaveDriverSettingsController::report() {
         {"Queue Name", queueName()},
         {"Queue State", queueState()},
         {"Device URI", deviceURI()},
-    });
+    }));
 }
 
 bool QV27T4W8_CLS_VHSaveDriverSettingsController::writeReport(const std::string &path) {

@@ -20,6 +20,7 @@
 #include <platform/help.h>
 #include <platform/print_job.h>
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 #include <testsupport/path_cases.h>
 
@@ -27,6 +28,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -218,6 +220,111 @@ TEST_F(DiagnosticsTest, ReportHasTheFifteenKeysAndNoForbiddenValues) {
     platform::FilePanel::setResponder(nullptr);
     controller->saveDriverSettings();
     EXPECT_EQ(access(path.c_str(), F_OK), -1);
+}
+
+// A text XML cannot carry, in any part, is written readable: the report is
+// written whole, and the plain texts beside it stay as they are.
+TEST_F(DiagnosticsTest, ReportWritesEveryTextReadably) {
+    const std::string drivers = root_ + "/drivers";
+    mkdir(drivers.c_str(), 0755);
+    QV27T4W8_CLS_VHSaveDriverSettingsController::setDriversRootForTesting(drivers);
+    host_->printSettings()->setValue("other", "kept");
+    auto entry = [](const PL &report, const char *part, const std::string &key) {
+        const PL *found = report.find(part);
+        return found ? found->stringForKey(key) : std::nullopt;
+    };
+    auto firstRecord = [](const PL &report, const char *part,
+                          const char *key) -> std::optional<std::string> {
+        const PL *found = report.find(part);
+        if (!found || found->size() == 0) return std::nullopt;
+        return found->arrayValue()[0].stringForKey(key);
+    };
+    const struct {
+        const char *name;
+        std::function<void()> add, remove;
+        std::function<std::optional<std::string>(const PL &)> read;
+        std::string readable;
+    } cases[] = {
+        {"print-setting value with ESC",
+         [&] { host_->printSettings()->setValue("banner", "a\x1B[5mb"); },
+         [&] { host_->printSettings()->setValue("banner", ""); },
+         [&](const PL &r) { return entry(r, "Print Settings", "banner"); }, "a\\x1B[5mb"},
+        {"environment value not UTF-8", [] { setenv("DIAG_DRINK", "caf\xE9 noir", 1); },
+         [] { unsetenv("DIAG_DRINK"); },
+         [&](const PL &r) { return entry(r, "Environment Variables", "DIAG_DRINK"); },
+         "caf\xEF\xBF\xBD noir"},
+        {"environment name not UTF-8", [] { setenv("DIAG_\xE9", "plain", 1); },
+         [] { unsetenv("DIAG_\xE9"); },
+         [&](const PL &r) { return entry(r, "Environment Variables", "DIAG_\xEF\xBF\xBD"); },
+         "plain"},
+        {"driver file name not UTF-8", [&] { std::ofstream(drivers + "/lib\xE9.so.1.2.3") << "x"; },
+         [&] { unlink((drivers + "/lib\xE9.so.1.2.3").c_str()); },
+         [&](const PL &r) { return firstRecord(r, "Driver Files", "Name"); },
+         "lib\xEF\xBF\xBD.so.1.2.3"},
+        {"special page text with BEL",
+         [&] {
+             auto chapter = QV27T4W8_CLS_ChapterRecord::recordWithRange({1, 0});
+             chapter->setObject(val("Tab\x07one"), "psp_tabstock_text1");
+             model_->addRecord(chapter);
+         },
+         [&] { model_->removeAllRecords(); },
+         [&](const PL &r) { return firstRecord(r, "Special Page Settings", "psp_tabstock_text1"); },
+         "Tab\\x07one"},
+    };
+    auto controller = std::make_shared<QV27T4W8_CLS_VHSaveDriverSettingsController>();
+    const std::string path = root_ + "/report.plist";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        unlink(path.c_str());
+        c.add();
+        const bool written = controller->writeReport(path);
+        c.remove();
+        ASSERT_TRUE(written);
+        auto read = platform::readPropertyListFile(path);
+        ASSERT_TRUE(read.value) << read.error;
+        EXPECT_EQ(read.value->size(), 15u);
+        EXPECT_EQ(c.read(*read.value), c.readable);
+        EXPECT_EQ(entry(*read.value, "Print Settings", "other"), "kept");
+        EXPECT_EQ(read.value->stringForKey("Queue Name"), "q");
+    }
+}
+
+// "Filter argv[5]" reads back with cupsParseOptions as the print settings
+// with the forbidden values emptied; a name it could not read back is left
+// out rather than read as other options.
+TEST_F(DiagnosticsTest, FilterArgumentReadsBackAsTheSettings) {
+    const std::string pin =
+        QV27T4W8_CLS_PSDKeyConversion::pmprintsettingsKeyForPsdKey("secret_pin");
+    const std::map<std::string, std::string> values = {
+        {"jobname", "Road job"},
+        {"note", "x secret_pin=1234"},
+        {"quotes", "say \"hi\" it's"},
+        {"path", "C:\\dir\\"},
+        {"braces", "{a=b c}"},
+        {"commas", ",'q',\"r\""},
+        {"blanks", "\ta\nb\rc\vd\fe "},
+        {"empty", ""},
+        {"plain", "Plain"},
+        {"utf8", "M\xC3\xA9moire"},
+        {pin, "1234"},
+    };
+    for (const auto &v : values)
+        host_->printSettings()->setValue(v.first, v.second);
+    host_->printSettings()->setValue("two words", "forged=1");
+    auto controller = std::make_shared<QV27T4W8_CLS_VHSaveDriverSettingsController>();
+    controller->setValue("plistName", platform::Value("forbidden"));
+    const std::string text = controller->filterArgument5();
+    cups_option_t *options = nullptr;
+    const int count = cupsParseOptions(text.c_str(), 0, &options);
+    std::map<std::string, std::string> parsed;
+    for (int i = 0; i < count; ++i)
+        parsed[options[i].name] = options[i].value;
+    cupsFreeOptions(count, options);
+    std::map<std::string, std::string> expected = values;
+    for (const auto &key : controller->forbiddenKeys())
+        expected[key] = "";
+    ASSERT_EQ(expected[pin], "");
+    EXPECT_EQ(parsed, expected) << text;
 }
 
 TEST_F(DiagnosticsTest, ReportOnEveryKindOfPath) {

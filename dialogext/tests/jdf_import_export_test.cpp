@@ -147,6 +147,14 @@ TEST_F(JDFTest, CatalogEntriesDriverAndFonts) {
     EXPECT_NE(gold.find("\"" + colorKey + "\":\"" + converted("media-color", "Gold") + "\""), std::string::npos) << gold;
 
     EXPECT_EQ(Model().VH_getDriverName(), "Fixture Printer");
+    {
+        fixture::OpenedPpd latin1(fixture::latin1Ppd());
+        QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(
+            db_, nullptr, bundle_, PPD::ppdWithPPDStruct(latin1.handle()), model_);
+        EXPECT_EQ(Model().VH_getDriverName(), "Imprimante Qualit\xC3\xA9");
+        QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(
+            db_, nullptr, bundle_, PPD::ppdWithPPDStruct(file_->handle()), model_);
+    }
     EXPECT_EQ(Model().VH_getDriverVersion(), "1.4.2");
     EXPECT_EQ(versionInLicenseText("x\nVersion: 10.0.3 build\n"), "10.0.3");
     EXPECT_FALSE(versionInLicenseText("no version here"));

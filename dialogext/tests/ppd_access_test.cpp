@@ -57,6 +57,20 @@ TEST(PPDWrapper, KeywordsSizesAndInstallableOptions) {
     EXPECT_FALSE(installableOptionsGroup(nullptr));
 }
 
+// The page sizes' names reach the media catalog's table: a Latin-1 text
+// converted, a UTF-8 one in the same ISOLatin1 PPD kept as it is.
+TEST(PPDWrapper, TextsOfALatin1PpdReadAsUtf8) {
+    fixture::OpenedPpd file(fixture::latin1Ppd());
+    ASSERT_TRUE(file.handle()) << file.error();
+    std::vector<std::string> names;
+    for (auto &size : PPD(file.handle()).paperSizes())
+        names.push_back(size->localizedName());
+    EXPECT_EQ(names, (std::vector<std::string>{"A4 Qualit\xC3\xA9", "Letter", "L\xC3\xA9gal"}));
+    auto memory = platform::ppdFindOption(file.handle(), "Memory");
+    ASSERT_TRUE(memory);
+    EXPECT_EQ(memory->text, fixture::kInstalledMemory);
+}
+
 TEST(PreDefinedSize, MatchingWithinTheTolerance) {
     Opened o("");
     ASSERT_TRUE(o.file.handle());

@@ -25,6 +25,27 @@ bool PrintSettings::isLocked(const std::string &key) const {
     return it != locked_.end() && it->second;
 }
 
+std::string printSettingsToOptions(const PrintSettings &settings) {
+    // cupsParseOptions' blanks; a quote or brace would open a quoted or
+    // collection value, and a backslash escapes the byte after it.
+    static const std::string kBlanks = " \t\n\v\f\r";
+    static const std::string kNameEnds = kBlanks + "=";
+    static const std::string kEscaped = kBlanks + "\\'\"{}";
+    std::string options;
+    for (const auto &entry : settings.values()) {
+        const std::string &name = entry.first;
+        if (name.empty() || name[0] == '{' || name.find_first_of(kNameEnds) != std::string::npos)
+            continue;
+        if (!options.empty()) options += ' ';
+        options += name + '=';
+        for (char c : entry.second) {
+            if (kEscaped.find(c) != std::string::npos) options += '\\';
+            options += c;
+        }
+    }
+    return options;
+}
+
 PrintStatus PrintSession::validatePageFormat(PageFormat &) const { return valid_ ? kPrintOk : kPrintFailed; }
 
 Printer::~Printer() = default;

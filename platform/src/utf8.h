@@ -52,6 +52,39 @@ inline bool nextUtf8(const std::string &text, size_t *at, unsigned long *code) {
     return true;
 }
 
+inline bool isSurrogate(unsigned long code) {
+    return code >= 0xD800 && code <= 0xDFFF;
+}
+
+// Whether the bytes are well-formed UTF-8 (no surrogates either).
+inline bool isWellFormedUtf8(const std::string &text) {
+    for (size_t at = 0; at < text.size();) {
+        unsigned long code = 0;
+        if (!nextUtf8(text, &at, &code) || isSurrogate(code)) return false;
+    }
+    return true;
+}
+
+// The text with U+FFFD for each byte that starts no well-formed character
+// and for each surrogate; the rest stays as it is.
+inline std::string withReplacementCharacters(const std::string &text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        unsigned long code = 0;
+        if (!nextUtf8(text, &at, &code)) {
+            out += "\xEF\xBF\xBD";
+            ++at;
+        } else if (isSurrogate(code)) {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out.append(text, start, at - start);
+        }
+    }
+    return out;
+}
+
 // Decodes UTF-8; a malformed sequence ends the text there.
 inline std::wstring decodeUtf8(const std::string &text) {
     std::wstring out;

@@ -107,6 +107,44 @@ TEST_F(PpdTest, AttributesOptionsAndSizes) {
     EXPECT_FALSE(error.empty());
 }
 
+// A text already UTF-8 stays; any other is converted from the declared
+// encoding as libcups converts it; what is still not UTF-8 reads as U+FFFD.
+TEST(PpdText, ConvertedFromTheDeclaredEncodingUnlessUtf8) {
+    const std::string memory = std::string("M\xC3\xA9moire install\xC3\xA9") + "e";
+    const struct {
+        const char *name;
+        std::string text;
+        const char *encoding;
+        std::string utf8;
+    } cases[] = {
+        {"Latin-1", "Qualit\xE9", "ISOLatin1", "Qualit\xC3\xA9"},
+        {"UTF-8 declared Latin-1", memory, "ISOLatin1", memory},
+        {"no declaration", "Qualit\xE9", "", "Qualit\xC3\xA9"},
+        {"name in another case", "\xE9", "isolatin1", "\xC3\xA9"},
+        {"Latin-2", "\xB1", "ISOLatin2", "\xC4\x85"},
+        {"ISOLatin5 as libcups reads it", "\xE9", "ISOLatin5", "\xD1\x89"},
+        {"WindowsANSI", "\x80", "WindowsANSI", "\xE2\x82\xAC"},
+        {"MacStandard", "\x8E", "MacStandard", "\xC3\xA9"},
+        {"Shift-JIS", "\x83\x65\x83\x58\x83\x67", "JIS83-RKSJ",
+         "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88"},
+        {"NUL inside", std::string("a\0\xE9", 3), "ISOLatin1", std::string("a\0\xC3\xA9", 4)},
+        {"declared Unicode", "caf\xE9", "Unicode", "caf\xEF\xBF\xBD"},
+        {"surrogate as UTF-8", "\xED\xA0\x80", "Unicode", "\xEF\xBF\xBD"},
+        {"plain", "Plain", "JIS83-RKSJ", "Plain"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ppdTextAsUtf8(c.text, c.encoding), c.utf8) << c.name;
+
+    // A file: each line in the encoding of the *LanguageEncoding line before
+    // it, with ISOLatin1 before any; a carriage return ends a line too.
+    EXPECT_EQ(
+        ppdFileTextAsUtf8(
+            "*ModelName: \"Qualit\xE9\"\r\n*LanguageEncoding: WindowsANSI\n*A: \"\x80\"\r"
+            "*B: \"M\xC3\xA9moire\"\n"),
+        "*ModelName: \"Qualit\xC3\xA9\"\r\n*LanguageEncoding: WindowsANSI\n*A: \"\xE2\x82\xAC\"\r"
+        "*B: \"M\xC3\xA9moire\"\n");
+}
+
 // Group names are keywords: their case is ASCII's in every locale.
 TEST_F(PpdTest, GroupNamesMatchWithoutCaseUnderTheUserLocales) {
     const std::vector<std::string> finisher{"Finisher"};

@@ -14,7 +14,8 @@
 
 namespace queue_support {
 
-inline bool addQueue(const std::string &name, std::string *why) {
+inline bool addQueue(const std::string &name, std::string *why,
+                     const std::string &ppdPath = testsupport::TestScheduler::fixturePpd()) {
     ipp_t *request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
     std::string uri = "ipp://localhost/printers/" + name;
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
@@ -22,8 +23,7 @@ inline bool addQueue(const std::string &name, std::string *why) {
                  testsupport::TestScheduler::deviceUri().c_str());
     ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
     ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
-    ippDelete(cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, "/admin/",
-                                testsupport::TestScheduler::fixturePpd().c_str()));
+    ippDelete(cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, "/admin/", ppdPath.c_str()));
     if (cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
         *why = cupsLastErrorString();
         return false;

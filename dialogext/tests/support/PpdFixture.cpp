@@ -110,6 +110,41 @@ std::string basePpd(const std::string &extraLines, const std::string &psdDirecto
     return text;
 }
 
+std::string latin1Ppd() {
+    return "*PPD-Adobe: \"4.3\"\n"
+           "*FormatVersion: \"4.3\"\n"
+           "*FileVersion: \"1.0\"\n"
+           "*LanguageVersion: French\n"
+           "*LanguageEncoding: ISOLatin1\n"
+           "*PCFileName: \"LATIN1.PPD\"\n"
+           "*Manufacturer: \"Fixture\"\n"
+           "*Product: \"(Fixture)\"\n"
+           "*ModelName: \"Imprimante Qualit\xE9\"\n"
+           "*ShortNickName: \"Imprimante\"\n"
+           "*NickName: \"Imprimante Qualit\xE9\"\n"
+           "*PSVersion: \"(3010.000) 0\"\n"
+           "*OpenGroup: InstallableOptions/" +
+           kInstalledMemory + "\n*OpenUI *Memory/" + kInstalledMemory +
+           ": PickOne\n"
+           "*DefaultMemory: 256\n"
+           "*Memory 256/256 Mo: \"\"\n"
+           "*Memory 512/512 Mo: \"\"\n"
+           "*CloseUI: *Memory\n"
+           "*CloseGroup: InstallableOptions\n"
+           "*OpenUI *PageSize/Page Size: PickOne\n"
+           "*DefaultPageSize: A4\n"
+           "*PageSize A4/A4 Qualit\xE9: \"<</PageSize[595 842]>>setpagedevice\"\n"
+           "*PageSize Letter/Letter: \"<</PageSize[612 792]>>setpagedevice\"\n"
+           "*PageSize Legal/L\xC3\xA9gal: \"<</PageSize[612 1008]>>setpagedevice\"\n"
+           "*CloseUI: *PageSize\n"
+           "*PaperDimension A4/A4: \"595 842\"\n"
+           "*PaperDimension Letter/Letter: \"612 792\"\n"
+           "*PaperDimension Legal/Legal: \"612 1008\"\n"
+           "*ImageableArea A4/A4: \"0 0 595 842\"\n"
+           "*ImageableArea Letter/Letter: \"0 0 612 792\"\n"
+           "*ImageableArea Legal/Legal: \"0 0 612 1008\"\n";
+}
+
 std::vector<std::uint8_t> compress(const std::string &bytes) {
     uLongf length = compressBound(static_cast<uLong>(bytes.size()));
     std::vector<std::uint8_t> out(length);

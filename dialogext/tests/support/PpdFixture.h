@@ -26,6 +26,15 @@ const std::size_t kDefaultPieceLength = 180;
 std::string basePpd(const std::string &extraLines = "", const std::string &psdDirectory = "psd",
                     const std::string &modelName = "fixture_model");
 
+// "M\xC3\xA9moire install\xC3\xA9e" in UTF-8.
+inline const std::string kInstalledMemory = std::string("M\xC3\xA9moire install\xC3\xA9") + "e";
+
+// A PPD that declares ISOLatin1 and holds texts of both kinds, as vendors'
+// PPDs do: "Qualit\xE9" in ISO-8859-1 bytes (ModelName, NickName, the A4
+// translation) and kInstalledMemory in UTF-8 (the installable group and
+// option; the Legal translation "L\xC3\xA9gal").
+std::string latin1Ppd();
+
 // The chunk lines of bytes already compressed.
 std::string chunkLines(const std::string &keyword, const std::vector<std::uint8_t> &compressed,
                        std::size_t pieceLength = kDefaultPieceLength);

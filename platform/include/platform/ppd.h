@@ -18,18 +18,18 @@ using PpdHandle = ppd_file_s *;
 struct PpdAttribute {
     std::string keyword; // main keyword
     std::string spec;    // option part, may be empty
-    std::string value;
+    std::string value;   // the file's bytes (ppdTextAsUtf8 to show them)
 };
 
 struct PpdChoice {
     std::string keyword;
-    std::string text; // translation text, the keyword when the PPD has none
+    std::string text; // translation text (ppdTextAsUtf8), the keyword when the PPD has none
     bool marked = false;
 };
 
 struct PpdOption {
     std::string keyword;
-    std::string text;
+    std::string text; // as PpdChoice::text
     std::string defaultChoice;
     std::vector<PpdChoice> choices;
 };
@@ -55,6 +55,18 @@ class PpdDocument {
     explicit PpdDocument(PpdHandle handle) : handle_(handle) {}
     PpdHandle handle_;
 };
+
+// A PPD's text as UTF-8. A text that is well-formed UTF-8 stays as it is:
+// many PPDs that declare ISOLatin1 are written in UTF-8. Any other is
+// converted, as libcups converts a PPD's option texts, from the encoding
+// languageEncoding names (the PPD's *LanguageEncoding; "" for none, which
+// libcups reads as ISOLatin1); bytes still not UTF-8 read as U+FFFD.
+std::string ppdTextAsUtf8(const std::string &text, const std::string &languageEncoding);
+// The value of the opened PPD's *LanguageEncoding; "" without one.
+std::string ppdLanguageEncoding(PpdHandle ppd);
+// The text of a whole PPD file as UTF-8: each line as ppdTextAsUtf8, with
+// the encoding of the *LanguageEncoding line before it.
+std::string ppdFileTextAsUtf8(const std::string &fileText);
 
 // Every attribute, in PPD order. A null handle has none.
 std::vector<PpdAttribute> ppdAttributes(PpdHandle ppd);

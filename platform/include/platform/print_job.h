@@ -62,6 +62,13 @@ class PrintSettings {
     std::map<std::string, bool> locked_;
 };
 
+// The print-job options text of the settings' values: "name=value" pairs,
+// blank-separated, that libcups' cupsParseOptions reads back into the same
+// names and values. A blank, quote, backslash or brace in a value is
+// escaped with a backslash; a name it could not read back (empty, holding
+// a blank or "=", or starting with "{") is left out.
+std::string printSettingsToOptions(const PrintSettings &settings);
+
 class PrintSession {
   public:
     // Checks a page format against the session; a session can be made to
