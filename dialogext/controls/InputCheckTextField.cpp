@@ -1,4 +1,5 @@
 #include "controls/InputCheckTextField.h"
+#include "controls/MORVLocalizer.h"
 
 #include <platform/application.h>
 
@@ -13,6 +14,12 @@ void showWarningAlert(const std::string &message) {
                                               "", message);
     alert->setIcon(platform::Image::named("NSCaution"));
     alert->runModal();
+}
+
+void showItemWarningAlert(const std::string &messageKey, const std::string &itemName,
+                          const PSDItemPtr &item) {
+    const std::string shown = QV27T4W8_CLS_MORVLocalizer::localizedShortNameForItem(item);
+    showWarningAlert(replaceAll(lookupText(messageKey), "$item", shown.empty() ? itemName : shown));
 }
 
 QV27T4W8_CLS_InputCheckTextField::QV27T4W8_CLS_InputCheckTextField() {

@@ -22,5 +22,9 @@ class DIALOGEXT_API QV27T4W8_CLS_InputCheckTextField : public QV27T4W8_CLS_VHTex
 // The warning alert: the "dialog_warning" title, one "ok" button, the
 // message as its informative text and the caution icon.
 DIALOGEXT_API void showWarningAlert(const std::string &message);
+// The warning alert with the localised text of messageKey, the item's
+// short name (its name when it has none) in place of "$item".
+DIALOGEXT_API void showItemWarningAlert(const std::string &messageKey, const std::string &itemName,
+                                        const PSDItemPtr &item);
 
 #endif // DIALOGEXT_INPUT_CHECK_TEXT_FIELD_H

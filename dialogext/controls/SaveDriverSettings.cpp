@@ -276,12 +276,8 @@ namespace {
 // The tree with every text, keys too, that XML cannot carry as it is made
 // readable, so that the report is written whole whatever it holds.
 platform::PropertyList readable(platform::PropertyList node) {
-    auto text = [](const std::string &s) {
-        return platform::isXmlText(s) ? s : platform::xmlReadableText(s);
-    };
     switch (node.type()) {
     case platform::PropertyList::Type::String:
-        if (platform::isXmlText(node.string())) return node;
         return platform::PropertyList(platform::xmlReadableText(node.string()));
     case platform::PropertyList::Type::Array:
         for (auto &item : *node.mutableArray())
@@ -290,7 +286,7 @@ platform::PropertyList readable(platform::PropertyList node) {
     case platform::PropertyList::Type::Dictionary: {
         auto dict = platform::PropertyList::dictionary();
         for (const auto &entry : node.entries())
-            dict.set(text(entry.first), readable(entry.second));
+            dict.set(platform::xmlReadableText(entry.first), readable(entry.second));
         return dict;
     }
     default:

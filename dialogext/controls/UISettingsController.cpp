@@ -1,7 +1,6 @@
 #include "controls/UISettingsController.h"
 
 #include "controls/InputCheckTextField.h"
-#include "controls/MORVLocalizer.h"
 #include "model/Metadata.h"
 #include "model/PPDStores.h"
 #include "model/TableItem.h"
@@ -161,10 +160,7 @@ bool QV27T4W8_CLS_UISettingsController::saveSettingsToPPD() {
     // The values go to the queue as one property list: a text it cannot
     // carry keeps them all from being stored, so say which and send none.
     if (auto name = store.unstorableItemName(*capsDB_)) {
-        std::string shown =
-            QV27T4W8_CLS_MORVLocalizer::localizedShortNameForItem(capsDB_->item(*name));
-        showWarningAlert(
-            replaceAll(lookupText("wrn_values_unsavable"), "$item", shown.empty() ? *name : shown));
+        showItemWarningAlert("wrn_values_unsavable", *name, capsDB_->item(*name));
         return false;
     }
     return store.storeValuesFromCapsDB(*capsDB_);

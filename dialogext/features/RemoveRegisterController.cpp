@@ -343,14 +343,6 @@ void QV27T4W8_CLS_RemoveRegisterController::showMessage(const std::string &key) 
     showWarningAlert(lookupText(key));
 }
 
-void QV27T4W8_CLS_RemoveRegisterController::showUnsavableMessage(
-    const std::string &itemName) const {
-    std::string name = QV27T4W8_CLS_MORVLocalizer::localizedShortNameForItem(
-        capsDB_ ? capsDB_->item(itemName) : nullptr);
-    showWarningAlert(
-        replaceAll(lookupText(kUnsavableMessage), "$item", name.empty() ? itemName : name));
-}
-
 bool QV27T4W8_CLS_RemoveRegisterController::confirmMessage(const std::string &key) const {
     auto alert = platform::Alert::withMessage(lookupText("dialog_warning"), lookupText("ok"), lookupText("cancel"), "",
                                               lookupText(key));
@@ -412,7 +404,8 @@ bool QV27T4W8_CLS_RemoveRegisterController::registerDataSetWithTitle(const std::
     // from being stored: the set is refused and the list stays as it was.
     for (const auto &entry : set)
         if (!platform::isXmlText(entry.first) || !platform::isXmlText(entry.second)) {
-            showUnsavableMessage(entry.first);
+            showItemWarningAlert(kUnsavableMessage, entry.first,
+                                 capsDB_ ? capsDB_->item(entry.first) : nullptr);
             return false;
         }
     auto index = indexByKey(list, title, customDataSets_);

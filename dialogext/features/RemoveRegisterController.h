@@ -64,9 +64,6 @@ class DIALOGEXT_API QV27T4W8_CLS_RemoveRegisterController : public platform::Obj
     bool confirmToRemoveDataSet() const { return confirmMessage(confirmToRemoveMessage_); }
     bool confirmToOverwriteDataSet() const { return confirmMessage(confirmToOverwriteMessage_); }
     static void showErrorMessage(const PSDItemList &refused);
-    // The warning that a set cannot be saved, naming the item whose text
-    // the PPD cannot store.
-    void showUnsavableMessage(const std::string &itemName) const;
 
     static std::optional<DataSetList> VH_loadDefaultDataSetsFromFile(const std::string &name);
     static DataSetList VH_loadCustomDataSetsFromPPD(platform::PpdHandle ppd, const std::string &key);

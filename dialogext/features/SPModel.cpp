@@ -495,16 +495,13 @@ bool QV27T4W8_CLS_SPModel::publishCFFCommand() const {
         forget();
         return true;
     }
-    // A text the property list cannot carry would leave the job naming
-    // pages that were never stored: send nothing and say which page.
-    if (auto page = VH_firstUnsendableRecord(records_)) {
-        forget();
-        showWarningAlert(replaceAll(lookupText(kUnsendablePage), "$page", VH_pageName(*page)));
-        return false;
-    }
     auto text = CFFCommandWithUUID(uuid);
     if (!text) {
+        // A text the property list cannot carry: the job would name pages
+        // that were never stored, so nothing is sent and the page named.
         forget();
+        if (auto page = VH_firstUnsendableRecord(records_))
+            showWarningAlert(replaceAll(lookupText(kUnsendablePage), "$page", VH_pageName(*page)));
         return false;
     }
     platform::Printer *printer = context->callback() ? context->callback()->printer() : nullptr;

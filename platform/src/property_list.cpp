@@ -309,22 +309,11 @@ bool build(xmlNode *parent, const PropertyList &plist, std::string *error, int d
     return false;
 }
 
-} // namespace
-
-namespace {
-
-// What keeps XML 1.0 from carrying the character: "" when nothing does.
-std::string xmlCharFault(unsigned long code) {
-    char hex[16];
-    if (code < 0x20 && code != '\t' && code != '\n' && code != '\r') {
-        std::snprintf(hex, sizeof hex, "U+%04lX", code);
-        return std::string("holds the control character ") + hex + ", which XML 1.0 cannot carry";
-    }
-    if ((code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF) {
-        std::snprintf(hex, sizeof hex, "U+%04lX", code);
-        return std::string("holds ") + hex + ", which XML 1.0 cannot carry";
-    }
-    return "";
+// Whether XML 1.0 carries the character: tab, line feed, carriage return
+// and U+0020 up, but for surrogates, U+FFFE and U+FFFF.
+bool isXmlChar(unsigned long code) {
+    if (code < 0x20) return code == '\t' || code == '\n' || code == '\r';
+    return !detail::isSurrogate(code) && code != 0xFFFE && code != 0xFFFF;
 }
 
 } // namespace
@@ -337,9 +326,13 @@ bool isXmlText(const std::string &text, std::string *reason) {
             if (reason) *reason = "is not UTF-8 (byte " + std::to_string(start + 1) + ")";
             return false;
         }
-        std::string fault = xmlCharFault(code);
-        if (!fault.empty()) {
-            if (reason) *reason = std::move(fault);
+        if (!isXmlChar(code)) {
+            if (reason) {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "U+%04lX", code);
+                *reason = std::string(code < 0x20 ? "holds the control character " : "holds ") +
+                          hex + ", which XML 1.0 cannot carry";
+            }
             return false;
         }
     }
@@ -347,26 +340,17 @@ bool isXmlText(const std::string &text, std::string *reason) {
 }
 
 std::string xmlReadableText(const std::string &text) {
-    static const char kReplacement[] = "\xEF\xBF\xBD";
-    std::string out;
-    out.reserve(text.size());
-    for (size_t at = 0; at < text.size();) {
-        const size_t start = at;
-        unsigned long code = 0;
-        if (!detail::nextUtf8(text, &at, &code)) {
-            out += kReplacement;
-            ++at;
-        } else if (xmlCharFault(code).empty()) {
-            out.append(text, start, at - start);
-        } else if (code < 0x20) {
+    return detail::rewrittenUtf8(text, [](unsigned long code, std::string *out) {
+        if (isXmlChar(code)) return false;
+        if (code < 0x20) {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\x%02lX", code);
-            out += escape;
+            *out += escape;
         } else {
-            out += kReplacement;
+            *out += detail::kReplacementCharacter;
         }
-    }
-    return out;
+        return true;
+    });
 }
 
 PropertyList::PropertyList() = default;

@@ -65,24 +65,35 @@ inline bool isWellFormedUtf8(const std::string &text) {
     return true;
 }
 
-// The text with U+FFFD for each byte that starts no well-formed character
-// and for each surrogate; the rest stays as it is.
-inline std::string withReplacementCharacters(const std::string &text) {
+const char kReplacementCharacter[] = "\xEF\xBF\xBD"; // U+FFFD
+
+// The text with U+FFFD for each byte that starts no well-formed character,
+// and each character for which shown(code, &out) appends a form of its own
+// (answering true) in that form; the rest stays as it is.
+template <typename Shown> std::string rewrittenUtf8(const std::string &text, Shown shown) {
     std::string out;
     out.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
         const size_t start = at;
         unsigned long code = 0;
         if (!nextUtf8(text, &at, &code)) {
-            out += "\xEF\xBF\xBD";
+            out += kReplacementCharacter;
             ++at;
-        } else if (isSurrogate(code)) {
-            out += "\xEF\xBF\xBD";
-        } else {
+        } else if (!shown(code, &out)) {
             out.append(text, start, at - start);
         }
     }
     return out;
+}
+
+// The text with U+FFFD for each byte that starts no well-formed character
+// and for each surrogate; the rest stays as it is.
+inline std::string withReplacementCharacters(const std::string &text) {
+    return rewrittenUtf8(text, [](unsigned long code, std::string *out) {
+        if (!isSurrogate(code)) return false;
+        *out += kReplacementCharacter;
+        return true;
+    });
 }
 
 // Decodes UTF-8; a malformed sequence ends the text there.
