@@ -249,6 +249,10 @@ TEST_F(DiagnosticsTest, ReportWritesEveryTextReadably) {
          [&] { host_->printSettings()->setValue("banner", "a\x1B[5mb"); },
          [&] { host_->printSettings()->setValue("banner", ""); },
          [&](const PL &r) { return entry(r, "Print Settings", "banner"); }, "a\\x1B[5mb"},
+        {"print-setting name and value with NUL",
+         [&] { host_->printSettings()->setValue(std::string("evil\0", 5), std::string("v\0w", 3)); },
+         [&] { host_->printSettings()->setValue(std::string("evil\0", 5), ""); },
+         [&](const PL &r) { return entry(r, "Print Settings", "evil\\x00"); }, "v\\x00w"},
         {"environment value not UTF-8", [] { setenv("DIAG_DRINK", "caf\xE9 noir", 1); },
          [] { unsetenv("DIAG_DRINK"); },
          [&](const PL &r) { return entry(r, "Environment Variables", "DIAG_DRINK"); },
@@ -290,8 +294,8 @@ TEST_F(DiagnosticsTest, ReportWritesEveryTextReadably) {
 }
 
 // "Filter argv[5]" reads back with cupsParseOptions as the print settings
-// with the forbidden values emptied; a name it could not read back is left
-// out rather than read as other options.
+// with the forbidden values emptied; a setting it could not read back is
+// left out rather than read as other options.
 TEST_F(DiagnosticsTest, FilterArgumentReadsBackAsTheSettings) {
     const std::string pin =
         QV27T4W8_CLS_PSDKeyConversion::pmprintsettingsKeyForPsdKey("secret_pin");
@@ -310,7 +314,15 @@ TEST_F(DiagnosticsTest, FilterArgumentReadsBackAsTheSettings) {
     };
     for (const auto &v : values)
         host_->printSettings()->setValue(v.first, v.second);
-    host_->printSettings()->setValue("two words", "forged=1");
+    // cupsParseOptions stops at a NUL: such a setting would forge others.
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"two words", "forged=1"},
+        {std::string("evil\0", 5), "v"},
+        {std::string("noevil\0", 7), "v"},
+        {"a", std::string("x\0 b=1", 6)},
+    };
+    for (const auto &setting : unreadable)
+        host_->printSettings()->setValue(setting.first, setting.second);
     auto controller = std::make_shared<QV27T4W8_CLS_VHSaveDriverSettingsController>();
     controller->setValue("plistName", platform::Value("forbidden"));
     const std::string text = controller->filterArgument5();

@@ -27,14 +27,16 @@ bool PrintSettings::isLocked(const std::string &key) const {
 
 std::string printSettingsToOptions(const PrintSettings &settings) {
     // cupsParseOptions' blanks; a quote or brace would open a quoted or
-    // collection value, and a backslash escapes the byte after it.
+    // collection value, and a backslash escapes the byte after it. It reads
+    // up to a NUL, so a name or value holding one cannot be passed at all.
     static const std::string kBlanks = " \t\n\v\f\r";
-    static const std::string kNameEnds = kBlanks + "=";
+    static const std::string kNameEnds = kBlanks + std::string("=\0", 2);
     static const std::string kEscaped = kBlanks + "\\'\"{}";
     std::string options;
     for (const auto &entry : settings.values()) {
         const std::string &name = entry.first;
-        if (name.empty() || name[0] == '{' || name.find_first_of(kNameEnds) != std::string::npos)
+        if (name.empty() || name[0] == '{' || name.find_first_of(kNameEnds) != std::string::npos ||
+            entry.second.find('\0') != std::string::npos)
             continue;
         if (!options.empty()) options += ' ';
         options += name + '=';

@@ -19,7 +19,10 @@ namespace platform {
 
 namespace {
 
-const int kMaxDepth = 256;
+// libxml2 refuses a document nested deeper than 256 elements, <plist> and
+// the innermost value's own element counted: a value 255 levels below the
+// top one is the deepest that reads back, so the writer stops there too.
+const int kMaxDepth = 255;
 const char kBase64Alphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 

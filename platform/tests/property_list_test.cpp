@@ -102,6 +102,29 @@ TEST(PropertyList, DeepNestingIsRefusedNotOverflowed) {
     EXPECT_FALSE(platform::readPropertyList(doc));
 }
 
+// One nesting limit: every tree the writer takes reads back, the first one
+// past it is refused by the writer with its reason.
+TEST(PropertyList, WriterAndReaderShareTheNestingLimit) {
+    const auto nested = [](int levels, bool dictionaries) {
+        PropertyList plist("leaf");
+        for (int i = 0; i < levels; ++i)
+            plist = dictionaries ? PropertyList::dictionary({{"k", plist}}) : PropertyList::array({plist});
+        return plist;
+    };
+    for (bool dictionaries : {false, true}) {
+        SCOPED_TRACE(dictionaries ? "dictionaries" : "arrays");
+        const PropertyList deepest = nested(255, dictionaries);
+        std::string error;
+        auto text = platform::writePropertyList(deepest, &error);
+        ASSERT_TRUE(text) << error;
+        auto back = platform::readPropertyList(*text);
+        ASSERT_TRUE(back) << back.error;
+        EXPECT_EQ(*back.value, deepest);
+        EXPECT_FALSE(platform::writePropertyList(nested(256, dictionaries), &error));
+        EXPECT_EQ(error, "nesting too deep");
+    }
+}
+
 // Every text the writer takes reads back the same; every other is refused
 // with its reason, as a string and as a key, and shown readably.
 TEST(PropertyList, WriterTakesOnlyWhatItsReaderReadsBack) {

@@ -65,8 +65,9 @@ class PrintSettings {
 // The print-job options text of the settings' values: "name=value" pairs,
 // blank-separated, that libcups' cupsParseOptions reads back into the same
 // names and values. A blank, quote, backslash or brace in a value is
-// escaped with a backslash; a name it could not read back (empty, holding
-// a blank or "=", or starting with "{") is left out.
+// escaped with a backslash; a setting it could not read back (a name empty,
+// holding a blank or "=" or starting with "{"; a NUL in name or value) is
+// left out.
 std::string printSettingsToOptions(const PrintSettings &settings);
 
 class PrintSession {
