@@ -217,8 +217,7 @@ void QV27T4W8_CLS_JDFImportExportModel::VH_setSpecialPageSetting(nimbic_engine::
 std::string QV27T4W8_CLS_JDFImportExportModel::VH_getDriverName() const {
     auto ppd = QV27T4W8_CLS_Metadata::sharedInstance()->ppdObject();
     if (ppd && ppd->ppdFile() && ppd->ppdFile()->modelname && *ppd->ppdFile()->modelname)
-        return platform::ppdTextAsUtf8(ppd->ppdFile()->modelname,
-                                       platform::ppdLanguageEncoding(ppd->ppdFile()));
+        return platform::ppdTextAsUtf8(ppd->ppdFile(), ppd->ppdFile()->modelname);
     return "unknown driver";
 }
 

@@ -147,11 +147,15 @@ TEST_F(JDFTest, CatalogEntriesDriverAndFonts) {
     EXPECT_NE(gold.find("\"" + colorKey + "\":\"" + converted("media-color", "Gold") + "\""), std::string::npos) << gold;
 
     EXPECT_EQ(Model().VH_getDriverName(), "Fixture Printer");
-    {
-        fixture::OpenedPpd latin1(fixture::latin1Ppd());
+    const struct {
+        std::string ppd, driverName;
+    } encoded[] = {{fixture::latin1Ppd(), "Imprimante Qualit\xC3\xA9"},
+                   {fixture::shiftJisPpd(), fixture::kShiftJisModel}};
+    for (const auto &c : encoded) {
+        fixture::OpenedPpd file(c.ppd);
         QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(
-            db_, nullptr, bundle_, PPD::ppdWithPPDStruct(latin1.handle()), model_);
-        EXPECT_EQ(Model().VH_getDriverName(), "Imprimante Qualit\xC3\xA9");
+            db_, nullptr, bundle_, PPD::ppdWithPPDStruct(file.handle()), model_);
+        EXPECT_EQ(Model().VH_getDriverName(), c.driverName);
         QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(
             db_, nullptr, bundle_, PPD::ppdWithPPDStruct(file_->handle()), model_);
     }

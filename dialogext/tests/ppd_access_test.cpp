@@ -71,6 +71,23 @@ TEST(PPDWrapper, TextsOfALatin1PpdReadAsUtf8) {
     EXPECT_EQ(memory->text, fixture::kInstalledMemory);
 }
 
+// Each text on its own as the maker wrote it: half-width katakana stay
+// katakana, the kana ending one size name stays in it.
+TEST(PPDWrapper, TextsOfAShiftJisPpdReadAsWritten) {
+    fixture::OpenedPpd file(fixture::shiftJisPpd());
+    ASSERT_TRUE(file.handle()) << file.error();
+    std::vector<std::string> names;
+    for (auto &size : PPD(file.handle()).paperSizes())
+        names.push_back(size->localizedName());
+    EXPECT_EQ(names, (std::vector<std::string>{"A4", "往復ハガキ", "ﾊｶﾞｷ"}));
+    auto colour = platform::ppdFindOption(file.handle(), "ColorModel");
+    ASSERT_TRUE(colour);
+    EXPECT_EQ(colour->text, "カラー");
+    ASSERT_EQ(colour->choices.size(), 2u);
+    EXPECT_EQ(colour->choices[0].text, "ブラック");
+    EXPECT_EQ(colour->choices[1].text, "シアン");
+}
+
 TEST(PreDefinedSize, MatchingWithinTheTolerance) {
     Opened o("");
     ASSERT_TRUE(o.file.handle());

@@ -6,13 +6,16 @@
 
 #include "utf8.h"
 
+#include <cups/file.h>
 #include <cups/ppd.h>
-#include <cups/transcode.h>
+
+#include <iconv.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <vector>
 
 namespace platform {
@@ -23,78 +26,216 @@ std::string text(const char *s) { return s ? s : ""; }
 
 const char kLanguageEncoding[] = "LanguageEncoding";
 
-// The *LanguageEncoding names libcups converts from; any other
-// (StandardEncoding, Unicode, None) it takes as UTF-8.
-const struct {
+// The *LanguageEncoding names libcups converts from, with the names under
+// which its converter (iconv) opens them; any other name (StandardEncoding,
+// Unicode, None) it takes as UTF-8.
+struct Encoding {
     const char *name;
-    cups_encoding_t encoding;
-} kEncodings[] = {
-    {"ISOLatin1", CUPS_ISO8859_1},   {"ISOLatin2", CUPS_ISO8859_2},
-    {"ISOLatin5", CUPS_ISO8859_5},   {"JIS83-RKSJ", CUPS_JIS_X0213},
-    {"MacStandard", CUPS_MAC_ROMAN}, {"WindowsANSI", CUPS_WINDOWS_1252},
+    const char *iconvName;
+    bool shiftJis; // two-byte characters, among them runs that are UTF-8 by accident
+};
+const Encoding kEncodings[] = {
+    {"ISOLatin1", "iso-8859-1", false},   {"ISOLatin2", "iso-8859-2", false},
+    {"ISOLatin5", "iso-8859-5", false},   {"JIS83-RKSJ", "shift_jisx0213", true},
+    {"MacStandard", "mac", false},        {"WindowsANSI", "cp1252", false},
 };
 
-cups_encoding_t encodingNamed(const std::string &name) {
+// None for the names libcups takes as UTF-8.
+const Encoding *encodingNamed(const std::string &name) {
     // Before any *LanguageEncoding line libcups reads ISOLatin1.
-    if (name.empty()) return CUPS_ISO8859_1;
+    if (name.empty()) return &kEncodings[0];
     for (const auto &entry : kEncodings)
-        if (ascii_equal_ignoring_case(name, entry.name)) return entry.encoding;
-    return CUPS_UTF8;
+        if (ascii_equal_ignoring_case(name, entry.name)) return &entry;
+    return nullptr;
 }
 
-std::string convertedToUtf8(const std::string &text, cups_encoding_t encoding) {
-    if (encoding == CUPS_UTF8) return detail::withReplacementCharacters(text);
-    std::string out;
-    // cupsCharsetToUTF8 reads up to a NUL: the pieces between NULs are
-    // converted one by one and the NULs kept.
-    for (size_t start = 0;;) {
-        const size_t end = std::min(text.find('\0', start), text.size());
-        const std::string piece = text.substr(start, end - start);
-        int length = -1;
-        // Three bytes of UTF-8 at the most for each byte of these encodings.
-        std::vector<cups_utf8_t> buffer;
-        if (!piece.empty() && piece.size() < static_cast<size_t>(INT_MAX / 4)) {
-            buffer.resize(piece.size() * 4 + 4);
-            length = cupsCharsetToUTF8(buffer.data(), piece.c_str(),
-                                       static_cast<int>(buffer.size()), encoding);
-        }
-        if (length >= 0)
-            out.append(reinterpret_cast<const char *>(buffer.data()), static_cast<size_t>(length));
-        else
-            out += piece;
-        if (end == text.size()) break;
-        out += '\0';
-        start = end + 1;
+// The byte count of what a Shift-JIS decoder refused at text[at]: a lead
+// byte and a byte that may follow it count as one character, any other
+// byte as one on its own, so that a line end after a lead byte is kept.
+size_t shiftJisCharacterSize(const std::string &text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const bool isLead = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+    if (!isLead || at + 1 >= text.size()) return 1;
+    const unsigned char trail = byte(at + 1);
+    return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC) ? 2 : 1;
+}
+
+// One conversion of iconv's; each text is converted on its own, the
+// converter's state reset before it and flushed after it, so that nothing
+// of one text (a kana held back in case a mark follows) reaches the next.
+class Converter {
+  public:
+    Converter(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (isOpen()) iconv_close(cd_);
     }
-    return detail::withReplacementCharacters(out);
+    Converter(const Converter &) = delete;
+    Converter &operator=(const Converter &) = delete;
+    bool isOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // At bytes the conversion refuses, refused(text, at, &out) appends what
+    // stands for them and answers their count; 0 gives the text up (none).
+    template <typename Refused>
+    std::optional<std::string> convert(const std::string &text, Refused refused) {
+        if (!isOpen()) return std::nullopt;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::string out;
+        out.reserve(text.size() * 2);
+        char *in = const_cast<char *>(text.data());
+        size_t left = text.size();
+        for (;;) {
+            char buffer[4096];
+            char *to = buffer;
+            size_t room = sizeof buffer;
+            const bool flushing = left == 0;
+            const size_t done = flushing ? iconv(cd_, nullptr, nullptr, &to, &room)
+                                         : iconv(cd_, &in, &left, &to, &room);
+            out.append(buffer, static_cast<size_t>(to - buffer));
+            if (done != static_cast<size_t>(-1)) {
+                if (flushing) return out;
+            } else if (errno != E2BIG) {
+                if (flushing) return std::nullopt;
+                const size_t skipped = refused(text, static_cast<size_t>(in - text.data()), &out);
+                if (skipped == 0) return std::nullopt;
+                in += std::min(skipped, left);
+                left -= std::min(skipped, left);
+            }
+        }
+    }
+
+  private:
+    iconv_t cd_;
+};
+
+// Whether a line of a PPD file is a translation line ("*ll." or "*ll_CC."),
+// which globalized PPDs write in UTF-8 whatever the file declares.
+bool isTranslationLine(const std::string &line) {
+    const auto lower = [&](size_t i) { return i < line.size() && line[i] >= 'a' && line[i] <= 'z'; };
+    const auto upper = [&](size_t i) { return i < line.size() && line[i] >= 'A' && line[i] <= 'Z'; };
+    if (line.empty() || line[0] != '*' || !lower(1) || !lower(2)) return false;
+    size_t dot = 3;
+    if (dot < line.size() && line[dot] == '_') {
+        if (!upper(4) || !upper(5)) return false;
+        dot = 6;
+    }
+    return dot < line.size() && line[dot] == '.';
 }
 
-// libcups converts option and choice texts from the declared encoding as
-// it opens the PPD, those written in UTF-8 too: taken back to the file's
-// bytes, they read as every other PPD text.
-std::string openedText(const char *opened, const std::string &declared) {
-    const std::string utf8 = opened;
-    const cups_encoding_t encoding = encodingNamed(declared);
-    if (encoding == CUPS_UTF8 ||
-        std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
-        return ppdTextAsUtf8(utf8, declared);
-    std::vector<char> bytes(utf8.size() + 1);
-    if (cupsUTF8ToCharset(bytes.data(), reinterpret_cast<const cups_utf8_t *>(opened),
-                          static_cast<int>(bytes.size()), encoding) < 0)
-        return ppdTextAsUtf8(utf8, declared);
-    return ppdTextAsUtf8(bytes.data(), declared);
+// The text up to its last whole character when it is UTF-8 but for a
+// character cut off at its end; none otherwise.
+std::optional<std::string> withoutCutCharacter(const std::string &text) {
+    size_t whole = 0;
+    for (size_t next = 0;; whole = next) {
+        unsigned long code = 0;
+        if (next == text.size()) return text;
+        if (!detail::nextUtf8(text, &next, &code) || detail::isSurrogate(code)) break;
+    }
+    const unsigned char lead = static_cast<unsigned char>(text[whole]);
+    const size_t size = lead >= 0xC2 && lead <= 0xDF   ? 2
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 0;
+    if (text.size() - whole >= size) return std::nullopt;
+    for (size_t i = whole + 1; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return std::nullopt;
+    return text.substr(0, whole);
+}
+
+// Reads the texts of one PPD as UTF-8, each text on its own. A text that
+// is well-formed UTF-8 stays as it is where that is meant: always in the
+// single-byte encodings (many PPDs that declare ISOLatin1 are written in
+// UTF-8), in Shift-JIS only when the whole file is UTF-8 or the text is a
+// translation line, for there pairs of half-width katakana are UTF-8 by
+// accident. Every other text is decoded from the declared encoding as
+// libcups decodes it, a byte or pair it cannot decode read as U+FFFD.
+class TextReader {
+  public:
+    TextReader(const std::string &declared, bool fileIsUtf8)
+        : encoding_(encodingNamed(declared)), fileIsUtf8_(fileIsUtf8) {}
+
+    void declare(const std::string &declared) {
+        const Encoding *encoding = encodingNamed(declared);
+        if (encoding == encoding_) return;
+        encoding_ = encoding;
+        decoder_.reset();
+        encoder_.reset();
+    }
+
+    std::string read(const std::string &text, bool translation = false) {
+        if (!encoding_) return detail::withReplacementCharacters(text);
+        if (detail::isWellFormedUtf8(text) && (!encoding_->shiftJis || fileIsUtf8_ || translation))
+            return text;
+        if (!decoder_) decoder_ = std::make_unique<Converter>("UTF-8", encoding_->iconvName);
+        const bool shiftJis = encoding_->shiftJis;
+        auto decoded = decoder_->convert(text, [shiftJis](const std::string &in, size_t at, std::string *out) {
+            *out += detail::kReplacementCharacter;
+            return shiftJis ? shiftJisCharacterSize(in, at) : size_t{1};
+        });
+        return detail::withReplacementCharacters(decoded ? *decoded : text);
+    }
+
+    // An option or choice text as libcups holds it: converted from the
+    // declared encoding as it opened the PPD, UTF-8 texts too, and cut at
+    // kOpenedTextSize bytes. Taken back to the file's bytes, a text meant
+    // as UTF-8 reads as it is, up to its last whole character if the cut
+    // fell inside one.
+    std::string opened(const char *opened) {
+        static const size_t kOpenedTextSize = PPD_MAX_TEXT - 1;
+        const std::string utf8 = opened;
+        if (!encoding_) return detail::withReplacementCharacters(utf8);
+        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+            return utf8;
+        // In Shift-JIS a text is UTF-8 only in a UTF-8 file: libcups' own
+        // reading is every other's.
+        if (encoding_->shiftJis && !fileIsUtf8_) return utf8;
+        if (!encoder_) encoder_ = std::make_unique<Converter>(encoding_->iconvName, "UTF-8");
+        const auto bytes = encoder_->convert(utf8, [](const std::string &, size_t, std::string *) { return size_t{0}; });
+        if (!bytes) return utf8;
+        if (detail::isWellFormedUtf8(*bytes)) return *bytes;
+        // libcups stops within the last UTF-8 character that fits.
+        if (utf8.size() + 3 > kOpenedTextSize)
+            if (auto whole = withoutCutCharacter(*bytes)) return *whole;
+        return utf8;
+    }
+
+  private:
+    const Encoding *encoding_;
+    bool fileIsUtf8_;
+    std::unique_ptr<Converter> decoder_, encoder_;
+};
+
+// The opened PPDs that declare Shift-JIS and are written wholly in UTF-8:
+// libcups keeps no record of it, and their texts read otherwise.
+std::mutex gUtf8FilesMutex;
+std::set<PpdHandle> gUtf8Files;
+
+bool isUtf8File(PpdHandle ppd) {
+    std::lock_guard<std::mutex> lock(gUtf8FilesMutex);
+    return gUtf8Files.count(ppd) != 0;
+}
+
+// The file's bytes as libcups reads them (compressed files too).
+bool fileIsUtf8(const std::string &path) {
+    cups_file_t *file = cupsFileOpen(path.c_str(), "r");
+    if (!file) return false;
+    std::string bytes;
+    char buffer[65536];
+    for (ssize_t n; (n = cupsFileRead(file, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<size_t>(n));
+    cupsFileClose(file);
+    return detail::isWellFormedUtf8(bytes);
 }
 
 PpdOption toOption(ppd_file_t *ppd, const ppd_option_t *option) {
-    const std::string declared = ppdLanguageEncoding(ppd);
+    TextReader reader(ppdLanguageEncoding(ppd), isUtf8File(ppd));
     PpdOption out;
     out.keyword = option->keyword;
-    out.text = option->text[0] ? openedText(option->text, declared) : option->keyword;
+    out.text = option->text[0] ? reader.opened(option->text) : option->keyword;
     out.defaultChoice = option->defchoice;
     for (int i = 0; i < option->num_choices; ++i) {
         const ppd_choice_t &c = option->choices[i];
-        out.choices.push_back(
-            {c.choice, c.text[0] ? openedText(c.text, declared) : c.choice, c.marked != 0});
+        out.choices.push_back({c.choice, c.text[0] ? reader.opened(c.text) : c.choice, c.marked != 0});
     }
     return out;
 }
@@ -102,8 +243,11 @@ PpdOption toOption(ppd_file_t *ppd, const ppd_option_t *option) {
 } // namespace
 
 std::string ppdTextAsUtf8(const std::string &text, const std::string &languageEncoding) {
-    if (detail::isWellFormedUtf8(text)) return text;
-    return convertedToUtf8(text, encodingNamed(languageEncoding));
+    return TextReader(languageEncoding, false).read(text);
+}
+
+std::string ppdTextAsUtf8(PpdHandle ppd, const std::string &text) {
+    return TextReader(ppdLanguageEncoding(ppd), isUtf8File(ppd)).read(text);
 }
 
 std::string ppdLanguageEncoding(PpdHandle ppd) {
@@ -112,10 +256,11 @@ std::string ppdLanguageEncoding(PpdHandle ppd) {
 }
 
 std::string ppdFileTextAsUtf8(const std::string &fileText) {
+    if (detail::isWellFormedUtf8(fileText)) return fileText;
     static const std::string kLine = std::string("*") + kLanguageEncoding + ":";
     std::string out;
     out.reserve(fileText.size());
-    std::string encoding;
+    TextReader reader("", false);
     // libcups ends a line at a carriage return as at a line feed.
     for (size_t start = 0; start < fileText.size();) {
         size_t end = fileText.find_first_of("\r\n", start);
@@ -123,11 +268,11 @@ std::string ppdFileTextAsUtf8(const std::string &fileText) {
         const std::string line = fileText.substr(start, end - start);
         if (line.compare(0, kLine.size(), kLine) == 0) {
             const size_t from = line.find_first_not_of(" \t", kLine.size());
-            encoding = from == std::string::npos
-                           ? ""
-                           : line.substr(from, line.find_first_of(" \t\r\n", from) - from);
+            reader.declare(from == std::string::npos
+                               ? ""
+                               : line.substr(from, line.find_first_of(" \t\r\n", from) - from));
         }
-        out += ppdTextAsUtf8(line, encoding);
+        out += reader.read(line, isTranslationLine(line));
         start = end;
     }
     return out;
@@ -145,10 +290,21 @@ std::shared_ptr<PpdDocument> PpdDocument::open(const std::string &path, std::str
         return nullptr;
     }
     ppdMarkDefaults(ppd);
+    const Encoding *encoding = encodingNamed(ppdLanguageEncoding(ppd));
+    if (encoding && encoding->shiftJis && fileIsUtf8(path)) {
+        std::lock_guard<std::mutex> lock(gUtf8FilesMutex);
+        gUtf8Files.insert(ppd);
+    }
     return std::shared_ptr<PpdDocument>(new PpdDocument(ppd));
 }
 
-PpdDocument::~PpdDocument() { ppdClose(handle_); }
+PpdDocument::~PpdDocument() {
+    {
+        std::lock_guard<std::mutex> lock(gUtf8FilesMutex);
+        gUtf8Files.erase(handle_);
+    }
+    ppdClose(handle_);
+}
 
 std::vector<PpdAttribute> ppdAttributes(PpdHandle ppd) {
     std::vector<PpdAttribute> out;

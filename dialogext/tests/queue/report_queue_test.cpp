@@ -33,7 +33,8 @@ TEST(ReportQueue, QueueNameStateDeviceAndPpd) {
 }
 
 // A queue's PPD that declares ISOLatin1: its Latin-1 texts reach the report
-// as UTF-8, its UTF-8 texts as they are.
+// as UTF-8, its UTF-8 texts as they are; one in Shift-JIS reads as written,
+// its half-width katakana too, its UTF-8 translation line as it is.
 TEST(ReportQueue, Latin1PpdReadsAsUtf8) {
     std::string why;
     bool skip = false;
@@ -48,8 +49,10 @@ TEST(ReportQueue, Latin1PpdReadsAsUtf8) {
     ASSERT_TRUE(mkdtemp(dir));
     const struct {
         const char *queue;
-        const std::string &ppd;
-    } cases[] = {{"latin1", latin1}, {"utf8_declared_latin1", utf8}};
+        std::string ppd, readable;
+    } cases[] = {{"latin1", latin1, utf8},
+                 {"utf8_declared_latin1", utf8, utf8},
+                 {"shift_jis", fixture::shiftJisPpd(), fixture::shiftJisPpdAsUtf8()}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.queue);
         const std::string ppdPath = std::string(dir) + "/" + c.queue + ".ppd";
@@ -65,7 +68,7 @@ TEST(ReportQueue, Latin1PpdReadsAsUtf8) {
         ASSERT_TRUE(controller.writeReport(path));
         auto read = platform::readPropertyListFile(path);
         ASSERT_TRUE(read.value) << read.error;
-        EXPECT_EQ(read.value->stringForKey("PPD"), utf8);
+        EXPECT_EQ(read.value->stringForKey("PPD"), c.readable);
         EXPECT_EQ(read.value->stringForKey("Queue Name"), c.queue);
     }
     QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(nullptr, nullptr, nullptr, nullptr,

@@ -1,6 +1,7 @@
 #include "PpdFixture.h"
 
 #include <platform/driver_identity.h>
+#include <testsupport/shift_jis.h>
 
 #include <apr_base64.h>
 #include <zlib.h>
@@ -144,6 +145,49 @@ std::string latin1Ppd() {
            "*ImageableArea Letter/Letter: \"0 0 612 792\"\n"
            "*ImageableArea Legal/Legal: \"0 0 612 1008\"\n";
 }
+
+namespace {
+
+// The Shift-JIS PPD's lines in UTF-8: those before and those after its
+// translation line.
+const char kShiftJisHead[] = "*PPD-Adobe: \"4.3\"\n"
+                             "*FormatVersion: \"4.3\"\n"
+                             "*FileVersion: \"1.0\"\n"
+                             "*LanguageVersion: Japanese\n"
+                             "*LanguageEncoding: JIS83-RKSJ\n"
+                             "*PCFileName: \"SHIFTJIS.PPD\"\n"
+                             "*Manufacturer: \"Fixture\"\n"
+                             "*Product: \"(Fixture)\"\n"
+                             "*ModelName: \"Fixture ﾊｶﾞｷ\"\n"
+                             "*ShortNickName: \"Fixture\"\n"
+                             "*NickName: \"Fixture ﾊｶﾞｷ\"\n"
+                             "*PSVersion: \"(3010.000) 0\"\n"
+                             "*OpenUI *ColorModel/カラー: PickOne\n"
+                             "*DefaultColorModel: Gray\n"
+                             "*ColorModel Gray/ブラック: \"\"\n"
+                             "*ColorModel CMY/シアン: \"\"\n"
+                             "*CloseUI: *ColorModel\n";
+const char kShiftJisTranslation[] = "*ja.Translation ColorModel/カラーモード: \"\"\n";
+const char kShiftJisTail[] = "*OpenUI *PageSize/用紙サイズ: PickOne\n"
+                             "*DefaultPageSize: A4\n"
+                             "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+                             "*PageSize DoublePostcard/往復ハガキ: \"<</PageSize[420 567]>>setpagedevice\"\n"
+                             "*PageSize Postcard/ﾊｶﾞｷ: \"<</PageSize[283 420]>>setpagedevice\"\n"
+                             "*CloseUI: *PageSize\n"
+                             "*PaperDimension A4/A4: \"595 842\"\n"
+                             "*PaperDimension DoublePostcard/往復ハガキ: \"420 567\"\n"
+                             "*PaperDimension Postcard/ﾊｶﾞｷ: \"283 420\"\n"
+                             "*ImageableArea A4/A4: \"0 0 595 842\"\n"
+                             "*ImageableArea DoublePostcard/往復ハガキ: \"0 0 420 567\"\n"
+                             "*ImageableArea Postcard/ﾊｶﾞｷ: \"0 0 283 420\"\n";
+
+} // namespace
+
+std::string shiftJisPpd() {
+    return testsupport::shiftJis(kShiftJisHead) + kShiftJisTranslation + testsupport::shiftJis(kShiftJisTail);
+}
+
+std::string shiftJisPpdAsUtf8() { return std::string(kShiftJisHead) + kShiftJisTranslation + kShiftJisTail; }
 
 std::vector<std::uint8_t> compress(const std::string &bytes) {
     uLongf length = compressBound(static_cast<uLong>(bytes.size()));

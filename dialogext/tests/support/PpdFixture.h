@@ -35,6 +35,16 @@ inline const std::string kInstalledMemory = std::string("M\xC3\xA9moire install\
 // option; the Legal translation "L\xC3\xA9gal").
 std::string latin1Ppd();
 
+// A PPD that declares JIS83-RKSJ and is written in Shift-JIS, as Japanese
+// vendors' PPDs are: a model name and the Postcard size "ﾊｶﾞｷ" in
+// half-width katakana (bytes that happen to be UTF-8), a size name ending
+// in a kana that could take a following mark ("往復ハガキ"), and one
+// translation line in UTF-8, as globalized PPDs write them.
+std::string shiftJisPpd();
+// The same PPD as it reads: in UTF-8.
+std::string shiftJisPpdAsUtf8();
+inline const std::string kShiftJisModel = "Fixture ﾊｶﾞｷ";
+
 // The chunk lines of bytes already compressed.
 std::string chunkLines(const std::string &keyword, const std::vector<std::uint8_t> &compressed,
                        std::size_t pieceLength = kDefaultPieceLength);

@@ -23,7 +23,7 @@ struct PpdAttribute {
 
 struct PpdChoice {
     std::string keyword;
-    std::string text; // translation text (ppdTextAsUtf8), the keyword when the PPD has none
+    std::string text; // translation text as UTF-8, the keyword when the PPD has none
     bool marked = false;
 };
 
@@ -56,16 +56,25 @@ class PpdDocument {
     PpdHandle handle_;
 };
 
-// A PPD's text as UTF-8. A text that is well-formed UTF-8 stays as it is:
-// many PPDs that declare ISOLatin1 are written in UTF-8. Any other is
-// converted, as libcups converts a PPD's option texts, from the encoding
+// A PPD's text as UTF-8. A text that is well-formed UTF-8 stays as it is
+// in the single-byte encodings: many PPDs that declare ISOLatin1 are
+// written in UTF-8. In Shift-JIS (JIS83-RKSJ), where pairs of half-width
+// katakana are UTF-8 by accident, it stays only when the whole file is
+// UTF-8 (which only the handle form below knows). Any other text is
+// decoded, as libcups decodes a PPD's option texts, from the encoding
 // languageEncoding names (the PPD's *LanguageEncoding; "" for none, which
-// libcups reads as ISOLatin1); bytes still not UTF-8 read as U+FFFD.
+// libcups reads as ISOLatin1); a byte or Shift-JIS pair the encoding
+// cannot decode reads as U+FFFD, and the rest of the text as before.
 std::string ppdTextAsUtf8(const std::string &text, const std::string &languageEncoding);
+// A text of the opened PPD as its file holds it (such as its model name),
+// as UTF-8 under the PPD's declared encoding, as above.
+std::string ppdTextAsUtf8(PpdHandle ppd, const std::string &text);
 // The value of the opened PPD's *LanguageEncoding; "" without one.
 std::string ppdLanguageEncoding(PpdHandle ppd);
-// The text of a whole PPD file as UTF-8: each line as ppdTextAsUtf8, with
-// the encoding of the *LanguageEncoding line before it.
+// The text of a whole PPD file as UTF-8: as it is when the whole file is
+// UTF-8, else each line as ppdTextAsUtf8 with the encoding of the
+// *LanguageEncoding line before it; in Shift-JIS a translation line
+// ("*ll." or "*ll_CC.") that is well-formed UTF-8 stays as it is too.
 std::string ppdFileTextAsUtf8(const std::string &fileText);
 
 // Every attribute, in PPD order. A null handle has none.
