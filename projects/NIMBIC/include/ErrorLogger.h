@@ -1,7 +1,9 @@
 // The error log of libnimbic: records on the standard error stream. After
 // each start (initEventSource) at level kEveryError every gated report is
 // written, at any other level only the first; generateErrorLog writes every
-// time.
+// time. Whatever its texts hold, a record is one line (the header form with
+// both source texts aside): line breaks and other control characters show
+// as escapes, a character that is no Unicode scalar value as U+FFFD.
 #ifndef NIMBIC_ERROR_LOGGER_H
 #define NIMBIC_ERROR_LOGGER_H
 

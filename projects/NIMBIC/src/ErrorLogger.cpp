@@ -1,6 +1,7 @@
 #include "ErrorLogger.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,24 +26,42 @@ std::wstring orEmpty(const wchar_t *text) {
     return text != nullptr ? text : L"";
 }
 
-// An argument as a record shows it: a line break or another control
-// character from a ticket would otherwise start a record of its own or
-// drive the terminal, so each is written as an escape.
+std::wstring hexEscape(const wchar_t *pattern, std::uint32_t code) {
+    wchar_t hex[8];
+    std::swprintf(hex, sizeof hex / sizeof *hex, pattern, static_cast<unsigned long>(code));
+    return hex;
+}
+
+// What a record shows in place of a character that is no Unicode scalar
+// value (a surrogate, a value past U+10FFFF) or of bytes that start no
+// character: the text around it is kept, and the record stays UTF-8.
+const wchar_t kReplacement = L'\uFFFD';
+
+bool isScalarValue(std::uint32_t code) {
+    return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+// A text as a record shows it: a line break or another control character
+// from a ticket would otherwise start a record of its own or drive the
+// terminal, so each is written as an escape; U+2028 and U+2029 break lines
+// in many log viewers. The result holds nothing this would change again.
 std::wstring escaped(const std::wstring &text) {
     std::wstring out;
     out.reserve(text.size());
     for (wchar_t c : text) {
-        const unsigned long code = static_cast<unsigned long>(c);
-        if (c == L'\n') {
+        const std::uint32_t code = static_cast<std::uint32_t>(c);
+        if (!isScalarValue(code)) {
+            out.push_back(kReplacement);
+        } else if (c == L'\n') {
             out += L"\\n";
         } else if (c == L'\r') {
             out += L"\\r";
         } else if (c == L'\t') {
             out += L"\\t";
         } else if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
-            wchar_t hex[8];
-            std::swprintf(hex, sizeof hex / sizeof *hex, L"\\x%02lX", code);
-            out += hex;
+            out += hexEscape(L"\\x%02lX", code);
+        } else if (code == 0x2028 || code == 0x2029) {
+            out += hexEscape(L"\\u%04lX", code);
         } else {
             out.push_back(c);
         }
@@ -84,8 +103,8 @@ std::string narrow(const std::wstring &text) {
     return bytes;
 }
 
-// Wide form of a narrow text under the current locale, as far as it is
-// valid multibyte text.
+// Wide form of a narrow text under the current locale; each byte that
+// starts no character there reads as kReplacement.
 std::wstring widen(const char *text) {
     std::wstring wide;
     if (text == nullptr) return wide;
@@ -95,9 +114,19 @@ std::wstring widen(const char *text) {
     while (left > 0) {
         wchar_t wc = 0;
         const std::size_t used = std::mbrtowc(&wc, cursor, left, &state);
-        if (used == 0 || used == static_cast<std::size_t>(-1) ||
-            used == static_cast<std::size_t>(-2))
+        if (used == 0) break;
+        if (used == static_cast<std::size_t>(-2)) {
+            // A character cut short by the end of the text.
+            wide.push_back(kReplacement);
             break;
+        }
+        if (used == static_cast<std::size_t>(-1)) {
+            wide.push_back(kReplacement);
+            state = std::mbstate_t();
+            ++cursor;
+            --left;
+            continue;
+        }
         wide.push_back(wc);
         cursor += used;
         left -= used;
@@ -172,12 +201,16 @@ void ErrorLogger::generateErrorLog(const wchar_t *function, int line, unsigned s
 
 void ErrorLogger::generateErrorLog_m(const wchar_t *, int, unsigned short, int code,
                                      const wchar_t *message) {
-    std::wstring header = L"ERROR: " + source_;
-    if (!version_.empty()) header += L" (" + version_ + L")";
-    if (!source_.empty() && !version_.empty()) header += L"\n";
+    // Every piece is escaped here, whichever entry point wrote the message;
+    // the arguments that format() escaped pass unchanged.
+    const std::wstring source = escaped(source_);
+    const std::wstring version = escaped(version_);
+    std::wstring header = L"ERROR: " + source;
+    if (!version.empty()) header += L" (" + version + L")";
+    if (!source.empty() && !version.empty()) header += L"\n";
     std::string record = narrow(header);
     record += "[" + std::to_string(code) + "] ";
-    record += narrow(orEmpty(message));
+    record += narrow(escaped(orEmpty(message)));
     record += "\n";
     std::fputs(record.c_str(), stderr);
     std::fflush(stderr);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -164,6 +165,9 @@ TEST(ErrorLogger, QuotedControlCharactersAreEscaped) {
         {L"\x1b[5mblink\x07", "\\x1B[5mblink\\x07"},
         {L"del\x7f c1\x9b", "del\\x7F c1\\x9B"},
         {L"C:\\plain \"text\"", "C:\\plain \"text\""},
+        {L"Top\u2028ERROR:  (1.0.0)[2003] SHEAF internal error occured",
+         "Top\\u2028ERROR:  (1.0.0)[2003] SHEAF internal error occured"},
+        {L"a\u2029b\u2028", "a\\u2029b\\u2028"},
     };
     for (const auto &c : cases) {
         ErrorLogger log;
@@ -173,6 +177,119 @@ TEST(ErrorLogger, QuotedControlCharactersAreEscaped) {
     ErrorLogger load;
     EXPECT_EQ(captured([&] { load.generateLoadErrorLog(L"f", 1, L"/x\ny"); }),
               "ERROR: [1002] Installed file (/x\\ny) was not found\n");
+}
+
+// Whether a record is one line of well-formed UTF-8: no line feed but the
+// last, and every character a Unicode scalar value in its shortest form.
+testing::AssertionResult oneLineOfUtf8(const std::string &record) {
+    if (record.empty() || record.find('\n') != record.size() - 1)
+        return testing::AssertionFailure() << "not one line: " << record;
+    for (std::size_t at = 0; at < record.size();) {
+        const unsigned char lead = static_cast<unsigned char>(record[at]);
+        const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        if ((lead >= 0x80 && lead < 0xC0) || lead > 0xF4 || at + extra >= record.size())
+            return testing::AssertionFailure() << "no UTF-8 at byte " << at << ": " << record;
+        std::uint32_t code = extra == 0 ? lead : lead & (0x3Fu >> extra);
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const unsigned char next = static_cast<unsigned char>(record[at + k]);
+            if ((next & 0xC0) != 0x80)
+                return testing::AssertionFailure() << "no UTF-8 at byte " << at << ": " << record;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (code < least[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return testing::AssertionFailure()
+                   << "no scalar value at byte " << at << ": " << record;
+        at += extra + 1;
+    }
+    return testing::AssertionSuccess();
+}
+
+// Under a UTF-8 locale, as the dialog runs: whatever a record quotes and
+// whichever entry point writes it, it is one line of UTF-8 that keeps every
+// character after a bad one.
+TEST(ErrorLogger, EveryRecordIsOneWholeLineOfUtf8) {
+    nimbic_test::ScopedProcessLocale utf8("C.UTF-8");
+    ASSERT_TRUE(utf8.ok());
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct {
+        std::wstring text;
+        std::string shown;
+    } texts[] = {
+        {L"Top\u2028ERROR:  (1.0.0)[2003] SHEAF internal error occured",
+         "Top\\u2028ERROR:  (1.0.0)[2003] SHEAF internal error occured"},
+        {L"Top\u2029x", "Top\\u2029x"},
+        {L"x\nERROR:  (1.0.0)[2003] SHEAF internal error occured",
+         "x\\nERROR:  (1.0.0)[2003] SHEAF internal error occured"},
+        {std::wstring(L"a") + wchar_t(0xD800) + L"bc", "a" + replacement + "bc"},
+        {std::wstring(L"a") + wchar_t(0xDFFF) + wchar_t(0xD800) + L"\u00e9",
+         "a" + replacement + replacement + "\xC3\xA9"},
+        {std::wstring(L"a") + wchar_t(0x110000) + L"bc", "a" + replacement + "bc"},
+        {std::wstring(L"a") + wchar_t(-1) + L"bc", "a" + replacement + "bc"},
+        {L"\U0010FFFF\uFFFD ok", "\xF4\x8F\xBF\xBF" + replacement + " ok"},
+    };
+    const struct {
+        void (*report)(ErrorLogger &, const wchar_t *);
+        const char *before;
+        const char *after;
+    } entries[] = {
+        {[](ErrorLogger &l, const wchar_t *t) { l.generateValueErrorLog(L"f", 1, L"item", t); },
+         "ERROR: [2002] Unexpected value: item was ", ""},
+        {[](ErrorLogger &l, const wchar_t *t) { l.generateValueErrorLog(L"f", 1, t, L"v"); },
+         "ERROR: [2002] Unexpected value: ", " was v"},
+        {[](ErrorLogger &l, const wchar_t *t) { l.generateItemErrorLog(L"f", 1, t); },
+         "ERROR: [2001] Value of ", " was reset"},
+        {[](ErrorLogger &l, const wchar_t *t) { l.generateLoadErrorLog(L"f", 1, t); },
+         "ERROR: [1002] Installed file (", ") was not found"},
+        {[](ErrorLogger &l, const wchar_t *t) { l.generateErrorLog(L"f", 1, 0, 2002, t); },
+         "ERROR: [2002] ", ""},
+        {[](ErrorLogger &l, const wchar_t *t) { l.generateErrorLog_m(L"f", 1, 0, 2002, t); },
+         "ERROR: [2002] ", ""},
+        // The source texts: the header keeps to its own line.
+        {[](ErrorLogger &l, const wchar_t *t) {
+             l.initEventSource(nullptr, nullptr, t, nullptr, 0);
+             l.generateSHEAFErrorLog(L"f", 1);
+         },
+         "ERROR: ", "[2003] SHEAF internal error occured"},
+        {[](ErrorLogger &l, const wchar_t *t) {
+             l.initEventSource(nullptr, t, nullptr, nullptr, 0);
+             l.generateSHEAFErrorLog(L"f", 1);
+         },
+         "ERROR:  (", ")[2003] SHEAF internal error occured"},
+    };
+    for (const auto &t : texts) {
+        for (const auto &e : entries) {
+            ErrorLogger log;
+            const std::string record = captured([&] { e.report(log, t.text.c_str()); });
+            EXPECT_EQ(record, e.before + t.shown + e.after + "\n");
+            EXPECT_TRUE(oneLineOfUtf8(record));
+        }
+    }
+
+    // The narrow road: a byte that starts no character reads as U+FFFD, one
+    // for each such byte, and the text after it is kept.
+    const struct {
+        const char *text;
+        std::string shown;
+    } narrowTexts[] = {
+        {"Top\xE2\x80\xA8 ERROR: x", "Top\\u2028 ERROR: x"},
+        {"x\nERROR: y", "x\\nERROR: y"},
+        {"a\xED\xA0\x80xyz", "a" + replacement + replacement + replacement + "xyz"},
+        {"a\xF4\x90\x80\x80xyz", "a" + replacement + "xyz"},
+        {"a\xFFxyz\xC3\xA9", "a" + replacement + "xyz\xC3\xA9"},
+        {"ab\xE2\x80", "ab" + replacement},
+    };
+    for (const auto &t : narrowTexts) {
+        ErrorLogger value, item;
+        const std::string asValue =
+            captured([&] { value.generateSHEAFValueErrorLog(L"f", 1, "media", t.text); });
+        EXPECT_EQ(asValue, "ERROR: [2002] Unexpected value: media was " + t.shown + "\n");
+        EXPECT_TRUE(oneLineOfUtf8(asValue));
+        const std::string asItem =
+            captured([&] { item.generateSHEAFValueErrorLog(L"f", 1, t.text, "v"); });
+        EXPECT_EQ(asItem, "ERROR: [2002] Unexpected value: " + t.shown + " was v\n");
+        EXPECT_TRUE(oneLineOfUtf8(asItem));
+    }
 }
 
 TEST(ErrorLogger, LongTextsAreCut) {

@@ -213,20 +213,38 @@ Marks tabText(Items items) {
 }
 
 TEST(Marks, TabText) {
+    // A line holding a line feed would shift the lines after it: it is
+    // left out, with its record; a carriage return stays within its line.
     const struct {
         Items items;
         optional<std::string> format;
+        std::string log = "";
     } texts[] = {
         {{{L"tab_str1", L"A"}, {L"tab_str3", L"C"}}, std::string("A\n\nC")},
         {{{L"tab_str1", L"A"}, {L"tab_str2", L"B"}}, std::string("A\nB")},
         {{{L"tab_str1", L"50%"}}, std::string("50%%")},
         {{}, std::string("")},
+        {{{L"tab_str1", L"One\nInjected"}, {L"tab_str2", L"Two"}},
+         std::string("\nTwo"),
+         "ERROR:  (1.0.0)[2002] Unexpected value: _tabstock1_tab_str1 was One\\nInjected\n"},
+        {{{L"tab_str1", L"One"}, {L"tab_str2", L"Two\r\nInjected"}, {L"tab_str3", L"Three"}},
+         std::string("One\n\nThree"),
+         "ERROR:  (1.0.0)[2002] Unexpected value: _tabstock1_tab_str2 was Two\\r\\nInjected\n"},
+        {{{L"tab_str1", L"One"}, {L"tab_str3", L"Three\n"}},
+         std::string("One"),
+         "ERROR:  (1.0.0)[2002] Unexpected value: _tabstock1_tab_str3 was Three\\n\n"},
+        {{{L"tab_str1", L"\n"}, {L"tab_str2", L"\n"}},
+         std::string(""),
+         "ERROR:  (1.0.0)[2002] Unexpected value: _tabstock1_tab_str1 was \\n\n"
+         "ERROR:  (1.0.0)[2002] Unexpected value: _tabstock1_tab_str2 was \\n\n"},
+        {{{L"tab_str1", L"One\rTwo"}, {L"tab_str2", L"B"}}, std::string("One\rTwo\nB")},
     };
     for (const auto &c : texts) {
         Marks m = tabText(c.items);
         ASSERT_EQ(m.list.size(), 1u);
         EXPECT_EQ(textOf(m.list[0], "mark-text-format"), c.format);
         EXPECT_EQ(intOf(m.list[0], "mark-order"), none);
+        EXPECT_EQ(m.log, c.log);
     }
 
     const struct {

@@ -748,6 +748,59 @@ TEST(RoundTrip, ExportImportExport) {
     }
 }
 
+// The three tab lines through a ticket and back, each in its own slot: a
+// line holding a line feed, at which the import splits, is left out with a
+// record naming it; a carriage return comes back within its line.
+TEST(RoundTrip, EachTabLineComesBackInItsSlot) {
+    const wchar_t *const items[] = {L"psp_tabstock_text1", L"psp_tabstock_text2",
+                                    L"psp_tabstock_text3"};
+    const struct {
+        const wchar_t *lines[3];
+        const wchar_t *back[3];
+        // The record of the line left out; none names a tab line otherwise.
+        const char *record;
+    } cases[] = {
+        {{L"One\nInjected", L"Two", L""},
+         {L"", L"Two", L""},
+         "[2002] Unexpected value: _tabstock1_tab_str1 was One\\nInjected\n"},
+        {{L"One", L"Two\r\nInjected", L"Three"},
+         {L"One", L"", L"Three"},
+         "[2002] Unexpected value: _tabstock1_tab_str2 was Two\\r\\nInjected\n"},
+        {{L"One", L"Two", L"Three\n"},
+         {L"One", L"Two", L""},
+         "[2002] Unexpected value: _tabstock1_tab_str3 was Three\\n\n"},
+        {{L"One\rTwo", L"", L"Three\r"}, {L"One\rTwo", L"", L"Three\r"}, nullptr},
+        {{L"One", L"Two", L"Three"}, {L"One", L"Two", L"Three"}, nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::string what =
+            narrow(c.lines[0]) + "|" + narrow(c.lines[1]) + "|" + narrow(c.lines[2]);
+        Page page{E_SP_TABSTOCK,
+                  {{L"psp_insert_pageposition_value", L"3"},
+                   {L"psp_tabstock_printtab", L"on"},
+                   {L"psp_tabstock_color", L"blue"}}};
+        for (std::size_t i = 0; i < 3; ++i)
+            page.settings.push_back({items[i], c.lines[i]});
+        testing::internal::CaptureStderr();
+        const Trip trip = roundTrip({}, {page}, {}, {}, L"copies:0;");
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(trip.first.empty()) << what;
+        EXPECT_EQ(trip.failure, "") << what;
+        std::size_t named = 0;
+        for (std::size_t at = log.find("tab_str"); at != std::string::npos;
+             at = log.find("tab_str", at + 1))
+            ++named;
+        EXPECT_EQ(named, c.record != nullptr ? 1u : 0u) << what << ":\n" << log;
+        if (c.record != nullptr) {
+            EXPECT_NE(log.find(c.record), std::string::npos) << what << ":\n" << log;
+        }
+        const auto tabs = trip.pages.find(E_SP_TABSTOCK);
+        ASSERT_TRUE(tabs != trip.pages.end() && tabs->second.size() == 1u) << what;
+        for (std::size_t i = 0; i < 3; ++i)
+            expectBack(what, tabs->second[0], items[i], c.back[i]);
+    }
+}
+
 // What a ticket holds of the screening, the sides and the output bin, as
 // text ("-" for an attribute it lacks): "job-sides", the first page range's
 // "page-range-sides", the first screening's "screening-family" and the

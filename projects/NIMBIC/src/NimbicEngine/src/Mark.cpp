@@ -69,6 +69,17 @@ template <typename OnKey> std::wstring scanHeaderFooter(const std::wstring &text
     return out;
 }
 
+// One line of a tab text, or the empty line, with its record, for a line
+// that holds a line feed: the lines travel joined by line feeds and the
+// import splits at every one, so the rest of such a line would come back as
+// the next line. A carriage return travels within its line.
+std::wstring tabLine(JobIF &items, const std::wstring &item, const wchar_t *function, int line) {
+    const std::wstring text = readItem(items, item, function, line);
+    if (text.find(L'\n') == std::wstring::npos) return text;
+    logValueError(function, line, item, text);
+    return std::wstring();
+}
+
 std::string narrow(const std::wstring &text) {
     const std::unique_ptr<char[]> bytes(JobIF::getMultiByteValue(text.c_str()));
     return bytes ? std::string(bytes.get()) : std::string();
@@ -285,9 +296,9 @@ void Mark::setTabStockPrinting(std::wstring prefix) {
 
 void Mark::setTabStockTextFormat(const std::wstring &prefix, sheaf_int_object_s *mark) {
     const wchar_t *function = L"Mark::setTabStockTextFormat";
-    const std::wstring s1 = readItem(*m_jobIF, prefix + L"tab_str1", function, __LINE__);
-    const std::wstring s2 = readItem(*m_jobIF, prefix + L"tab_str2", function, __LINE__);
-    const std::wstring s3 = readItem(*m_jobIF, prefix + L"tab_str3", function, __LINE__);
+    const std::wstring s1 = tabLine(*m_jobIF, prefix + L"tab_str1", function, __LINE__);
+    const std::wstring s2 = tabLine(*m_jobIF, prefix + L"tab_str2", function, __LINE__);
+    const std::wstring s3 = tabLine(*m_jobIF, prefix + L"tab_str3", function, __LINE__);
     std::wstring text = s1;
     if (!s3.empty())
         text += L"\n" + s2 + L"\n" + s3;
