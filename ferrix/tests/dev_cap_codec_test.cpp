@@ -3,6 +3,7 @@
 #include "DevCapUtil.h"
 #include "DevCapWriter.h"
 #include "DeviceCapFactory.h"
+#include "StateReader.h"
 #include "StateWriter.h"
 #include "XMLFile.h"
 #include "capability_text.h"
@@ -261,6 +262,49 @@ TEST(DevCapCodecTest, InsertOrUpdateState) {
     EXPECT_EQ(XMLUtil::getAttributeByPathName(XMLUtil::getElementByTagName(container, "StringState"), "Name"), "");
     EXPECT_EQ(writer.getAttributeByPathName(container, "@Name"), "Op");
     root->getOwnerDocument()->release();
+}
+
+// Into a document without the state every value is written as its JDF
+// value text, as the default is: a value without a mapping is its own text.
+TEST(DevCapCodecTest, InsertOrUpdateStateIntoAnEmptyDeviceCap) {
+    const struct {
+        const char *name;
+        std::vector<const char *> values;
+        const char *defaults;
+        const char *list, *written;
+        const char *readBack; // none: the reader keeps the JDF texts
+    } cases[] = {
+        {"custom-status", {"B", "A"}, "A", "B A", "A",
+         "String custom-status state=2 {B,A,} default=A required= regexp="},
+        // Mapped values, one the mapping does not know and one without a JDF text.
+        {"job-destination-connector-file-format", {"PDF/1.4", "Other"}, "PDF/1.4",
+         "application/pdf Other", "application/pdf", nullptr},
+        {"doc-format-version", {"application/pdf"}, "application/pdf", "application/pdf",
+         "application/pdf",
+         "String doc-format-version state=2 {application/pdf,} default=application/pdf required= "
+         "regexp="},
+    };
+    const char kPath[] = "LayoutPreparationParams/@Status";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DevCapWriter writer;
+        XMLUtil::DOMElement *root = XMLUtil::newElement("DeviceCap");
+        CapStringType cap(c.name);
+        for (const char *value : c.values) cap.addValue(value);
+        cap.setDefault(c.defaults);
+        writer.insertOrUpdateState(root, &cap, kPath, "EnumerationState", false);
+        const std::vector<XMLUtil::DOMElement *> states = XMLUtil::getElementsByXPath(
+            root, "DevCaps[@Name=LayoutPreparationParams]/DevCap/EnumerationState[@Name=Status]");
+        ASSERT_EQ(states.size(), 1u);
+        EXPECT_EQ(XMLUtil::getAttributeByPathName(states[0], "AllowedValueList"), c.list);
+        EXPECT_EQ(XMLUtil::getAttributeByPathName(states[0], "DefaultValue"), c.written);
+        std::unique_ptr<CapStringType> back(StateReader::readEnumerationStateAsCapStringTypeByJDFPath(
+            root, kPath, "EnumerationState", c.name));
+        if (c.readBack != nullptr) {
+            EXPECT_EQ(render(back.get()), c.readBack);
+        }
+        root->getOwnerDocument()->release();
+    }
 }
 
 TEST(DevCapCodecTest, XYTextsAndNumberChildren) {

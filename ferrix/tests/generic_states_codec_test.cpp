@@ -63,11 +63,20 @@ std::string withoutLocs(CapAttribute *cap) {
     return loc == std::string::npos ? full : full.substr(0, loc);
 }
 
+using Read = std::function<void(DevCapReader &, XMLUtil::DOMElement *, Map &)>;
+
+// The number state at the path, read as an integer capability.
+Read asInteger(const std::string &name, const std::string &path) {
+    return [name, path](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
+        r.readConvertDoubleToInteger(e, name, m, path, false);
+    };
+}
+
 TEST(GenericStatesCodecTest, ReadingEdgeCases) {
     struct Case {
         const char *what;
         std::string document;
-        std::function<void(DevCapReader &, XMLUtil::DOMElement *, Map &)> read;
+        Read read;
         std::vector<std::pair<std::string, std::string>> stored;
         const char *logged;
     };
@@ -84,34 +93,29 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
          wrap("<DevCaps Name='Component' Context='Link' LinkUsage='Output'><DevCap>"
               "<NumberState Name='Amount' AllowedValueList='1 ~ 9999' "
               "DefaultValue='1.9'/></DevCap></DevCaps>"),
-         [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
-             r.readConvertDoubleToInteger(e, "job-copies", m, COPIES_PATH, false);
-         },
+         asInteger("job-copies", COPIES_PATH),
          {{"job-copies", "Integer job-copies {1 ~ 9999,} default=1 required="}},
          ""},
         {"job-copies beyond long saturates",
          wrap("<DevCaps Name='Component' Context='Link' LinkUsage='Output'><DevCap>"
               "<NumberState Name='Amount' AllowedValueList='-1e300 ~ 1e300'/></DevCap></DevCaps>"),
-         [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
-             r.readConvertDoubleToInteger(e, "job-copies", m, COPIES_PATH, false);
-         },
+         asInteger("job-copies", COPIES_PATH),
          {{"job-copies", "Integer job-copies {" + std::to_string(LONG_MIN) + " ~ " +
                              std::to_string(LONG_MAX) + ",} default=- required="}},
          ""},
-        {"path without @",
-         wrap(""),
-         [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
-             r.readConvertDoubleToInteger(e, "job-copies", m, "Component/Amount", false);
-         },
-         {{"job-copies", "absent"}},
-         "Error: missing attribute name in @XPath for job-copies"},
-        {"empty path",
-         wrap(""),
-         [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
-             r.readConvertDoubleToInteger(e, "job-copies", m, "", false);
-         },
-         {{"job-copies", "absent"}},
+        // Both number-state capabilities, with the paths that name no attribute.
+        {"job-copies path without @", wrap(""), asInteger("job-copies", "Component/Amount"),
+         {{"job-copies", "absent"}}, "Error: missing attribute name in @XPath for job-copies"},
+        {"job-copies empty path", wrap(""), asInteger("job-copies", ""), {{"job-copies", "absent"}},
          "Error: missing @XPath attribute for job-copies"},
+        {"job-copies path with an @ in its predicates only", wrap(""),
+         asInteger("job-copies", "Component[@Context='Link' and @LinkUsage='Output']/Amount"),
+         {{"job-copies", "absent"}}, "Error: missing attribute name in @XPath for job-copies"},
+        {"stitching-angle path without @", wrap(""),
+         asInteger("stitching-angle", "StitchingParams/Angle"), {{"stitching-angle", "absent"}},
+         "Error: missing attribute name in @XPath for stitching-angle"},
+        {"stitching-angle empty path", wrap(""), asInteger("stitching-angle", ""),
+         {{"stitching-angle", "absent"}}, "Error: missing @XPath attribute for stitching-angle"},
         {"creep pair",
          wrap(creep),
          [](DevCapReader &r, XMLUtil::DOMElement *e, Map &m) {
@@ -236,7 +240,10 @@ TEST(GenericStatesCodecTest, ReadingEdgeCases) {
         if (*c.logged == '\0') {
             EXPECT_EQ(log, "");
         } else {
-            EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+            // One line: the time stamp, " : " and the message.
+            const std::string::size_type text = log.find(" : ");
+            EXPECT_EQ(text == std::string::npos ? log : log.substr(text + 3),
+                      std::string(c.logged) + "\n");
         }
     }
 }

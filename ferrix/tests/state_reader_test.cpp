@@ -120,6 +120,8 @@ TEST_F(StateReaderTest, RefusalsAndLogLines) {
         {"media-weight", "NumberState", "", false, "null", "Error: missing @XPath attribute for media-weight\n"},
         {"media-weight", "NumberState", "Media/Weight", false, "null",
          "Error: missing attribute name in @XPath for media-weight\n"},
+        {"media-thickness", "NumberState", "Media[@Name='Paper']/Thickness", false, "null",
+         "Error: missing attribute name in @XPath for media-thickness\n"},
         {"media-weight", "NumberState", "Media/@Absent", false, "null", ""},
         {"media-thickness", "FooState", "Media/@Thickness", false, "null",
          "Error: Error reading capability XML for media-thickness\n"},
