@@ -176,27 +176,29 @@ class TextReader {
     }
 
     // An option or choice text as libcups holds it: converted from the
-    // declared encoding as it opened the PPD, UTF-8 texts too, and cut at
-    // kOpenedTextSize bytes. Taken back to the file's bytes, a text meant
-    // as UTF-8 reads as it is, up to its last whole character if the cut
-    // fell inside one.
+    // declared encoding as it opened the PPD, UTF-8 texts too (copied as
+    // they are under a UTF-8 declaration), and cut at kOpenedTextSize
+    // bytes. Taken back to the file's bytes, a text meant as UTF-8 reads as
+    // it is, up to its last whole character if the cut fell inside one.
     std::string opened(const char *opened) {
         static const size_t kOpenedTextSize = PPD_MAX_TEXT - 1;
         const std::string utf8 = opened;
-        if (!encoding_) return detail::withReplacementCharacters(utf8);
-        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
-            return utf8;
-        // In Shift-JIS a text is UTF-8 only in a UTF-8 file: libcups' own
-        // reading is every other's.
-        if (encoding_->shiftJis && !fileIsUtf8_) return utf8;
-        if (!encoder_) encoder_ = std::make_unique<Converter>(encoding_->iconvName, "UTF-8");
-        const auto bytes = encoder_->convert(utf8, [](const std::string &, size_t, std::string *) { return size_t{0}; });
-        if (!bytes) return utf8;
+        std::optional<std::string> bytes = utf8;
+        if (encoding_) {
+            if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+                return utf8;
+            // In Shift-JIS a text is UTF-8 only in a UTF-8 file: libcups'
+            // own reading is every other's.
+            if (encoding_->shiftJis && !fileIsUtf8_) return utf8;
+            if (!encoder_) encoder_ = std::make_unique<Converter>(encoding_->iconvName, "UTF-8");
+            bytes = encoder_->convert(utf8, [](const std::string &, size_t, std::string *) { return size_t{0}; });
+            if (!bytes) return utf8;
+        }
         if (detail::isWellFormedUtf8(*bytes)) return *bytes;
-        // libcups stops within the last UTF-8 character that fits.
+        // libcups stops within the last character that fits.
         if (utf8.size() + 3 > kOpenedTextSize)
             if (auto whole = withoutCutCharacter(*bytes)) return *whole;
-        return utf8;
+        return encoding_ ? utf8 : detail::withReplacementCharacters(utf8);
     }
 
   private:

@@ -301,21 +301,35 @@ TEST(PpdText, ShiftJisOptionTextsReadAsTheirMakerWroteThem) {
 // character reads up to the last whole one, a Latin-1 text as libcups
 // read it.
 TEST(PpdText, OptionTextsCutByLibcups) {
-    std::string utf8 = "a", latin1;
-    for (int i = 0; i < 30; ++i) utf8 += "\xC3\xA9";
+    const auto accented = [](int count) {
+        std::string text = "a";
+        for (int i = 0; i < count; ++i) text += "\xC3\xA9";
+        return text;
+    };
+    std::string latin1;
     for (int i = 0; i < 10; ++i) latin1 += "Qualit\xE9 ";
-    OpenedPpdFile ppd(ppdWith("ISOLatin1", "Fixture",
-                              "*OpenUI *Quality/Quality: PickOne\n*DefaultQuality: UTF8\n*Quality UTF8/" + utf8 +
-                                  ": \"\"\n*Quality Latin1/" + latin1 + ": \"\"\n*CloseUI: *Quality\n"));
-    ASSERT_TRUE(ppd.handle()) << ppd.error();
-    const auto texts = optionTexts(ppd.handle(), "Quality");
-    ASSERT_EQ(texts.size(), 3u);
-    std::string whole = "a";
-    for (int i = 0; i < 19; ++i) whole += "\xC3\xA9";
-    EXPECT_EQ(texts[1], whole);
-    const std::string read = ppdTextAsUtf8(latin1, "ISOLatin1");
-    EXPECT_GE(texts[2].size(), 78u);
-    EXPECT_EQ(texts[2], read.substr(0, texts[2].size()));
+    // Under ISOLatin1 libcups makes four bytes of each UTF-8 "\xC3\xA9",
+    // under a UTF-8 declaration it copies them.
+    const struct {
+        const char *encoding;
+        std::string whole;
+    } cases[] = {{"ISOLatin1", accented(19)}, {"Unicode", accented(39)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.encoding);
+        OpenedPpdFile ppd(ppdWith(c.encoding, "Fixture",
+                                  "*OpenUI *Quality/Quality: PickOne\n*DefaultQuality: UTF8\n*Quality UTF8/" +
+                                      accented(50) + ": \"\"\n*Quality Latin1/" + latin1 +
+                                      ": \"\"\n*CloseUI: *Quality\n"));
+        ASSERT_TRUE(ppd.handle()) << ppd.error();
+        const auto texts = optionTexts(ppd.handle(), "Quality");
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[1], c.whole);
+        if (c.encoding == std::string("ISOLatin1")) {
+            const std::string read = ppdTextAsUtf8(latin1, "ISOLatin1");
+            EXPECT_GE(texts[2].size(), 78u);
+            EXPECT_EQ(texts[2], read.substr(0, texts[2].size()));
+        }
+    }
 }
 
 // Group names are keywords: their case is ASCII's in every locale.
