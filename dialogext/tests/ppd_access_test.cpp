@@ -27,6 +27,13 @@ std::string sizeText(const std::shared_ptr<QV27T4W8_CLS_PreDefinedSize> &size) {
     return size ? size->name() + " " + std::to_string(size->width()) + "x" + std::to_string(size->height()) : "none";
 }
 
+// The page sizes' names as the media catalog's table shows them.
+std::vector<std::string> paperSizeNames(const fixture::OpenedPpd &file) {
+    std::vector<std::string> names;
+    for (auto &size : PPD(file.handle()).paperSizes()) names.push_back(size->localizedName());
+    return names;
+}
+
 } // namespace
 
 TEST(PPDWrapper, KeywordsSizesAndInstallableOptions) {
@@ -62,10 +69,7 @@ TEST(PPDWrapper, KeywordsSizesAndInstallableOptions) {
 TEST(PPDWrapper, TextsOfALatin1PpdReadAsUtf8) {
     fixture::OpenedPpd file(fixture::latin1Ppd());
     ASSERT_TRUE(file.handle()) << file.error();
-    std::vector<std::string> names;
-    for (auto &size : PPD(file.handle()).paperSizes())
-        names.push_back(size->localizedName());
-    EXPECT_EQ(names, (std::vector<std::string>{"A4 Qualit\xC3\xA9", "Letter", "L\xC3\xA9gal"}));
+    EXPECT_EQ(paperSizeNames(file), (std::vector<std::string>{"A4 Qualit\xC3\xA9", "Letter", "L\xC3\xA9gal"}));
     auto memory = platform::ppdFindOption(file.handle(), "Memory");
     ASSERT_TRUE(memory);
     EXPECT_EQ(memory->text, fixture::kInstalledMemory);
@@ -76,10 +80,7 @@ TEST(PPDWrapper, TextsOfALatin1PpdReadAsUtf8) {
 TEST(PPDWrapper, TextsOfAShiftJisPpdReadAsWritten) {
     fixture::OpenedPpd file(fixture::shiftJisPpd());
     ASSERT_TRUE(file.handle()) << file.error();
-    std::vector<std::string> names;
-    for (auto &size : PPD(file.handle()).paperSizes())
-        names.push_back(size->localizedName());
-    EXPECT_EQ(names, (std::vector<std::string>{"A4", "往復ハガキ", "ﾊｶﾞｷ"}));
+    EXPECT_EQ(paperSizeNames(file), (std::vector<std::string>{"A4", "往復ハガキ", "ﾊｶﾞｷ"}));
     auto colour = platform::ppdFindOption(file.handle(), "ColorModel");
     ASSERT_TRUE(colour);
     EXPECT_EQ(colour->text, "カラー");

@@ -131,11 +131,7 @@ std::optional<std::string> withoutCutCharacter(const std::string &text) {
         if (next == text.size()) return text;
         if (!detail::nextUtf8(text, &next, &code) || detail::isSurrogate(code)) break;
     }
-    const unsigned char lead = static_cast<unsigned char>(text[whole]);
-    const size_t size = lead >= 0xC2 && lead <= 0xDF   ? 2
-                        : lead >= 0xE0 && lead <= 0xEF ? 3
-                        : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                       : 0;
+    const size_t size = detail::utf8SequenceSize(static_cast<unsigned char>(text[whole]));
     if (text.size() - whole >= size) return std::nullopt;
     for (size_t i = whole + 1; i < text.size(); ++i)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return std::nullopt;
@@ -172,7 +168,9 @@ class TextReader {
             *out += detail::kReplacementCharacter;
             return shiftJis ? shiftJisCharacterSize(in, at) : size_t{1};
         });
-        return detail::withReplacementCharacters(decoded ? *decoded : text);
+        // iconv writes well-formed UTF-8; only a converter that cannot
+        // open leaves bytes to replace.
+        return decoded ? *decoded : detail::withReplacementCharacters(text);
     }
 
     // An option or choice text as libcups holds it: converted from the

@@ -25,6 +25,16 @@ inline void appendUtf8(std::string *out, unsigned long code) {
     }
 }
 
+// The byte count of the UTF-8 character a lead byte starts; 0 for a byte
+// that starts none (a continuation byte, an overlong or out-of-range lead).
+inline size_t utf8SequenceSize(unsigned char lead) {
+    return lead < 0x80                    ? 1
+           : lead >= 0xC2 && lead <= 0xDF ? 2
+           : lead >= 0xE0 && lead <= 0xEF ? 3
+           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                          : 0;
+}
+
 // The character that starts at text[*at], strictly decoded (no overlong
 // forms, nothing past U+10FFFF; a surrogate decodes as itself, for the
 // caller to judge), and *at moved past it; none, with *at unchanged, when
@@ -37,8 +47,9 @@ inline bool nextUtf8(const std::string &text, size_t *at, unsigned long *code) {
         *at = i + 1;
         return true;
     }
-    const int extra = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2 : lead >= 0xF0 && lead <= 0xF4 ? 3 : 0;
-    if (extra == 0 || text.size() - i <= static_cast<size_t>(extra)) return false;
+    const size_t size = utf8SequenceSize(lead);
+    if (size == 0 || text.size() - i < size) return false;
+    const int extra = static_cast<int>(size) - 1;
     unsigned long value = lead & (0x3F >> extra);
     for (int k = 1; k <= extra; ++k) {
         const unsigned char c = static_cast<unsigned char>(text[i + k]);

@@ -61,20 +61,41 @@ const char kPpd[] = R"PPD(*PPD-Adobe: "4.3"
 *ImageableArea Letter/US Letter: "0 0 612 792"
 )PPD";
 
+// A PPD file of the test's own, opened; removed at the end.
+class OpenedPpdFile {
+  public:
+    explicit OpenedPpdFile(const std::string &text) {
+        char pattern[] = "/tmp/ppd_textXXXXXX";
+        const int fd = mkstemp(pattern);
+        if (fd < 0) return;
+        close(fd);
+        path_ = pattern;
+        std::ofstream(path_, std::ios::binary) << text;
+        doc_ = PpdDocument::open(path_, &error_);
+    }
+    ~OpenedPpdFile() {
+        doc_.reset();
+        if (!path_.empty()) unlink(path_.c_str());
+    }
+    PpdHandle handle() const { return doc_ ? doc_->handle() : nullptr; }
+    const std::shared_ptr<PpdDocument> &document() const { return doc_; }
+    const std::string &path() const { return path_; }
+    const std::string &error() const { return error_; }
+
+  private:
+    std::string path_, error_;
+    std::shared_ptr<PpdDocument> doc_;
+};
+
 class PpdTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/ppd_testXXXXXX";
-        int fd = mkstemp(pattern);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        path_ = pattern;
-        std::ofstream(path_) << kPpd;
-        std::string error;
-        doc_ = PpdDocument::open(path_, &error);
-        ASSERT_TRUE(doc_) << error;
+        file_ = std::make_unique<OpenedPpdFile>(kPpd);
+        doc_ = file_->document();
+        ASSERT_TRUE(doc_) << file_->error();
+        path_ = file_->path();
     }
-    void TearDown() override { unlink(path_.c_str()); }
+    std::unique_ptr<OpenedPpdFile> file_;
     std::string path_;
     std::shared_ptr<PpdDocument> doc_;
 };
@@ -215,30 +236,6 @@ TEST(PpdText, DecodedAsLibcupsDecodesWhereItCan) {
 }
 
 namespace {
-
-// A PPD file of the test's own, opened; removed at the end.
-class OpenedPpdFile {
-  public:
-    explicit OpenedPpdFile(const std::string &text) {
-        char pattern[] = "/tmp/ppd_textXXXXXX";
-        const int fd = mkstemp(pattern);
-        if (fd < 0) return;
-        close(fd);
-        path_ = pattern;
-        std::ofstream(path_, std::ios::binary) << text;
-        doc_ = PpdDocument::open(path_, &error_);
-    }
-    ~OpenedPpdFile() {
-        doc_.reset();
-        if (!path_.empty()) unlink(path_.c_str());
-    }
-    PpdHandle handle() const { return doc_ ? doc_->handle() : nullptr; }
-    const std::string &error() const { return error_; }
-
-  private:
-    std::string path_, error_;
-    std::shared_ptr<PpdDocument> doc_;
-};
 
 std::string ppdWith(const std::string &encoding, const std::string &model, const std::string &body) {
     return "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
