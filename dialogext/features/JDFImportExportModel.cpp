@@ -16,9 +16,9 @@
 #include <MediaCatalogValueConverter.h>
 #include <NimbicItemDefinition.h>
 #include <SpecialPagesType.h>
-#include <StringUtl.h>
 
 #include <platform/log.h>
+#include <platform/text_encoding.h>
 
 #include <cups/ppd.h>
 #include <nlohmann/json.hpp>
@@ -62,7 +62,22 @@ int typeCodeOf(Kind kind) {
     }
 }
 
-std::wstring wide(const std::string &text) { return toWideString(text); }
+// The dialog's texts are UTF-8 and cross to libnimbic's wide text as UTF-8,
+// whatever locale the host runs in; a text that is not well-formed UTF-8
+// crosses as the empty text.
+std::wstring wide(const std::string &text) { return platform::wideFromUtf8(text).value_or(std::wstring()); }
+std::string utf8(const std::wstring &text) { return platform::utf8FromWide(text).value_or(std::string()); }
+
+// The path as libnimbic takes file names, so that the ticket is written and
+// read under exactly the bytes chosen; nothing, after a log line, for one the
+// locale's character set cannot carry.
+std::optional<std::wstring> widePathOf(const std::string &path, const char *road) {
+    std::optional<std::wstring> name = platform::wideFromFileName(path);
+    if (!name)
+        platform::logMessage(std::string(road) + ": the file name " + path +
+                             " cannot be taken under the locale's character set");
+    return name;
+}
 
 std::int64_t integerOf(const Page &page, const char *key) {
     auto found = page.find(key);
@@ -80,7 +95,7 @@ bool isFontItem(const std::string &name) {
     return std::find(fonts.begin(), fonts.end(), name) != fonts.end();
 }
 
-std::string psdFont(const std::string &value) { return toUtf8String(FontConverter::toPSDValue(wide(value))); }
+std::string psdFont(const std::string &value) { return utf8(FontConverter::toPSDValue(wide(value))); }
 
 // The halftone list's value for a ticket's screening family: the family
 // itself where the list offers it (as it does the PPD's halftones), else the
@@ -91,7 +106,7 @@ std::string halftoneChoice(const QV27T4W8_CLS_CapsDB &capsDB, const std::string 
             if (element && element->value() && element->value()->stringValue() == family) return family;
     auto psd = varnholt_driver::KeywordConverter::toPsdValue(varnholt_driver::nimbic::halftone_cbox::itemname,
                                                              wide(family));
-    return psd ? toUtf8String(*psd) : family;
+    return psd ? utf8(*psd) : family;
 }
 
 // The range of a start and end page: length 0 (open) when the end lies before the start.
@@ -156,7 +171,7 @@ std::string QV27T4W8_CLS_JDFImportExportModel::VH_getCustomPaperSize() const {
 }
 
 void QV27T4W8_CLS_JDFImportExportModel::VH_convertPsdfontToJdffont(const std::wstring &item, std::wstring &value) {
-    if (!isFontItem(toUtf8String(item))) return;
+    if (!isFontItem(utf8(item))) return;
     std::wstring converted = FontConverter::toNIMBICValue(value);
     if (!converted.empty()) value = converted;
 }
@@ -180,9 +195,9 @@ std::string QV27T4W8_CLS_JDFImportExportModel::mediaCatalogEntryJson(platform::P
     nlohmann::json object = nlohmann::json::object();
     for (const auto &attribute : entry.entries()) {
         if (!attribute.second.isString()) continue;
-        std::string key = toUtf8String(MediaCatalogValueConverter::convertPPDKeyToNIMBICKey(attribute.first));
+        std::string key = utf8(MediaCatalogValueConverter::convertPPDKeyToNIMBICKey(attribute.first));
         if (key.empty() || object.contains(key)) continue;
-        object[key] = toUtf8String(
+        object[key] = utf8(
             MediaCatalogValueConverter::convertPPDValueToNIMBICValue(attribute.first, attribute.second.string()));
     }
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -243,7 +258,8 @@ std::optional<std::string> QV27T4W8_CLS_JDFImportExportModel::VH_getDriverVersio
 
 bool QV27T4W8_CLS_JDFImportExportModel::exportJDFTicket(const std::string &path) {
     if (!capsDB_) return false;
-    const std::wstring widePath = wide(path);
+    const std::optional<std::wstring> widePath = widePathOf(path, "JDF export");
+    if (!widePath) return false;
     const std::wstring magnification = createMagnificationList();
     nimbic_engine::MagnificationMap::getInstance(magnification.c_str());
     StorePtr store(nimbic_engine::JobTicketImportSetting::createObject());
@@ -269,7 +285,7 @@ bool QV27T4W8_CLS_JDFImportExportModel::exportJDFTicket(const std::string &path)
         const std::wstring version = wide(VH_getDriverVersion().value_or(""));
         std::shared_ptr<nimbic_engine::Job> job(nimbic_engine::Job::createObject());
         if (!job) return false;
-        bool done = job->generateJobTicket(store.get(), widePath, L"", driver, version, L"", L"", false);
+        bool done = job->generateJobTicket(store.get(), *widePath, L"", driver, version, L"", L"", false);
         job.reset();
         return done;
     } catch (const std::exception &e) {
@@ -282,7 +298,8 @@ bool QV27T4W8_CLS_JDFImportExportModel::exportJDFTicket(const std::string &path)
 
 int QV27T4W8_CLS_JDFImportExportModel::createImportData(const std::string &path) {
     if (!capsDB_) return -2;
-    const std::wstring widePath = wide(path);
+    const std::optional<std::wstring> widePath = widePathOf(path, "JDF import");
+    if (!widePath) return -2;
     const std::wstring customPaper = wide(VH_getCustomPaperSize());
     const std::wstring options = createOptionDeviceList();
     const std::wstring names = createMediaCatalogNameList();
@@ -294,7 +311,7 @@ int QV27T4W8_CLS_JDFImportExportModel::createImportData(const std::string &path)
     try {
         importer.reset(nimbic_engine::JobTicketImporter::createObject(L""));
         if (!store || !importer) return -2;
-        complete = importer->importJdfSetting(widePath.c_str(), store.get(), customPaper.c_str(), options.c_str(),
+        complete = importer->importJdfSetting(widePath->c_str(), store.get(), customPaper.c_str(), options.c_str(),
                                               names.c_str());
     } catch (const std::exception &e) {
         platform::logMessage(std::string("JDF import failed: ") + e.what());
@@ -313,7 +330,7 @@ void QV27T4W8_CLS_JDFImportExportModel::VH_createImportDataOfCapsDB(nimbic_engin
         buffer.back() = L'\0';
         if (store.getImportItemSetting(wide(item->name()).c_str(), buffer.data())) {
             buffer.back() = L'\0';
-            importCapsDBData_[item->name()] = toUtf8String(std::wstring(buffer.data()));
+            importCapsDBData_[item->name()] = utf8(std::wstring(buffer.data()));
         }
     }
 }
@@ -348,7 +365,7 @@ std::optional<Page> QV27T4W8_CLS_JDFImportExportModel::VH_getSpecialPageJson(nim
     int capacity = static_cast<int>(buffer.size());
     if (!store.getImportSpecialPagesSetting(kind, index, data, capacity)) return std::nullopt;
     buffer.back() = L'\0';
-    return specialPageFromJson(toUtf8String(std::wstring(buffer.data())));
+    return specialPageFromJson(utf8(std::wstring(buffer.data())));
 }
 
 void QV27T4W8_CLS_JDFImportExportModel::VH_createImportDataOfSpecialPage(nimbic_engine::JobTicketImportSetting &store) {
@@ -372,7 +389,7 @@ void QV27T4W8_CLS_JDFImportExportModel::VH_createErrorPsdItem(nimbic_engine::Job
     int capacity = static_cast<int>(buffer.size());
     store.getErrorPsdItemString(buffer.data(), capacity);
     buffer.back() = L'\0';
-    for (auto &name : itemNamesFromJson(toUtf8String(std::wstring(buffer.data())))) errorPsdItem_.push_back(name);
+    for (auto &name : itemNamesFromJson(utf8(std::wstring(buffer.data())))) errorPsdItem_.push_back(name);
 }
 
 // ---- applying

@@ -15,6 +15,9 @@
 #include <platform/application.h>
 #include <platform/bundle.h>
 #include <platform/print_job.h>
+#include <platform/text_encoding.h>
+
+#include <testsupport/user_locales.h>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,9 @@ using PL = platform::PropertyList;
 using Model = QV27T4W8_CLS_JDFImportExportModel;
 
 ValuePtr val(const std::string &s) { return QV27T4W8_CLS_Value::valueWithString(s); }
+
+// A text for libnimbic read back as UTF-8, whatever the locale.
+std::string utf8Of(const std::wstring &text) { return platform::utf8FromWide(text).value_or("(no UTF-8)"); }
 
 class JDFTest : public ::testing::Test {
   protected:
@@ -394,4 +400,64 @@ TEST_F(JDFTest, ImportWarnsOfWhatItCouldNotApply) {
         }
         EXPECT_EQ(alerts(), c.warnings) << c.what;
     }
+}
+
+// Under each locale a host may run the dialog in (a program that never
+// calls setlocale runs in "C"): the dialog's texts reach the ticket and come
+// back as they are, and the ticket is written and read under exactly the
+// file name chosen.
+TEST_F(JDFTest, TextsAndFileNamesUnderEveryHostLocale) {
+    PL catalog = PL::array({PL::dictionary({{"media-id", "Plain 80"}}),
+                            PL::dictionary({{"media-id", "Papier glac\xC3\xA9"}, {"media-comment", "\xE7\xB4\x99"}})});
+    fixture::OpenedPpd catalogPpd(fixture::basePpd(fixture::chunkLines("QXMedia", catalog)));
+    fixture::OpenedPpd latin1Ppd(fixture::latin1Ppd());
+    const std::vector<std::string> lines = {"Kapitel \xC3\x9C" "bersicht", "\xE7\xAC\xAC\xE4\xB8\x80\xE7\xAB\xA0", ""};
+    const char *const items[] = {"psp_tabstock_text1", "psp_tabstock_text2", "psp_tabstock_text3"};
+    // The bundle's own text items take ASCII only; the job name of a PSD
+    // that takes any text.
+    db_->addItem(QV27T4W8_CLS_CommonItem::commonItemWithName("pjp_jobname_text", val(""), true, false, 900));
+    const std::string why = testsupport::underEveryHostLocale([&](const std::string &locale) {
+        SCOPED_TRACE(locale);
+        QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(db_, nullptr, bundle_,
+                                                                PPD::ppdWithPPDStruct(catalogPpd.handle()), model_);
+        EXPECT_EQ(utf8Of(Model().createMediaCatalogNameList()), "[\"Plain 80\",\"Papier glac\xC3\xA9\"]");
+        const std::string entry = Model::mediaCatalogEntryJson(catalog.arrayValue()[1]);
+        EXPECT_NE(entry.find("\"Papier glac\xC3\xA9\""), std::string::npos) << entry;
+        EXPECT_NE(entry.find("\"\xE7\xB4\x99\""), std::string::npos) << entry;
+
+        // A driver name with accents, a setting and a tab sheet with letters
+        // outside ASCII, a file name with them.
+        QV27T4W8_CLS_Metadata::sharedInstance()->initWithCapsDB(db_, nullptr, bundle_,
+                                                                PPD::ppdWithPPDStruct(latin1Ppd.handle()), model_);
+        set("pjp_jobname_text", "Rapport \xC3\xA9t\xC3\xA9");
+        model_->removeAllRecords();
+        auto tab = QV27T4W8_CLS_IndexRecord::recordWithPage(3, true);
+        tab->setObject(val("on"), "psp_tabstock_printtab");
+        tab->setObject(val("insert_beforepage"), "psp_insert_pageposition_beforeorafter");
+        tab->setObject(val("black"), "psp_tabstock_color");
+        for (std::size_t i = 0; i < 3; ++i) tab->setObject(val(lines[i]), items[i]);
+        model_->addRecord(tab);
+        const std::string path = dir_ + "/r\xC3\xA9sum\xC3\xA9 " + locale + ".jdf";
+        ASSERT_TRUE(Model().exportJDFTicket(path));
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        ASSERT_FALSE(text.str().empty()) << "no file under the name chosen";
+        EXPECT_NE(text.str().find("AgentName=\"Imprimante Qualit\xC3\xA9\""), std::string::npos);
+        EXPECT_NE(text.str().find("Rapport \xC3\xA9t\xC3\xA9"), std::string::npos);
+
+        set("pjp_jobname_text", "");
+        model_->removeAllRecords();
+        Model import;
+        EXPECT_EQ(import.createImportData(path), 0);
+        const auto jobname = import.importCapsDBData().find("pjp_jobname_text");
+        ASSERT_NE(jobname, import.importCapsDBData().end());
+        EXPECT_EQ(jobname->second, "Rapport \xC3\xA9t\xC3\xA9");
+        ASSERT_EQ(import.importSpecialPageData().size(), 1u);
+        const auto &page = import.importSpecialPageData()[0];
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto found = page.find(items[i]);
+            EXPECT_EQ(found != page.end() ? found->second : "(none)", lines[i]) << items[i];
+        }
+    });
+    if (!why.empty()) GTEST_SKIP() << why;
 }

@@ -4,6 +4,7 @@
 #include "example_support.h"
 
 #include <testsupport/process.h>
+#include <testsupport/user_locales.h>
 
 #include <gtest/gtest.h>
 
@@ -106,25 +107,47 @@ TEST_F(ProgramsTest, HelpUnknownOptionsAndTooManyArguments) {
 }
 
 // Names are converted under the locale, and as UTF-8 where the environment
-// names none.
+// names none: the ticket is written and read under exactly the bytes given.
 TEST_F(ProgramsTest, NonAsciiFileNamesRoundTrip) {
-    for (const char *lang : {"C.UTF-8", "C"}) {
-        SCOPED_TRACE(lang);
-        const std::string ticket = file(std::string("Bücher 日本 ") + lang + ".jdf");
-        const auto written = run(SETTINGS_EXAMPLE, {"--summary", ticket}, {{"LANG", lang}});
+    std::string why;
+    const std::string latin1Path = testsupport::userLocalePath(testsupport::kLatin1Locale, &why);
+    const struct {
+        std::string lang, name;
+    } cases[] = {
+        {"C.UTF-8", "B\xC3\xBC"
+                    "cher \xE6\x97\xA5\xE6\x9C\xAC"},
+        {"C", "B\xC3\xBC"
+              "cher \xE6\x97\xA5\xE6\x9C\xAC"},
+        {testsupport::kLatin1Locale, "B\xFC"
+                                     "cher r\xE9sum\xE9"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lang);
+        std::map<std::string, std::string> env = {{"LANG", c.lang}};
+        if (c.lang == testsupport::kLatin1Locale) {
+            if (latin1Path.empty()) continue;
+            env["LOCPATH"] = latin1Path;
+        }
+        const std::string ticket = file(c.name + " " + c.lang + ".jdf");
+        const auto written = run(SETTINGS_EXAMPLE, {"--summary", ticket}, env);
         EXPECT_EQ(written.status, 0) << written.err;
         EXPECT_TRUE(contains(written.out, "wrote " + ticket + "\n")) << written.out;
         EXPECT_TRUE(fs::is_regular_file(ticket));
-        const auto read = run(IMPORT_EXAMPLE, {"--summary", ticket}, {{"LANG", lang}});
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2)
+            << "the ticket and its list, under no other name";
+        const auto read = run(IMPORT_EXAMPLE, {"--summary", ticket}, env);
         EXPECT_EQ(read.status, 0) << read.err;
         EXPECT_TRUE(std::regex_search(
             read.out,
             std::regex("\nresult 0\ncompared with .*\nall [1-9][0-9]* settings sent came back\n")))
             << read.out;
-        const auto own =
-            run(TICKET_EXAMPLE, {file(std::string("Tickét ") + lang + ".jdf")}, {{"LANG", lang}});
-        EXPECT_EQ(own.status, 0) << own.err;
+        const std::string own = file("Tick\xC3\xA9t " + c.lang + ".jdf");
+        const auto ownRun = run(TICKET_EXAMPLE, {own}, env);
+        EXPECT_EQ(ownRun.status, 0) << ownRun.err;
+        for (const auto &entry : fs::directory_iterator(dir_))
+            fs::remove_all(entry.path());
     }
+    if (latin1Path.empty()) GTEST_SKIP() << why;
 }
 
 // The defaults lie in the run folder beside the folder of the program,

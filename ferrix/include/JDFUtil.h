@@ -20,6 +20,12 @@ class FERRIX_API JDFUtil {
     // "[@Name=Component and @A='1']".
     static std::string listAttributes(std::string step);
 
+    // Where the attribute step's "@" stands: the last "@" outside the
+    // predicates, so that "Component[@Context='Link']/Amount" names no
+    // attribute; npos when the path has none. Every split of a JDF path into
+    // its element part and attribute name goes by it.
+    static std::string::size_type attributeMark(const std::string &path);
+
     // The DevCap path of the element a JDF path names. With relative set the
     // first step (already stood for by the element resolved against) is left
     // out.
@@ -28,7 +34,7 @@ class FERRIX_API JDFUtil {
     // The DevCap path of the State element of the given kind for a JDF
     // attribute path ("Media/@Dimension"); a path without attribute step
     // gives the kind as the last step. Empty when either text is empty or the
-    // last "@" does not begin the last step.
+    // attribute's "@" does not begin the last step.
     static std::string JDFPathToDevCapPath(std::string path, std::string kind, bool relative);
 
     // The value type of a capability-table row: the JtType when given,

@@ -43,6 +43,21 @@ std::string JDFUtil::listAttributes(std::string step) {
     return "[@Name=" + element + " and " + predicate + "]";
 }
 
+std::string::size_type JDFUtil::attributeMark(const std::string &path) {
+    std::string::size_type mark = std::string::npos;
+    std::size_t depth = 0;
+    for (std::string::size_type i = 0; i < path.size(); ++i) {
+        if (path[i] == '[') {
+            ++depth;
+        } else if (path[i] == ']') {
+            if (depth > 0) --depth;
+        } else if (path[i] == kAttributeMark && depth == 0) {
+            mark = i;
+        }
+    }
+    return mark;
+}
+
 std::string JDFUtil::JDFPathToDevCapPath(std::string path, bool relative) {
     const std::string steps = stripSeparators(path);
     if (steps.empty()) return std::string();
@@ -66,7 +81,7 @@ std::string JDFUtil::JDFPathToDevCapPath(std::string path, bool relative) {
 std::string JDFUtil::JDFPathToDevCapPath(std::string path, std::string kind, bool relative) {
     if (path.empty() || kind.empty()) return std::string();
 
-    const std::size_t at = path.rfind(kAttributeMark);
+    const std::size_t at = attributeMark(path);
     if (at == std::string::npos) {
         const std::string element = JDFPathToDevCapPath(path, relative);
         return element.empty() ? kind : element + kSeparator + kind;

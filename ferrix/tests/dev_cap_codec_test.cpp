@@ -307,6 +307,82 @@ TEST(DevCapCodecTest, InsertOrUpdateStateIntoAnEmptyDeviceCap) {
     }
 }
 
+// A path whose every "@" stands in a predicate has no attribute step: each
+// writer refuses it as it refuses a path without "@", leaving a State that
+// the path's element already holds as it is.
+TEST(DevCapCodecTest, PathsWithoutAnAttributeStep) {
+    const std::string media = "<DeviceCap><DevCaps A=\"1\" Name=\"Media\"><DevCap>";
+    const std::string paper = "<EnumerationState AllowedValueList=\"Paper\" Name=\"MediaType\"/>";
+    const std::string document = media + paper + "</DevCap></DevCaps></DeviceCap>";
+    DevCapWriter writer;
+    CapStringType types("media-type");
+    types.addValue("Transparency");
+    CapStringType id("media-id");
+    id.addValue("M-17");
+    CapIntegerType holes("media-hole-count");
+    holes.addValue(9);
+    using Write = std::function<bool(XMLUtil::DOMElement *, const std::string &)>;
+    const struct {
+        const char *writer;
+        Write write;
+        bool answers;
+        const char *wellFormed;
+        std::string written;
+        const char *logged; // for a refused path
+    } writers[] = {
+        {"insertOrUpdateState",
+         [&](XMLUtil::DOMElement *root, const std::string &path) {
+             writer.insertOrUpdateState(root, &types, path, "EnumerationState", false);
+             return false;
+         },
+         false, "Media/@MediaType",
+         media + "<EnumerationState AllowedValueList=\"Paper Transparency\" HasDefault=\"false\" "
+                 "Name=\"MediaType\"/></DevCap></DevCaps></DeviceCap>",
+         "Error: Missing attribute name in @XPath for capability object media-type\n"},
+        {"writeMediaIDElements",
+         [&](XMLUtil::DOMElement *root, const std::string &path) {
+             return writer.writeMediaIDElements(&id, root, path, false);
+         },
+         true, "Media/GeneralID/@IDValue",
+         media + paper +
+             "<DevCap Name=\"GeneralID\"><StringState HasDefault=\"false\" Name=\"IDValue\">"
+             "<Value AllowedValue=\"M-17\"/></StringState><EnumerationState "
+             "AllowedValueList=\"string\" HasDefault=\"false\" Name=\"DataType\"/><NameState "
+             "AllowedValueList=\"DeviceProductID\" HasDefault=\"false\" Name=\"IDUsage\"/>"
+             "</DevCap></DevCap></DevCaps></DeviceCap>",
+         "Error: Missing attribute name in @XPath for capability object media-id\n"},
+        // A catalog entry's DevCap stands for Media itself.
+        {"writeMediaHoleCount",
+         [&](XMLUtil::DOMElement *root, const std::string &path) {
+             writer.writeMediaHoleCount(root, &holes, path, true);
+             return false;
+         },
+         false, "Media/@HoleType",
+         media + paper +
+             "</DevCap></DevCaps><EnumerationState AllowedValueList=\"R9-generic\" "
+             "HasDefault=\"false\" Name=\"HoleType\"/></DeviceCap>",
+         ""},
+    };
+    for (const auto &w : writers) {
+        for (const char *path :
+             {"Media[@A=1]", "Component[@Context='Link' and @LinkUsage='Output']/Amount", "Media",
+              w.wellFormed}) {
+            SCOPED_TRACE(std::string(w.writer) + " " + path);
+            const bool wellFormed = std::strcmp(path, w.wellFormed) == 0;
+            XMLFile file(document);
+            ASSERT_NE(file.getRoot(), nullptr);
+            bool answer = false;
+            const std::string log = captureLog([&] { answer = w.write(file.getRoot(), path); });
+            if (w.answers) {
+                EXPECT_EQ(answer, wellFormed);
+            }
+            EXPECT_EQ(XMLUtil::toString(file.getRoot(), false, false),
+                      wellFormed ? w.written : document);
+            EXPECT_EQ(messages(log), wellFormed ? "" : w.logged);
+        }
+    }
+}
+
 TEST(DevCapCodecTest, XYTextsAndNumberChildren) {
     DevCapReader reader;
     CapStringType texts("xy");

@@ -57,10 +57,14 @@ TEST(JDFUtilTest, StatePaths) {
         {"LayoutPreparationParams/PageCell", "IntegerState", false,
          "DevCaps[@Name=LayoutPreparationParams]/DevCap/DevCap[@Name=PageCell]/IntegerState"},
         {"Media", "IntegerState", true, "IntegerState"},
-        {"RunList[@TypeOccurrenceNum='0 1']/PageList/PageData", "IntegerState", false, ""},
+        // An "@" in a predicate begins no attribute step: the path names an element.
+        {"RunList[@TypeOccurrenceNum='0 1']/PageList/PageData", "IntegerState", false,
+         "DevCaps[@Name=RunList and @TypeOccurrenceNum='0 1']/DevCap/DevCap[@Name=PageList]/"
+         "DevCap[@Name=PageData]/IntegerState"},
         {"Media/Foo@Bar", "IntegerState", false, ""},
-        {"Media/Foo[@Bar=1]", "IntegerState", false, ""},
-        {"Foo[@Bar=1]", "IntegerState", false, ""},
+        {"Media/Foo[@Bar=1]", "IntegerState", false,
+         "DevCaps[@Name=Media]/DevCap/DevCap[@Name=Foo and @Bar=1]/IntegerState"},
+        {"Foo[@Bar=1]", "IntegerState", false, "DevCaps[@Name=Foo and @Bar=1]/DevCap/IntegerState"},
         {"Media/@velacrest:Pages", "NameState", false,
          "DevCaps[@Name=Media]/DevCap/NameState[@Name=velacrest:Pages]"},
         {"velacrest:StrippingParams/StripMark/ @velacrest:PrintMarkToMarginEdge", "BooleanState",

@@ -45,6 +45,17 @@ inline std::size_t occurrences(const std::string &text, const std::string &part)
     return n;
 }
 
+// The messages of a log, a line each, without their time stamps.
+inline std::string messages(const std::string &log) {
+    std::istringstream lines(log);
+    std::string text;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string::size_type stamp = line.find(" : ");
+        text += (stamp == std::string::npos ? line : line.substr(stamp + 3)) + "\n";
+    }
+    return text;
+}
+
 // The capability log that one call writes.
 inline std::string captureLog(const std::function<void()> &call) {
     char pattern[] = "/tmp/ferrix_log_XXXXXX";

@@ -13,13 +13,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <regex>
-#include <vector>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -300,6 +301,72 @@ TEST_F(StateWriterTest, Placement) {
     EXPECT_EQ(StateWriter::createEnumStateElementByJDFPath(root, "Layout/x@Status", &status, "EnumerationState"), nullptr);
     EXPECT_NE(StateWriter::createEnumStateElementByJDFPath(root, "@Top", &status, "EnumerationState"), nullptr);
     EXPECT_EQ(StateWriter::createEnumStateElement(root, "", &status, "EnumerationState", "S"), nullptr);
+}
+
+// A path whose every "@" stands in a predicate has no attribute step: each
+// JDF path writer refuses it, before writing anything, as it refuses a path
+// without "@".
+TEST_F(StateWriterTest, PathsWithoutAnAttributeStep) {
+    CapStringType types("media-type");
+    types.addValue("Paper");
+    const char kWellFormed[] = "Component[@Context='Link']/@Amount";
+    using Write = std::function<bool(DOMElement *, const std::string &)>;
+    const std::string missing =
+        "Error: Missing attribute name in @XPath for capability object media-type\n";
+    const struct {
+        const char *writer;
+        Write write;
+        std::string logged; // for a refused path
+    } writers[] = {
+        {"createStateElementByJDFPath",
+         [&](DOMElement *r, const std::string &path) {
+             return StateWriter::createStateElementByJDFPath(r, &types, "EnumerationState", path,
+                                                             false);
+         },
+         missing},
+        {"createElementByJDFPath",
+         [&](DOMElement *r, const std::string &path) {
+             return StateWriter::createElementByJDFPath(r, &types, "EnumerationState", path,
+                                                        false) != nullptr;
+         },
+         missing},
+        {"createStateElementByDevCapXPath",
+         [&](DOMElement *r, const std::string &path) {
+             return StateWriter::createStateElementByDevCapXPath(
+                 r, &types, "EnumerationState", path,
+                 "DevCaps[@Name=Component and @Context='Link']/DevCap", false);
+         },
+         missing},
+        {"createEnumStateElementByJDFPath",
+         [&](DOMElement *r, const std::string &path) {
+             return StateWriter::createEnumStateElementByJDFPath(r, path, &types,
+                                                                 "EnumerationState") != nullptr;
+         },
+         ""},
+    };
+    const struct {
+        const char *path, *written; // null: refused
+    } paths[] = {
+        {"Media[@A=1]", nullptr},
+        {"Component[@Context='Link' and @LinkUsage='Output']/Amount", nullptr},
+        {"Media", nullptr},
+        {kWellFormed,
+         "<DeviceCap><DevCaps Context=\"Link\" Name=\"Component\"><DevCap><EnumerationState "
+         "AllowedValueList=\"Paper\" HasDefault=\"false\" Name=\"Amount\"/></DevCap></DevCaps>"
+         "</DeviceCap>"},
+    };
+    for (const auto &w : writers) {
+        for (const auto &c : paths) {
+            SCOPED_TRACE(std::string(w.writer) + " " + c.path);
+            DOMElement *target = XMLUtil::newElement("DeviceCap");
+            const std::size_t before = log().size();
+            EXPECT_EQ(w.write(target, c.path), c.written != nullptr);
+            EXPECT_EQ(XMLUtil::toString(target, false, false),
+                      c.written ? c.written : "<DeviceCap/>");
+            EXPECT_EQ(messages(log().substr(before)), c.written ? "" : w.logged);
+            target->getOwnerDocument()->release();
+        }
+    }
 }
 
 } // namespace

@@ -16,7 +16,14 @@ namespace {
 namespace fs = std::filesystem;
 
 const char kSources[] = "/usr/share/i18n/locales";
-const char kCharmap[] = "/usr/share/i18n/charmaps/UTF-8.gz";
+const char kCharmaps[] = "/usr/share/i18n/charmaps";
+
+// The character set a locale's name gives after its dot ("UTF-8" for
+// "de_DE.UTF-8", "ISO-8859-1" for "en_US.ISO-8859-1").
+std::string charsetOf(const std::string &name) {
+    const std::size_t dot = name.find('.');
+    return dot == std::string::npos ? "UTF-8" : name.substr(dot + 1);
+}
 
 std::string cacheFolder() { return TESTSUPPORT_LOCALE_CACHE; }
 
@@ -27,7 +34,9 @@ bool compile(const std::string &name, std::string *why) {
     const fs::path target = fs::path(folder) / name;
     if (fs::exists(target / "LC_CTYPE") && fs::exists(target / "LC_NUMERIC")) return true;
     const std::string source = name.substr(0, name.find('.'));
-    if (!fs::exists(fs::path(kSources) / source) || !fs::exists(kCharmap)) {
+    const std::string charset = charsetOf(name);
+    if (!fs::exists(fs::path(kSources) / source) ||
+        !fs::exists(fs::path(kCharmaps) / (charset + ".gz"))) {
         *why = "the locale sources of " + name + " are not installed (package locales)";
         return false;
     }
@@ -44,7 +53,7 @@ bool compile(const std::string &name, std::string *why) {
     if (!made) {
         const fs::path scratch = fs::path(folder) / (name + ".new");
         fs::remove_all(scratch, ignored);
-        const std::string command = "localedef -c -i '" + source + "' -f UTF-8 '" +
+        const std::string command = "localedef -c -i '" + source + "' -f '" + charset + "' '" +
                                     scratch.string() + "' >/dev/null 2>&1";
         (void)std::system(command.c_str());
         // localedef warns about parts of some sources; the files tell.
@@ -79,6 +88,11 @@ const std::vector<std::string> &userLocales() {
     return names;
 }
 
+const std::vector<std::string> &hostLocales() {
+    static const std::vector<std::string> names = {"C", kLatin1Locale, "en_US.UTF-8"};
+    return names;
+}
+
 std::string userLocalePath(const std::string &name, std::string *why) {
     static std::mutex mutex;
     const std::lock_guard<std::mutex> hold(mutex);
@@ -95,6 +109,11 @@ ScopedUserLocale::ScopedUserLocale(const std::string &name) {
     save("LC_ALL", &lcAll_.had, &lcAll_.value);
     const char *current = std::setlocale(LC_ALL, nullptr);
     previous_ = current != nullptr ? current : "C";
+    if (name == "C") {
+        ::setenv("LC_ALL", "C", 1);
+        ok_ = std::setlocale(LC_ALL, "") != nullptr;
+        return;
+    }
     const std::string path = userLocalePath(name, &why_);
     if (path.empty()) return;
     ::setenv("LOCPATH", path.c_str(), 1);
@@ -111,6 +130,7 @@ ScopedUserLocale::~ScopedUserLocale() {
 
 std::vector<std::pair<std::string, std::string>> userLocaleEnvironment(const std::string &name,
                                                                         std::string *why) {
+    if (name == "C") return {{"LC_ALL", "C"}};
     const std::string path = userLocalePath(name, why);
     if (path.empty()) return {};
     return {{"LOCPATH", path}, {"LC_ALL", name}};

@@ -108,8 +108,13 @@ CapDoubleType *DevCapWriter::validateCapDoubleDefault(CapDoubleType *capability)
 void DevCapWriter::insertOrUpdateState(XMLUtil::DOMElement *root, CapStringType *capability,
                                        std::string jdfPath, std::string kind, bool relative) {
     if (root == nullptr || capability == nullptr || jdfPath.empty() || kind.empty()) return;
+    // A path without an attribute step names no State to merge with: the
+    // writer refuses it before anything there is read or removed.
     XMLUtil::DOMElement *existing =
-        XMLUtil::getElementByXPath(root, JDFUtil::JDFPathToDevCapPath(jdfPath, kind, relative));
+        JDFUtil::attributeMark(jdfPath) == std::string::npos
+            ? nullptr
+            : XMLUtil::getElementByXPath(root,
+                                         JDFUtil::JDFPathToDevCapPath(jdfPath, kind, relative));
     std::unique_ptr<CapStringType> old(existing ? readAsTexts(existing, capability->getName()) : nullptr);
     if (!old) {
         StateWriter::createStateElementByJDFPath(root, capability, kind, jdfPath, relative);

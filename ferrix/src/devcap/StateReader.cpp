@@ -189,7 +189,7 @@ CapStringType *StateReader::readEnumerationStateAsCapStringTypeByJDFPath(DOMElem
                                                                          std::string kind,
                                                                          std::string name) {
     if (element == nullptr || jdfPath.empty() || kind.empty() || name.empty()) return nullptr;
-    const std::string::size_type at = jdfPath.rfind('@');
+    const std::string::size_type at = JDFUtil::attributeMark(jdfPath);
     if (at == std::string::npos) return nullptr;
     const std::string attributeName = jdfPath.substr(at + 1);
     const std::string::size_type slash = jdfPath.rfind('/');

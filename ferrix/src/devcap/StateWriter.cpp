@@ -57,7 +57,7 @@ bool splitAttributePath(const std::string &jdfPath, const std::string &capabilit
         logMissing("Missing @XPath attribute for capability object ", capabilityName);
         return false;
     }
-    const std::string::size_type at = jdfPath.rfind('@');
+    const std::string::size_type at = JDFUtil::attributeMark(jdfPath);
     if (at != std::string::npos) {
         name = Util::trim(jdfPath.substr(at + 1));
         elementPart = Util::trim(jdfPath.substr(0, at));
@@ -405,7 +405,7 @@ DOMElement *StateWriter::createEnumStateElementByJDFPath(DOMElement *root, std::
                                                          CapStringType *capability,
                                                          std::string kind) {
     if (root == nullptr || jdfPath.empty() || capability == nullptr) return nullptr;
-    const std::string::size_type at = jdfPath.rfind('@');
+    const std::string::size_type at = JDFUtil::attributeMark(jdfPath);
     if (at == std::string::npos) return nullptr;
     const std::string name = jdfPath.substr(at + 1);
     const std::string::size_type slash = jdfPath.rfind('/');

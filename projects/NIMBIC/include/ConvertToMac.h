@@ -35,7 +35,9 @@ NIMBIC_API int _wtoi(const wchar_t *text);
 NIMBIC_API long _wtol(const wchar_t *text);
 NIMBIC_API double _wtof(const wchar_t *text);
 
-// fopen with the path and mode converted by toUtf8String; null on failure.
+// fopen with the path's bytes under the locale's character set (UTF-8 where
+// that set is ASCII, the C locale); null on failure, with errno EILSEQ for
+// a path that set cannot carry.
 NIMBIC_API FILE *_wfopen(const wchar_t *path, const wchar_t *mode);
 
 #ifdef __cplusplus

@@ -3,7 +3,10 @@
 // written, at any other level only the first; generateErrorLog writes every
 // time. Whatever its texts hold, a record is one line (the header form with
 // both source texts aside): line breaks and other control characters show
-// as escapes, a character that is no Unicode scalar value as U+FFFD.
+// as escapes, a character that is no Unicode scalar value as U+FFFD. Records
+// are written in the current locale's character set; a character it cannot
+// write shows as an escape ("\u7D19", "\U0001F600") and the rest is kept.
+// The narrow texts of generateSHEAFValueErrorLog are read as UTF-8.
 #ifndef NIMBIC_ERROR_LOGGER_H
 #define NIMBIC_ERROR_LOGGER_H
 

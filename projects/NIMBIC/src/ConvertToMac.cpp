@@ -2,6 +2,7 @@
 
 #include "ClassicNumbers.h"
 #include "StringUtl.h"
+#include "TextConversion.h"
 
 #include <cerrno>
 #include <climits>
@@ -160,7 +161,13 @@ FILE *_wfopen(const wchar_t *path, const wchar_t *mode) {
     }
     // Nothing may be thrown to a C caller; converting can exhaust memory.
     try {
-        return std::fopen(toUtf8String(path).c_str(), toUtf8String(mode).c_str());
+        const std::string name = nimbic_engine::text_conversion::fileName(path);
+        if (name.empty()) {
+            // A name the locale's character set cannot carry names no file.
+            errno = *path == L'\0' ? ENOENT : EILSEQ;
+            return nullptr;
+        }
+        return std::fopen(name.c_str(), nimbic_engine::text_conversion::toUtf8(mode).c_str());
     } catch (const std::bad_alloc &) {
         errno = ENOMEM;
         return nullptr;

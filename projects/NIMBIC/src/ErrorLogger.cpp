@@ -27,7 +27,7 @@ std::wstring orEmpty(const wchar_t *text) {
 }
 
 std::wstring hexEscape(const wchar_t *pattern, std::uint32_t code) {
-    wchar_t hex[8];
+    wchar_t hex[12]; // a backslash, "U" and eight digits at most
     std::swprintf(hex, sizeof hex / sizeof *hex, pattern, static_cast<unsigned long>(code));
     return hex;
 }
@@ -89,45 +89,85 @@ std::wstring format(const wchar_t *pattern, const std::wstring &first,
 }
 
 // Multibyte form under the current locale, at most kNarrowBytes - 1 bytes;
-// the conversion stops before a character that has no form or does not fit.
+// a character the locale's character set cannot write shows as an escape
+// (as control characters do) and the text after it is kept. It stops
+// before a character or escape that does not fit.
 std::string narrow(const std::wstring &text) {
     std::string bytes;
     std::mbstate_t state{};
     char buffer[MB_LEN_MAX];
     for (wchar_t wc : text) {
-        const std::size_t used = std::wcrtomb(buffer, wc, &state);
-        if (used == static_cast<std::size_t>(-1)) break;
+        std::size_t used = std::wcrtomb(buffer, wc, &state);
+        std::string escape;
+        if (used == static_cast<std::size_t>(-1)) {
+            state = std::mbstate_t();
+            const std::uint32_t code = static_cast<std::uint32_t>(wc);
+            std::wstring wide = hexEscape(code > 0xFFFF ? L"\\U%08lX" : L"\\u%04lX", code);
+            escape.assign(wide.begin(), wide.end());
+            used = escape.size();
+        }
         if (bytes.size() + used > kNarrowBytes - 1) break;
-        bytes.append(buffer, used);
+        if (escape.empty())
+            bytes.append(buffer, used);
+        else
+            bytes += escape;
     }
     return bytes;
 }
 
-// Wide form of a narrow text under the current locale; each byte that
-// starts no character there reads as kReplacement.
+const std::size_t kCutShort = static_cast<std::size_t>(-2);
+
+// The UTF-8 character at text as the C library reads UTF-8 (forms of up to
+// six bytes, none overlong, no surrogates), so that a record reads the same
+// under every locale: the bytes it takes, 0 when the first byte starts no
+// character, kCutShort when the text ends inside one.
+std::size_t utf8Character(const unsigned char *text, std::size_t left, std::uint32_t &code) {
+    const unsigned char lead = text[0];
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    const std::size_t size = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF7 ? 4
+                             : lead >= 0xF8 && lead <= 0xFB ? 5
+                             : lead >= 0xFC && lead <= 0xFD ? 6
+                                                            : 0;
+    if (size == 0) return 0;
+    std::uint32_t value = lead & (0x7Fu >> size);
+    for (std::size_t k = 1; k < size; ++k) {
+        if (k >= left) return kCutShort;
+        const unsigned char next = text[k];
+        if ((next & 0xC0) != 0x80) return 0;
+        value = (value << 6) | (next & 0x3Fu);
+    }
+    static const std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000, 0x200000, 0x4000000};
+    if (value < kLeast[size] || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+    code = value;
+    return size;
+}
+
+// Wide form of a UTF-8 text (libsheaf's texts are UTF-8), whatever the
+// locale; each byte that starts no character reads as kReplacement.
 std::wstring widen(const char *text) {
     std::wstring wide;
     if (text == nullptr) return wide;
-    std::mbstate_t state{};
-    const char *cursor = text;
+    const unsigned char *cursor = reinterpret_cast<const unsigned char *>(text);
     std::size_t left = std::strlen(text);
     while (left > 0) {
-        wchar_t wc = 0;
-        const std::size_t used = std::mbrtowc(&wc, cursor, left, &state);
-        if (used == 0) break;
-        if (used == static_cast<std::size_t>(-2)) {
-            // A character cut short by the end of the text.
+        std::uint32_t code = 0;
+        const std::size_t used = utf8Character(cursor, left, code);
+        if (used == kCutShort) {
             wide.push_back(kReplacement);
             break;
         }
-        if (used == static_cast<std::size_t>(-1)) {
+        if (used == 0) {
             wide.push_back(kReplacement);
-            state = std::mbstate_t();
             ++cursor;
             --left;
             continue;
         }
-        wide.push_back(wc);
+        wide.push_back(static_cast<wchar_t>(code));
         cursor += used;
         left -= used;
     }

@@ -1,6 +1,6 @@
 #include "FontConverter.h"
 
-#include "StringUtl.h"
+#include "TextConversion.h"
 
 #include <cstdio>
 #include <exception>
@@ -23,7 +23,8 @@ template <typename Lookup> std::wstring convert(const std::wstring &name, Lookup
     try {
         result = lookup().at(name);
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "DEBUG: \"%s\" : %s\n", toUtf8String(name).c_str(), error.what());
+        std::fprintf(stderr, "DEBUG: \"%s\" : %s\n",
+                     nimbic_engine::text_conversion::toUtf8(name).c_str(), error.what());
         std::fflush(stderr);
     }
     return result;

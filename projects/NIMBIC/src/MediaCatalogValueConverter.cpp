@@ -2,7 +2,7 @@
 
 #include "ClassicNumbers.h"
 #include "NimbicItemDefinition.h"
-#include "StringUtl.h"
+#include "TextConversion.h"
 
 #include <boost/lexical_cast.hpp>
 
@@ -92,8 +92,13 @@ std::wstring orEmpty(const std::wstring *found) {
     return found != nullptr ? *found : L"";
 }
 
+// Catalog values are UTF-8 whatever the process's locale.
+std::wstring widened(const std::string &value) {
+    return nimbic_engine::text_conversion::fromUtf8(value);
+}
+
 std::wstring orValue(const std::wstring *found, const std::string &value) {
-    return found != nullptr ? *found : toWideString(value);
+    return found != nullptr ? *found : widened(value);
 }
 
 bool startsWith(const std::string &text, const char *prefix) {
@@ -141,7 +146,7 @@ std::wstring MediaCatalogValueConverter::convertPPDKeyToNIMBICKey(const std::str
 std::wstring MediaCatalogValueConverter::convertPPDValueToNIMBICValue(const std::string &name,
                                                                       const std::string &value) {
     const KeyRow *row = keyRow(name);
-    if (row == nullptr) return toWideString(value);
+    if (row == nullptr) return widened(value);
     switch (row->group) {
     case Group::PickOne:
         return convertPickoneItemValue(name, value);
@@ -152,7 +157,7 @@ std::wstring MediaCatalogValueConverter::convertPPDValueToNIMBICValue(const std:
     case Group::Kept:
         break;
     }
-    return toWideString(value);
+    return widened(value);
 }
 
 MediaCatalogValueConverter::CatalogEntry
@@ -182,13 +187,13 @@ MediaCatalogValueConverter::convertAttribute(PpdEntry &entry) {
 std::wstring MediaCatalogValueConverter::convertPickoneItemValue(const std::string &name,
                                                                  const std::string &value) {
     const Converter converter = converterIn(Group::PickOne, name);
-    return converter != nullptr ? converter(name, value) : toWideString(value);
+    return converter != nullptr ? converter(name, value) : widened(value);
 }
 
 std::wstring MediaCatalogValueConverter::convertPickoneItemValue2(const std::string &name,
                                                                   const std::string &value) {
     const Converter converter = converterIn(Group::PickOne2, name);
-    return converter != nullptr ? converter(name, value) : toWideString(value);
+    return converter != nullptr ? converter(name, value) : widened(value);
 }
 
 std::wstring MediaCatalogValueConverter::convertRangeItemValue(const std::string &name,
@@ -200,10 +205,9 @@ std::wstring MediaCatalogValueConverter::convertRangeItemValue(const std::string
         double read = 0;
         if (!nimbic_engine::classic_numbers::readWholeDouble(value, read))
             throw boost::bad_lexical_cast(typeid(std::string), typeid(double));
-        return toWideString(
-            nimbic_engine::classic_numbers::toText(read * row.factor, kRangeDigits));
+        return widened(nimbic_engine::classic_numbers::toText(read * row.factor, kRangeDigits));
     }
-    return toWideString(value);
+    return widened(value);
 }
 
 std::wstring MediaCatalogValueConverter::convertMediaUnit(const std::string &,
@@ -221,17 +225,17 @@ std::wstring MediaCatalogValueConverter::convertMediaColor(const std::string &,
     // A custom colour carries its name behind the prefix; as for types, the
     // prefix counts only at the start.
     if (startsWith(value, kCustomColorPrefix))
-        return toWideString(value.substr(std::char_traits<char>::length(kCustomColorPrefix)));
+        return widened(value.substr(std::char_traits<char>::length(kCustomColorPrefix)));
     if (value.find(kMultiColorDetail) != std::string::npos)
         return orEmpty(find(MediaColorMappingList, kMultiColorCode));
-    if (value.find_first_not_of("0123456789") != std::string::npos) return toWideString(value);
+    if (value.find_first_not_of("0123456789") != std::string::npos) return widened(value);
     return orValue(find(MediaColorMappingList, readInt(value)), value);
 }
 
 std::wstring MediaCatalogValueConverter::convertMediaType(const std::string &,
                                                           const std::string &value) {
     if (startsWith(value, kCustomTypePrefix))
-        return toWideString(value.substr(std::char_traits<char>::length(kCustomTypePrefix)));
+        return widened(value.substr(std::char_traits<char>::length(kCustomTypePrefix)));
     return orValue(find(MediaTypeMappingList, value), value);
 }
 

@@ -2,6 +2,8 @@
 
 #include "TextConversion.h"
 
+#include <platform/text_encoding.h>
+
 #include <cstdlib>
 #include <exception>
 
@@ -59,6 +61,18 @@ bool wideToNarrow(const std::wstring &wide, std::string &narrow) {
     }
     narrow.swap(converted);
     return true;
+}
+
+std::wstring fromUtf8(const std::string &utf8) {
+    return platform::wideFromUtf8(utf8).value_or(std::wstring());
+}
+
+std::string toUtf8(const std::wstring &wide) {
+    return platform::utf8FromWide(wide).value_or(std::string());
+}
+
+std::string fileName(const std::wstring &name) {
+    return platform::fileNameFromWide(name).value_or(std::string());
 }
 
 } // namespace nimbic_engine::text_conversion

@@ -2,6 +2,8 @@
 
 #include "locale_fixture.h"
 
+#include <testsupport/user_locales.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -205,6 +207,37 @@ testing::AssertionResult oneLineOfUtf8(const std::string &record) {
     return testing::AssertionSuccess();
 }
 
+// Every entry point, a text quoted where it shows: before and after it.
+const struct {
+    void (*report)(ErrorLogger &, const wchar_t *);
+    const char *before;
+    const char *after;
+} kEntries[] = {
+    {[](ErrorLogger &l, const wchar_t *t) { l.generateValueErrorLog(L"f", 1, L"item", t); },
+     "ERROR: [2002] Unexpected value: item was ", ""},
+    {[](ErrorLogger &l, const wchar_t *t) { l.generateValueErrorLog(L"f", 1, t, L"v"); },
+     "ERROR: [2002] Unexpected value: ", " was v"},
+    {[](ErrorLogger &l, const wchar_t *t) { l.generateItemErrorLog(L"f", 1, t); },
+     "ERROR: [2001] Value of ", " was reset"},
+    {[](ErrorLogger &l, const wchar_t *t) { l.generateLoadErrorLog(L"f", 1, t); },
+     "ERROR: [1002] Installed file (", ") was not found"},
+    {[](ErrorLogger &l, const wchar_t *t) { l.generateErrorLog(L"f", 1, 0, 2002, t); },
+     "ERROR: [2002] ", ""},
+    {[](ErrorLogger &l, const wchar_t *t) { l.generateErrorLog_m(L"f", 1, 0, 2002, t); },
+     "ERROR: [2002] ", ""},
+    // The source texts: the header keeps to its own line.
+    {[](ErrorLogger &l, const wchar_t *t) {
+         l.initEventSource(nullptr, nullptr, t, nullptr, 0);
+         l.generateSHEAFErrorLog(L"f", 1);
+     },
+     "ERROR: ", "[2003] SHEAF internal error occured"},
+    {[](ErrorLogger &l, const wchar_t *t) {
+         l.initEventSource(nullptr, t, nullptr, nullptr, 0);
+         l.generateSHEAFErrorLog(L"f", 1);
+     },
+     "ERROR:  (", ")[2003] SHEAF internal error occured"},
+};
+
 // Under a UTF-8 locale, as the dialog runs: whatever a record quotes and
 // whichever entry point writes it, it is one line of UTF-8 that keeps every
 // character after a bad one.
@@ -228,37 +261,8 @@ TEST(ErrorLogger, EveryRecordIsOneWholeLineOfUtf8) {
         {std::wstring(L"a") + wchar_t(-1) + L"bc", "a" + replacement + "bc"},
         {L"\U0010FFFF\uFFFD ok", "\xF4\x8F\xBF\xBF" + replacement + " ok"},
     };
-    const struct {
-        void (*report)(ErrorLogger &, const wchar_t *);
-        const char *before;
-        const char *after;
-    } entries[] = {
-        {[](ErrorLogger &l, const wchar_t *t) { l.generateValueErrorLog(L"f", 1, L"item", t); },
-         "ERROR: [2002] Unexpected value: item was ", ""},
-        {[](ErrorLogger &l, const wchar_t *t) { l.generateValueErrorLog(L"f", 1, t, L"v"); },
-         "ERROR: [2002] Unexpected value: ", " was v"},
-        {[](ErrorLogger &l, const wchar_t *t) { l.generateItemErrorLog(L"f", 1, t); },
-         "ERROR: [2001] Value of ", " was reset"},
-        {[](ErrorLogger &l, const wchar_t *t) { l.generateLoadErrorLog(L"f", 1, t); },
-         "ERROR: [1002] Installed file (", ") was not found"},
-        {[](ErrorLogger &l, const wchar_t *t) { l.generateErrorLog(L"f", 1, 0, 2002, t); },
-         "ERROR: [2002] ", ""},
-        {[](ErrorLogger &l, const wchar_t *t) { l.generateErrorLog_m(L"f", 1, 0, 2002, t); },
-         "ERROR: [2002] ", ""},
-        // The source texts: the header keeps to its own line.
-        {[](ErrorLogger &l, const wchar_t *t) {
-             l.initEventSource(nullptr, nullptr, t, nullptr, 0);
-             l.generateSHEAFErrorLog(L"f", 1);
-         },
-         "ERROR: ", "[2003] SHEAF internal error occured"},
-        {[](ErrorLogger &l, const wchar_t *t) {
-             l.initEventSource(nullptr, t, nullptr, nullptr, 0);
-             l.generateSHEAFErrorLog(L"f", 1);
-         },
-         "ERROR:  (", ")[2003] SHEAF internal error occured"},
-    };
     for (const auto &t : texts) {
-        for (const auto &e : entries) {
+        for (const auto &e : kEntries) {
             ErrorLogger log;
             const std::string record = captured([&] { e.report(log, t.text.c_str()); });
             EXPECT_EQ(record, e.before + t.shown + e.after + "\n");
@@ -325,15 +329,64 @@ TEST(ErrorLogger, MultibytePiecesAreCutAtWholeCharacters) {
               expected + "\n");
 }
 
-TEST(ErrorLogger, ConversionStopsAtAnUnconvertibleCharacter) {
-    nimbic_test::ScopedProcessLocale c("C");
+// Under the locales a host runs in: a character the locale's character set
+// cannot write shows as an escape and the rest of the record is kept;
+// libsheaf's narrow texts read as UTF-8 in every one.
+TEST(ErrorLogger, UnwritableCharactersShowAsEscapesUnderEveryLocale) {
+    const std::wstring text = L"\u7D19\u30C8\u30EC\u30A4 \u00E9 \U0001F600";
+    const char *const sheafValue = "Bac sup\xC3\xA9rieur (gauche)\xFF";
+    const struct {
+        std::string locale, shown, sheafShown;
+    } cases[] = {
+        {"C", "\\u7D19\\u30C8\\u30EC\\u30A4 \\u00E9 \\U0001F600",
+         "Bac sup\\u00E9rieur (gauche)\\uFFFD"},
+        {testsupport::kLatin1Locale, "\\u7D19\\u30C8\\u30EC\\u30A4 \xE9 \\U0001F600",
+         "Bac sup\xE9rieur (gauche)\\uFFFD"},
+        {"en_US.UTF-8",
+         "\xE7\xB4\x99\xE3\x83\x88\xE3\x83\xAC\xE3\x82\xA4 \xC3\xA9 \xF0\x9F\x98\x80",
+         "Bac sup\xC3\xA9rieur (gauche)\xEF\xBF\xBD"},
+    };
+    std::string why;
+    for (const auto &c : cases)
+        testsupport::underLocale(c.locale, &why, [&] {
+            for (const auto &e : kEntries) {
+                ErrorLogger log;
+                EXPECT_EQ(captured([&] { e.report(log, text.c_str()); }),
+                          e.before + c.shown + e.after + "\n")
+                    << c.locale << ": " << e.before;
+            }
+            ErrorLogger value, item;
+            EXPECT_EQ(captured([&] {
+                          value.generateSHEAFValueErrorLog(L"f", 1, "outputtray", sheafValue);
+                      }),
+                      "ERROR: [2002] Unexpected value: outputtray was " + c.sheafShown + "\n")
+                << c.locale;
+            EXPECT_EQ(captured([&] { item.generateSHEAFValueErrorLog(L"f", 1, sheafValue, "v"); }),
+                      "ERROR: [2002] Unexpected value: " + c.sheafShown + " was v\n")
+                << c.locale;
+        });
+    if (!why.empty()) GTEST_SKIP() << why;
+}
+
+// An escape that does not fit the 799 bytes is left out whole.
+TEST(ErrorLogger, EscapesAreNotCut) {
+    testsupport::ScopedUserLocale c("C");
     ASSERT_TRUE(c.ok());
-    ErrorLogger log;
-    EXPECT_EQ(captured([&] { log.generateErrorLog(L"f", 1, 0, 1, L"ab\u00e9cd"); }),
-              "ERROR: [1] ab\n");
-    ErrorLogger narrow;
-    EXPECT_EQ(captured([&] { narrow.generateSHEAFValueErrorLog(L"f", 1, "media", "A4\xff"); }),
-              "ERROR: [2002] Unexpected value: media was A4\n");
+    const struct {
+        std::wstring message;
+        std::string record;
+    } cases[] = {
+        {std::wstring(793, L'm') + L"\u00E9x", std::string(793, 'm') + "\\u00E9"},
+        {std::wstring(794, L'm') + L"\u00E9x", std::string(794, 'm')},
+        {std::wstring(789, L'm') + L"\U0001F600x", std::string(789, 'm') + "\\U0001F600"},
+        {std::wstring(790, L'm') + L"\U0001F600x", std::string(790, 'm')},
+    };
+    for (const auto &t : cases) {
+        ErrorLogger log;
+        EXPECT_EQ(captured([&] { log.generateErrorLog(L"f", 1, 0, 1, t.message.c_str()); }),
+                  "ERROR: [1] " + t.record + "\n")
+            << t.record.size();
+    }
 }
 
 TEST(ErrorLogger, PrintSettingLogDoesNothing) {

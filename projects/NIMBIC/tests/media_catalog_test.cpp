@@ -3,6 +3,8 @@
 #include "desktop_locales.h"
 #include "locale_fixture.h"
 
+#include <testsupport/user_locales.h>
+
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
 
@@ -157,15 +159,26 @@ TEST(MediaCatalogValues, GroupEntryPointsKeepToTheirLists) {
     EXPECT_EQ(MCVC::convertMediaUnit("anything", "Millimeters"), L"4");
 }
 
-TEST(MediaCatalogValues, ValuesWidenUnderTheProcessLocale) {
-    nimbic_test::ScopedProcessLocale utf8("C.UTF-8");
-    ASSERT_TRUE(utf8.ok());
-    EXPECT_EQ(MCVC::convertPPDValueToNIMBICValue("media-id", "Papier gl\xc3\xa4nzend"),
-              L"Papier gl\u00e4nzend");
-    EXPECT_EQ(MCVC::convertPPDValueToNIMBICValue("media-id", "bad \xff"), L"");
-    EXPECT_EQ(MCVC::convertPPDValueToNIMBICValue("media-type-details",
-                                                 "velacrest:CustomMediaType_\xc3\xa9"),
-              L"\u00e9");
+// Catalog values are UTF-8: they widen as UTF-8 under every locale a host
+// may run in, a program that never calls setlocale ("C") too.
+TEST(MediaCatalogValues, ValuesWidenAsUtf8UnderEveryHostLocale) {
+    const std::string why = testsupport::underEveryHostLocale([](const std::string &locale) {
+        EXPECT_EQ(MCVC::convertPPDValueToNIMBICValue("media-id", "Papier gl\xc3\xa4nzend"),
+                  L"Papier gl\u00e4nzend")
+            << locale;
+        EXPECT_EQ(MCVC::convertPPDValueToNIMBICValue("media-comment", "\xe7\xb4\x99"), L"\u7d19")
+            << locale;
+        EXPECT_EQ(MCVC::convertPPDValueToNIMBICValue("media-id", "bad \xff"), L"") << locale;
+        EXPECT_EQ(MCVC::convertPPDValueToNIMBICValue("media-type-details",
+                                                     "velacrest:CustomMediaType_\xc3\xa9"),
+                  L"\u00e9")
+            << locale;
+        EXPECT_EQ(MCVC::convertPPDValueToNIMBICValue("media-color",
+                                                     "velacrest:CustomMediaColor_Gr\xc3\xbcn"),
+                  L"Gr\u00fcn")
+            << locale;
+    });
+    if (!why.empty()) GTEST_SKIP() << why;
 }
 
 TEST(MediaCatalogKeys, Map) {

@@ -13,11 +13,15 @@
 #include "desktop_locales.h"
 #include "import_fixture.h"
 
+#include <testsupport/user_locales.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cwchar>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -799,6 +803,72 @@ TEST(RoundTrip, EachTabLineComesBackInItsSlot) {
         for (std::size_t i = 0; i < 3; ++i)
             expectBack(what, tabs->second[0], items[i], c.back[i]);
     }
+}
+
+// libnimbic's export and import under each locale a host may run in (a
+// program that never calls setlocale runs in "C"): a ticket is written and
+// read under the bytes of its name in the locale's character set (UTF-8
+// under "C"), and the texts of a catalog medium and a tab sheet come back.
+TEST(RoundTrip, FileNamesAndTextsUnderEveryHostLocale) {
+    const std::wstring medium = L"Papier glac\u00e9";
+    const std::wstring entry =
+        L"{\"media_name\":\"" + medium +
+        L"\",\"xfeed_dir\":\"595000\",\"feed_dir\":\"842000\",\"display_unit\":\"4\","
+        L"\"weight\":\"200\",\"color\":\"White\",\"type\":\"Plain\",\"ordered\":\"0\","
+        L"\"tab_offset\":\"0\",\"tab_width\":\"0\",\"tab_height\":\"0\",\"tab_shift\":\"0\"}";
+    const wchar_t *const items[] = {L"psp_tabstock_text1", L"psp_tabstock_text2",
+                                    L"psp_tabstock_text3"};
+    const wchar_t *const lines[] = {L"Kapitel \u00dcbersicht", L"\u7b2c\u4e00\u7ae0", L""};
+    std::string folder = "/tmp/nimbic-names-XXXXXX";
+    ASSERT_NE(::mkdtemp(&folder[0]), nullptr);
+    const std::wstring name = L"/r\u00e9sum\u00e9.jdf";
+    const struct {
+        std::string locale, bytes;
+    } cases[] = {
+        {"C", "/r\xC3\xA9sum\xC3\xA9.jdf"},
+        {testsupport::kLatin1Locale, "/r\xE9sum\xE9.jdf"},
+        {"en_US.UTF-8", "/r\xC3\xA9sum\xC3\xA9.jdf"},
+    };
+    std::string why;
+    for (const auto &c : cases)
+        testsupport::underLocale(c.locale, &why, [&] {
+            nimbic_engine::MagnificationMap::getInstance(L"copies:0;");
+            const std::wstring path = std::wstring(folder.begin(), folder.end()) + name;
+            JobTicketImportSetting exported;
+            exported.setMediacatalogFromPICAttribute(entry.c_str());
+            exported.setExportItemSetting(L"standardpages_paperselectiontype", L"mediacatalog");
+            exported.setExportItemSetting(L"standardpages_mediacatalog_name", medium.c_str());
+            for (const Setting &s : kDialog)
+                exported.setExportItemSetting(s.item, s.value);
+            Page page{
+                E_SP_TABSTOCK,
+                {{L"psp_insert_pageposition_value", L"3"}, {L"psp_tabstock_printtab", L"on"}}};
+            for (std::size_t i = 0; i < 3; ++i)
+                page.settings.push_back({items[i], lines[i]});
+            exportPages(exported, {page});
+            nimbic_engine::Job job;
+            ASSERT_TRUE(
+                job.generateJobTicket(&exported, path, L"", L"names", L"1.0.0", L"", L"", false))
+                << c.locale;
+            EXPECT_TRUE(std::ifstream(folder + c.bytes).good())
+                << c.locale << ": not under its name";
+
+            JobTicketImportSetting imported;
+            nimbic_engine::JobTicketImporter importer(L"");
+            EXPECT_NO_THROW(importer.importJdfSetting(path.c_str(), &imported, L"", nullptr,
+                                                      (L"[\"" + medium + L"\"]").c_str()))
+                << c.locale;
+            expectBack(c.locale, importedItems(imported), L"standardpages_mediacatalog_name",
+                       medium);
+            const auto pages = importedPages(imported);
+            const auto tabs = pages.find(E_SP_TABSTOCK);
+            ASSERT_TRUE(tabs != pages.end() && tabs->second.size() == 1u) << c.locale;
+            for (std::size_t i = 0; i < 3; ++i)
+                expectBack(c.locale, tabs->second[0], items[i], lines[i]);
+            std::remove((folder + c.bytes).c_str());
+        });
+    std::filesystem::remove_all(folder);
+    if (!why.empty()) GTEST_SKIP() << why;
 }
 
 // What a ticket holds of the screening, the sides and the output bin, as

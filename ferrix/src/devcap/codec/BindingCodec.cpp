@@ -4,6 +4,7 @@
 #include "DevCapReader.h"
 
 #include "CapMatrixType.h"
+#include "CodecStates.h"
 #include "CodecText.h"
 #include "DevCapUtil.h"
 #include "DeviceCapFactory.h"
@@ -125,13 +126,8 @@ void DevCapReader::readStitchingTypeElements(XMLUtil::DOMElement *element, std::
         if (allows(noOp.get(), 1)) stitching->addValue(kNoStitch);
         if (defaultsTo(noOp.get(), 1)) stitching->setDefault(kNoStitch);
     }
-    const std::string jdfPath = "StitchingParams/@StitchType";
-    const std::string::size_type at = jdfPath.rfind('@');
-    const std::string attribute = Util::trim(jdfPath.substr(at + 1));
-    const std::string typePath = JDFUtil::JDFPathToDevCapPath(jdfPath.substr(0, at), rel);
-    const std::string typeStep = "EnumerationState[@Name=" + attribute + "]";
-    if (XMLUtil::DOMElement *state = XMLUtil::getElementByPathName(
-            element, typePath.empty() ? typeStep : typePath + "/" + typeStep)) {
+    if (XMLUtil::DOMElement *state = codec_states::stateAt(element, name, "EnumerationState",
+                                                           "StitchingParams/@StitchType", rel)) {
         std::unique_ptr<CapAttribute> types(StateReader::readStateElement(state, name));
         if (codes(types.get()) == nullptr) {
             DevCapUtil::OUT("Error: Error reading capability XML for " + name);

@@ -21,23 +21,6 @@
 
 namespace codec_states {
 
-// The "@" of a JDF path's attribute: the last one outside the predicates,
-// so that "Component[@Context='Link']/Amount" names no attribute.
-inline std::string::size_type attributeMark(const std::string &jdfPath) {
-    std::string::size_type mark = std::string::npos;
-    std::size_t depth = 0;
-    for (std::string::size_type i = 0; i < jdfPath.size(); ++i) {
-        if (jdfPath[i] == '[') {
-            ++depth;
-        } else if (jdfPath[i] == ']') {
-            if (depth > 0) --depth;
-        } else if (jdfPath[i] == '@' && depth == 0) {
-            mark = i;
-        }
-    }
-    return mark;
-}
-
 // The State element of the kind named after the attribute of the JDF path,
 // found with the first match at every step; null when absent. An empty
 // path or one without an attribute "@" is logged for the capability and
@@ -50,7 +33,7 @@ inline XMLUtil::DOMElement *stateAt(XMLUtil::DOMElement *root, const std::string
         DevCapUtil::OUT("Error: missing @XPath attribute for " + name);
         return nullptr;
     }
-    const std::string::size_type at = attributeMark(jdfPath);
+    const std::string::size_type at = JDFUtil::attributeMark(jdfPath);
     if (at == std::string::npos) {
         DevCapUtil::OUT("Error: missing attribute name in @XPath for " + name);
         return nullptr;

@@ -168,7 +168,7 @@ void DevCapReader::addChildPairCapability(CapJtObjType *parent, XMLUtil::DOMElem
 void DevCapReader::addShapeChildCapability(CapJtObjType *parent, XMLUtil::DOMElement *root,
                                            std::string jdfXPath, std::string name, bool rel) {
     if (parent == nullptr) return;
-    const std::string::size_type at = jdfXPath.rfind('@');
+    const std::string::size_type at = JDFUtil::attributeMark(jdfXPath);
     if (at == std::string::npos || at == 0 || jdfXPath[at - 1] != '/') return;
     const std::string step = "EnumerationState[@Name=" + jdfXPath.substr(at + 1) + "]";
     std::unique_ptr<CapStringType> words(StateReader::readEnumerationStateAsCapStringType(

@@ -317,7 +317,7 @@ bool DevCapWriter::writeMediaIDElements(CapAttribute *capability, XMLUtil::DOMEl
                                         std::string jdfPath, bool relative) {
     if (capability == nullptr || target == nullptr) return false;
     const std::string name = capability->getName();
-    const std::string::size_type at = jdfPath.rfind('@');
+    const std::string::size_type at = JDFUtil::attributeMark(jdfPath);
     const std::string attribute =
         at == std::string::npos ? std::string() : Util::trim(jdfPath.substr(at + 1));
     if (attribute.empty()) {

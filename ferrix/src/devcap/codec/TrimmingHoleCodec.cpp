@@ -377,7 +377,9 @@ void DevCapWriter::writeMediaHoleCount(XMLUtil::DOMElement *target, CapAttribute
         if (!keyword.empty()) types->setDefault(keyword);
     }
     if (relative) {
-        const std::string name = Util::trim(jdfPath.substr(jdfPath.rfind('@') + 1));
+        const std::string::size_type at = JDFUtil::attributeMark(jdfPath);
+        if (at == std::string::npos) return;
+        const std::string name = Util::trim(jdfPath.substr(at + 1));
         if (XMLUtil::DOMElement *state =
                 StateWriter::createStateElement(types.get(), "EnumerationState", name, target->getOwnerDocument())) {
             target->appendChild(state);

@@ -4,6 +4,7 @@
 #include "ImportTables.h"
 #include "OSDepend_import.h"
 #include "SheafAttrValTypes.h"
+#include "TextConversion.h"
 
 #include <boost/make_shared.hpp>
 
@@ -100,8 +101,8 @@ void MediaSizeMapImpl::registerPaprSize() {
 void MediaSizeMapImpl::registerCustomMediaInfo1_10(const std::wstring &text) {
     m_sizes.clear();
     registerPaprSize();
-    std::string narrow;
-    nimbic_engine::wstr2mbstr(text, narrow);
+    // The dialog's paper names are UTF-8 whatever the locale.
+    const std::string narrow = nimbic_engine::text_conversion::toUtf8(text);
     std::size_t start = 0;
     while (start < narrow.size()) {
         std::size_t end = narrow.find(kRecordEnd, start);
@@ -114,9 +115,8 @@ void MediaSizeMapImpl::registerCustomMediaInfo1_10(const std::wstring &text) {
         double width = 0;
         double length = 0;
         if (!parsePaperRecordStr(record, kFieldSeparator, name, unit, width, length)) continue;
-        std::wstring wideName;
-        nimbic_engine::mbstr2wstr(name, wideName);
-        m_sizes[MediaDimension(width, length, unitStr2MediaUnit(unit), true)] = wideName;
+        m_sizes[MediaDimension(width, length, unitStr2MediaUnit(unit), true)] =
+            nimbic_engine::text_conversion::fromUtf8(name);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "Screening.h"
 #include "SeparatorSheet.h"
 #include "StripMark.h"
+#include "TextConversion.h"
 #include "Trimming.h"
 
 #include <boost/make_shared.hpp>
@@ -62,9 +63,9 @@ std::wstring cut(const std::wstring &text) {
 // The text into the file path names, as platform::writeFileAtomically
 // writes it: a failure leaves what the path held.
 bool writeTicketFile(const std::wstring &path, const char *text) {
-    const std::unique_ptr<char[]> narrow(JobIF::getMultiByteValue(path.c_str()));
-    if (!narrow || narrow[0] == '\0') return false;
-    return platform::writeFileAtomically(narrow.get(), text);
+    const std::string name = text_conversion::fileName(path);
+    if (name.empty()) return false;
+    return platform::writeFileAtomically(name, text);
 }
 
 } // namespace

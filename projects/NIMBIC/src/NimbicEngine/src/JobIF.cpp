@@ -5,9 +5,13 @@
 #include "JobTicketImportSetting.h"
 #include "OSDepend.h"
 
+#include <platform/text_encoding.h>
+
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 #include <memory>
+#include <optional>
 
 namespace nimbic_engine {
 
@@ -15,47 +19,6 @@ namespace {
 
 const int kStoreMode = 1;
 const int kClientMode = 0;
-
-// Bytes of one character in UTF-8, 0 for a value that is no character
-// (a surrogate or beyond the last plane).
-std::size_t utf8Length(wchar_t c) {
-    const unsigned long code = static_cast<unsigned long>(c);
-    if (code < 0x80) return 1;
-    if (code < 0x800) return 2;
-    if (code >= 0xD800 && code <= 0xDFFF) return 0;
-    if (code < 0x10000) return 3;
-    if (code <= 0x10FFFF) return 4;
-    return 0;
-}
-
-char *encodeUtf8(const wchar_t *text, std::size_t bytes) {
-    std::unique_ptr<char[]> out(new char[bytes + 1]());
-    char *at = out.get();
-    for (const wchar_t *p = text; *p != L'\0'; ++p) {
-        const unsigned long code = static_cast<unsigned long>(*p);
-        switch (utf8Length(*p)) {
-        case 1:
-            *at++ = static_cast<char>(code);
-            break;
-        case 2:
-            *at++ = static_cast<char>(0xC0 | (code >> 6));
-            *at++ = static_cast<char>(0x80 | (code & 0x3F));
-            break;
-        case 3:
-            *at++ = static_cast<char>(0xE0 | (code >> 12));
-            *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            *at++ = static_cast<char>(0x80 | (code & 0x3F));
-            break;
-        default:
-            *at++ = static_cast<char>(0xF0 | (code >> 18));
-            *at++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            *at++ = static_cast<char>(0x80 | (code & 0x3F));
-            break;
-        }
-    }
-    return out.release();
-}
 
 } // namespace
 
@@ -133,13 +96,11 @@ const boost::shared_ptr<JobStatus> &JobIF::getStatus() const {
 
 char *JobIF::getMultiByteValue(const wchar_t *text) {
     if (text == nullptr) return nullptr;
-    std::size_t bytes = 0;
-    for (const wchar_t *p = text; *p != L'\0'; ++p) {
-        const std::size_t length = utf8Length(*p);
-        if (length == 0) return nullptr;
-        bytes += length;
-    }
-    return encodeUtf8(text, bytes);
+    const std::optional<std::string> utf8 = platform::utf8FromWide(text);
+    if (!utf8) return nullptr;
+    std::unique_ptr<char[]> out(new char[utf8->size() + 1]);
+    std::memcpy(out.get(), utf8->c_str(), utf8->size() + 1);
+    return out.release();
 }
 
 int JobIF::setDoubleStringAttribute(sheaf_int_object_s *object, const char *name,

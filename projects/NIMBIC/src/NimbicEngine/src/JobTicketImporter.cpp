@@ -8,6 +8,7 @@
 #include "JobTicketSetting.h"
 #include "OSDepend_import.h"
 #include "PeripheralInfo.h"
+#include "TextConversion.h"
 
 // The converters of the pipeline, one include under the comment of its step.
 // step 1
@@ -89,8 +90,7 @@ JobTicketImporter *JobTicketImporter::createObject(const wchar_t *path) {
 }
 
 JobTicketImporter::JobTicketImporter(const wchar_t *path) : m_path(path != nullptr ? path : L"") {
-    std::string narrow;
-    wstr2mbstr(m_path, narrow);
+    const std::string narrow = text_conversion::fileName(m_path);
     if (!OSDimport::initialize(narrow))
         throw std::domain_error("JobTicketImporter: Loading " + narrow + " failed.");
 }

@@ -3,6 +3,7 @@
 #include "ClassicNumbers.h"
 #include "KeywordConverter.h"
 #include "OSDepend_import.h"
+#include "TextConversion.h"
 
 #include <cerrno>
 #include <climits>
@@ -54,8 +55,7 @@ boost::shared_ptr<MagnificationMap> MagnificationMap::getInstance(const wchar_t 
 }
 
 MagnificationMap::MagnificationMap(const wchar_t *text) {
-    std::string narrow;
-    wstr2mbstr(text != nullptr ? text : L"", narrow);
+    const std::string narrow = text_conversion::toUtf8(text != nullptr ? text : L"");
     std::string::size_type position = 0;
     while (position < narrow.size()) {
         std::string::size_type end = narrow.find(kEntryEnd, position);
@@ -68,8 +68,7 @@ MagnificationMap::MagnificationMap(const wchar_t *text) {
         const std::string::size_type mark = entry.find(kDigitsMark);
         if (mark == std::string::npos || mark == 0) break;
         int digits = 0;
-        std::wstring psdItem;
-        mbstr2wstr(entry.substr(0, mark), psdItem);
+        const std::wstring psdItem = text_conversion::fromUtf8(entry.substr(0, mark));
         const boost::optional<std::wstring> item =
             varnholt_driver::KeywordConverter::toNimbicItemname(psdItem);
         if (leadingInt(entry.substr(mark + 1), digits) && item) m_digits[*item] = digits;

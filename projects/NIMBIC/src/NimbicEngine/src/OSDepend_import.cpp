@@ -4,7 +4,10 @@
 
 #include <sheaf.h>
 
+#include <platform/text_encoding.h>
+
 #include <new>
+#include <optional>
 
 namespace nimbic_engine {
 
@@ -29,49 +32,13 @@ bool utf8str2mbstr(const std::string &utf8, std::string &narrow) {
     return true;
 }
 
-namespace {
-
-// Decodes strict UTF-8 (no overlong forms, no surrogates); false for any
-// other byte sequence.
-bool decodeUtf8(const std::string &utf8, std::wstring &wide) {
-    std::wstring out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        if (lead == 0) break;
-        std::size_t count = 0;
-        char32_t code = 0;
-        char32_t least = 0;
-        if (lead < 0x80) {
-            code = lead;
-        } else if ((lead & 0xe0) == 0xc0) {
-            count = 1, code = lead & 0x1f, least = 0x80;
-        } else if ((lead & 0xf0) == 0xe0) {
-            count = 2, code = lead & 0x0f, least = 0x800;
-        } else if ((lead & 0xf8) == 0xf0) {
-            count = 3, code = lead & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (count != 0 && i + count >= utf8.size()) return false;
-        for (std::size_t k = 1; k <= count; ++k) {
-            const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xc0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3f);
-        }
-        if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
-        out.push_back(static_cast<wchar_t>(code));
-        i += count + 1;
-    }
-    wide.swap(out);
-    return true;
-}
-
-} // namespace
-
 bool utf8str2wstr(const std::string &utf8, std::wstring &wide) {
     try {
-        if (decodeUtf8(utf8, wide)) return true;
+        std::optional<std::wstring> decoded = platform::wideFromUtf8(utf8);
+        if (decoded) {
+            wide.swap(*decoded);
+            return true;
+        }
     } catch (const std::bad_alloc &) {
         return false;
     }
