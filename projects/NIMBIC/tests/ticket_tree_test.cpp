@@ -6,6 +6,8 @@
 #include "locale_fixture.h"
 #include "ticket_fixture.h"
 
+#include <testsupport/user_locales.h>
+
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
@@ -217,7 +219,6 @@ TEST(TicketTreeFiles, SplitPath) {
 }
 
 TEST(TicketText, Utf8WhateverTheLocale) {
-    nimbic_test::ScopedProcessLocale locale("C");
     struct Case {
         std::string utf8;
         std::wstring wide;
@@ -227,17 +228,24 @@ TEST(TicketText, Utf8WhateverTheLocale) {
         {"\xf0\x9d\x84\x9e", std::wstring(1, L'\U0001d11e')},
         {"plain", L"plain"},
     };
-    for (const Case &c : cases) {
-        std::wstring wide;
-        EXPECT_TRUE(nimbic_engine::utf8str2wstr(c.utf8, wide));
-        EXPECT_EQ(wide, c.wide);
-        std::string copy;
-        EXPECT_TRUE(nimbic_engine::utf8str2mbstr(c.utf8, copy));
-        EXPECT_EQ(copy, c.utf8);
-    }
-    std::wstring wide = L"kept";
-    EXPECT_FALSE(nimbic_engine::utf8str2wstr("\xc3", wide)) << "cut sequence under C";
-    EXPECT_FALSE(nimbic_engine::utf8str2wstr("\xed\xa0\x80", wide)) << "surrogate";
+    const std::string why = testsupport::underEveryHostLocale([&](const std::string &locale) {
+        for (const Case &c : cases) {
+            std::wstring wide;
+            EXPECT_TRUE(nimbic_engine::utf8str2wstr(c.utf8, wide)) << locale;
+            EXPECT_EQ(wide, c.wide) << locale;
+            std::string copy;
+            EXPECT_TRUE(nimbic_engine::utf8str2mbstr(c.utf8, copy));
+            EXPECT_EQ(copy, c.utf8);
+        }
+        // Bytes that are no UTF-8 read as nothing, not as the locale's
+        // letters.
+        for (const char *bad : {"\xc3", "\xed\xa0\x80", "caf\xe9"}) {
+            std::wstring wide = L"kept";
+            EXPECT_FALSE(nimbic_engine::utf8str2wstr(bad, wide)) << locale << ": " << bad;
+            EXPECT_EQ(wide, L"") << locale << ": " << bad;
+        }
+    });
+    if (!why.empty()) GTEST_SKIP() << why;
 }
 
 TEST(TicketTreeNodes, OwnershipAndOrder) {

@@ -35,14 +35,15 @@ bool utf8str2mbstr(const std::string &utf8, std::string &narrow) {
 bool utf8str2wstr(const std::string &utf8, std::wstring &wide) {
     try {
         std::optional<std::wstring> decoded = platform::wideFromUtf8(utf8);
-        if (decoded) {
-            wide.swap(*decoded);
-            return true;
+        if (!decoded) {
+            wide.clear();
+            return false;
         }
+        wide.swap(*decoded);
+        return true;
     } catch (const std::bad_alloc &) {
         return false;
     }
-    return mbstr2wstr(utf8, wide);
 }
 
 boost::shared_ptr<OSDimport> OSDimport::m_instance;
