@@ -21,8 +21,9 @@ class FERRIX_API JDFUtil {
     static std::string listAttributes(std::string step);
 
     // Where the attribute step's "@" stands: the last "@" outside the
-    // predicates, so that "Component[@Context='Link']/Amount" names no
-    // attribute; npos when the path has none. Every split of a JDF path into
+    // predicates (and their quoted literals), so that
+    // "Component[@Context='Link']/Amount" names no attribute; npos when the
+    // path has none. Every split of a JDF path into
     // its element part and attribute name goes by it.
     static std::string::size_type attributeMark(const std::string &path);
 

@@ -46,12 +46,18 @@ std::string JDFUtil::listAttributes(std::string step) {
 std::string::size_type JDFUtil::attributeMark(const std::string &path) {
     std::string::size_type mark = std::string::npos;
     std::size_t depth = 0;
+    char quote = 0; // the quote a predicate's literal is open in
     for (std::string::size_type i = 0; i < path.size(); ++i) {
-        if (path[i] == '[') {
+        const char c = path[i];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+        } else if (depth > 0 && (c == '\'' || c == '"')) {
+            quote = c;
+        } else if (c == '[') {
             ++depth;
-        } else if (path[i] == ']') {
+        } else if (c == ']') {
             if (depth > 0) --depth;
-        } else if (path[i] == kAttributeMark && depth == 0) {
+        } else if (c == kAttributeMark && depth == 0) {
             mark = i;
         }
     }

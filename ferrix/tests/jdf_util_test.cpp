@@ -37,6 +37,27 @@ TEST(JDFUtilTest, ElementPaths) {
     }
 }
 
+TEST(JDFUtilTest, AttributeMark) {
+    const std::string::size_type none = std::string::npos;
+    const struct {
+        const char *path;
+        std::string::size_type mark;
+    } cases[] = {
+        {"Media/@MediaType", 6},
+        {"@Amount", 0},
+        {"Media", none},
+        {"Media[@A=1]", none},
+        {"Component[@Context='Link' and @LinkUsage='Output']/Amount", none},
+        {"Component[@Context='Link']/@Amount", 27},
+        // A bracket or "@" inside a quoted literal is the literal's.
+        {"Comp[@Name='a[b']/@X", 18},
+        {"Foo[@A='x]' and @B=1]/Amount", none},
+        {"Foo[@A=\"]@\"]/@B", 13},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(JDFUtil::attributeMark(c.path), c.mark) << c.path;
+}
+
 struct StatePathCase {
     const char *path;
     const char *kind;

@@ -23,8 +23,7 @@ NIMBIC_API bool wstr2mbstr(const std::wstring &wide, std::string &narrow);
 // Ticket text is UTF-8 and is kept byte for byte.
 NIMBIC_API bool utf8str2mbstr(const std::string &utf8, std::string &narrow);
 // Ticket text widened as UTF-8 whatever the process locale; a text that is
-// not well-formed UTF-8 empties the output and gives false, as under a UTF-8
-// locale.
+// not well-formed UTF-8 empties the output and gives false.
 NIMBIC_API bool utf8str2wstr(const std::string &utf8, std::wstring &wide);
 
 // The import road's one way to libsheaf's reading functions: every caller

@@ -262,30 +262,33 @@ TEST(NumberReaders, CFormUnderEveryUserLocale) {
     });
 }
 
+// Under a UTF-8 locale and under "C", where names are taken as UTF-8.
 TEST(WideFileOpen, OpensAUtf8PathForWritingAndReading) {
-    nimbic_test::ScopedProcessLocale utf8("C.UTF-8");
-    ASSERT_TRUE(utf8.ok());
-    // The temporary directory's name is ASCII; the file's is not.
-    const std::string dir = std::filesystem::temp_directory_path().string();
-    const std::string pid = std::to_string(::getpid());
-    const std::string narrowPath = dir + "/nimbic-\xc3\xa9t\xc3\xa9-" + pid + ".jdf";
-    const std::wstring path = std::wstring(dir.begin(), dir.end()) + L"/nimbic-\u00e9t\u00e9-" +
-                              std::wstring(pid.begin(), pid.end()) + L".jdf";
+    for (const char *locale : {"C.UTF-8", "C"}) {
+        nimbic_test::ScopedProcessLocale set(locale);
+        ASSERT_TRUE(set.ok()) << locale;
+        // The temporary directory's name is ASCII; the file's is not.
+        const std::string dir = std::filesystem::temp_directory_path().string();
+        const std::string pid = std::to_string(::getpid());
+        const std::string narrowPath = dir + "/nimbic-\xc3\xa9t\xc3\xa9-" + pid + ".jdf";
+        const std::wstring path = std::wstring(dir.begin(), dir.end()) + L"/nimbic-\u00e9t\u00e9-" +
+                                  std::wstring(pid.begin(), pid.end()) + L".jdf";
 
-    FILE *out = _wfopen(path.c_str(), L"w");
-    ASSERT_NE(out, nullptr);
-    std::fputs("<JDF/>", out);
-    std::fclose(out);
-    // The name reached the file system as UTF-8.
-    EXPECT_TRUE(std::filesystem::exists(narrowPath));
+        FILE *out = _wfopen(path.c_str(), L"w");
+        ASSERT_NE(out, nullptr) << locale;
+        std::fputs("<JDF/>", out);
+        std::fclose(out);
+        // The name reached the file system as UTF-8.
+        EXPECT_TRUE(std::filesystem::exists(narrowPath)) << locale;
 
-    FILE *in = _wfopen(path.c_str(), L"r");
-    ASSERT_NE(in, nullptr);
-    char text[16] = {};
-    ASSERT_NE(std::fgets(text, sizeof text, in), nullptr);
-    std::fclose(in);
-    EXPECT_STREQ(text, "<JDF/>");
-    std::filesystem::remove(narrowPath);
+        FILE *in = _wfopen(path.c_str(), L"r");
+        ASSERT_NE(in, nullptr) << locale;
+        char text[16] = {};
+        ASSERT_NE(std::fgets(text, sizeof text, in), nullptr);
+        std::fclose(in);
+        EXPECT_STREQ(text, "<JDF/>");
+        std::filesystem::remove(narrowPath);
+    }
 }
 
 TEST(WideFileOpen, FailuresGiveNull) {
@@ -295,6 +298,12 @@ TEST(WideFileOpen, FailuresGiveNull) {
     EXPECT_EQ(_wfopen(nullptr, L"r"), nullptr);
     EXPECT_EQ(_wfopen(L"/tmp/x", nullptr), nullptr);
     EXPECT_EQ(errno, EINVAL);
+    // A name the locale's character set cannot carry names no file.
+    nimbic_test::ScopedProcessLocale c("C");
+    ASSERT_TRUE(c.ok());
+    errno = 0;
+    EXPECT_EQ(_wfopen((std::wstring(L"/tmp/x") + wchar_t(0xD800)).c_str(), L"w"), nullptr);
+    EXPECT_EQ(errno, EILSEQ);
 }
 
 } // namespace

@@ -282,6 +282,10 @@ TEST(ErrorLogger, EveryRecordIsOneWholeLineOfUtf8) {
         {"a\xF4\x90\x80\x80xyz", "a" + replacement + "xyz"},
         {"a\xFFxyz\xC3\xA9", "a" + replacement + "xyz\xC3\xA9"},
         {"ab\xE2\x80", "ab" + replacement},
+        // As the C library reads UTF-8: a five-byte form is one character
+        // (no scalar value), an overlong start cut short one U+FFFD.
+        {"a\xF8\x88\x80\x80\x80z", "a" + replacement + "z"},
+        {"ab\xE0\x80", "ab" + replacement},
     };
     for (const auto &t : narrowTexts) {
         ErrorLogger value, item;
