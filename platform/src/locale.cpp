@@ -1,4 +1,5 @@
 #include "platform/locale.h"
+#include "platform/text_encoding.h"
 #include "utf8.h"
 
 #include <array>
@@ -33,12 +34,7 @@ class ScopedLocale {
 // decoded under that locale's character type; undecodable bytes give none.
 std::wstring decode(const char *bytes, locale_t loc) {
     const locale_t previous = uselocale(loc);
-    std::wstring text;
-    const std::size_t length = std::mbstowcs(nullptr, bytes, 0);
-    if (length != static_cast<std::size_t>(-1)) {
-        text.resize(length);
-        std::mbstowcs(&text[0], bytes, length);
-    }
+    std::wstring text = wideFromLocaleText(bytes).value_or(std::wstring());
     uselocale(previous);
     return text;
 }

@@ -21,24 +21,6 @@ bool localeIsAscii() {
     return false;
 }
 
-std::optional<std::wstring> wideUnderLocale(const std::string &narrow) {
-    const std::size_t length = std::mbstowcs(nullptr, narrow.c_str(), 0);
-    if (length == kConversionError) return std::nullopt;
-    std::wstring wide(length, L'\0');
-    if (length != 0 && std::mbstowcs(&wide[0], narrow.c_str(), length) != length)
-        return std::nullopt;
-    return wide;
-}
-
-std::optional<std::string> narrowUnderLocale(const std::wstring &wide) {
-    const std::size_t length = std::wcstombs(nullptr, wide.c_str(), 0);
-    if (length == kConversionError) return std::nullopt;
-    std::string narrow(length, '\0');
-    if (length != 0 && std::wcstombs(&narrow[0], wide.c_str(), length) != length)
-        return std::nullopt;
-    return narrow;
-}
-
 } // namespace
 
 std::optional<std::wstring> wideFromUtf8(const std::string &utf8) {
@@ -65,14 +47,31 @@ std::optional<std::string> utf8FromWide(const std::wstring &wide) {
     return utf8;
 }
 
+std::optional<std::wstring> wideFromLocaleText(const std::string &text) {
+    const std::size_t length = std::mbstowcs(nullptr, text.c_str(), 0);
+    if (length == kConversionError) return std::nullopt;
+    std::wstring wide(length, L'\0');
+    if (length != 0 && std::mbstowcs(&wide[0], text.c_str(), length) != length) return std::nullopt;
+    return wide;
+}
+
+std::optional<std::string> localeTextFromWide(const std::wstring &wide) {
+    const std::size_t length = std::wcstombs(nullptr, wide.c_str(), 0);
+    if (length == kConversionError) return std::nullopt;
+    std::string narrow(length, '\0');
+    if (length != 0 && std::wcstombs(&narrow[0], wide.c_str(), length) != length)
+        return std::nullopt;
+    return narrow;
+}
+
 std::optional<std::wstring> wideFromFileName(const std::string &name) {
     if (name.find('\0') != std::string::npos) return std::nullopt;
-    return localeIsAscii() ? wideFromUtf8(name) : wideUnderLocale(name);
+    return localeIsAscii() ? wideFromUtf8(name) : wideFromLocaleText(name);
 }
 
 std::optional<std::string> fileNameFromWide(const std::wstring &name) {
     if (name.find(L'\0') != std::wstring::npos) return std::nullopt;
-    return localeIsAscii() ? utf8FromWide(name) : narrowUnderLocale(name);
+    return localeIsAscii() ? utf8FromWide(name) : localeTextFromWide(name);
 }
 
 } // namespace platform

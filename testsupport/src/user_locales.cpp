@@ -129,8 +129,7 @@ ScopedUserLocale::~ScopedUserLocale() {
 }
 
 std::vector<std::pair<std::string, std::string>> userLocaleEnvironment(const std::string &name,
-                                                                        std::string *why) {
-    if (name == "C") return {{"LC_ALL", "C"}};
+                                                                       std::string *why) {
     const std::string path = userLocalePath(name, why);
     if (path.empty()) return {};
     return {{"LOCPATH", path}, {"LC_ALL", name}};

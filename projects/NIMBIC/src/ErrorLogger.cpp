@@ -27,7 +27,7 @@ std::wstring orEmpty(const wchar_t *text) {
 }
 
 std::wstring hexEscape(const wchar_t *pattern, std::uint32_t code) {
-    wchar_t hex[12]; // a backslash, "U" and eight digits at most
+    wchar_t hex[8];
     std::swprintf(hex, sizeof hex / sizeof *hex, pattern, static_cast<unsigned long>(code));
     return hex;
 }
@@ -96,21 +96,19 @@ std::string narrow(const std::wstring &text) {
     std::string bytes;
     std::mbstate_t state{};
     char buffer[MB_LEN_MAX];
+    char escape[12]; // a backslash, "U" and eight digits at most
     for (wchar_t wc : text) {
+        const char *piece = buffer;
         std::size_t used = std::wcrtomb(buffer, wc, &state);
-        std::string escape;
         if (used == static_cast<std::size_t>(-1)) {
             state = std::mbstate_t();
-            const std::uint32_t code = static_cast<std::uint32_t>(wc);
-            std::wstring wide = hexEscape(code > 0xFFFF ? L"\\U%08lX" : L"\\u%04lX", code);
-            escape.assign(wide.begin(), wide.end());
-            used = escape.size();
+            const unsigned long code = static_cast<std::uint32_t>(wc);
+            used = static_cast<std::size_t>(std::snprintf(
+                escape, sizeof escape, code > 0xFFFF ? "\\U%08lX" : "\\u%04lX", code));
+            piece = escape;
         }
         if (bytes.size() + used > kNarrowBytes - 1) break;
-        if (escape.empty())
-            bytes.append(buffer, used);
-        else
-            bytes += escape;
+        bytes.append(piece, used);
     }
     return bytes;
 }

@@ -4,12 +4,9 @@
 
 #include <platform/text_encoding.h>
 
-#include <cstdlib>
 #include <exception>
 
 namespace {
-
-const std::size_t kConversionError = static_cast<std::size_t>(-1);
 
 void splitInto(std::vector<std::wstring> &pieces, const std::wstring &text,
                const std::wstring &separator, bool omitTrailingEmpty) {
@@ -34,32 +31,22 @@ void splitInto(std::vector<std::wstring> &pieces, const std::wstring &text,
 namespace nimbic_engine::text_conversion {
 
 bool narrowToWide(const std::string &narrow, std::wstring &wide) {
-    const std::size_t length = std::mbstowcs(nullptr, narrow.c_str(), 0);
-    if (length == kConversionError) {
+    std::optional<std::wstring> converted = platform::wideFromLocaleText(narrow);
+    if (!converted) {
         wide.clear();
         return false;
     }
-    std::wstring converted(length, L'\0');
-    if (length != 0 && std::mbstowcs(&converted[0], narrow.c_str(), length) != length) {
-        wide.clear();
-        return false;
-    }
-    wide.swap(converted);
+    wide.swap(*converted);
     return true;
 }
 
 bool wideToNarrow(const std::wstring &wide, std::string &narrow) {
-    const std::size_t length = std::wcstombs(nullptr, wide.c_str(), 0);
-    if (length == kConversionError) {
+    std::optional<std::string> converted = platform::localeTextFromWide(wide);
+    if (!converted) {
         narrow.clear();
         return false;
     }
-    std::string converted(length, '\0');
-    if (length != 0 && std::wcstombs(&converted[0], wide.c_str(), length) != length) {
-        narrow.clear();
-        return false;
-    }
-    narrow.swap(converted);
+    narrow.swap(*converted);
     return true;
 }
 

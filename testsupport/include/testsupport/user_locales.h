@@ -54,7 +54,7 @@ class ScopedUserLocale {
 };
 
 // The environment a child program needs to start in name: LOCPATH and
-// LC_ALL (LC_ALL alone for "C"), as pairs to set; empty with the reason when it cannot be made.
+// LC_ALL, as pairs to set; empty with the reason when it cannot be made.
 std::vector<std::pair<std::string, std::string>> userLocaleEnvironment(const std::string &name,
                                                                         std::string *why);
 

@@ -2,7 +2,6 @@
 
 #include "ClassicNumbers.h"
 #include "ImportTables.h"
-#include "OSDepend_import.h"
 #include "SheafAttrValTypes.h"
 #include "TextConversion.h"
 
